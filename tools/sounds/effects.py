@@ -1,0 +1,526 @@
+"""The sounds of the rooms and their puzzles."""
+
+from functools import partial
+
+from clips import clip
+from dsp import curve, fade, flutter, mix, noise
+from foley import (birdsong, bounce, bubble, chirp, click, creak, fire, glass, latch, metal, puff,
+                   ratchet, rustle, scatter, slide, strokes, thud, vowel, whoosh, wood)
+from instruments import bell, celesta, flute, harp, hertz, marimba, music_box, phrase, pizzicato
+
+effect = partial(clip, "effects")
+
+
+# Doors, locks and furniture
+
+
+@effect("Door_Open_All_Levels", db=1)
+def way_out():
+    """The way out: a latch, a swinging door and a harp run."""
+    return mix((0, 1, latch(1200)),
+               (0.2, 0.45, creak(0.9, 380, 35, 90, 60)),
+               (0.3, 0.3, whoosh(1.1, 250, 700)),
+               (0.5, 0.22, phrase(harp, "G3 D4 G4 B4 D5 G5", 0.09, 0.4)))
+
+
+@effect("OpenDoor")
+def door():
+    """A latch and a wooden door swinging."""
+    return mix((0, 1, latch(1300)), (0.18, 0.45, creak(0.8, 420, 40, 110, 70)))
+
+
+@effect("N3DoorLock", db=-2)
+def locked_door():
+    """A locked door or lid: the handle rattles and holds."""
+    return mix((0, 0.7, latch(1100)),
+               (0.08, 0.8, thud(140, 0.16)),
+               (0.22, 0.6, latch(1000)),
+               (0.3, 0.7, thud(130, 0.16)))
+
+
+@effect("Drzwi", db=-2)
+def long_creak():
+    """A long, slow creak of hinges or boards."""
+    return creak(1.2, 340, 22, 55, 120, 85, 40)
+
+
+@effect("O3SmallDoorOpen", db=-1)
+def cupboard():
+    """A cupboard door: a catch and a short squeak."""
+    return mix((0, 1, click(1400)), (0.07, 0.4, creak(0.35, 700, 90, 210, 160)))
+
+
+@effect("E1DrawerOpen")
+def drawer():
+    """A wooden drawer slides and stops."""
+    return mix((0, 0.4, wood(300)),
+               (0.02, 0.7, slide(0.45, 350, 600)),
+               (0.42, 0.9, wood(190, 0.16)))
+
+
+@effect("C2ChestBoxOpen")
+def chest():
+    """A chest or box: clasp, creak, and the lid falls back."""
+    return mix((0, 0.9, latch(1700)),
+               (0.15, 0.4, creak(0.45, 520, 45, 130)),
+               (0.62, 0.8, wood(170, 0.2)))
+
+
+@effect("E1SafeOpen")
+def safe():
+    """Heavy bolts draw back and an iron door swings."""
+    return mix((0, 0.5, ratchet(4, 0.06, 1100, 900)),
+               (0.3, 0.8, metal(240, 0.6)),
+               (0.3, 0.8, thud(100)),
+               (0.5, 0.3, creak(0.7, 300, 30, 65, 45)))
+
+
+@effect("Klucz")
+def key_turn():
+    """A key goes in and turns."""
+    return mix((0, 0.4, slide(0.16, 2000, 3000)),
+               (0.03, 0.35, ratchet(3, 0.04, 2400, 2000)),
+               (0.32, 1, latch()))
+
+
+@effect("C2LockOpen")
+def unlock():
+    """A latch or padlock springs open."""
+    return mix((0, 1, latch(1700)), (0.08, 0.35, metal(1250, 0.4)))
+
+
+@effect("E3HeavyObjectMoving")
+def heavy_slide():
+    """Furniture or stone dragged over the floor."""
+    return mix((0, 1, slide(1.0, 160, 260, 190)),
+               (0, 0.3, creak(0.95, 180, 25, 40, 28)),
+               (0.92, 0.7, thud(95)))
+
+
+@effect("C3WoodKnock")
+def knock():
+    """Three knocks on wood."""
+    return mix((0, 1, wood(210, 0.16)), (0.19, 0.8, wood(200, 0.16)), (0.38, 0.95, wood(205, 0.16)))
+
+
+@effect("G3WoodBreak")
+def wood_break():
+    """Wood strains and splits."""
+    return mix((0, 0.4, creak(0.25, 500, 40, 120)),
+               (0.22, 1, scatter(10, 0.2, 300, 1100, wood)),
+               (0.22, 0.8, thud(140)))
+
+
+# Handling things
+
+
+@effect("PodnoszeniePrzedmiotow", db=-4)
+def pick_up():
+    """Something small is lifted."""
+    return mix((0, 0.6, wood(520, 0.06)), (0.01, 0.6, whoosh(0.2, 600, 1700)))
+
+
+@effect("F4ItemFall", db=-1)
+def drop():
+    """Something wooden drops and bounces."""
+    return bounce(wood(330), 0.17, 5)
+
+
+@effect("S1ItemImpact")
+def impact():
+    """A heavy, soft thud."""
+    return thud(110, 0.4)
+
+
+@effect("C2KeyFall", db=-2)
+def key_fall():
+    """A key or coin falls and jingles."""
+    return mix((0, 0.6, wood(350)), (0, 1, bounce(metal(2100, 0.25), 0.14, 6)))
+
+
+@effect("C5CombiningItems")
+def combine():
+    """Two parts fit together, with a rising chime."""
+    return mix((0, 0.6, wood(450)),
+               (0.08, 0.9, latch()),
+               (0.2, 0.45, phrase(celesta, "G5 D6", 0.09, 0.2)))
+
+
+@effect("E1PaperRustling", db=-5)
+def paper():
+    """Paper is unfolded."""
+    return rustle(0.6, 2600)
+
+
+@effect("SlidePaper", db=-6)
+def paper_slide():
+    """A sheet or picture slides aside."""
+    return slide(0.35, 1400, 2500)
+
+
+@effect("TearPoster", db=-4)
+def tear():
+    """Paper or cloth tears."""
+    return mix((0, 1, rustle(0.45, 2000)), (0, 0.5, creak(0.42, 1300, 70, 190)))
+
+
+@effect("C2BookFlippingThrough", db=-5)
+def pages():
+    """Pages are leafed through."""
+    return mix(*((0.13 * n, 1 - 0.1 * n, rustle(0.17, 2400 - 200 * n)) for n in range(5)))
+
+
+@effect("C2BookClose", db=-2)
+def book():
+    """A book shuts or is shelved."""
+    return mix((0, 0.3, whoosh(0.14, 900, 500)),
+               (0.1, 1, thud(170, 0.14)),
+               (0.1, 0.4, puff(1400, 0.07)))
+
+
+@effect("C5MovingFabric", db=-6)
+def cloth():
+    """Cloth, a cushion or a curtain moves."""
+    return mix((0, 1, whoosh(0.5, 600, 1300, 700)), (0.05, 0.3, rustle(0.45, 1700)))
+
+
+@effect("D2CutFabric", db=-3)
+def scissors():
+    """Two snips of scissors."""
+    return mix(*((start, 0.5, slide(0.12, 2200, 3600)) for start in (0, 0.28)),
+               *((start, 1, click(2300)) for start in (0.1, 0.38)))
+
+
+@effect("MirrorWipeClean", db=-5)
+def wipe():
+    """A rag rubs to and fro."""
+    return strokes(4, 0.2, 1100)
+
+
+@effect("N4SweepingSand", db=-6)
+def sweep():
+    """A brush sweeps dust or sand."""
+    return strokes(3, 0.33, 2600)
+
+
+@effect("A4CieciePila", db=-3)
+def saw():
+    """A saw or file, four strokes."""
+    return mix((0, 1, strokes(4, 0.26, 1500)),
+               *((0.26 * n, 0.5, creak(0.24, 800, 70, 130, 80)) for n in range(4)))
+
+
+@effect("A5UnscrewingScrews", db=-3)
+def screw():
+    """A screw squeaks out in three turns."""
+    return mix(*((0.27 * n, 0.6, creak(0.17, 1100, 120, 240 + 30 * n)) for n in range(3)),
+               (0.85, 0.8, metal(2400, 0.2)))
+
+
+@effect("S5GlassOnTable", db=-3)
+def glass_down():
+    """Glass or china is set down and rings."""
+    return mix((0, 0.7, wood(380, 0.07)), (0, 1, glass(1560, 0.8)))
+
+
+@effect("GlassBreak")
+def glass_break():
+    """Glass or china breaks."""
+    return mix((0, 0.8, puff(2800, 0.25)),
+               (0, 0.6, thud(220, 0.12)),
+               (0.01, 1, scatter(22, 0.6, 1500, 4200, lambda f: glass(f, 0.25), 0.15)))
+
+
+@effect("MagnetsColliding", db=-3)
+def clink():
+    """A small metal clink."""
+    return bounce(metal(1700, 0.3), 0.035, 2)
+
+
+@effect("A5MetalPlate", db=-1)
+def clang():
+    """A metal plate or grille comes loose."""
+    return mix((0, 0.4, slide(0.2, 1200, 1800)), (0.15, 1, bounce(metal(430, 0.7), 0.12, 3)))
+
+
+@effect("N3MovingBalls", db=-3)
+def rattle():
+    """Marbles or beads rattle in a box."""
+    return scatter(18, 0.55, 800, 1500, lambda f: wood(f, 0.05), 0.6)
+
+
+@effect("O3ThrowingDisc", db=-4)
+def throw():
+    """A whoosh: something is thrown or swung."""
+    return whoosh(0.4, 400, 1700, 600)
+
+
+# Clockwork
+
+
+@effect("N4MechanismPuzzle", db=-1)
+def gears():
+    """Gears turn for a second and lock."""
+    return mix((0, 0.5, ratchet(14, 0.08, 1000, 1150)),
+               (0.04, 0.25, ratchet(7, 0.16, 620, 620)),
+               (0, 0.25, slide(1.15, 220, 300)),
+               (1.12, 1, latch(1000)))
+
+
+@effect("O2WindingUpMusicBox", db=-3)
+def winding():
+    """A spring is wound, three turns."""
+    return mix(*((0.42 * n, 1, ratchet(7, 0.038, 1600 + 90 * n, 1900 + 90 * n)) for n in range(3)))
+
+
+@effect("wallClock", db=-7, loop=4)
+def ticking():
+    """Tick, tock, once a second."""
+    return mix(*((0.05 + second, 1, click(1150 if second % 2 else 1450)) for second in range(4)))
+
+
+@effect("O3Clock", room=(1.2, 0.3))
+def clock_chime():
+    """A clock chimes four notes."""
+    return phrase(bell, "B4 G4 A4 D4", 0.5, 3)
+
+
+@effect("Interface_achievment2", db=-1)
+def single_bell():
+    """One stroke of a small bell."""
+    return bell(hertz("G5"), 1.8)
+
+
+@effect("fx1", db=-1)
+def cuckoo():
+    """A cuckoo clock calls once."""
+    return mix((0, 0.4, click(1300)),
+               (0.08, 1, flute(hertz("F#5"), 0.13)),
+               (0.36, 1, flute(hertz("D5"), 0.26)))
+
+
+@effect("O2Melody", db=-1, room=(1.0, 0.25))
+def little_tune():
+    """A music box plays a short tune."""
+    return mix((0, 1, phrase(music_box, "B5 D6 G6 F#6 E6 B5 C6 E6 F#6 G6", 0.32, 0.6)),
+               (0, 0.6, phrase(music_box, "G4 E4 C5 G4", 0.96, 1)))
+
+
+@effect("B3_Spring_Cut", db=-2)
+def spring():
+    """A spring lets go and wobbles."""
+    return mix((0, 1, click(1500)),
+               (0, 0.6, chirp(0.5, 190, 330, 240, 350, 270, 360, 300, 350)),
+               (0, 0.4, metal(700, 0.5)))
+
+
+@effect("P4Switch", db=-3)
+def lever():
+    """A switch or lever snaps over."""
+    return latch(1250)
+
+
+# Water, fire and air
+
+
+@effect("K2Pour", db=-3)
+def pour():
+    """Water is poured."""
+    return mix((0, 0.2, slide(1.4, 1200, 2000)),
+               (0, 1, fade(scatter(110, 1.35, 400, 1400, bubble, 0.8), 0.1, 0.3)))
+
+
+@effect("WaterSplash", db=-2)
+def splash():
+    """Something plops into water."""
+    return mix((0, 1, bubble(280, 0.14)),
+               (0.02, 0.6, puff(1700, 0.5)),
+               (0.08, 0.5, scatter(16, 0.5, 600, 1700, bubble)))
+
+
+@effect("I1WaterDip", db=-4)
+def drip():
+    """One drip."""
+    return bubble(820, 0.11)
+
+
+@effect("J2LightningMatch", db=-3)
+def match():
+    """A match is struck and flares."""
+    return mix((0, 0.8, slide(0.13, 1800, 3200)),
+               (0.12, 0.8, whoosh(0.5, 2200, 700)),
+               (0.2, 0.5, fire(0.8)))
+
+
+@effect("M1Fire", db=-4)
+def flames():
+    """A fire catches and crackles."""
+    return fire(2.5)
+
+
+@effect("E4Steam", db=-6)
+def steam():
+    """A hiss of steam."""
+    return noise(1.1, 3400, 1.4) * curve(1.1, 0, 1, 0.8, 0.5, 0.2, 0)
+
+
+@effect("C3Wind", db=-5)
+def wind():
+    """A gust of wind."""
+    return whoosh(2.2, 300, 750, 480, 620, 300)
+
+
+# Creatures
+
+
+@effect("J4BirdSing", db=-4)
+def bird():
+    """A small bird sings."""
+    return birdsong()
+
+
+@effect("H1HungryPet", db=-2)
+def meow():
+    """A cat meows."""
+    return vowel(0.7, (520, 740, 700, 600, 470), (500, 1100, 1200, 600), (2600, 2200, 1500, 1000))
+
+
+@effect("H1HappyPet", db=-5)
+def purr():
+    """A cat chirrups and purrs."""
+    return mix((0, 0.35, vowel(0.22, (430, 520, 690), (500, 800), (1500, 2000))),
+               (0.25, 1, creak(0.8, 130, 25, 27, 24)),
+               (1.1, 0.7, creak(0.7, 150, 22, 23, 21)))
+
+
+@effect("C3RatSqueek", db=-6)
+def squeak():
+    """A mouse squeaks."""
+    return mix(*((0.14 * n, 1, chirp(0.09, 2500, 3300 + 150 * n, 2900)) for n in range(3)))
+
+
+@effect("InsectFlying", db=-8)
+def buzz():
+    """An insect buzzes past."""
+    return vowel(1.2, (190, 225, 205, 235, 180), (700, 900), (1900, 2400)) * (1 + flutter(1.2, 9))
+
+
+# Keypads and boards
+
+
+@effect("C2LockButton", db=-5)
+def key_click():
+    """A key or number wheel clicks."""
+    return mix((0, 1, click(1550)), (0.035, 0.35, click(1900)))
+
+
+@effect("M4LockButton", db=-5)
+def low_key_click():
+    """A lower, heavier key."""
+    return mix((0, 1, click(1150)), (0.04, 0.35, click(1400)))
+
+
+@effect("M5CouchButtons", db=-6)
+def padded_button():
+    """A padded button."""
+    return thud(290, 0.09)
+
+
+@effect("J2SafeButton", db=-5)
+def safe_button():
+    """A safe's key, with a short note."""
+    return mix((0, 0.8, click(1400)), (0, 0.7, marimba(hertz("D5"), 0)))
+
+
+@effect("D5Zegarek", db=-7)
+def watch():
+    """Three fine ticks of a watch."""
+    return ratchet(3, 0.05, 2700, 2400)
+
+
+@effect("D5SafeMechanizam", db=-9, room=(0.15, 0.1))
+def dial():
+    """One notch of a dial."""
+    return click(1750)
+
+
+@effect("G4TileDown", db=-5)
+def tile_lift():
+    """A tile is picked."""
+    return wood(700, 0.08)
+
+
+@effect("G4TileSelect", "R1ButtonsPutOnBoard", db=-3)
+def tile_place():
+    """A tile settles in its place."""
+    return bounce(wood(420, 0.1), 0.045, 2)
+
+
+@effect("G4Reset", db=-5)
+def tile_back():
+    """A tile glides back."""
+    return mix((0, 0.7, whoosh(0.25, 1300, 500)), (0.2, 0.6, wood(320, 0.08)))
+
+
+@effect("G4Scrollbar", db=-6)
+def tray():
+    """A tray moves one step."""
+    return mix((0, 0.6, slide(0.22, 600, 900)), (0, 0.6, ratchet(4, 0.05, 1200, 1400)))
+
+
+@effect("ZabijanieTermitow", db=-3)
+def spray():
+    """A puff of spray."""
+    return noise(0.4, 2600, 1.6) * curve(0.4, 0, 1, 0.6, 0.3, 0.1, 0)
+
+
+# Right and wrong
+
+
+@effect("E3Correct", room=(1.0, 0.25))
+def solved():
+    """Solved: a catch gives and four notes rise."""
+    return mix((0, 0.6, latch()), (0.08, 1, phrase(celesta, "G4 B4 D5 G5", 0.09, 0.5)))
+
+
+@effect("D2TVCorrect", room=(1.0, 0.25))
+def accepted():
+    """Accepted: three music-box notes."""
+    return phrase(music_box, "D5 G5 B5", 0.11, 0.4)
+
+
+@effect("F2_Correct", db=-2)
+def step_right():
+    """One step right: two bright notes."""
+    return phrase(celesta, "D5 A5", 0.08, 0.15)
+
+
+@effect("R5Success", db=-1, room=(1.3, 0.35))
+def sparkle():
+    """A sparkle: something is revealed."""
+    return phrase(music_box, "G5 A5 B5 D6 E6 G6 B6", 0.055, 0.3)
+
+
+@effect("WygranaWminigrze", db=1, room=(1.2, 0.3))
+def game_won():
+    """A game is won: harp and bells."""
+    return mix((0, 0.7, phrase(harp, "G3 D4 G4 B4", 0.07, 0.4)),
+               (0.28, 0.8, phrase(bell, "D5 G5 B5", 0.13, 1.7)))
+
+
+@effect("PrzegranaWminigrze", db=-2)
+def missed():
+    """A miss: three plucked notes droop."""
+    return phrase(pizzicato, "D4 C#4 C4", 0.15, 0.2)
+
+
+@effect("S4_Incorrect", db=-2)
+def wrong():
+    """Wrong: two low marimba notes."""
+    return phrase(marimba, "Eb4 C4", 0.14, 0.15)
+
+
+@effect("J2WrongCombination", "G2NiepoprawnaKombinacja", db=-2)
+def wrong_code():
+    """Wrong code: the bolt jams, with two low notes."""
+    return mix((0, 0.6, latch(900)), (0.05, 1, phrase(marimba, "Bb3 A3", 0.16, 0.2)))
