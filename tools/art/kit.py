@@ -301,13 +301,15 @@ class Canvas:
     def __init__(self, width, height, seed=0):
         self.width, self.height = width, height
         self.random = random.Random(seed)
+        self.attributes = {}  # of the root element, such as data-border and data-pivot
         self._gradients, self._body = [], []
 
     def svg(self):
         w, h = self.width, self.height
+        extra = "".join(f' {name}="{value}"' for name, value in self.attributes.items())
         head = (
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">'
+            f'viewBox="0 0 {w} {h}"{extra}>'
         )
         defs = ["<defs>", *self._gradients, "</defs>"] if self._gradients else []
         style = '<g fill-rule="evenodd" stroke-linejoin="round" stroke-linecap="round">'
