@@ -348,7 +348,7 @@ class Canvas:
 
     def _path(self, shape, paint, opacity):
         if shape:
-            shape = re.sub(r"(\.\d\d)\d+(?:e-\d+)?", lambda m: "" if "e" in m[0] else m[1], shape)
+            shape = re.sub(r"(\.\d\d)\d+", r"\1", re.sub(r"[\d.]+e-\d+", "0", shape))
             fade = f' opacity="{opacity:.3g}"' if opacity < 1 else ""
             self._body.append(f'<path d="{shape}" {paint}{fade}/>')
 

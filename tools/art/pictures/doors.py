@@ -1,0 +1,302 @@
+"""Exit doors: a frame with a lit opening, and a leaf that swings in front of it.
+
+All share one geometry, so that any room can take any door: a 480x760 frame standing on y=740,
+and a 320x620 opening whose centre is 50 below the frame's.
+"""
+
+from kit import *
+
+SQUARE, ROUND = rect(80, 120, 320, 620), arch(80, 120, 320, 620)
+
+
+def frame(name, **arguments):
+    return picture(f"props/door_{name}_frame.svg", 480, 760, **arguments)
+
+
+def leaf(name, **arguments):
+    """Registers a leaf that is drawn from (0, 0) to (320, 620), with a margin for its outline."""
+
+    def register(draw):
+        @picture(f"props/door_{name}_leaf.svg", 328, 628)
+        def inset(c):
+            with c.at(4, 4):
+                draw(c, **arguments)
+
+        return draw
+
+    return register
+
+
+def way_out(c, opening):
+    """The sunlit passage behind an open door."""
+    c.fill(opening, c.radial(250, 470, 380, "#fff6d2", "#fbd98a", "#d99448"))
+    c.fill("M80 740V700L160 610H330L400 700V740Z", c.linear(0, 610, 0, 740, "#fbe3a4", "#d9a05a"))
+    c.line("M140 740L200 610M240 740L245 610M340 740L290 610M130 645H356M90 690H392", COPPER, 2, 0.35)
+    c.line(arch(125, 215, 240, 435), COPPER, 10, 0.16)
+    c.flat(arch(165, 300, 160, 310), "#fffdf0", 9, "#f6d58a")
+    c.fill("M170 612H320L385 740H115Z", WHITE, 0.35)
+    c.glow(245, 470, 150, 240, WHITE, 0.7)
+    c.line(opening, "#7a4526", 26, 0.55)
+
+
+def threshold(c, colour):
+    c.solid("M72 734H408L420 752H60Z", colour, 4)
+
+
+def sun_dial(c, x, y, radius):
+    c.solid(circle(x, y, radius), BRASS)
+    c.solid(circle(x, y, radius * 0.78), CREAM, 3, 2.5, sunken=True)
+    ticks = (polyline(polar(x, y, radius * r, a) for r in (0.56, 0.64)) for a in range(0, 360, 30))
+    c.line("".join(ticks), INK, 2)
+    c.symbol("sun", x, y, radius * 0.8, BRASS)
+
+
+@frame("hall", wood=WALNUT, crest="dial")
+@frame("study", wood="#5f3526", crest="gear")
+@frame("kitchen", wood="#e9dcc0", crest=None)
+@frame("boudoir", wood="#f0dccb", crest="shell")
+def moulded_frame(c, wood, crest):
+    c.shadow(244, 744, 232, 14)
+    c.cast(rect(30, 76, 420, 660), 14)
+    way_out(c, SQUARE)
+    threshold(c, dark(wood, 0.15))
+    for x in (30, 400):
+        c.solid(rect(x, 116, 50, 624), wood, 8)
+        c.line(f"M{x + 16} 140V640M{x + 31} 140V640", dark(wood, 0.35), 4)
+        c.solid(rect(x - 6, 660, 62, 84, 4), wood, 8)
+    c.solid(rect(30, 72, 420, 48), wood, 7)
+    c.line("M96 88H384M96 102H384", dark(wood, 0.35), 3)
+    for x in (55, 425):
+        c.solid(rect(x - 29, 70, 58, 56, 3), light(wood, 0.08), 6)
+        c.gear(x, 98, 18, 8, BRASS if crest else BLUE, spokes=0, outline=2)
+    if crest:
+        c.solid("M44 56Q130 56 170 24Q240-14 310 24Q350 56 436 56Z", wood, 6)
+    c.solid("M12 52H468Q466 68 452 74H28Q14 68 12 52Z", light(wood, 0.08), 6)
+    if crest == "dial":
+        sun_dial(c, 240, 56, 42)
+    elif crest == "gear":
+        c.gear(186, 58, 24, 9, COPPER, spokes=0)
+        c.gear(294, 58, 24, 9, COPPER, spokes=0)
+        c.gear(240, 56, 40, 12)
+    elif crest == "shell":
+        for angle in (-72, 72, -48, 48, -24, 24, 0):
+            with c.at(240, 84, angle):
+                c.solid("M0 0C-26-50-10-64 0-64S26-50 0 0Z", GOLD, 3, 3)
+        c.solid(circle(240, 84, 13), ROSE, outline=3)
+
+
+@frame("workshop", stone="#a89a86", emblem="gear")
+@frame("garden", stone="#d2cfae", emblem="leaf")
+@frame("attic", stone="#6a6f94", emblem="star")
+def stone_frame(c, stone, emblem):
+    c.shadow(244, 744, 232, 14)
+    c.cast(arch(22, 62, 436, 674), 14)
+    way_out(c, ROUND)
+    threshold(c, dark(stone, 0.12))
+    for row in range(6):
+        breadth = 64 if row % 2 else 50
+        for x in (80 - breadth, 400):
+            tone = dark(stone, c.random.uniform(0, 0.12))
+            c.solid(rect(x, 280 + row * 77, breadth, 77 + 2 * (row == 5), 6), tone, 7)
+    for i in range(9):
+        a, b, reach = 180 + i * 20, 200 + i * 20, 212 if i % 2 else 224
+        corners = [(160, a), (reach, a), (reach, a + 10), (reach, b), (160, b), (160, a + 10)]
+        tone = dark(stone, c.random.uniform(0, 0.12))
+        c.solid(polygon(polar(240, 280, r, t) for r, t in corners), tone, 7)
+    c.solid("M194 30H286L270 124H210Z", light(stone, 0.12), 8)
+    c.symbol(emblem, 240, 72, 48, BRASS, 3)
+
+
+@frame("vault")
+def iron_frame(c):
+    c.shadow(244, 744, 232, 14)
+    c.gear(150, 66, 54, 12, COPPER)
+    c.gear(330, 66, 54, 12, COPPER, 15)
+    c.cast(rect(24, 64, 432, 672, 24), 14)
+    way_out(c, SQUARE)
+    threshold(c, STEEL)
+    c.solid("M24 744V94Q24 64 54 64H426Q456 64 456 94V744H400V120H80V744Z", IRON, 8)
+    for y in range(96, 740, 62):
+        c.rivet(52, y, 7, STEEL)
+        c.rivet(428, y, 7, STEEL)
+    for x in (114, 170, 310, 366):
+        c.rivet(x, 94, 7, STEEL)
+    sun_dial(c, 240, 66, 46)
+
+
+def raised_panel(c, shape_at, colour, grain=None):
+    c.solid(shape_at(0), dark(colour, 0.14), 6, 3, sunken=True)
+    c.solid(shape_at(15), light(colour, 0.08), 5, 2, dark(colour, 0.45))
+    if grain:
+        c.grain(*grain, colour, True, 20, 0.3)
+
+
+def inset_rect(x, y, w, h):
+    return lambda by: rect(x + by, y + by, w - 2 * by, h - 2 * by, 3)
+
+
+def inset_arch(x, y, w, h, rise):
+    return lambda by: arch(x + by, y + by, w - 2 * by, h - 2 * by, rise - by / 2)
+
+
+def ironmongery(c, metal=BRASS, hinges=(90, 500)):
+    for y in hinges:
+        c.solid(rect(-1, y, 13, 54, 5), metal, 3, 3)
+    c.cast(rect(274, 312, 32, 84, 15), 5)
+    c.solid(rect(274, 312, 32, 84, 15), dark(metal, 0.12), 4, 3)
+    c.cast(circle(290, 352, 19), 7)
+    c.solid(circle(290, 352, 19), light(metal, 0.1), 6, 3.5)
+    c.shine(arc(290, 352, 10, 190, 260), 4, 0.9)
+
+
+@leaf("hall", wood=OAK, rows=((34, 100), (156, 220), (420, 160)))
+@leaf("study", wood=MAHOGANY, rows=((34, 342), (420, 160)))
+def panelled_leaf(c, wood, rows):
+    c.solid(rect(0, 0, 320, 620), wood, 8)
+    for x in (8, 150, 288):
+        c.grain(x, 12, 22, 596, wood, True, 11, 0.3)
+    for y, height in rows:
+        for x in (36, 172):
+            grain = (x + 22, y + 22, 64, height - 44) if height > 120 else None
+            raised_panel(c, inset_rect(x, y, 108, height), wood, grain)
+    ironmongery(c)
+
+
+@leaf("boudoir")
+def painted_leaf(c):
+    c.solid(rect(0, 0, 320, 620), "#f3dfd2", 8)
+    for panel in (inset_arch(44, 34, 226, 340, 70), inset_rect(44, 416, 226, 166)):
+        raised_panel(c, panel, "#e2a9ab")
+        c.line(panel(28), BRASS, 3)
+    for y, size in ((210, 1.3), (499, 0.75)):
+        with c.at(157, y, scale=size):
+            for angle in range(0, 360, 45):
+                with c.at(turn=angle):
+                    reach = 36 if angle % 90 else 54
+                    c.flat(f"M0 0Q-17-{reach * 0.6:g} 0-{reach}Q17-{reach * 0.6:g} 0 0Z", CREAM, 2, COPPER)
+            c.solid(circle(0, 0, 10), GOLD, outline=2)
+    ironmongery(c, GOLD)
+
+
+def planks(c, shape, colour, round_top):
+    c.solid(shape, colour, 8)
+    for x in range(0, 320, 64):
+        tops = [160 - math.sqrt(160**2 - (u - 160) ** 2) if round_top else 0 for u in (x, x + 10, x + 54)]
+        top = max(tops[1:]) + 12
+        c.grain(x + 10, top, 44, 604 - top, colour, True, 15, 0.35)
+        if x:
+            c.line(f"M{x + 4} {tops[0] + 8:.0f}V612", light(colour), 2.5)
+            c.line(f"M{x} {tops[0]:.0f}V620", dark(colour, 0.6), 3.5)
+
+
+def strap_hinges(c, metal, heights):
+    for y in heights:
+        strap = f"M0 {y - 17}L170 {y - 9}q12-22 28-10l30 19l-30 19q-16 12-28-10L0 {y + 17}Z"
+        c.cast(strap, 5)
+        c.solid(strap, metal, 4, 3)
+        for x in (22, 78, 134, 194):
+            c.rivet(x, y, 5, light(metal, 0.35))
+
+
+def porthole(c, y, radius, glass):
+    c.cast(circle(160, y, radius), 6)
+    c.solid(circle(160, y, radius), BRASS, 6)
+    c.solid(circle(160, y, radius - 17), glass, 7, 3, sunken=True)
+    for angle in range(22, 360, 45):
+        c.fill(circle(*polar(160, y, radius - 8.5, angle), 2.6), INK)
+
+
+@leaf("kitchen")
+def stable_leaf(c):
+    paint = "#6f9bc0"
+    planks(c, rect(0, 0, 320, 620), paint, False)
+    c.solid(rect(58, 46, 204, 196, 6), CREAM, 6)
+    for x, y in ((74, 62), (166, 62), (74, 150), (166, 150)):
+        c.solid(rect(x, y, 80, 76), LAMPLIGHT, 5, 3, sunken=True)
+        c.shine(f"M{x + 18} {y + 44}l26-26m-14 38l34-34", 4, 0.8)
+    c.solid("M22 548L262 420H298V440L58 566H22Z", light(paint, 0.1), 4, 3)
+    for y in (392, 548):
+        c.solid(rect(10, y, 300, 44, 3), light(paint, 0.1), 6, 3)
+    strap_hinges(c, IRON, (290, 570))
+    ironmongery(c, STEEL, ())
+
+
+@leaf("workshop")
+def plank_leaf(c):
+    planks(c, arch(0, 0, 320, 620), "#b98550", True)
+    c.solid(arch(112, 62, 96, 104), LAMPLIGHT, 6, sunken=True)
+    c.tube("M144 68V164M176 68V164", IRON, 5, 2)
+    c.tube(arch(110, 60, 100, 108), IRON, 9, 3)
+    strap_hinges(c, IRON, (232, 520))
+    c.solid(cog(272, 348, 26, 8), IRON, 4, 3)
+    c.tube(circle(272, 378, 27), STEEL, 7, 3)
+    c.rivet(272, 350, 9, STEEL)
+
+
+@leaf("garden")
+def glazed_leaf(c):
+    paint, pane = "#5f8f78", arch(36, 36, 248, 370)
+    c.solid(arch(0, 0, 320, 620), paint, 8)
+    c.flat(pane, c.linear(0, 40, 0, 400, "#f6f3cf", "#bfe0cf"))
+    c.shine("M62 250L190 80M70 290L230 80M150 385L262 235", 10, 0.5)
+    for flip in (False, True):
+        with c.at(160, 0, flip=flip):
+            for y, tint in ((250, "#a4c878"), (350, "#7fb686")):
+                c.flat(f"M0 {y + 44}Q10 {y - 40} 96 {y - 46}Q90 {y + 30} 0 {y + 44}Z", tint, 4)
+                c.line(f"M0 {y + 44}L124 {y - 72}", INK, 3)
+            c.line("M0 150L88 72M0 150H123", INK, 3)
+            c.flat("M0 190Q70 180 58 100Q10 110 0 190Z", ROSE, 4)
+    c.line("M160 36V406", INK, 5)
+    c.flat("M160 190Q112 130 160 76Q208 130 160 190Z", light(ROSE, 0.35), 4)
+    c.tube(pane, light(paint, 0.15), 7, 3)
+    raised_panel(c, inset_rect(36, 444, 248, 142), paint)
+    ironmongery(c, hinges=(190, 500))
+
+
+@leaf("attic")
+def starry_leaf(c):
+    planks(c, arch(0, 0, 320, 620), "#47609e", True)
+    c.tube(arch(22, 22, 276, 576), BRASS, 6, 2.5)
+    porthole(c, 160, 82, MIDNIGHT)
+    c.symbol("moon", 158, 162, 84, YELLOW, 3)
+    stars = [(84, 330), (150, 372), (118, 448), (196, 490), (228, 548)]
+    c.line(polyline(stars), GOLD, 2, 0.6)
+    for i, (x, y) in enumerate(stars):
+        c.symbol("star", x, y, 28 + i % 2 * 12, GOLD, 2.5)
+    ironmongery(c, hinges=(190, 500))
+
+
+@leaf("vault")
+def clockwork_leaf(c):
+    metal = "#7f8c96"
+    c.solid(rect(0, 0, 320, 620), metal, 9)
+    c.solid(rect(38, 40, 244, 190, 16), EBONY, 8, sunken=True)
+    c.gear(112, 140, 62, 13)
+    c.gear(207, 104, 48, 10, COPPER, 10)
+    c.gear(232, 178, 36, 8, GOLD, 0, 0)
+    c.solid(rect(38, 490, 244, 92, 10), dark(metal, 0.12), 6, 3, sunken=True)
+    c.line("M66 516H254M66 536H254M66 556H254", dark(metal, 0.55), 7)
+    for y in range(22, 620, 72):
+        c.rivet(19, y, 6, SILVER)
+        c.rivet(300, y, 6, SILVER)
+    c.tube("M14 360H306", STEEL, 22, 3)
+    c.solid(circle(160, 360, 98), dark(metal, 0.1), 7)
+    for angle in range(30, 390, 60):
+        c.tube(polyline([(160, 360), polar(160, 360, 82, angle)]), BRASS, 11, 3)
+    c.tube(circle(160, 360, 62), BRASS, 13, 3)
+    c.screw(160, 360, 22)
+
+
+@picture("props/door_lock.svg", 64, 96)
+def lock_plate(c):
+    plate = "M30 5Q40 18 54 18V72Q40 72 30 86Q20 72 6 72V18Q20 18 30 5Z"
+    c.cast(plate, 5)
+    c.solid(plate, BRASS, 5, 3)
+    c.symbol("keyhole", 30, 46, 40)
+
+
+@picture("props/door_light.svg", 760, 280)
+def light_on_floor(c):
+    for spread in (0, 30, 60):
+        paint = c.linear(0, 0, 0, 280, (0, LAMPLIGHT, 0.3), (1, LAMPLIGHT, 0))
+        c.fill(f"M220 0H540L{690 + spread} 280H{70 - spread}Z", paint)
