@@ -223,7 +223,7 @@ def entrance_hall(c):
     c.fill(rect(0, 0, WIDTH, 160), "#4b2e20")
     for bay, x in enumerate(range(0, WIDTH, 600)):
         radii = (92, 62, 104) if bay % 2 else (70, 116, 70)
-        gear_train(c, x + 140, 104, radii, "#33201a", 8)
+        gear_train(c, x + 140, 84, radii, "#33201a", 8)
     fade(c, 30, 150, 0.45)
     moulding(c, -6, wood, 30, 14)
     moulding(c, 138, wood, 18, shadow=False)
