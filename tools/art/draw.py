@@ -24,7 +24,8 @@ def write_sheet(paths, sheet, cell):
             subprocess.run(["rsvg-convert", "-o", tile, CONTENT / path], check=True)
             tiles += ["-label", path.removesuffix(".svg"), tile]
         layout = ["-geometry", f"{cell}>+8+8", "-background", "#b9ab98", "-depth", "8"]
-        subprocess.run(["montage", *tiles, *layout, sheet], check=True)
+        font = subprocess.check_output(["fc-match", "--format=%{file}", "sans"], text=True)
+        subprocess.run(["montage", "-font", font, *tiles, *layout, sheet], check=True)
 
 
 def main():
