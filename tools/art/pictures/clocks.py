@@ -66,7 +66,13 @@ def cuckoo_clock(c):
     board(c, 42, 264, 196, 18, WALNUT)
     for flip in (False, True):
         with c.at(140, 0, flip=flip):
-            for x, y, angle in ((76, 92, 50), (42, 60, 40), (4, 28, 25), (70, 266, -70), (4, 282, 12)):
+            for x, y, angle in (
+                (76, 92, 50),
+                (42, 60, 40),
+                (4, 28, 25),
+                (70, 266, -70),
+                (4, 282, 12),
+            ):
                 leaf(c, x, y, 50, angle)
     c.rivet(140, 26, 9, RED)
     recess(c, *CUCKOO_INSIDE, OAK)

@@ -26,7 +26,11 @@ def upholstered_seat(c, colour, seats):
     for x, out in ((60, -1), (w - 60, 1)):
         arm = f"M{x - 26 * out} {floor - 24}V{floor - 170}c0 -62 {76 * out} -56 {72 * out} -4"
         c.solid(f"{arm}q{-2 * out} 22 {-18 * out} 30V{floor - 24}Z", colour)
-        c.line(f"M{x} {floor - 50}v-100c{-18 * out} -44 {34 * out} -50 {24 * out} -22", dark(colour, 0.4), 3)
+        c.line(
+            f"M{x} {floor - 50}v-100c{-18 * out} -44 {34 * out} -50 {24 * out} -22",
+            dark(colour, 0.4),
+            3,
+        )
     board(c, 30, floor - 38, w - 60, 16, WALNUT)
     for x in range(48, w - 40, 22):
         c.rivet(x, floor - 47, 3.5)
@@ -78,7 +82,9 @@ def table(c, colour, cloth):
 @prop("side_table", 240, 280)
 def side_table(c):
     c.shadow(120, 264, 104, 12)
-    c.tube("M120 200C70 190 80 256 40 256M120 200C170 190 160 256 200 256M120 200V262", MAHOGANY, 14)
+    c.tube(
+        "M120 200C70 190 80 256 40 256M120 200C170 190 160 256 200 256M120 200V262", MAHOGANY, 14
+    )
     leg(c, 120, 50, 224, 46, MAHOGANY)
     c.solid(ellipse(120, 44, 106, 22), MAHOGANY, 4)
     c.flat(ellipse(120, 33, 106, 20), light(MAHOGANY, 0.22))
@@ -113,7 +119,9 @@ def shelf(c, holding):
         for i, colour in enumerate((RED, FOREST)):
             lying_book(c, 266 + i * 8, 136 - 26 * i, 104, colour)
     if holding == "jars":
-        for i, (h, filling) in enumerate(((96, ORANGE), (68, RED), (106, GREEN), (78, PLUM), (60, YELLOW))):
+        for i, (h, filling) in enumerate(
+            ((96, ORANGE), (68, RED), (106, GREEN), (78, PLUM), (60, YELLOW))
+        ):
             jar(c, 72 + i * 69, 136, 58, h, filling)
 
 
@@ -187,7 +195,10 @@ def crate(c):
 def sack(c):
     c.shadow(100, 214, 94, 12)
     c.solid("M80 62L56 22Q76 10 88 22Q104 6 118 22Q134 12 146 24L120 62Z", PARCHMENT, 5)
-    c.solid("M80 58C20 100 14 170 26 200L18 216Q100 226 182 216L174 200C186 170 180 100 120 58Z", PARCHMENT)
+    c.solid(
+        "M80 58C20 100 14 170 26 200L18 216Q100 226 182 216L174 200C186 170 180 100 120 58Z",
+        PARCHMENT,
+    )
     c.line("M86 66L70 96M112 66L124 92", dark(PARCHMENT), 3)
     c.tube("M76 60H124q16 8 14 30", LEATHER, 6, 2.5)
     c.line("M100 190V130", BRICK, 3)
@@ -201,7 +212,11 @@ def coat_stand(c):
     c.shadow(140, 644, 110, 12)
     for flip in (False, True):
         with c.at(140, 0, flip=flip):
-            c.tube("M0 540C10 610 50 600 78 636M0 150C50 170 84 130 78 92M0 200q44 20 50 -16", WALNUT, 11)
+            c.tube(
+                "M0 540C10 610 50 600 78 636M0 150C50 170 84 130 78 92M0 200q44 20 50 -16",
+                WALNUT,
+                11,
+            )
     c.tube("M140 60V636", WALNUT, 18)
     c.solid(circle(140, 48, 18), WALNUT)
     c.solid("M92 180C50 196 40 260 28 470Q90 494 156 470C146 260 134 196 92 180Z", BLUE)
@@ -234,7 +249,10 @@ def umbrella_stand(c):
 def dress_form(c):
     pedestal(c, 130, 400, 544, 140, WALNUT)
     c.solid(circle(130, 26, 14), WALNUT)
-    c.solid(lathe(130, 38, (0, 19), (26, 22), (48, 70), (80, 66), (116, 66), (176, 42), (200, 48)), PARCHMENT)
+    c.solid(
+        lathe(130, 38, (0, 19), (26, 22), (48, 70), (80, 66), (116, 66), (176, 42), (200, 48)),
+        PARCHMENT,
+    )
     c.line("M130 44V220M98 82Q84 150 110 220M162 82Q176 150 150 220", dark(PARCHMENT), 2)
     c.solid("M86 220C40 270 30 350 18 420" + "q28 26 56 0" * 4 + "C230 350 220 270 174 220Z", PLUM)
     c.line("M104 240Q80 320 74 416M130 240V416M156 240Q180 320 186 416", dark(PLUM, 0.4), 3)
@@ -361,7 +379,12 @@ def telescope(c):
     c.solid(rect(182, 234, 76, 26, 8), BRASS)
     c.solid(rect(206, 170, 28, 66, 5), IRON)
     with c.at(220, 150, -26):
-        for x, w, r, colour in ((-206, 50, 11, IRON), (-170, 70, 20, BRASS), (-110, 270, 32, MIDNIGHT), (150, 52, 40, BRASS)):
+        for x, w, r, colour in (
+            (-206, 50, 11, IRON),
+            (-170, 70, 20, BRASS),
+            (-110, 270, 32, MIDNIGHT),
+            (150, 52, 40, BRASS),
+        ):
             c.solid(rect(x, -r, w, 2 * r, 6), colour)
             c.shine(f"M{x + 10} {-r * 0.5}h{w - 22}", 4, 0.45)
         for x in (-114, -10):
@@ -378,17 +401,35 @@ def globe(c):
     with c.at(130, 128, 20):
         c.tube(arc(0, 0, 108, -96, 96) + "M0 -114V114", BRASS, 9, 3)
     c.solid(circle(130, 128, 92), mix(SKY, TEAL, 0.45))
-    c.flat("M70 76Q96 50 124 62L116 84L98 100L106 120Q136 126 126 152L104 196Q90 170 90 140L84 116Q58 104 70 76Z", PARCHMENT, 2.5)
-    c.flat("M148 62Q186 62 204 100L186 108Q202 136 174 172Q160 160 162 132Q134 122 144 100L160 88Z", PARCHMENT, 2.5)
+    c.flat(
+        "M70 76Q96 50 124 62L116 84L98 100L106 120Q136 126 126 152L104 196Q90 170 90 140L84 116Q58 104 70 76Z",
+        PARCHMENT,
+        2.5,
+    )
+    c.flat(
+        "M148 62Q186 62 204 100L186 108Q202 136 174 172Q160 160 162 132Q134 122 144 100L160 88Z",
+        PARCHMENT,
+        2.5,
+    )
     with c.at(130, 128, 20):
-        c.line(ellipse(0, 0, 44, 91) + "M-91 0Q0 24 91 0M-78 -46Q0 -30 78 -46M-78 46Q0 68 78 46", INK, 1.5, 0.35)
+        c.line(
+            ellipse(0, 0, 44, 91) + "M-91 0Q0 24 91 0M-78 -46Q0 -30 78 -46M-78 46Q0 68 78 46",
+            INK,
+            1.5,
+            0.35,
+        )
     c.shine(arc(130, 128, 78, 190, 235), 6)
 
 
 @prop("orrery", 360, 320)
 def orrery(c):
     c.shadow(180, 306, 116, 11)
-    planets = ((44, 110, 208, 22, ORANGE), (112, 84, 168, 14, RED), (250, 100, 188, 18, TEAL), (320, 70, 222, 17, PLUM))
+    planets = (
+        (44, 110, 208, 22, ORANGE),
+        (112, 84, 168, 14, RED),
+        (250, 100, 188, 18, TEAL),
+        (320, 70, 222, 17, PLUM),
+    )
     for x, y, arm, radius, colour in planets:
         c.tube(f"M180 {arm}H{x}V{y}", BRASS, 4, 2.5)
         c.solid(circle(x, y, radius), colour, outline=3)

@@ -97,8 +97,14 @@ def wardrobe(c):
     c.tube("M102 262H438", BRASS, 6, 2.5)
     for x, colour, hem in ((160, PLUM, 540), (204, TEAL, 480)):
         c.line(f"M{x} 286v-18c14 -10 0 -22 -6 -10", SILVER, 3)
-        c.solid(f"M{x} 284l44 20l12 130l-16 4L{x + 46} {hem}h-92L{x - 40} 438l-16 -4l12 -130Z", colour)
-        c.line(f"M{x - 16} 294l16 46l16 -46M{x} 340V{hem}M{x - 40} 438l6 -96M{x + 40} 438l-6 -96", INK, 3)
+        c.solid(
+            f"M{x} 284l44 20l12 130l-16 4L{x + 46} {hem}h-92L{x - 40} 438l-16 -4l12 -130Z", colour
+        )
+        c.line(
+            f"M{x - 16} 294l16 46l16 -46M{x} 340V{hem}M{x - 40} 438l6 -96M{x + 40} 438l-6 -96",
+            INK,
+            3,
+        )
         for y in (360, 390, 420):
             c.rivet(x + 9, y, 4)
 
@@ -175,7 +181,11 @@ def dressing_table(c):
     blossom(c, 250, 32, 22, ROSE)
     for flip in (False, True):
         with c.at(250, 0, flip=flip):
-            c.solid("M160 416H202C226 470 176 520 192 566Q204 586 172 584C152 530 190 470 160 416Z", VANITY_WOOD, 5)
+            c.solid(
+                "M160 416H202C226 470 176 520 192 566Q204 586 172 584C152 530 190 470 160 416Z",
+                VANITY_WOOD,
+                5,
+            )
     c.solid("M46 336H454V424H300Q250 380 200 424H46Z", VANITY_WOOD, 6)
     flourish(c, 250, 372, 50, BRASS)
     for box in VANITY_DRAWERS:

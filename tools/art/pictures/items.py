@@ -118,7 +118,11 @@ def string(c):
     c.tube("M10 34C40 56 62 36 52 18", PARCHMENT, 4, 2.5)
     c.solid(circle(-8, -4, 43), PARCHMENT)
     strands = "M-44 -24Q-4 -22 24 22M-32 -38Q8 -32 32 8M-14 -45Q20 -36 34 -10"
-    c.line(strands + "M-22 -19Q-42 -2 -44 18M-8 -10Q-30 8 -32 30M4 0Q-16 16 -16 37M14 11Q0 24 0 38", LEATHER, 2.5)
+    c.line(
+        strands + "M-22 -19Q-42 -2 -44 18M-8 -10Q-30 8 -32 30M4 0Q-16 16 -16 37M14 11Q0 24 0 38",
+        LEATHER,
+        2.5,
+    )
 
 
 @item("magnet_on_string")
@@ -166,7 +170,9 @@ def candle(c, lit):
 def cloth(c):
     c.solid("M-44 -30L46 -36Q42 8 54 42Q0 38 -40 50Z", dark(SKY, 0.15), 4)
     c.solid("M-48 -40Q0 -32 42 -44Q36 -6 44 24Q0 40 -50 34Q-40 0 -48 -40Z", SKY)
-    c.line("M-42 18Q0 22 36 10M-40 -24Q0 -18 34 -28M-28 -34Q-22 0 -28 30M24 -36Q18 -4 26 24", WHITE, 4)
+    c.line(
+        "M-42 18Q0 22 36 10M-40 -24Q0 -18 34 -28M-28 -34Q-22 0 -28 30M24 -36Q18 -4 26 24", WHITE, 4
+    )
 
 
 @item("brush", 45)
@@ -316,7 +322,12 @@ def gem(c, colour, sides):
         lit = -sum(polar(0, 0, 0.36, (a + b) / 2))
         facet = polygon([(0, y), polar(0, y, radius, a), polar(0, y, radius, b)])
         c.flat(facet, light(colour, lit) if lit > 0 else dark(colour, -lit), 1.5, dark(colour))
-    c.flat(polygon(polar(0, y, radius * 0.54, a) for a in angles), light(colour, 0.2), 2, light(colour, 0.6))
+    c.flat(
+        polygon(polar(0, y, radius * 0.54, a) for a in angles),
+        light(colour, 0.2),
+        2,
+        light(colour, 0.6),
+    )
     c.line(polygon(polar(0, y, radius, a) for a in angles))
     c.fill(star(-10, y - 14, 15, 4, 0.25), WHITE)
 

@@ -19,7 +19,13 @@ def frond(c, x, y, length, lean, colour):
 @prop("plant_palm", 480, 580)
 def plant_palm(c):
     deep = mix(GREEN, FOREST, 0.5)
-    for length, lean, colour in ((350, -26, deep), (340, 30, deep), (390, 3, GREEN), (250, -62, GREEN), (250, 66, GREEN)):
+    for length, lean, colour in (
+        (350, -26, deep),
+        (340, 30, deep),
+        (390, 3, GREEN),
+        (250, -62, GREEN),
+        (250, 66, GREEN),
+    ):
         frond(c, 240, 450, length, lean, colour)
     pot(c, 240, 566, 160, 130, TEAL)
 
@@ -35,7 +41,11 @@ def plant_fern(c):
 def plant_lemon(c):
     c.tube("M150 410C136 340 164 300 150 220", WALNUT, 14)
     c.flat(circle(150, 146, 102), FOREST)
-    for radius, count, colour in ((84, 20, mix(GREEN, FOREST, 0.4)), (48, 13, GREEN), (8, 6, light(GREEN, 0.12))):
+    for radius, count, colour in (
+        (84, 20, mix(GREEN, FOREST, 0.4)),
+        (48, 13, GREEN),
+        (8, 6, light(GREEN, 0.12)),
+    ):
         for i in range(count):
             angle = 360 * i / count
             leaf(c, *polar(150, 146, radius, angle), 54, angle + c.random.uniform(-28, 28), colour)
@@ -96,7 +106,13 @@ def vase_flowers(c):
     c.shadow(110, 278, 56, 8)
     for angle in (-165, -130, -55, -15):
         leaf(c, 110, 166, 84, angle, breadth=0.22)
-    for x, y, colour in ((50, 80, ROSE), (112, 42, RED), (172, 78, WHITE), (86, 112, ORANGE), (140, 116, ROSE)):
+    for x, y, colour in (
+        (50, 80, ROSE),
+        (112, 42, RED),
+        (172, 78, WHITE),
+        (86, 112, ORANGE),
+        (140, 116, ROSE),
+    ):
         c.tube(f"M110 180Q{(x + 330) / 4} 130 {x} {y}", GREEN, 3, 2)
         blossom(c, x, y, 28, colour)
     c.solid(lathe(110, 166, (0, 28), (20, 20), (62, 46), (112, 26)), BLUE)
@@ -172,7 +188,9 @@ def cushion(c, colour):
 @prop("book_stack", 170, 130)
 def book_stack(c):
     c.shadow(85, 118, 82, 8)
-    for i, (x, width, colour) in enumerate(((14, 142, FOREST), (26, 122, RED), (18, 120, BLUE), (36, 100, OCHRE))):
+    for i, (x, width, colour) in enumerate(
+        ((14, 142, FOREST), (26, 122, RED), (18, 120, BLUE), (36, 100, OCHRE))
+    ):
         lying_book(c, x, 118 - 26 * i, width, colour)
 
 
@@ -259,7 +277,9 @@ def cat(c, awake):
     for x in (50, 90):
         c.solid(ellipse(x, 135, 20, 10), CREAM, 3, 3)
     with c.at(70, 70 if awake else 96, 0 if awake else -8):
-        c.solid("M-42 -10L-42 -54L-14 -34Q0 -38 14 -34L42 -54L42 -10C62 48 -62 48 -42 -10Z", ORANGE, 6)
+        c.solid(
+            "M-42 -10L-42 -54L-14 -34Q0 -38 14 -34L42 -54L42 -10C62 48 -62 48 -42 -10Z", ORANGE, 6
+        )
         c.fill("M-36 -42L-22 -31L-36 -22ZM36 -42L22 -31L36 -22Z", ROSE)
         c.line("M-9 -29v10M0 -31v14M9 -29v10", stripe, 3.5)
         c.fill(ellipse(0, 17, 19, 12), CREAM)
@@ -270,7 +290,9 @@ def cat(c, awake):
             else:
                 c.line(f"M{x - 9} -2q9 9 18 0", INK, 3)
         c.flat("M-5 8H5L0 14Z", ROSE, 2)
-        c.line("M-9 19q7 4 9 -5q2 9 9 5M-28 12l-28 -4M-28 18l-26 6M28 12l28 -4M28 18l26 6", INK, 1.8)
+        c.line(
+            "M-9 19q7 4 9 -5q2 9 9 5M-28 12l-28 -4M-28 18l-26 6M28 12l28 -4M28 18l26 6", INK, 1.8
+        )
 
 
 @prop("cobweb", 220, 220)
@@ -280,7 +302,9 @@ def cobweb(c):
     for radius in range(44, 200, 36):
         for a, b in zip(angles, angles[1:]):
             points = ((radius, a), (radius * 0.84, (a + b) / 2), (radius, b))
-            threads += "M{:.1f} {:.1f}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(*(v for p in points for v in polar(2, 2, *p)))
+            threads += "M{:.1f} {:.1f}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(
+                *(v for p in points for v in polar(2, 2, *p))
+            )
     c.line(threads, INK, 4, 0.15)
     c.line(threads, WHITE, 2, 0.75)
 
@@ -295,7 +319,15 @@ def sparkle(c):
 
 @prop("effects/dust_puff", 160, 120)
 def dust_puff(c):
-    billows = ((40, 72, 26), (72, 46, 32), (110, 54, 26), (122, 78, 22), (80, 80, 28), (16, 36, 7), (146, 30, 6))
+    billows = (
+        (40, 72, 26),
+        (72, 46, 32),
+        (110, 54, 26),
+        (122, 78, 22),
+        (80, 80, 28),
+        (16, 36, 7),
+        (146, 30, 6),
+    )
     for x, y, r in billows:
         c.fill(circle(x, y, r), STONE)
     for x, y, r in billows:

@@ -34,7 +34,9 @@ def board(c, x, y, w, h, colour, radius=5):
 def panel(c, x, y, w, h, colour):
     c.solid(rect(x, y, w, h, 4), dark(colour, 0.12), 5, 3, sunken=True)
     if min(w, h) > 50:
-        c.solid(rect(x + 13, y + 13, w - 26, h - 26, 3), light(colour, 0.06), 3, 2, dark(colour, 0.5))
+        c.solid(
+            rect(x + 13, y + 13, w - 26, h - 26, 3), light(colour, 0.06), 3, 2, dark(colour, 0.5)
+        )
         c.grain(x + 19, y + 19, w - 38, h - 38, colour, vertical=h > w)
 
 
@@ -58,7 +60,9 @@ def leg(c, x, top, bottom, width, colour):
     profile = ((t * (bottom - top), r * width / 2) for t, r in turns)
     c.solid(lathe(x, top, *profile), colour, width * 0.15)
     for t, r in ((0.07, 0.42), (0.8, 0.34)):
-        c.solid(rect(x - width * r, top + t * (bottom - top) - 5, width * r * 2, 10, 5), colour, 2, 3)
+        c.solid(
+            rect(x - width * r, top + t * (bottom - top) - 5, width * r * 2, 10, 5), colour, 2, 3
+        )
 
 
 def feet(c, left, right, floor, colour):
