@@ -1,0 +1,59 @@
+#include "engine/input/input.h"
+
+namespace engine {
+
+void Input::BeginFrame() {
+  touches.RemoveIf([](const Touch& touch) { return touch.IsOver(); });
+  for (Touch& touch : touches) {
+    touch.phase = TouchPhase::Stationary;
+    touch.movement = {};
+  }
+  backEdge = false;
+  while (!events.empty() && Take(events.front())) events.pop_front();
+  if (!touches.empty()) pointer = touches[0].position;
+}
+
+bool Input::Take(const Event& event) {
+  switch (event.kind) {
+    case Event::Hover:
+      pointer = event.position;
+      return true;
+    case Event::BackDown:
+    case Event::BackUp:
+      return TakeBackKey(event.kind == Event::BackDown);
+    default:
+      return TakeTouch(event);
+  }
+}
+
+bool Input::TakeTouch(const Event& event) {
+  const auto touch = std::find_if(touches.begin(), touches.end(),
+                                  [&](const Touch& other) { return other.id == event.id; });
+  if (touch == touches.end()) {
+    if (event.kind != Event::Press) return true;
+    // A quick second tap must not look like a second finger.
+    if (PointerWentUp()) return false;
+    touches.Add({event.id, TouchPhase::Began, event.position, {}});
+    return true;
+  }
+  if (touch->phase == TouchPhase::Began || touch->IsOver()) return false;
+  if (event.kind == Event::Cancel) {
+    touch->phase = TouchPhase::Cancelled;
+    return true;
+  }
+  touch->movement += event.position - touch->position;
+  touch->position = event.position;
+  if (touch->movement != Vec2()) touch->phase = TouchPhase::Moved;
+  if (event.kind == Event::Release) touch->phase = TouchPhase::Ended;
+  return true;
+}
+
+bool Input::TakeBackKey(bool down) {
+  if (down == backDown) return true;
+  if (backEdge) return false;
+  backDown = down;
+  backEdge = true;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "game/register.h"
+
+namespace game {
+
+void Register(Registry& registry) {
+  level::Register(registry);
+  shell::Register(registry);
+  economy::Register(registry);
+  services::Register(registry);
+  kit_swap_rotate::Register(registry);
+  keypads::Register(registry);
+  worlds_a_k::Register(registry);
+}
+
+}  // namespace game

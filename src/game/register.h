@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+// Adds every component and asset of the game.
+void Register(Registry& registry);
+
+// clang-format off
+namespace level { void Register(Registry& registry); }
+namespace shell { void Register(Registry& registry); }
+namespace economy { void Register(Registry& registry); }
+namespace services { void Register(Registry& registry); }
+namespace kit_swap_rotate { void Register(Registry& registry); }
+namespace keypads { void Register(Registry& registry); }
+namespace worlds_a_k { void Register(Registry& registry); }
+// clang-format on
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/result.h"
+#include "engine/host/content_files.h"
+
+namespace platform {
+
+// Content from folders and zip packs, laid over one another. There is one at a time.
+class MountedFiles : public engine::ContentFiles {
+ public:
+  MountedFiles();
+  MountedFiles(const MountedFiles&) = delete;
+  ~MountedFiles() override;
+
+  // Its files hide those of the same path that were mounted earlier.
+  engine::Result<> Mount(const std::string& folderOrPack);
+
+  std::optional<std::string> Read(const std::string& path) const override;
+  engine::List<std::string> ListFiles(const std::string& folder) const override;
+};
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "app/start.h"
+#include "lab/lint.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/memory_files.h"
+#include "support/game_test.h"
+
+namespace tests {
+namespace {
+
+using WalkTest = GameTest;
+
+TEST_F(WalkTest, FailsAtTheLineOfAWrongExpectationOrAnUnexpectedError) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"expect active MainCamera\nexpect not active MainCamera", "script:2: not as expected"},
+      {"until active Nothing", "script:1: waited in vain"},
+      {"wait 0\nscene missing.json\nwait 0", "script:2: unexpected error"},
+      {"\n\nscene missing.json", "script:3: unexpected error"},
+      {"expect error missing.json", "script:1: not as expected"},
+      {"tpa MainCamera", R"(did you mean "tap"?)"},
+  };
+  for (const auto& [script, message] : cases) EXPECT_THAT(Walk(script).Error(), HasSubstr(message));
+  WALK("scene missing.json\nexpect error missing.json\nwait 0");
+}
+
+TEST(LintTest, ReportsEachMistakeOnceAndChecksTemplatesWhereTheyAreUsed) {
+  Host host;
+  host.Provide<ContentFiles, platform::MemoryFiles>().files = {
+      {"broken.json", "{"},
+      {"part.json", R"({"params": {"size": "required"},
+                        "components": [{"type": "Camera", "size": "$size"}]})"},
+      {"scene.json", R"({"children": [{"use": "part.json", "with": {"size": "big"}}]})"},
+  };
+  platform::ProvideHeadless(host);
+  const auto mistakes = lab::Lint(app::GameRegistry(), host);
+  EXPECT_THAT(mistakes, testing::Contains(HasSubstr("broken.json: line 1")).Times(1));
+  EXPECT_THAT(mistakes, testing::Contains(HasSubstr("Camera.size: expected float")).Times(1));
+  EXPECT_THAT(mistakes, testing::Not(testing::Contains(HasSubstr("must be given"))));
+}
+
+using RegistryTest = GameTest;
+
+// With nothing wired up most components complain; none may crash or hang.
+TEST_F(RegistryTest, EveryComponentLivesAndDiesWithItsDefaults) {
+  for (const auto& [name, type] : app::GameRegistry().Types()) {
+    if (!type->CanCreate() || !type->IsA(TypeOf<Component>())) continue;
+    SCOPED_TRACE(name);
+    player.mainScene.clear();
+    const Ref<Node> node = player.Game().Root().AddChild(name);
+    node->Add(*type);
+    player.Frames(3);
+    const Ref<Node> clone = node ? node->Clone() : nullptr;
+    player.Frames(3);
+    for (const Ref<Node>& each : {node, clone}) {
+      if (each) each->Destroy();
+    }
+    player.Frames(3);
+    EXPECT_FALSE(node || clone);
+    player.Quit();
+  }
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lab/vocabulary.h"
+
+namespace lab {
+
+// Where a player would put a finger to touch this node.
+Vec2 ScreenPointOf(const Node& node);
+
+// Takes a place from a script and gives its screen point: a node, a node with a world offset
+// (`Dial + (1, 0)`), a world point `(1.5, -2)`, or a fraction of the screen `screen (0.5, 0.1)`.
+Vec2 TakePlace(Player& player, Line& line);
+
+}  // namespace lab

@@ -1,0 +1,81 @@
+#include "lab/lint.h"
+
+#include "app/start.h"
+#include "engine/host/content_files.h"
+
+namespace lab {
+namespace {
+
+class Linter {
+ public:
+  explicit Linter(World& world) : world(world), assets(world.GetAssets()) {
+    world.Root().SetActive(false);
+  }
+
+  void CheckFiles(const List<std::string>& files) {
+    List<std::string> addresses;
+    for (const std::string& file : files) {
+      if (file.ends_with(".json")) {
+        AddAddresses(file, addresses);
+      } else if (IsAssetFile(file)) {
+        assets.Load<Asset>(file);
+      }
+    }
+    // Expanding shows which of them are templates; those are checked where they are used.
+    for (const std::string& address : addresses) (void)assets.Expanded(address);
+    addresses.RemoveIf([&](const std::string& address) { return assets.WasUsed(address); });
+
+    if (addresses.Remove(app::kMainScene)) Check(app::kMainScene);
+    for (const std::string& address : addresses) {
+      if (const Ref<Node> built = Check(address)) built->DestroyNow();
+    }
+  }
+
+ private:
+  bool IsAssetFile(const std::string& file) const {
+    for (const auto& [name, type] : world.registry.Types()) {
+      if (type->extensions.Any([&](auto ending) { return file.ends_with(ending); })) return true;
+    }
+    return false;
+  }
+
+  void AddAddresses(const std::string& file, List<std::string>& addresses) {
+    const Result<const Json*> document = assets.Document(file);
+    if (!document) return LogError("{}", document.Error());
+    if (StandsAlone(**document)) addresses.Add(file);
+    for (const auto& [id, entry] : (**document)["assets"].Members()) {
+      if (StandsAlone(entry)) addresses.Add(file + ":" + id);
+    }
+  }
+
+  // An asset or a node, as opposed to plain data or a template that needs its arguments.
+  static bool StandsAlone(const Json& json) {
+    const auto isRequired = [](const Json::Member& param) { return param.value == "required"; };
+    if (json["params"].Members().Any(isRequired)) return false;
+    return json.Has("type") || json.Has("name") || json.Has("components") || json.Has("children") ||
+           json.Has("use");
+  }
+
+  Ref<Node> Check(const std::string& address) {
+    const Ref<Template> pattern = assets.Load<Asset>(address).As<Template>();
+    return pattern ? pattern->Instantiate() : nullptr;
+  }
+
+  World& world;
+  Assets& assets;
+};
+
+}  // namespace
+
+List<std::string> Lint(const Registry& registry, Host& host) {
+  List<std::string> mistakes;
+  const LogListener listener([&](LogLevel level, std::string_view text) {
+    if (level >= LogLevel::Error && !mistakes.Contains(text)) mistakes.emplace_back(text);
+  });
+  World world(registry, host);
+  Linter(world).CheckFiles(host.Get<ContentFiles>().ListFiles(""));
+  for (const ContentCheck check : ContentChecks()) Guarded(nullptr, check);
+  return mistakes;
+}
+
+}  // namespace lab

@@ -1,0 +1,79 @@
+#include <CLI/CLI.hpp>
+
+#include "app/start.h"
+#include "lab/lint.h"
+#include "lab/type_report.h"
+#include "lab/walk.h"
+
+namespace {
+
+using namespace lab;
+
+int Walk(const PlayerOptions& options, const std::vector<std::string>& files,
+         const std::string& size) {
+  int failed = 0;
+  for (const std::string& file : files) {
+    Player player(options);
+    Result<> result = RunWalk(player, size.empty() ? "" : "size " + size, "--size");
+    if (result) result = RunWalkFile(player, file);
+    fmt::print("{}\n", result ? file + ": ok" : result.Error());
+    failed += !result;
+  }
+  return failed > 0;
+}
+
+int LintFolders(const PlayerOptions& options) {
+  Player player(options);
+  const auto mistakes = Lint(app::GameRegistry(), player.host);
+  for (const std::string& mistake : mistakes) fmt::print("{}\n", mistake);
+  return !mistakes.empty();
+}
+
+int PrintTypes() {
+  Player player;
+  player.mainScene.clear();
+  fmt::print("{}\n", DescribeTypes(player.Game().registry).Dump(2));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli("Plays and checks Latchkey's content without a window.");
+  cli.require_subcommand(1)->fallthrough();
+  std::optional<LogListener> console;
+  cli.add_flag_callback(
+      "--verbose", [&] { console.emplace(ConsoleLog(LogLevel::Info)); }, "Print the game's log");
+
+  PlayerOptions options;
+  std::vector<std::string>& content = options.contentFolders;
+  std::vector<std::string> files;
+  std::string size;
+  int status = 0;
+
+  CLI::App* walk = cli.add_subcommand("walk", "Play scripts");
+  walk->add_option("--content", content, "Content folder; give several to lay them over each other")
+      ->allow_extra_args(false);
+  walk->add_option("--data", options.dataFolder, "Keep the save in this folder");
+  walk->add_option("--size", size, "Screen size, as WIDTHxHEIGHT");
+  walk->add_option("FILE", files)->required();
+  walk->callback([&] { status = Walk(options, files, size); });
+
+  CLI::App* lint = cli.add_subcommand("lint", "Report the mistakes in content");
+  lint->add_option("DIR", content)->required();
+  lint->callback([&] { status = LintFolders(options); });
+
+  cli.add_subcommand("types", "Describe every registered type, as JSON")->callback([&] {
+    status = PrintTypes();
+  });
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+  return status;
+}

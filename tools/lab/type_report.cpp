@@ -1,0 +1,67 @@
+#include "lab/type_report.h"
+
+namespace lab {
+
+using namespace engine;
+
+namespace {
+
+class TypeReport {
+ public:
+  // `sample` is an instance with its defaults, if there is one.
+  void Add(const TypeInfo& type, const void* sample) {
+    if (&type == &TypeOf<Object>() || !types.emplace(type.name, Json()).second) return;
+    const char* kind = type.IsA(TypeOf<Component>()) ? "component"
+                       : type.IsA(TypeOf<Asset>())   ? "asset"
+                                                     : "record";
+    const bool hasBase = type.base && type.base != &TypeOf<Object>();
+    Json entry = Json::Object().Set("kind", kind).Set("base", hasBase ? type.base->name : Json());
+    entry.Set("fields", Fields(type, sample)).Set("operations", Operations(type));
+    types[type.name] = std::move(entry);
+  }
+
+  void AddObjectType(const TypeInfo& type) {
+    const std::unique_ptr<Object> sample = type.CanCreate() ? type.Create() : nullptr;
+    Add(type, sample.get());
+    if (type.base) AddObjectType(*type.base);
+  }
+
+  Table<Json> types;
+
+ private:
+  Json Fields(const TypeInfo& type, const void* sample) {
+    Json fields = Json::Object();
+    for (const Field& field : type.fields) {
+      fields.Set(field.name, Json::Object()
+                                 .Set("type", field.codec().Name())
+                                 .Set("default", sample ? field.Write(sample) : Json()));
+      for (const Codec* codec = &field.codec(); codec; codec = codec->ItemCodec()) {
+        if (codec->RecordType()) Add(*codec->RecordType(), codec->New().get());
+      }
+    }
+    return fields;
+  }
+
+  static Json Operations(const TypeInfo& type) {
+    Json operations = Json::Array();
+    for (const Operation& operation : type.operations) {
+      Json parameters = Json::Array();
+      for (const Codec* codec : operation.parameters) parameters.Items().Add(codec->Name());
+      operations.Items().Add(
+          Json::Object().Set("name", operation.name).Set("parameters", parameters));
+    }
+    return operations;
+  }
+};
+
+}  // namespace
+
+Json DescribeTypes(const Registry& registry) {
+  TypeReport report;
+  for (const auto& [name, type] : registry.Types()) report.AddObjectType(*type);
+  Json json = Json::Object();
+  for (auto& [name, entry] : report.types) json.Set(name, std::move(entry));
+  return json;
+}
+
+}  // namespace lab

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace lab {
+
+// Every registered type, and the bases and records that they lead to, keyed by name: its kind,
+// base, fields with their types and defaults, and operations. Needs a running World.
+engine::Json DescribeTypes(const engine::Registry& registry);
+
+}  // namespace lab
