@@ -105,8 +105,8 @@ constexpr auto PickOverload(Signature T::*method) {
 
 // How an operation's argument is held until the call.
 template <class Parameter>
-using Stored = std::conditional_t<std::is_same_v<std::decay_t<Parameter>, std::string_view>,
-                                  std::string, std::decay_t<Parameter>>;
+using StoredArgument = std::conditional_t<std::is_same_v<std::decay_t<Parameter>, std::string_view>,
+                                          std::string, std::decay_t<Parameter>>;
 
 template <class Target, class Function, class R, class... Args>
 Operation WrapOperation(std::string_view name, Function function) {
@@ -114,7 +114,7 @@ Operation WrapOperation(std::string_view name, Function function) {
     return [&]<std::size_t... i>(std::index_sequence<i...>) {
       const auto call = [&]() -> R {
         return std::invoke(key.As<Function>(), static_cast<Target&>(object),
-                           *static_cast<Stored<Args>*>(values[i].Data())...);
+                           *static_cast<StoredArgument<Args>*>(values[i].Data())...);
       };
       if constexpr (std::is_same_v<R, Routine>) {
         return call();
@@ -126,7 +126,7 @@ Operation WrapOperation(std::string_view name, Function function) {
     (std::index_sequence_for<Args...>());
   };
   return {name,
-          {&CodecOf<Stored<Args>>()...},
+          {&CodecOf<StoredArgument<Args>>()...},
           std::is_same_v<R, Routine>,
           MemberKey::Of(function),
           thunk};
