@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "game/shell/hub/dialog_ids.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game::economy {
+class UserInventory;
+}
+
+namespace game::shell {
+
+// The interface that lies over a level. It offers help in the room, and a skip in a minigame.
+class GameplayScreen : public Component {
+ public:
+  static void Describe(Type<GameplayScreen>& type);
+
+  void MiniGameOpen(bool isKeypadHint);
+  void MiniGameClose();
+  void RefreshButtons();
+  void SkipMiniGameButtonCliced();
+  void MissingHintsButtonClicked();
+  void EnableHelpButton(float delay);
+  void SetZoomZoneExitButtonInteractableState(bool interactable);
+  void SetZoomZoneExitButton_2InteractableState(bool interactable);
+
+  // Lets ShowLevelInfo show the banner with the level's name once more.
+  void SetUp();
+  void ShowLevelInfo();
+  void TryToShowSkipTutButton();
+
+  void ActivateSpecialOfferButton(bool active);
+  void SpecialOfferButtonClicked();
+
+  static inline Ref<GameplayScreen> instance;
+  // These carry an open minigame across a time in which the overlay is hidden.
+  static inline PerWorld<bool> skipOnEnable{false};
+  static inline PerWorld<bool> isKeypadNext{false};
+
+  Ref<Node> helpButton;
+  Ref<Node> skipTutButton;
+
+ private:
+  void OnCreate() override { instance = this; }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override { callPause = true; }
+  void OnPause(bool paused) override;
+  Ref<Node> FittingSkipButton() const;
+  void HideSkipButtons();
+  Routine ShowBanner();
+
+  Ref<Node> skipMiniGameButton;
+  Ref<Node> skipMiniGameVideoButton;
+  Ref<Node> skipMiniGameMissingButton;
+  Ref<Node> skipMiniGameTutorialButton;
+  Ref<Node> skipMiniGameButtonPro;
+  Ref<Button> exitZoomZoneButton;
+  Ref<Button> exitZoomZoneButton_2;
+  Ref<economy::UserInventory> inventoryObject;
+  Ref<Node> levelInfoObj;
+  Ref<Text> levelInfoLabel;
+  Ref<Node> specialOfferButton;
+
+  bool callPause = false;
+  bool callOnceLevelInfo = true;
+  bool mgOpen = false;
+  bool skipTaken = false;  // a skipped puzzle stays open for a moment
+};
+
+}  // namespace game::shell
