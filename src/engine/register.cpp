@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/prelude.h"
 
@@ -7,6 +8,7 @@ namespace engine {
 
 void Register(Registry& registry) {
   registry.Add<Template, TextAsset>();
+  registry.Add<SoundClip, SoundSource, Mixer, MixerSnapshot>();
   registry.Add<Camera>();
 }
 

@@ -1,0 +1,117 @@
+#include "platform/desktop/desktop_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <future>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/core/maths.h"
+#include "engine/host/sound_output.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 32;
+// Larger files are songs, which take too long to decode between two frames.
+constexpr std::size_t kLargestInstantFile = 48 * 1024;
+
+using File = std::shared_ptr<const std::string>;
+using Samples = std::shared_ptr<Mix_Chunk>;
+
+Samples DecodeFile(const std::string& name, const std::string& bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, SDL_TRUE);
+  if (!chunk) engine::LogError("{}: {}", name, Mix_GetError());
+  return chunk ? Samples(chunk, Mix_FreeChunk) : nullptr;
+}
+
+class DesktopSound : public engine::SoundOutput {
+ public:
+  DesktopSound() { Mix_AllocateChannels(kChannels); }
+
+  ~DesktopSound() override {
+    Mix_HaltChannel(-1);
+    voices.clear();
+    decoded.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  Voice Play(const std::string& name, File file, bool loop, float volume) override {
+    voices[++lastVoice] = {SamplesOf(name, file), loop, FreeChannel()};
+    SetVolume(lastVoice, volume);
+    return lastVoice;
+  }
+
+  // Also the moment to start a voice whose samples were still being decoded.
+  void SetVolume(Voice voice, float volume) override {
+    Playing& playing = voices.at(voice);
+    if (playing.channel < 0) return;
+    Mix_Volume(playing.channel, engine::RoundToInt(volume * MIX_MAX_VOLUME));
+    if (playing.started || IsDecoding(playing.samples)) return;
+    playing.started = true;
+    if (const Samples& samples = playing.samples.get()) {
+      Mix_PlayChannel(playing.channel, samples.get(), playing.loop ? -1 : 0);
+    }
+  }
+
+  void Stop(Voice voice) override {
+    if (voices.at(voice).channel >= 0) Mix_HaltChannel(voices.at(voice).channel);
+    voices.erase(voice);
+  }
+
+  void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+
+ private:
+  struct Playing {
+    std::shared_future<Samples> samples;
+    bool loop = false;
+    int channel = -1;  // -1: all were taken, so it goes unheard
+    bool started = false;
+  };
+
+  static bool IsDecoding(const std::shared_future<Samples>& samples) {
+    return samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+  }
+
+  // Samples are kept for as long as the game holds on to their file.
+  std::shared_future<Samples> SamplesOf(const std::string& name, const File& file) {
+    std::erase_if(decoded, [](const auto& entry) { return entry.first.expired(); });
+    auto& samples = decoded[file];
+    if (!samples.valid()) {
+      const bool small = file->size() <= kLargestInstantFile;
+      samples =
+          std::async(small ? std::launch::deferred : std::launch::async, DecodeFile, name, *file);
+    }
+    return samples;
+  }
+
+  int FreeChannel() const {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      const auto holdsIt = [&](const auto& voice) { return voice.second.channel == channel; };
+      if (std::none_of(voices.begin(), voices.end(), holdsIt)) return channel;
+    }
+    return -1;
+  }
+
+  std::map<std::weak_ptr<const std::string>, std::shared_future<Samples>, std::owner_less<>>
+      decoded;
+  std::map<Voice, Playing> voices;
+  Voice lastVoice = 0;
+};
+
+}  // namespace
+
+void ProvideDesktopSound(engine::Host& host) {
+  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+  if (!opened) return engine::Log("No sound device ({}); playing silently", SDL_GetError());
+  host.Provide<engine::SoundOutput, DesktopSound>();
+}
+
+}  // namespace platform
