@@ -15,7 +15,8 @@ void ResetPerWorldState();
 template <class T, bool = std::is_class_v<T>>
 class PerWorld : public T {
  public:
-  explicit PerWorld(T initial = T()) : T(initial) {
+  PerWorld() : PerWorld(T()) {}
+  explicit PerWorld(T initial) : T(initial) {
     AddWorldReset([this, initial] { *this = initial; });
   }
   PerWorld(const PerWorld&) = delete;
@@ -30,7 +31,8 @@ class PerWorld : public T {
 template <class T>
 class PerWorld<T, false> {
  public:
-  explicit PerWorld(T initial = T()) : value(initial) {
+  PerWorld() : PerWorld(T()) {}
+  explicit PerWorld(T initial) : value(initial) {
     AddWorldReset([this, initial] { value = initial; });
   }
   PerWorld(const PerWorld&) = delete;
