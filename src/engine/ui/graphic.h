@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/graphics/painter.h"
+#include "engine/graphics/renderer.h"
+#include "engine/ui/box.h"
+
+namespace engine {
+
+class Canvas;
+
+// Something visible that fills its node's box. Below a canvas it is drawn by that canvas;
+// anywhere else it is an ordinary renderer of the world.
+class Graphic : public Renderer {
+ public:
+  static void Describe(Type<Graphic>& type);
+
+  // The painter is set to the node's space; `tint` is `color` times what the parents hand down.
+  virtual void Paint(Painter& painter, Color tint) = 0;
+
+  Rect LocalBounds() const override { return Box::AreaOf(*node); }
+  bool IsSeenBy(const Camera& camera) const final;
+  void Draw(Painter& painter) final;
+
+  Color color;
+  bool blocksPointer = false;  // catches the pointer, however transparent it is
+
+ private:
+  bool IsOnCanvas() const;
+
+  mutable Ref<Node> knownParent;
+  mutable bool onCanvas = false;
+};
+
+}  // namespace engine
