@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/device.h"
 #include "game/prelude.h"
 
 namespace game::services {
@@ -20,7 +21,7 @@ class GameDetails : public Asset {
   std::string googlePlayPrivacyLink;
   std::string creditsLink;
   bool useSystemLanguageOnFirstEntry = true;
-  std::string predefinedLanguage = "English";  // a device language, by name
+  SystemLanguage predefinedLanguage = SystemLanguage::English;
 };
 
 }  // namespace game::services
