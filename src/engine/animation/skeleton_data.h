@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/animation/clip.h"
+#include "engine/graphics/image.h"
+
+namespace engine {
+
+// A jointed figure: bones, the slots that hang pictures on them, skins and animations.
+class SkeletonData : public Asset {
+ public:
+  // A place in the space of a bone, in world units and degrees.
+  struct Placement {
+    static void Describe(Type<Placement>& type);
+    Mat4 Matrix() const;
+
+    Vec2 position;
+    float angle = 0;
+    Vec2 scale{1};
+  };
+  struct Bone : Placement {
+    static void Describe(Type<Bone>& type);
+
+    std::string parent;  // an earlier bone; none stands for the skeleton's node
+    int parentPlace = -1;
+  };
+  struct Attachment : Placement {
+    static void Describe(Type<Attachment>& type);
+
+    Ref<Image> image;
+  };
+  // The part of a slot that changes.
+  struct SlotState {
+    static void Describe(Type<SlotState>& type);
+
+    std::string attachment;  // empty: it shows nothing
+    Color color;
+  };
+  struct Slot : SlotState {
+    static void Describe(Type<Slot>& type);
+
+    std::string bone;  // by default the one named like the slot
+    Ref<Image> image;  // short for one attachment, named like the slot
+    NamedList<Attachment> attachments;
+    int bonePlace = -1;
+  };
+  // Attachments by slot and name, which replace the slots' own.
+  using Skin = Table<Table<Attachment>>;
+
+  struct Animation {
+    struct Channel {
+      int place = 0;  // of the bone or slot
+      Track track;
+    };
+
+    float length = 0;  // seconds
+    List<Channel> ofBones, ofSlots;
+  };
+
+  static void Describe(Type<SkeletonData>& type);
+
+  NamedList<Bone> bones;
+  NamedList<Slot> slots;  // from back to front
+  Table<Skin> skins;
+  NamedList<Animation> animations;
+
+ private:
+  void OnLoaded() override;
+  void LinkBones();
+  void LinkSlots();
+  void CheckSkins() const;
+  void AddChannel(Animation& animation, const std::string& name, const Json& keys,
+                  Reader& reader) const;
+
+  NamedList<NamedList<Json>> writtenAnimations;
+};
+
+}  // namespace engine
