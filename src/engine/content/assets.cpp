@@ -39,6 +39,7 @@ List<std::string> IdsIn(const Json& document) {
 Assets& CurrentAssets() { return World::Current().GetAssets(); }
 
 Result<Asset*> Assets::Load(const std::string& address, const TypeInfo& wanted) {
+  borrowers.erase(address);
   const auto known = loaded.find(address);
   const Result<Asset*> asset = known != loaded.end()                ? known->second.get()
                                : FileOf(address).ends_with(".json") ? LoadJson(address, wanted)
@@ -59,6 +60,22 @@ Asset* Assets::LoadOrLog(const std::string& address, const TypeInfo& wanted) {
 void Assets::Unload(const std::string& address) {
   loaded.erase(address);
   documents.erase(address);
+}
+
+Result<Asset*> Assets::Borrow(const std::string& address, const TypeInfo& wanted) {
+  const auto lent = borrowers.find(address);
+  const int count = lent == borrowers.end() ? 0 : lent->second;
+  const bool stays = FileOf(address).ends_with(".json") || (count == 0 && loaded.contains(address));
+  const Result<Asset*> asset = Load(address, wanted);
+  if (!stays && (asset || count > 0)) borrowers[address] = count + (asset ? 1 : 0);
+  return asset;
+}
+
+void Assets::Return(const std::string& address) {
+  const auto lent = borrowers.find(address);
+  if (lent == borrowers.end() || --lent->second > 0) return;
+  borrowers.erase(lent);
+  Unload(address);
 }
 
 Result<Asset*> Assets::LoadFile(const std::string& path) {

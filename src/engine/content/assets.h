@@ -28,6 +28,10 @@ class Assets {
   // Frees an asset, so that references to it read as none and the next Load reads it anew.
   // Not from inside one of that asset's own functions.
   void Unload(const std::string& address);
+  // A picture, a sound or another file that has only ever been borrowed is unloaded when the last
+  // borrower returns it. JSON assets stay, as they may carry state.
+  Result<Asset*> Borrow(const std::string& address, const TypeInfo& wanted);
+  void Return(const std::string& address);
 
   // An asset that is written in place of a reference. It lives as long as the reader's node, or
   // as the World when there is no node.
@@ -54,6 +58,7 @@ class Assets {
   Table<Json> documents;
   Table<std::unique_ptr<Asset>> loaded;
   std::vector<std::shared_ptr<Asset>> unnamed;
+  Table<int> borrowers;
   std::set<std::string> used;
   int loadDepth = 0;
 };

@@ -2,20 +2,30 @@
 
 namespace engine {
 
-void Inbox::Post(std::function<void()> delivery) {
+void Inbox::Post(std::function<void()> delivery, float delay) {
   const std::scoped_lock lock(mutex);
-  waiting.push_back(std::move(delivery));
+  waiting.push_back({std::move(delivery), elapsed + delay});
 }
 
-void Inbox::Deliver() {
-  for (const auto& delivery : TakeAll()) Guarded(nullptr, delivery);
+void Inbox::Deliver(float seconds) {
+  for (const Letter& letter : TakeDue(seconds)) Guarded(nullptr, letter.delivery);
 }
 
-void Inbox::Clear() { TakeAll(); }
-
-std::vector<std::function<void()>> Inbox::TakeAll() {
+// The letters are dropped outside the lock, because a dropped Reply posts its failure.
+void Inbox::Clear() {
+  std::vector<Letter> dropped;
   const std::scoped_lock lock(mutex);
-  return std::exchange(waiting, {});
+  dropped.swap(waiting);
+}
+
+std::vector<Inbox::Letter> Inbox::TakeDue(float seconds) {
+  const std::scoped_lock lock(mutex);
+  elapsed += seconds;
+  std::vector<Letter> due;
+  for (Letter& letter : std::exchange(waiting, {})) {
+    (letter.due <= elapsed ? due : waiting).push_back(std::move(letter));
+  }
+  return due;
 }
 
 Host::~Host() {

@@ -15,16 +15,24 @@ namespace engine {
 // World delivers at the start of a frame.
 class Inbox {
  public:
-  void Post(std::function<void()> delivery);
-  // Runs what was posted before this call.
-  void Deliver();
+  // `delay` is in seconds of the World's real time.
+  void Post(std::function<void()> delivery, float delay = 0);
+  // Lets that much time pass, and runs what was posted before this call and is due.
+  void Deliver(float seconds);
   void Clear();
+  // Seconds that have passed in all the Worlds so far. For the main thread.
+  double Elapsed() const { return elapsed; }
 
  private:
-  std::vector<std::function<void()>> TakeAll();
+  struct Letter {
+    std::function<void()> delivery;
+    double due;
+  };
+  std::vector<Letter> TakeDue(float seconds);
 
   std::mutex mutex;
-  std::vector<std::function<void()>> waiting;
+  std::vector<Letter> waiting;
+  double elapsed = 0;
 };
 
 // Everything outside the process, as a platform provides it: one implementation per interface of

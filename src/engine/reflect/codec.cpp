@@ -18,7 +18,9 @@ const WeakRef& AsRef(const void* value) { return *static_cast<const WeakRef*>(va
 Object* ReadAsset(const TypeInfo& wanted, const Json& json, Reader& reader) {
   if (json.IsObject()) return reader.assets->ReadInPlace(wanted, json, reader);
   if (!reader.Expect(json.IsText(), json, "an asset's address")) return nullptr;
-  const auto asset = reader.assets->Load(json.Text(), wanted);
+  const auto asset = reader.borrowed ? reader.assets->Borrow(json.Text(), wanted)
+                                     : reader.assets->Load(json.Text(), wanted);
+  if (asset && reader.borrowed) reader.borrowed->Add(json.Text());
   if (!asset) reader.Report(json, asset.Error());
   return asset ? *asset : nullptr;
 }

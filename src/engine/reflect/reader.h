@@ -43,7 +43,8 @@ class Reader {
 
   Assets* assets = nullptr;
   Node* node = nullptr;
-  List<std::string> problems;  // each as "file: place: what is wrong"
+  List<std::string>* borrowed = nullptr;  // when set, assets are borrowed, and listed here
+  List<std::string> problems;             // each as "file: place: what is wrong"
 
  private:
   std::string trail;

@@ -60,7 +60,7 @@ Ref<Node> World::FindTagged(std::string_view tag) const {
 
 void World::Step(float seconds) {
   AdvanceClock(seconds);
-  host.inbox->Deliver();
+  host.inbox->Deliver(seconds);
   input.BeginFrame();
   RunStarts();
   RunPhysics();

@@ -1,0 +1,131 @@
+#include "engine/content/delivery.h"
+
+#include "engine/content/item_index.h"
+#include "engine/core/log.h"
+#include "engine/host/content_files.h"
+#include "engine/host/content_packs.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Delivery& Content() { return World::Current().Get<Delivery>(); }
+
+Delivery::Delivery(World& world)
+    : world(world),
+      packs(world.host.Get<ContentPacks>()),
+      index(std::make_unique<ItemIndex>(world.GetAssets(), world.host.Get<ContentFiles>())) {
+  world.During(Phase::Commit, [this] { ReturnReleased(); });
+}
+
+Delivery::~Delivery() = default;
+
+Request<List<ContentItem>> Delivery::Fetch(const Labels& labels, MergeMode mode) {
+  const Reply<List<ContentItem>> reply(world.host.inbox);
+  const auto request = reply.GetRequest();
+  Obtain(labels, mode, [=, this](const Result<>& obtained) {
+    if (!obtained) return reply.Fail(obtained.Error());
+    const Result<List<ContentItem>> items = index->Find(labels, mode);
+    if (!items) LogError("{}", items.Error());
+    reply.Send(items);
+  });
+  return request;
+}
+
+Request<std::int64_t> Delivery::DownloadSize(const Labels& labels, MergeMode mode) {
+  const Reply<std::int64_t> reply(world.host.inbox);
+  const auto request = reply.GetRequest();
+  WithMissing(labels, mode, [reply](const List<ContentPack>& missing) {
+    std::int64_t size = 0;
+    for (const ContentPack& pack : missing) size += pack.size;
+    reply.Send(size);
+  });
+  return request;
+}
+
+Request<> Delivery::Download(const Labels& labels, MergeMode mode) {
+  const Reply<> reply(world.host.inbox);
+  const auto request = reply.GetRequest();
+  Obtain(labels, mode, [reply](const Result<>& obtained) { reply.Send(obtained); });
+  return request;
+}
+
+Result<> Delivery::ClearDownloads() { return packs.RemoveAll(); }
+
+void Delivery::WithMissing(const Labels& labels, MergeMode mode,
+                           std::function<void(const List<ContentPack>&)> next) {
+  const auto select = [=, this] {
+    const auto isWanted = [&](const Labels& carried) { return Matches(carried, labels, mode); };
+    List<ContentPack> missing = packs.Missing();
+    missing.RemoveIf([&](const ContentPack& pack) { return !pack.labels.Any(isWanted); });
+    next(missing);
+  };
+  const std::optional<Request<>> awaited = packs.AwaitedCatalogue();
+  awaited ? awaited->Then(this, select) : select();
+}
+
+void Delivery::Obtain(const Labels& labels, MergeMode mode, Continuation next) {
+  WithMissing(labels, mode, [this, next](const auto& missing) { InstallInTurn(missing, next); });
+}
+
+void Delivery::InstallInTurn(List<ContentPack> missing, Continuation next) {
+  if (missing.empty()) return next(Done());
+  const ContentPack pack = missing.front();
+  missing.RemoveAt(0);
+  packs.Install(pack).Then(this, [=, this](const Result<>& installed) {
+    if (!installed) {
+      LogWarning("Cannot download {}: {}", pack.name, installed.Error());
+      return next(installed);
+    }
+    index->Invalidate();
+    InstallInTurn(missing, next);
+  });
+}
+
+Ref<Node> Delivery::Instantiate(const ContentItem& item, const Ref<Node>& parent) {
+  if (!item.node) return nullptr;
+  Instance instance;
+  Reader reader(world.GetAssets());
+  reader.borrowed = &instance.borrowed;
+  instance.node = BuildNode(*item.node, parent ? *parent : world.Root(), reader);
+  reader.LogProblems();
+  instances.Add(instance);
+  return instance.node;
+}
+
+Asset* Delivery::Borrow(const ContentItem& item, const TypeInfo& wanted) {
+  const Result<Asset*> asset =
+      item.node ? Failure{item.address + " is a node, not a " + std::string(wanted.name)}
+                : world.GetAssets().Borrow(item.file, wanted);
+  if (!asset) LogError("{}", asset.Error());
+  return asset ? *asset : nullptr;
+}
+
+Asset* Delivery::Borrow(const std::string& address, const TypeInfo& wanted) {
+  const std::optional<ContentItem> item = index->FindAddress(address);
+  if (!item) LogError("no item has the address \"{}\"", address);
+  return item ? Borrow(*item, wanted) : nullptr;
+}
+
+void Delivery::Release(const Ref<Asset>& asset) {
+  if (asset) released.Add(asset->Address());
+}
+
+void Delivery::Release(const Ref<Node>& node) {
+  if (node) node->Destroy();
+  nodeReleased = true;
+}
+
+// A node that the game destroyed by itself keeps its files until others are released: a picture
+// may have been handed on to a node that lives longer.
+void Delivery::ReturnReleased() {
+  if (std::exchange(nodeReleased, false)) {
+    for (const Instance& instance : instances) {
+      if (instance.node) continue;
+      released.insert(released.end(), instance.borrowed.begin(), instance.borrowed.end());
+    }
+    instances.RemoveIf([](const Instance& instance) { return !instance.node; });
+  }
+  for (const std::string& address : std::exchange(released, {})) world.GetAssets().Return(address);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/list.h"
+#include "engine/host/request.h"
+
+namespace engine {
+
+// Content that is downloaded when it is needed.
+struct ContentPack {
+  std::string name;
+  std::int64_t size = 0;  // bytes
+  std::string sha256;
+  List<List<std::string>> labels;  // each combination that one of its items carries
+
+  // The name of its zip file, beside the catalogue.
+  std::string FileName() const { return name + "-" + sha256.substr(0, 12) + ".zip"; }
+};
+
+// The packs of the catalogue. The game reaches them through Delivery.
+class ContentPacks {
+ public:
+  virtual ~ContentPacks() = default;
+
+  // While no catalogue is known and one is on its way: the request to wait for before Missing.
+  virtual std::optional<Request<>> AwaitedCatalogue() { return std::nullopt; }
+  virtual List<ContentPack> Missing() const = 0;
+  // On success the pack's files are among the ContentFiles, in this run and in later ones.
+  virtual Request<> Install(const ContentPack& pack) = 0;
+  // Forgets every installed pack. Fails while one is being downloaded.
+  virtual Result<> RemoveAll() = 0;
+};
+
+}  // namespace engine
