@@ -3,6 +3,11 @@
 #include "engine/audio/sound_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/host/ads.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/particles.h"
+#include "engine/graphics/sorting_layers.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_mask.h"
 #include "engine/prelude.h"
 
 namespace engine {
@@ -11,6 +16,8 @@ void Register(Registry& registry) {
   registry.Add<Template, TextAsset, AdSurface>();
   registry.Add<SoundClip, SoundSource, Mixer, MixerSnapshot>();
   registry.Add<Camera>();
+  registry.Add<Image, Material, RenderTexture, SortingLayers>();
+  registry.Add<Sprite, SpriteMask, LineRenderer, Particles>();
 }
 
 }  // namespace engine

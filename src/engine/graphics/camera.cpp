@@ -8,7 +8,8 @@ PerWorld<List<Camera*>> cameras;
 }  // namespace
 
 void Camera::Describe(Type<Camera>& type) {
-  type.Fields(FIELD(size), FIELD(viewport), FIELD(layerMask), PROPERTY("depth", Depth, SetDepth));
+  type.Fields(FIELD(size), FIELD(viewport), FIELD(layerMask), FIELD(background), FIELD(target),
+              PROPERTY("depth", Depth, SetDepth));
 }
 
 Ref<Camera> Camera::Main() {

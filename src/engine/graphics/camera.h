@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/texture.h"
 #include "engine/prelude.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ class Camera : public Component {
   float size = 5;  // half the view's height, in world units
   Rect viewport{{0, 0}, {1, 1}};
   int layerMask = -1;  // a bit for each layer that it draws
+  Color background = Color::Clear();
+  Ref<RenderTexture> target;  // drawn into in place of the screen, while a material shows it
 
  private:
   float Depth() const { return depth; }

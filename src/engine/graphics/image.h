@@ -10,6 +10,11 @@ namespace engine {
 
 inline constexpr float kPixelsPerUnit = 100;
 
+// The rectangle of that size whose pivot, in fractions from its bottom left, is at the origin.
+inline Rect RectAroundPivot(Vec2 size, Vec2 pivot) {
+  return {-pivot * size, (1.0f - pivot) * size};
+}
+
 // A picture from an SVG, PNG or JPEG file. Loading reads only its measures; the pixels are made
 // when it is first drawn. An SVG's root may carry data-pivot="x y" and
 // data-border="left top right bottom".
@@ -29,7 +34,7 @@ class Image : public Asset {
   // In world units.
   Vec2 Size() const { return pixelSize / kPixelsPerUnit; }
   // In world units, around the pivot.
-  Rect Bounds() const { return {-pivot * Size(), (1.0f - pivot) * Size()}; }
+  Rect Bounds() const { return RectAroundPivot(Size(), pivot); }
   // Null until decoded.
   const Texture* GetTexture() const { return texture ? &*texture : nullptr; }
 

@@ -16,8 +16,8 @@ class Material : public Asset {
   Blend blend = Blend::Normal;
   Color outlineColor = Color::Clear();  // drawn around an image's shape
   float outlineWidth = 4;               // in the image's pixels
-  Ref<RenderTexture> texture;           // shown in place of its users' own images
-  float blur = 0;                       // radius on `texture`, as a fraction of its height
+  Ref<RenderTexture> texture;  // if set, its users are windows onto this picture of the view
+  float blur = 0;              // radius on `texture`, as a fraction of its height
 };
 
 }  // namespace engine

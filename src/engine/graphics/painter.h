@@ -27,7 +27,8 @@ class Painter {
   // The texture coordinates at a rectangle's bottom left (min) and top right (max).
   static inline const Rect kWholeTexture{{0, 1}, {1, 0}};
 
-  Painter(DrawList& list, const Camera& camera);
+  // `maskId` tells this camera's masks from those of the others in the list.
+  Painter(DrawList& list, const Camera& camera, int maskId);
 
   const Camera& GetCamera() const { return camera; }
   // How many screen pixels one unit of the current space covers.
@@ -37,7 +38,7 @@ class Painter {
   void Begin(const Renderer& renderer);
   void SetTransform(const Mat4& localToWorld);
   void SetMaterial(const Material* value);
-  void SetMaskInteraction(MaskInteraction value) { maskInteraction = value; }
+  void SetMaskInteraction(MaskInteraction value);
   // Confines what follows to a rectangle of the world, within any earlier one.
   void PushClip(const Rect& worldRect);
   void PopClip();
@@ -56,18 +57,22 @@ class Painter {
 
   void DrawOutline(const Image& image, const Rect& rect, float alpha, DrawMode mode,
                    float unitsPerPixel);
-  void DrawPatches(const Image* image, const Rect& rect, Color color, DrawMode mode,
+  void DrawPatches(const Image& image, const Rect& rect, Color color, DrawMode mode,
                    float unitsPerPixel);
+  // Gives the batch that took the quad, or null if it cannot be seen.
+  DrawList::Batch* AddQuad(const Texture* texture, const std::array<Corner, 4>& corners);
+  DrawList::Batch& BatchFor(const Texture* texture);
+  std::array<std::uint8_t, 4> Pack(Color color) const;
   Vec2 ToPixels(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }
   Vec2 WorldToPixels(Vec2 world) const { return worldOrigin + world * worldScale; }
-  DrawList::Batch& BatchFor(const Texture* texture);
 
   DrawList& list;
   const Camera& camera;
-  Vec2 worldOrigin, worldScale;  // from the world to the pixels of the camera's target
+  const int maskId;
+  Vec2 worldOrigin, worldScale;  // from the world to the pixels of the list
   Vec2 origin, axisX, axisY;     // from the current space to those pixels
   const Material* material = nullptr;
-  MaskInteraction maskInteraction = MaskInteraction::None;
+  DrawList::Stencil stencil = DrawList::Stencil::Ignore;
   bool silhouette = false;
   std::array<Rect, kDeepestClip> clips;  // pixels; the first is the camera's viewport
   int clipDepth = 0;

@@ -30,14 +30,15 @@ class Particles : public Renderer {
   int burst = 0;                 // particles at the start of each emission
   float rate = 10;               // particles a second
 
-  Vec2 area;           // the size of the box in which they appear
-  Vec2 lifetime{1};    // range, seconds
-  Vec2 speed{1};       // range, units a second
-  Vec2 angle{0, 360};  // range of directions, degrees from the x axis
-  Vec2 size{0.2f};     // range of widths, units
-  Vec2 spin;           // range, degrees a second
-  Vec2 gravity;        // units a second squared
-  float endScale = 1;  // of the size, at the end of a life
+  float direction = 90;  // degrees from the x axis
+  float spread = 360;    // degrees, around the direction
+  Vec2 area;             // the size of the box in which they appear
+  Vec2 lifetime{1};      // range, seconds
+  Vec2 speed{1};         // range, units a second
+  Vec2 size{0.2f};       // range of widths, units
+  Vec2 spin;             // range, degrees a second
+  Vec2 gravity;          // units a second squared
+  float endScale = 1;    // of the size, at the end of a life
   Color color;
   Color endColor{1, 1, 1, 0};  // multiplies `color` at the end of a life
 
@@ -48,7 +49,6 @@ class Particles : public Renderer {
     float age, lifetime;
   };
 
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnLateFrame() override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/graphics/material.h"
@@ -26,6 +25,7 @@ class Renderer : public Component {
 
   // By default: the camera sees the node's layer, and the node is not behind it.
   virtual bool IsSeenBy(const Camera& camera) const;
+  virtual bool IsMask() const { return false; }
   // Emits quads, back to front. The painter comes set to this renderer's node, material and mask
   // interaction. Runs only while a platform draws, so no game logic may depend on it.
   virtual void Draw(Painter& painter) = 0;

@@ -27,8 +27,6 @@ class Sprite : public Renderer {
   DrawMode drawMode = DrawMode::Simple;  // how the image fills a size that is not its own
 
  private:
-  Rect UnflippedBounds() const;
-
   std::optional<Vec2> size;
 };
 

@@ -13,6 +13,7 @@ class SpriteMask : public Renderer {
  public:
   static void Describe(Type<SpriteMask>& type);
 
+  bool IsMask() const override { return true; }
   Rect LocalBounds() const override;
   void Draw(Painter& painter) override;
 
