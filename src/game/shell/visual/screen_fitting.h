@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game::shell {
+
+// Puts bars beside its camera's view on screens that are narrower or wider than the rooms allow.
+class FixIphoneXCamera : public Component {
+  void OnFrame() override;
+
+  IVec2 lastResolution;
+};
+
+// Makes its canvas fit the height on wide screens, and balance width and height on squarer ones.
+class FixIpadCanvas : public Component {
+  void OnCreate() override;
+};
+
+// Keeps its camera's view as high as another's.
+class OrtoFollowCamera : public Component {
+ public:
+  static void Describe(Type<OrtoFollowCamera>& type);
+
+ private:
+  void OnLateFrame() override;
+
+  Ref<Camera> cameraToFollow;
+};
+
+}  // namespace game::shell
