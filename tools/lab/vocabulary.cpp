@@ -55,6 +55,7 @@ const Vocabulary& Words() {
     Vocabulary all;
     AddPlayWords(all);
     AddSceneWords(all);
+    AddSoundWords(all);
     return all;
   }();
   return words;

@@ -54,5 +54,6 @@ const Vocabulary& Words();
 // Each file in words/ has one of these.
 void AddPlayWords(Vocabulary& words);
 void AddSceneWords(Vocabulary& words);
+void AddSoundWords(Vocabulary& words);
 
 }  // namespace lab

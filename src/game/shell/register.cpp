@@ -1,4 +1,6 @@
 #include "game/register.h"
+#include "game/shell/sound/mixer_controller.h"
+#include "game/shell/sound/sound_components.h"
 #include "game/shell/visual/bezier_curve_transform_animation.h"
 #include "game/shell/visual/blur_renderer.h"
 #include "game/shell/visual/fade_in_out.h"
@@ -10,6 +12,8 @@ namespace game::shell {
 
 void Register([[maybe_unused]] Registry& registry) {
   // One line for each file.
+  registry.Add<SoundManager, MixerController>();
+  registry.Add<AnimationSounds, Fake3dAudioSource, MG_SoundEnabler, PlayStopSoundZZ>();
   registry.Add<BezierCurveTransformAnimation, BezierCurveTransformPathPoint>();
   registry.Add<BlurRenderer, ImageFade, CanvasGroupFade>();
   registry.Add<FadeInOutImage, FadeInOutSprite, FadeInOutText>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/calendar.h"
 #include "game/prelude.h"
 
 namespace game::services {
@@ -47,7 +48,7 @@ class SingleAchievement : public Asset {
   void CheckTimedAchievement();
   std::string StoredKey() const;
 
-  List<double> timesOfSteps;  // seconds since the epoch
+  List<Instant> timesOfSteps;
 };
 
 }  // namespace game::services

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/calendar.h"
 #include "game/prelude.h"
 #include "game/services/analytics/currency_conversation_helper.h"
 
@@ -57,8 +58,8 @@ class UserEarningsController : public Component {
   Table<InAppPrice> inappPricesDictionary;
   float currentSessionRevenue = 0;  // since the last pause
   float currentSessionRevenueForAds = 0;
-  double totalTimeSpan = 0;            // seconds, before the current session
-  double currentSessionStartTime = 0;  // seconds since the epoch
+  double totalTimeSpan = 0;  // seconds, before the current session
+  Instant currentSessionStartTime;
 };
 
 }  // namespace game::services

@@ -41,6 +41,7 @@ class AssetManagementController : public Component {
 
   void OnCreate() override;
   bool IsOnMobileData() const;
+  void LogConnection(bool connected) const;
   Levels NextLevels(int count) const;
 
   // A routine hands its answer back through a reference into the routine that awaits it.

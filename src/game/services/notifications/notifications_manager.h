@@ -34,9 +34,10 @@ class NotificationsManager : public Component {
 
  private:
   using Texts = List<Ref<shell::ScriptableText>>;
-  using Notifications = List<Ref<NotificationSO>>;
+  using Reminders = List<Ref<NotificationSO>>;
 
   void OnCreate() override { instance = this; }
+  void OnStart() override;
   void OnPause(bool paused) override;
 
   void ScheduleEngagement();
@@ -46,13 +47,13 @@ class NotificationsManager : public Component {
   void ScheduleFreeHints();
   bool GrantChurnReward();
 
-  Notifications notifications;
+  Reminders notifications;
   int secondsInADay = 86400;
   int secondsInAnHour = 3600;
   int secondsInAMinute = 60;
   Texts engagementNotificationTexts, conditionalNotificationTexts, dailyRewardNotificationTexts,
       freeCoinsNotificationTexts, freeHintsNotificationTexts;
-  Notifications engagementNotifications, conditionalNotifications, dailyRewardNotifications,
+  Reminders engagementNotifications, conditionalNotifications, dailyRewardNotifications,
       freeCoinsNotifications, freeHintsNotifications;
   Ref<economy::RewardableItem> churnReward1, churnReward2, freeCoinsReward1, motivationReward1,
       freeHintsReward1;

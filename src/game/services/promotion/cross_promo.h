@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/economy/items/tunable_asset.h"
 
 namespace engine {
 class Button;
@@ -12,7 +12,7 @@ class Picture;
 namespace game::services {
 
 // The maker's other games. Remote settings may replace the list, so none of it is trusted.
-class CrossPromoItem : public Asset {
+class CrossPromoItem : public economy::JsonAsset {
  public:
   struct CrossData {
     static void Describe(Type<CrossData>& type);
@@ -22,10 +22,6 @@ class CrossPromoItem : public Asset {
   };
 
   static void Describe(Type<CrossPromoItem>& type);
-
-  std::string GetJson() const { return ToJson(*this).Dump(); }
-  // Logs what is malformed and then changes nothing.
-  void LoadFromJson(const std::string& json);
 
   List<CrossData> crossDatas;
 };

@@ -7,6 +7,7 @@ class AdPlacementSettings;
 class AdUnitId;
 class PurchasableItem;
 class RewardableItem;
+class TunableAsset;
 }  // namespace game::economy
 
 namespace game::services {
@@ -36,8 +37,7 @@ class FirebaseCustomController : public Component {
   void FetchRemoteConfigData();
   void ApplyFlags();
   void ApplyLevelOrder();
-  template <class Visit>
-  void ForEachTunable(Visit visit);
+  List<Ref<economy::TunableAsset>> Tunables() const;
 
   std::string levelsOrderVersion;  // the remote key of the level order
   bool disableFirebase = false;

@@ -91,10 +91,10 @@ class SoundManager : public Component {
   // Gives the sound with any fade of its own cancelled, or null if it is not loaded.
   AudioSourceWithProperty* TakeOver(SoundItem item);
   void StartFadeOut(SoundItem item, float fadeLength);
+  void StartLevelSong();
 
-  Routine LoadLabelled(List<std::string> labels, SoundType type, bool* found = nullptr);
-  Routine LoadMusic(std::string name);
-  Routine LoadSong(SoundItem song);
+  Routine LoadLabelled(List<std::string> labels, SoundType type);
+  void LoadSongs();
   void InstantiateSound(SoundType type, const Ref<SoundClip>& clip);
   void Release(SoundType type);
 
