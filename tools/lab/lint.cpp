@@ -1,6 +1,7 @@
 #include "lab/lint.h"
 
 #include "app/start.h"
+#include "engine/content/item_index.h"
 #include "engine/host/content_files.h"
 
 namespace lab {
@@ -23,15 +24,36 @@ class Linter {
     }
     // Expanding shows which of them are templates; those are checked where they are used.
     for (const std::string& address : addresses) (void)assets.Expanded(address);
+    const List<ContentItem> items = ItemsIn(files);
     addresses.RemoveIf([&](const std::string& address) { return assets.WasUsed(address); });
 
     if (addresses.Remove(app::kMainScene)) Check(app::kMainScene);
     for (const std::string& address : addresses) {
       if (const Ref<Node> built = Check(address)) built->DestroyNow();
     }
+    for (const ContentItem& item : items) Check(item);
   }
 
  private:
+  List<ContentItem> ItemsIn(const List<std::string>& files) {
+    List<ContentItem> all;
+    for (const std::string& file : files) {
+      if (!file.ends_with(kItemListEnding)) continue;
+      const auto items = ReadItemList(file, assets, world.host.Get<ContentFiles>());
+      if (!items) LogError("{}", items.Error());
+      if (items) all.insert(all.end(), items->begin(), items->end());
+    }
+    return all;
+  }
+
+  void Check(const ContentItem& item) {
+    if (item.node) {
+      Content().Instantiate(item)->DestroyNow();
+    } else {
+      Content().Load<Asset>(item);
+    }
+  }
+
   bool IsAssetFile(const std::string& file) const {
     for (const auto& [name, type] : world.registry.Types()) {
       if (type->extensions.Any([&](auto ending) { return file.ends_with(ending); })) return true;
@@ -42,7 +64,7 @@ class Linter {
   void AddAddresses(const std::string& file, List<std::string>& addresses) {
     const Result<const Json*> document = assets.Document(file);
     if (!document) return LogError("{}", document.Error());
-    if (StandsAlone(**document)) addresses.Add(file);
+    if (StandsAlone(**document) && !file.ends_with(kItemListEnding)) addresses.Add(file);
     for (const auto& [id, entry] : (**document)["assets"].Members()) {
       if (StandsAlone(entry)) addresses.Add(file + ":" + id);
     }

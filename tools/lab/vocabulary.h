@@ -52,6 +52,7 @@ struct Vocabulary {
 const Vocabulary& Words();
 
 // Each file in words/ has one of these.
+void AddHostWords(Vocabulary& words);
 void AddPlayWords(Vocabulary& words);
 void AddSceneWords(Vocabulary& words);
 void AddSoundWords(Vocabulary& words);

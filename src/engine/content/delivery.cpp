@@ -22,7 +22,7 @@ Delivery::~Delivery() = default;
 Request<List<ContentItem>> Delivery::Fetch(const Labels& labels, MergeMode mode) {
   const Reply<List<ContentItem>> reply(world.host.inbox);
   const auto request = reply.GetRequest();
-  Obtain(labels, mode, [=, this](const Result<>& obtained) {
+  Obtain(labels, [=, this](const Result<>& obtained) {
     if (!obtained) return reply.Fail(obtained.Error());
     const Result<List<ContentItem>> items = index->Find(labels, mode);
     if (!items) LogError("{}", items.Error());
@@ -31,10 +31,10 @@ Request<List<ContentItem>> Delivery::Fetch(const Labels& labels, MergeMode mode)
   return request;
 }
 
-Request<std::int64_t> Delivery::DownloadSize(const Labels& labels, MergeMode mode) {
+Request<std::int64_t> Delivery::DownloadSize(const Labels& labels, MergeMode) {
   const Reply<std::int64_t> reply(world.host.inbox);
   const auto request = reply.GetRequest();
-  WithMissing(labels, mode, [reply](const List<ContentPack>& missing) {
+  WithMissing(labels, [reply](const List<ContentPack>& missing) {
     std::int64_t size = 0;
     for (const ContentPack& pack : missing) size += pack.size;
     reply.Send(size);
@@ -42,29 +42,29 @@ Request<std::int64_t> Delivery::DownloadSize(const Labels& labels, MergeMode mod
   return request;
 }
 
-Request<> Delivery::Download(const Labels& labels, MergeMode mode) {
+Request<> Delivery::Download(const Labels& labels, MergeMode) {
   const Reply<> reply(world.host.inbox);
   const auto request = reply.GetRequest();
-  Obtain(labels, mode, [reply](const Result<>& obtained) { reply.Send(obtained); });
+  Obtain(labels, [reply](const Result<>& obtained) { reply.Send(obtained); });
   return request;
 }
 
 Result<> Delivery::ClearDownloads() { return packs.RemoveAll(); }
 
-void Delivery::WithMissing(const Labels& labels, MergeMode mode,
+void Delivery::WithMissing(const Labels& labels,
                            std::function<void(const List<ContentPack>&)> next) {
   const auto select = [=, this] {
-    const auto isWanted = [&](const Labels& carried) { return Matches(carried, labels, mode); };
     List<ContentPack> missing = packs.Missing();
-    missing.RemoveIf([&](const ContentPack& pack) { return !pack.labels.Any(isWanted); });
+    missing.RemoveIf(
+        [&](const ContentPack& pack) { return !Matches(pack.labels, labels, MergeMode::Union); });
     next(missing);
   };
   const std::optional<Request<>> awaited = packs.AwaitedCatalogue();
   awaited ? awaited->Then(this, select) : select();
 }
 
-void Delivery::Obtain(const Labels& labels, MergeMode mode, Continuation next) {
-  WithMissing(labels, mode, [this, next](const auto& missing) { InstallInTurn(missing, next); });
+void Delivery::Obtain(const Labels& labels, Continuation next) {
+  WithMissing(labels, [this, next](const auto& missing) { InstallInTurn(missing, next); });
 }
 
 void Delivery::InstallInTurn(List<ContentPack> missing, Continuation next) {

@@ -41,7 +41,8 @@ class Delivery : public Object {
   // The matching items, by file and then as written, ready to be loaded. No match is an empty
   // list; a download that fails, or a list that cannot be read, is a failure.
   Request<List<ContentItem>> Fetch(const Labels& labels, MergeMode mode = MergeMode::Intersection);
-  // Bytes that are still to be downloaded for these labels.
+  // Bytes that are still to be downloaded. A pack comes whole, so in either mode it counts as
+  // soon as one of the labels is its own.
   Request<std::int64_t> DownloadSize(const Labels& labels, MergeMode mode);
   Request<> Download(const Labels& labels, MergeMode mode);
   // Deletes all downloads. Fails while one is under way.
@@ -72,9 +73,8 @@ class Delivery : public Object {
   using Continuation = std::function<void(const Result<>&)>;
 
   // These go on at once when there is nothing to wait for.
-  void WithMissing(const Labels& labels, MergeMode mode,
-                   std::function<void(const List<ContentPack>&)> next);
-  void Obtain(const Labels& labels, MergeMode mode, Continuation next);
+  void WithMissing(const Labels& labels, std::function<void(const List<ContentPack>&)> next);
+  void Obtain(const Labels& labels, Continuation next);
   void InstallInTurn(List<ContentPack> missing, Continuation next);
 
   void ReturnReleased();

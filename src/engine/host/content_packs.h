@@ -11,10 +11,13 @@ namespace engine {
 
 // Content that is downloaded when it is needed.
 struct ContentPack {
+  static void Describe(Type<ContentPack>& type);
+
   std::string name;
   std::int64_t size = 0;  // bytes
-  std::string sha256;
-  List<List<std::string>> labels;  // each combination that one of its items carries
+  std::string sha256 = {};
+  List<std::string> labels = {};  // a lookup that names any of them needs this pack
+  std::string list = {};          // one of its item lists: content that has it needs no download
 
   // The name of its zip file, beside the catalogue.
   std::string FileName() const { return name + "-" + sha256.substr(0, 12) + ".zip"; }

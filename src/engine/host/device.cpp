@@ -1,7 +1,8 @@
 #include "engine/host/device.h"
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/host/host.h"
+#include "engine/host/web.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -53,6 +54,11 @@ SystemLanguage Device::Language() const {
 }
 
 Rect Device::SafeArea() const { return {{0, 0}, Vec2(CurrentScreen().size)}; }
+
+void Device::OpenLink(const std::string& address) {
+  if (IsWebAddress(address)) return Browse(address);
+  LogWarning("Not a web link, so it is not opened: \"{}\"", address);
+}
 
 void Device::Leave() { World::Current().RequestQuit(); }
 

@@ -47,7 +47,7 @@ class Device {
   virtual int FreeMegabytes() const = 0;
 
   // Opens an http(s) address in the browser. Anything else is refused with a warning.
-  virtual void OpenLink(const std::string& address) = 0;
+  void OpenLink(const std::string& address);
   // Fails where there is no store app.
   virtual Result<> OpenInStore(const std::string&) { return Failure{"there is no store app"}; }
   // The player's wish to leave: a phone sends the game to the background, a desktop ends it.
@@ -58,6 +58,7 @@ class Device {
   void AnnounceStart() const;
 
  protected:
+  virtual void Browse(const std::string& address) = 0;
   virtual List<Message> StartMessages() const = 0;
 };
 

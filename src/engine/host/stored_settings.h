@@ -23,6 +23,7 @@ class StoredSettings {
   float GetFloat(const std::string& key, float fallback = 0) const;
   std::string GetString(const std::string& key, std::string fallback = {}) const;
 
+  void Set(const std::string& key, Value value);
   void SetInt(const std::string& key, int value) { Set(key, value); }
   void SetFloat(const std::string& key, float value) { Set(key, value); }
   void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
@@ -48,7 +49,6 @@ class StoredSettings {
  private:
   template <class T>
   T Get(const std::string& key, T fallback) const;
-  void Set(const std::string& key, Value value);
 
   Changes unwritten;
   bool failing = false;

@@ -12,6 +12,13 @@ using engine::List;
 
 std::string LastError() { return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()); }
 
+enum class Place { OnTop, Beneath };
+
+engine::Result<> MountAt(const std::string& folderOrPack, Place place) {
+  if (PHYSFS_mount(folderOrPack.c_str(), nullptr, place == Place::Beneath)) return engine::Done();
+  return engine::Failure{folderOrPack + ": " + LastError()};
+}
+
 void Gather(const std::string& folder, List<std::string>& files) {
   const std::unique_ptr<char*, decltype(&PHYSFS_freeList)> names(
       PHYSFS_enumerateFiles(folder.c_str()), &PHYSFS_freeList);
@@ -33,8 +40,15 @@ MountedFiles::MountedFiles() {
 MountedFiles::~MountedFiles() { PHYSFS_deinit(); }
 
 engine::Result<> MountedFiles::Mount(const std::string& folderOrPack) {
-  if (PHYSFS_mount(folderOrPack.c_str(), nullptr, 0)) return engine::Done();
-  return engine::Failure{folderOrPack + ": " + LastError()};
+  return MountAt(folderOrPack, Place::OnTop);
+}
+
+engine::Result<> MountedFiles::MountBeneath(const std::string& folderOrPack) {
+  return MountAt(folderOrPack, Place::Beneath);
+}
+
+void MountedFiles::Unmount(const std::string& folderOrPack) {
+  PHYSFS_unmount(folderOrPack.c_str());
 }
 
 std::optional<std::string> MountedFiles::Read(const std::string& path) const {

@@ -14,6 +14,9 @@ class MountedFiles : public engine::ContentFiles {
 
   // Its files hide those of the same path that were mounted earlier.
   engine::Result<> Mount(const std::string& folderOrPack);
+  // Its files hide nothing.
+  engine::Result<> MountBeneath(const std::string& folderOrPack);
+  void Unmount(const std::string& folderOrPack);
 
   std::optional<std::string> Read(const std::string& path) const override;
   engine::List<std::string> ListFiles(const std::string& folder) const override;

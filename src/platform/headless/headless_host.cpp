@@ -1,13 +1,47 @@
 #include "platform/headless/headless_host.h"
 
-#include "engine/host/stored_settings.h"
+#include "platform/headless/scripted_ads.h"
 #include "platform/headless/scripted_calendar.h"
+#include "platform/headless/scripted_network.h"
+#include "platform/headless/scripted_packs.h"
+#include "platform/headless/scripted_services.h"
+#include "platform/services/configuration_file.h"
+#include "platform/services/data_folder.h"
+#include "platform/services/sqlite_settings.h"
 
 namespace platform {
+namespace {
 
-void ProvideHeadless(engine::Host& host, [[maybe_unused]] const HeadlessOptions& options) {
-  host.Provide<engine::StoredSettings>();
-  host.Provide<engine::Calendar, ScriptedCalendar>();
+using namespace engine;
+
+void ProvideStorage(Host& host, const HeadlessOptions& options, Switchboard& switchboard) {
+  auto& folder = host.Provide<DataFiles, DataFolder>(options.dataFolder);
+  folder.injectFault = [&] { return switchboard.ConductOf(Service::Disk) == Conduct::Fails; };
+  if (options.dataFolder.empty()) {
+    host.Provide<StoredSettings>();
+  } else {
+    host.Provide<StoredSettings, SqliteSettings>(folder.Root() / SqliteSettings::kFile);
+  }
+}
+
+}  // namespace
+
+void ProvideHeadless(Host& host, const HeadlessOptions& options) {
+  ProvideStorage(host, options, host.Provide<Switchboard>(host));
+  std::string& probe = host.Provide<Configuration>(LoadConfiguration(host)).connectivityProbe;
+  if (probe.empty()) probe = ScriptedNetwork::kProbe;
+  host.Provide<Calendar, ScriptedCalendar>(host);
+  host.Provide<Device, ScriptedDevice>(host);
+  host.Provide<Network, ScriptedNetwork>(host);
+  host.Provide<Web, WebClient>(host);
+  host.Provide<ContentPacks, ScriptedPacks>(host);
+  host.Provide<RemoteConfig, ScriptedRemoteConfig>(host);
+  host.Provide<Analytics, ScriptedAnalytics>(host);
+  host.Provide<Ads, ScriptedAds>(host);
+  host.Provide<InSceneAds, ScriptedSceneAds>(host);
+  host.Provide<GameServices, ScriptedGameServices>(host);
+  host.Provide<ReviewPrompt, ScriptedReview>(host);
+  host.Provide<Notifications, ScriptedNotifications>();
 }
 
 }  // namespace platform

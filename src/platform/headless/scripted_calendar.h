@@ -1,20 +1,27 @@
 #pragma once
 
 #include "engine/host/calendar.h"
+#include "engine/host/host.h"
 
 namespace platform {
 
-// A calendar that starts on a fixed day and moves only when it is told to.
+// A calendar that starts at noon on a fixed day and moves with the World's real time.
 class ScriptedCalendar : public engine::Calendar {
  public:
-  engine::Instant Now() const override { return now; }
+  explicit ScriptedCalendar(engine::Host& host) : inbox(host.inbox) {}
+
+  engine::Instant Now() const override { return start + engine::FromSeconds(inbox->Elapsed()); }
   std::chrono::seconds UtcOffset(engine::Instant) const override { return utcOffset; }
 
-  void Skip(double seconds) { now += engine::FromSeconds(seconds); }
+  void Skip(double seconds) { start += engine::FromSeconds(seconds); }
+  void Set(engine::Instant now) { start += now - Now(); }
 
-  engine::Instant now =
-      std::chrono::sys_days(std::chrono::year(2025) / 3 / 10) + std::chrono::hours(12);
   std::chrono::seconds utcOffset{0};
+
+ private:
+  std::shared_ptr<engine::Inbox> inbox;
+  engine::Instant start =
+      std::chrono::sys_days(std::chrono::year(2025) / 3 / 10) + std::chrono::hours(12);
 };
 
 }  // namespace platform

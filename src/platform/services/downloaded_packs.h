@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "engine/host/content_packs.h"
+
+namespace platform {
+
+// Packs from a static web server, kept in the data folder and mounted beneath the content.
+// The catalogue is the last one fetched, or else the one that came with the content.
+class DownloadedPacks : public engine::ContentPacks, public engine::Object {
+ public:
+  explicit DownloadedPacks(engine::Host& host) : host(host) {}
+
+  std::optional<engine::Request<>> AwaitedCatalogue() override;
+  engine::List<engine::ContentPack> Missing() const override;
+  engine::Request<> Install(const engine::ContentPack& pack) override;
+  engine::Result<> RemoveAll() override;
+
+ protected:
+  engine::Host& host;
+
+ private:
+  // Everybody who waits for one download. Dropping it answers them with a failure.
+  using Waiters = engine::List<engine::Reply<>>;
+
+  void Open();
+  void RefreshCatalogue();
+  engine::Result<> AdoptCatalogue(const std::string& text);
+  void RemoveUnlisted() const;
+  void Download(const engine::ContentPack& pack, std::shared_ptr<Waiters> waiters);
+  engine::Result<> Mount(const engine::ContentPack& pack);
+  std::filesystem::path Folder() const;
+
+  std::optional<engine::List<engine::ContentPack>> catalogue;
+  std::optional<engine::Request<>> refresh;
+  std::weak_ptr<void> refreshing;
+  std::map<std::string, std::filesystem::path> mounted;     // by the pack's name
+  std::map<std::string, std::weak_ptr<Waiters>> downloads;  // likewise
+  bool opened = false;
+};
+
+}  // namespace platform
