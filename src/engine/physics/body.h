@@ -33,6 +33,8 @@ class Body : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Puts the node somewhere, as far as the frozen axes allow.
+  void Place(Vec2 position);
   // A movement without its frozen parts.
   Vec2 Allowed(Vec2 movement) const { return {freezeX ? 0 : movement.x, freezeY ? 0 : movement.y}; }
 

@@ -53,7 +53,7 @@ class Collider : public Component {
 
   // The shape's place in the node's own space.
   virtual Vec2 Offset() const { return offset.value_or(Vec2()); }
-  void SetOffset(Vec2 value);
+  void SetOffset(Vec2 value) { SetGivenOffset(value); }
 
   const Shape& WorldShape() const;
   Rect Bounds() const { return WorldShape().Bounds(); }
@@ -81,6 +81,8 @@ class Collider : public Component {
   friend class Physics;
   friend class Simulation;
 
+  std::optional<Vec2> GivenOffset() const { return offset; }
+  void SetGivenOffset(std::optional<Vec2> value);
   void OnEnable() override;
   void OnBeforeDisable() override;
   void OnDisable() override;
@@ -104,6 +106,7 @@ class BoxCollider : public Collider {
 
   Vec2 Offset() const override;
   Vec2 Size() const;
+  // Keeps the centre.
   void SetSize(Vec2 value);
 
  private:
