@@ -78,7 +78,7 @@ Tween TweenShake(const Ref<Node>& node, float seconds, float strength = 1, int v
                  float randomness = 90);
 
 Tween TweenBodyMove(const Ref<Body>& body, Vec2 to, float seconds);
-// One arc that rises `height` above the straight way.
+// One parabola that rises `height` above the straight way, at an even pace.
 Tween TweenBodyJump(const Ref<Body>& body, Vec2 to, float height, float seconds);
 
 // Takes over tweens that were just made and plays each once, in turn.
