@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/host/ads.h"
@@ -8,6 +9,8 @@
 #include "engine/graphics/sorting_layers.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_mask.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/prelude.h"
 
 namespace engine {
@@ -15,6 +18,8 @@ namespace engine {
 void Register(Registry& registry) {
   registry.Add<Template, TextAsset, AdSurface>();
   registry.Add<SoundClip, SoundSource, Mixer, MixerSnapshot>();
+  registry.Add<BoxCollider, CircleCollider, PolygonCollider, EdgeCollider, Body>();
+  registry.Add<Animator, AnimatorController, ClipPlayer>();
   registry.Add<Camera>();
   registry.Add<Image, Material, RenderTexture, SortingLayers>();
   registry.Add<Sprite, SpriteMask, LineRenderer, Particles>();

@@ -16,7 +16,7 @@ class Animator : public Component, public Linker {
   void SetController(Ref<AnimatorController> value);
 
   // A trigger stays set until a transition uses it. Triggers are used in the order of setting.
-  void SetTrigger(std::string_view name);
+  void SetTrigger(std::string_view name) { SetFloat(name, 1); }
   void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
   void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
   void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
@@ -48,9 +48,10 @@ class Animator : public Component, public Linker {
 
   bool EnsureLinked();
   void ResetState();
+  void Halt();
   int ParameterPlace(std::string_view name) const;
   bool IsOpen(const AnimatorController::Transition& transition) const;
-  int TriggerAge(const AnimatorController::Transition& transition) const;
+  int TriggerPlace(const AnimatorController::Transition& transition) const;
   const AnimatorController::Transition* NextTransition() const;
   void Take(const AnimatorController::Transition& transition);
   void Enter(int state, float normalizedTime);
@@ -71,7 +72,7 @@ class ClipPlayer : public Component, public Linker {
   // Starts the clip, unless it is playing already.
   void Play();
   void StopClip();
-  bool IsPlaying() const { return playing; }
+  bool IsPlaying() const { return playing && (clip.loop || !bound->HasReachedEnd()); }
 
   // The engine calls this once a frame.
   void Advance(float seconds);

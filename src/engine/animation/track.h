@@ -12,6 +12,7 @@ class Track {
   // `property` is "field" or "field.channel". Reports what is wrong, and then gives nothing.
   static std::optional<Track> Read(const TypeInfo& type, std::string_view property,
                                    const Json& keys, Reader& reader);
+  static List<std::string> FieldNames(const TypeInfo& type);
   // The time of the last key, whatever the field.
   static float LengthOf(const Json& keys);
 

@@ -1,6 +1,7 @@
 #include "engine/content/asset.h"
 
 #include "engine/content/assets.h"
+#include "engine/content/linker.h"
 #include "engine/core/strings.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/world.h"
@@ -36,6 +37,16 @@ class NodeBuilder {
       Guarded(component, [&, &component = component, &json = json] {
         component->GetType().Read(AsOwner(*component), *json, reader, {"type"});
       });
+    }
+  }
+
+  void Link() {
+    for (const auto& entry : components) {
+      auto* linker = dynamic_cast<Linker*>(entry.first);
+      if (!linker) continue;
+      reader.node = entry.first->node;
+      const Reader::Step step(reader, entry.first->GetType().name);
+      Guarded(entry.first, [&] { linker->Link(reader); });
     }
   }
 
@@ -93,6 +104,7 @@ Ref<Node> BuildNode(const Json& json, Node& parent, Reader& reader) {
   const Ref<Node> node = parent.AddChild(json["name"].Text(), false);
   builder.AddContents(*node, json);
   builder.ReadFields();
+  builder.Link();
   const bool active = builder.IsActive(json);
   reader.node = nullptr;
   node->SetActive(active);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/core.h>
+
+#include "engine/core/strings.h"
 #include "engine/reflect/codec.h"
 
 namespace engine {
@@ -31,6 +34,12 @@ class NamedList : public List<Named<T>> {
     return names;
   }
 };
+
+// The complaint about a name that a list lacks: no state "Opne"; did you mean "Open"?
+template <class T>
+std::string NoSuch(std::string_view kind, std::string_view name, const NamedList<T>& list) {
+  return fmt::format("no {} \"{}\"{}", kind, name, DidYouMean(name, list.Names()));
+}
 
 template <class T>
 class CodecFor<NamedList<T>> : public PlainCodec<NamedList<T>> {
