@@ -35,6 +35,7 @@ class Skeleton : public Graphic, public Linker {
   // The engine calls this once a frame.
   void Advance(float seconds);
   void Paint(Painter& painter, Color tint) override;
+  Rect LocalBounds() const override;
   void OnEnable() override;
 
   Ref<SkeletonData> data;
@@ -49,12 +50,16 @@ class Skeleton : public Graphic, public Linker {
     int animation = 0;
     bool looping = false;
     float time = 0;
-    bool settled = false;  // its last moment has been shown
+    bool finished = false;  // its last moment has been shown
   };
 
   void Link(Reader& reader) override;
   bool EnsurePosed();
   void Retire(const Playing& playing);
+  void Pose(const Playing& playing);
+  // Back to front, each with its matrix into the node's space and its slot's colour.
+  template <class Visit>
+  void ForEachPicture(Visit visit) const;
   const SkeletonData::Attachment* AttachmentAt(int slot) const;
 
   Ref<SkeletonData> posedFor;
@@ -62,6 +67,7 @@ class Skeleton : public Graphic, public Linker {
   List<Mat4> matrices;  // of the bones, in the node's space
   List<SlotState> slots;
   std::map<int, Playing> tracks;
+  float unit = 1;         // a world unit in the node's own space
   bool directed = false;  // it has been told what to play, so `autoPlay` no longer applies
 };
 

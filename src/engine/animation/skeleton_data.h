@@ -35,12 +35,16 @@ class SkeletonData : public Asset {
     std::string attachment;  // empty: it shows nothing
     Color color;
   };
-  struct Slot : SlotState {
+  struct Slot {
     static void Describe(Type<Slot>& type);
+    bool Offers(std::string_view name) const { return name.empty() || attachments.Find(name); }
+    SlotState AtRest() const { return {attachment.value_or(""), color}; }
 
-    std::string bone;  // by default the one named like the slot
+    std::string bone;  // by default the one named like the slot, or else the skeleton's node
     Ref<Image> image;  // short for one attachment, named like the slot
     NamedList<Attachment> attachments;
+    std::optional<std::string> attachment;  // the one that it starts with, by default the first
+    Color color;
     int bonePlace = -1;
   };
   // Attachments by slot and name, which replace the slots' own.
@@ -70,6 +74,7 @@ class SkeletonData : public Asset {
   void CheckSkins() const;
   void AddChannel(Animation& animation, const std::string& name, const Json& keys,
                   Reader& reader) const;
+  static void CheckAttachmentKeys(const Slot& slot, const Json& keys, Reader& reader);
 
   NamedList<NamedList<Json>> writtenAnimations;
 };
