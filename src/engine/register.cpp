@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/graphics/camera.h"
-#include "engine/host/ads.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sorting_layers.h"
@@ -11,7 +10,15 @@
 #include "engine/graphics/sprite_mask.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/host/ads.h"
 #include "engine/prelude.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/scroll_view.h"
 
 namespace engine {
 
@@ -23,6 +30,8 @@ void Register(Registry& registry) {
   registry.Add<Camera>();
   registry.Add<Image, Material, RenderTexture, SortingLayers>();
   registry.Add<Sprite, SpriteMask, LineRenderer, Particles>();
+  registry.Add<Font, Canvas, Box, Picture, Label, CanvasGroup, Clip, Row, Column, Grid>();
+  registry.Add<Blocker, Button, Slider, ScrollBar, ScrollView>();
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "lab/aim.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 
 namespace lab {
 namespace {
@@ -13,6 +15,7 @@ Vec2 ParsePair(const std::string& word) {
 }
 
 const Camera& CameraFor(const Node& node) {
+  if (const auto canvas = node.GetAbove<Canvas>()) return *canvas->GetCamera();
   if (const auto main = Camera::Main(); main && main->Sees(node)) return *main;
   for (const Camera* camera : Camera::All()) {
     if (camera->Sees(node)) return *camera;
@@ -20,7 +23,10 @@ const Camera& CameraFor(const Node& node) {
   throw Fault("no camera sees " + node.Path());
 }
 
-Vec3 CentreOf(const Node& node) { return node.Position(); }
+Vec3 CentreOf(const Node& node) {
+  if (node.GetAbove<Canvas>()) return node.ToWorld(WithZ(Box::AreaOf(node).Centre(), 0));
+  return node.Position();
+}
 
 }  // namespace
 

@@ -54,6 +54,7 @@ const Vocabulary& Words() {
   static const Vocabulary words = [] {
     Vocabulary all;
     AddHostWords(all);
+    AddInterfaceWords(all);
     AddPlayWords(all);
     AddSceneWords(all);
     AddSoundWords(all);

@@ -64,13 +64,15 @@ void Stage::ComposeOffscreen(Frame& frame) {
 void Stage::Sort() {
   sorted.clear();
   for (Renderer* renderer : renderers) {
-    const float depth = renderer->node->Position().z;
-    if (std::isnan(depth)) continue;
-    const int layer = renderer->IsMask() ? kMaskLayer : RankOfLayer(*renderer);
-    sorted.push_back({renderer, {layer, renderer->order, -depth, renderer->Serial()}});
+    if (!std::isnan(renderer->node->Position().z)) sorted.push_back({renderer, KeyOf(*renderer)});
   }
   std::sort(sorted.begin(), sorted.end(),
             [](const Entry& a, const Entry& b) { return a.key < b.key; });
+}
+
+Stage::Key Stage::KeyOf(const Renderer& renderer) {
+  const int layer = renderer.IsMask() ? kMaskLayer : RankOfLayer(renderer);
+  return {layer, renderer.order, -renderer.node->Position().z, renderer.Serial()};
 }
 
 // An unknown layer comes last, where the mistake is seen.

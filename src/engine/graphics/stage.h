@@ -17,6 +17,7 @@ class Stage {
 
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
+  bool IsDrawnBefore(const Renderer& a, const Renderer& b) { return KeyOf(a) < KeyOf(b); }
 
   // Fills `frame` with the scene as it stands, reusing the frame's memory.
   void Compose(Frame& frame);
@@ -24,12 +25,14 @@ class Stage {
   void CollectSpriteTextures(std::vector<const Texture*>& textures) const;
 
  private:
+  using Key = std::tuple<int, int, float, std::uint64_t>;  // layer, order, nearness, serial
   struct Entry {
     Renderer* renderer;
-    std::tuple<int, int, float, std::uint64_t> key;  // layer, order, nearness, serial
+    Key key;
   };
 
   void Sort();
+  Key KeyOf(const Renderer& renderer);
   int RankOfLayer(const Renderer& renderer);
   void ComposeOffscreen(Frame& frame);
   void Paint(DrawList& list, const Camera& camera, int maskId);

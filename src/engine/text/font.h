@@ -36,7 +36,9 @@ class Font : public Asset {
 
  private:
   Typeface* FindFace(char32_t character) const;
+  Typeface* FaceOf(const std::string& family) const;
 
+  mutable Table<Typeface*> familyFaces;
   mutable std::unordered_map<char32_t, Typeface*> faces;
 };
 

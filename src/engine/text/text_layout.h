@@ -22,6 +22,7 @@ class TextLayout {
   // The glyphs from `begin` to before `end`, without the spaces at which the line was broken.
   struct Line {
     int begin, end;
+    int firstCharacter;
     float width;
     bool rightToLeft;
   };
@@ -43,8 +44,11 @@ class TextLayout {
 
  private:
   void ShapeParagraph(int begin, int end, const Font& font);
+  void ShapeRun(Typeface& face, int begin, int end, bool displayOrder);
   void WrapParagraph(const Line& paragraph, float width);
-  Line Trimmed(int begin, int end, const Line& paragraph) const;
+  int FindLineEnd(int start, int limit, float width);
+  void AddLine(int start, int stop, const Line& paragraph);
+  bool MayBreakAt(int glyph, bool rightToLeft) const;
   bool StartsCluster(int glyph) const;
   bool IsSpace(int glyph) const;
 
@@ -52,7 +56,7 @@ class TextLayout {
   List<Glyph> glyphs;
   List<Line> paragraphs;
   List<Line> lines;
-  List<bool> breaksBefore;  // for each character
+  List<bool> breaksBefore;  // for each character; empty until a line has to break
   std::u32string missing;
   bool splitsWord = false;
 };

@@ -8,6 +8,8 @@ namespace engine {
 // Texts are UTF-8. Malformed bytes decode as the replacement character.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
+// Decodes and removes the first character of a text that is not empty.
+char32_t TakeCharacter(std::string_view& text);
 
 // Turkish pairs i with İ and ı with I.
 enum class Casing { General, Turkish };

@@ -42,7 +42,7 @@ class Measurable {
 // box, which then keeps its new offset from its anchor.
 class Box : public Component {
  public:
-  // As a width or height: whatever the label, picture or layout on the same node needs.
+  // As a width or height: whatever the last label, picture or layout on the same node needs.
   static constexpr float kFit = -1;
 
   static void Describe(Type<Box>& type);
@@ -67,7 +67,7 @@ class Box : public Component {
   // In fractions of the parent; where they are apart, the box stretches between them.
   Rect Anchors() const;
   void SetAnchors(Rect value) { Change(anchors, std::optional(value)); }
-  void SetAnchor(Anchor value) { Change(anchor, value); }
+  void SetAnchor(Anchor value);
   // In fractions of the box. By default it matches the anchor, so the box lies inside its parent.
   Vec2 Pivot() const { return pivot ? *pivot : Anchors().Centre(); }
   void SetPivot(Vec2 value) { Change(pivot, std::optional(value)); }
@@ -76,7 +76,7 @@ class Box : public Component {
   // putting it there.
   Vec2 SizeWithin(Vec2 room) const;
   void PlaceAt(const Rect& cell);
-  // Follows the anchors.
+  // Follows the anchors, unless a layout governs it.
   void Place();
 
   bool ignoreLayout = false;  // follows its anchors even inside a row, a column or a grid
@@ -89,11 +89,13 @@ class Box : public Component {
   void Change(T& setting, const T& value) {
     if (std::exchange(setting, value) != value) Refresh();
   }
-  Anchor NamedAnchor() const { return anchor; }
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void Refresh();
   Rect Span() const;
+  Vec2 AnchorPoint(const Rect& span) const { return span.min + span.Size() * Pivot(); }
+  bool Stretches(int axis) const { return Anchors().Size()[axis] > 0; }
   Vec2 SizeGiven(Vec2 fixed) const;
   void MoveTo(Vec2 position);
   bool HasNewParent() const { return placed && node->Parent() != placedIn; }

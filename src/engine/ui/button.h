@@ -32,7 +32,7 @@ class Button : public Component, public PointerListener, public LookChanger {
 
  private:
   void OnDisable() override { held = hovered = false; }
-  void OnPointerDown(const PointerEvent&) override { held = IsUsable(); }
+  void OnPointerDown(const PointerEvent&) override { held = hovered = IsUsable(); }
   void OnPointerUp(const PointerEvent&) override { held = false; }
   void OnPointerClick(const PointerEvent&) override { Click(); }
   void OnPointerEnter(const PointerEvent&) override { hovered = true; }

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class Graphic;
-
 // The surface of the interface. It keeps its node in front of its camera, scaled so that one unit
 // is one reference pixel, and draws the graphics below it in hierarchy order, all at its own
 // sorting layer and order. A canvas inside another only sorts its part separately.
@@ -15,7 +13,7 @@ class Canvas : public Renderer {
  public:
   static void Describe(Type<Canvas>& type);
 
-  bool IsOutermost() const { return !outer; }
+  bool IsOutermost() const { return &Outermost() == this; }
   // These speak of the outermost canvas.
   Ref<Camera> GetCamera() const;
   Vec2 Size() const;          // in reference pixels
@@ -39,13 +37,11 @@ class Canvas : public Renderer {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnStart() override { FollowCamera(); }
+  const Canvas& Outermost() const;
   Vec2 PixelSize() const;
 
-  Ref<Canvas> outer;
   Vec2 laidOutSize;
 };
-
-// The look that a node gets from its ancestors and itself.
-Look LookOf(const Node& node);
 
 }  // namespace engine

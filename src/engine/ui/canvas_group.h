@@ -12,7 +12,7 @@ class CanvasGroup : public Component, public LookChanger {
   // Whether every group on and above a node is interactable.
   static bool AllowsUseOf(const Node& node);
 
-  void ChangeLook(Look& look) const override { look.tint.a *= Clamp01(alpha); }
+  void ChangeLook(Look& look) const override;
 
   float alpha = 1;
   bool interactable = true;   // otherwise buttons, sliders and scroll bars ignore the pointer

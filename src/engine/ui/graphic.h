@@ -3,14 +3,13 @@
 #include "engine/graphics/painter.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/box.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 
-class Canvas;
-
 // Something visible that fills its node's box. Below a canvas it is drawn by that canvas;
 // anywhere else it is an ordinary renderer of the world.
-class Graphic : public Renderer {
+class Graphic : public Renderer, public virtual PointerTarget {
  public:
   static void Describe(Type<Graphic>& type);
 
@@ -19,14 +18,16 @@ class Graphic : public Renderer {
 
   Rect LocalBounds() const override { return Box::AreaOf(*node); }
   bool IsSeenBy(const Camera& camera) const final;
-  void Draw(Painter& painter) final;
+  void Draw(Painter& painter) final { Paint(painter, color); }
+  bool CatchesPointer() const override { return blocksPointer; }
 
   Color color;
   bool blocksPointer = false;  // catches the pointer, however transparent it is
 
- private:
+ protected:
   bool IsOnCanvas() const;
 
+ private:
   mutable Ref<Node> knownParent;
   mutable bool onCanvas = false;
 };

@@ -48,10 +48,11 @@ class Label : public Graphic, public Measurable {
   const Font& ShownFont() const { return font ? *font : Font::Default(); }
   void Invalidate();
   void EnsureShaped();
-  Conditions CurrentConditions() const;
+  Conditions ConditionsFor(Vec2 room) const;
   bool WrapAndTest(const Conditions& conditions, float trialSize);
-  float TextHeight() const;
-  void PaintGlyphs(Painter& painter, Color tint, float rimWidth);
+  float LargestFittingSize(const Conditions& conditions);
+  Vec2 LineOrigin(int index, const Rect& area) const;
+  void PaintGlyphs(Painter& painter, Color tint, float rimWidth) const;
 
   std::string text;
   Ref<Font> font;
@@ -59,6 +60,8 @@ class Label : public Graphic, public Measurable {
   TextLayout layout;
   bool shaped = false;
   std::optional<Conditions> fittedFor;
+  std::optional<Conditions> measuredFor;
+  Vec2 measured;
   float shownSize = 0;
   bool overflows = false;
 };

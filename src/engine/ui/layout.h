@@ -12,13 +12,14 @@ class Layout : public Component, public Measurable {
 
   // Whether a layout, and not its anchors, places this box.
   static bool Governs(const Box& box);
-  virtual void Arrange() = 0;
+  void Arrange();
 
   Edges padding;
   Align align = Align::Centre;  // of the children, in room that they do not fill
 
  protected:
-  const List<Ref<Box>>& Items();
+  virtual void PlaceItems() = 0;
+  const List<Box*>& Items();
   Rect Inside() const { return padding.Inside(Box::AreaOf(*node)); }
   // The top left corner of a block of that size, aligned inside the padding.
   Vec2 CornerOf(Vec2 blockSize) const;
@@ -30,7 +31,7 @@ class Layout : public Component, public Measurable {
   void OnDisable() override;
   bool WasReordered() const;
 
-  List<Ref<Box>> items;
+  List<Box*> items;
   List<const Node*> knownChildren;
 };
 
@@ -40,7 +41,6 @@ class LineLayout : public Layout {
   static void Describe(Type<LineLayout>& type);
 
   Vec2 Measure(float width) override;
-  void Arrange() override;
 
   float spacing = 0;
 
@@ -48,6 +48,7 @@ class LineLayout : public Layout {
   explicit LineLayout(int axis) : along(axis), across(1 - axis) {}
 
  private:
+  void PlaceItems() override;
   Vec2 Offer(Vec2 room) const;
   Vec2 BlockSize(Vec2 room);
 
@@ -70,7 +71,6 @@ class Grid : public Layout {
   static void Describe(Type<Grid>& type);
 
   Vec2 Measure(float width) override;
-  void Arrange() override;
 
   Vec2 cellSize{100};
   Vec2 spacing;
@@ -78,13 +78,14 @@ class Grid : public Layout {
   int rows = 0;
 
  private:
+  void PlaceItems() override;
   IVec2 CellCounts(float innerWidth);
   Vec2 BlockSize(IVec2 counts) const;
 };
 
 // Layout runs by itself before a frame is drawn. These are for code that must read the result at
 // once: they lay out a node and all that is below it, or every canvas.
-void RebuildLayout(Node& node);
+void RebuildLayout(Node& node, Inactive inactive = Inactive::Skip);
 void RebuildLayouts();
 
 }  // namespace engine

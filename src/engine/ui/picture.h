@@ -25,6 +25,7 @@ class Picture : public Graphic, public Measurable {
   float fillAmount = 1;
 
  private:
+  bool IsSliced(const Image* shown) const;
   const Image* ShownImage() const;
   Rect ShownRect(const Image* shown) const;
 };

@@ -13,9 +13,18 @@ struct PointerEvent {
   Vec2 In(const Node& node) const;
 };
 
+// A component that keeps the pointer from whatever lies behind its node's box.
+class PointerTarget {
+ public:
+  virtual bool CatchesPointer() const { return true; }
+
+ protected:
+  ~PointerTarget() = default;
+};
+
 // For components on a canvas that react to the pointer. An event goes to the nearest node with
 // running listeners, from the one that was hit upwards. Only the first finger counts.
-class PointerListener {
+class PointerListener : public virtual PointerTarget {
  public:
   virtual void OnPointerDown(const PointerEvent&) {}
   // Goes to whoever heard the press, wherever the pointer is by then.
@@ -30,7 +39,7 @@ class PointerListener {
 };
 
 // The same for drags, so that a list can be dragged by the buttons in it.
-class DragListener {
+class DragListener : public virtual PointerTarget {
  public:
   // Asked once the pointer has left the place of its press; refusing offers it to those above.
   virtual bool WantsDrag(const PointerEvent&) const { return true; }
@@ -43,7 +52,7 @@ class DragListener {
 };
 
 // Catches the pointer all over its box without being seen.
-class Blocker : public Component {};
+class Blocker : public Component, public PointerTarget {};
 
 // The frontmost node of any canvas that catches the pointer at a screen point, or none.
 Ref<Node> InterfaceAt(Vec2 screenPoint);

@@ -22,6 +22,7 @@ class ScrollView : public Component, public DragListener {
  private:
   friend class Interface;
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   bool WantsDrag(const PointerEvent& event) const override;
@@ -31,6 +32,7 @@ class ScrollView : public Component, public DragListener {
 
   // Once a frame, after layout: glides, keeps the content in the window and updates the bars.
   void Settle();
+  Vec2 Glide();
   void FollowBar(int axis, float value);
   void UpdateBars();
   const Ref<ScrollBar>& Bar(int axis) const { return axis == 0 ? horizontalBar : verticalBar; }
@@ -42,6 +44,7 @@ class ScrollView : public Component, public DragListener {
 
   bool dragging = false;
   bool updatingBars = false;
+  Vec2 shift;  // how far scrolling has moved the content from where it was put
   Vec2 lastPointer;
   Vec2 velocity;  // of the content, in its parent's units a second
 };

@@ -28,7 +28,7 @@ class Slider : public Component, public PointerListener, public DragListener {
   float Fraction() const { return InverseLerp(minValue, maxValue, value); }
   // The pointer's place along the handle's parent, from 0 to 1 inside it.
   float PlaceOf(const PointerEvent& event) const;
-  // Anchors a box between two places along its parent, and across all of it.
+  // Anchors a box between two places along its parent.
   void Span(const Ref<Box>& box, float from, float to) const;
   virtual void ShowValue();
   virtual float FractionAt(const PointerEvent& event) const { return PlaceOf(event); }
@@ -36,6 +36,7 @@ class Slider : public Component, public PointerListener, public DragListener {
 
  private:
   void OnEnable() override { ShowValue(); }
+  void SetAuthoredValue(float wanted);
   void OnDrag(const PointerEvent& event) override;
 
   float value = 0;
@@ -49,6 +50,8 @@ class ScrollBar : public Slider {
   void SetShareInView(float share);
 
  private:
+  bool CatchesPointer() const override { return bool(handle); }
+  float HandleStart() const { return Fraction() * (1 - handleLength); }
   void ShowValue() override;
   float FractionAt(const PointerEvent& event) const override;
   void OnPointerDown(const PointerEvent& event) override;

@@ -1,5 +1,6 @@
 #include "platform/headless/headless_host.h"
 
+#include "platform/desktop/installed_fonts.h"
 #include "platform/headless/scripted_ads.h"
 #include "platform/headless/scripted_calendar.h"
 #include "platform/headless/scripted_network.h"
@@ -31,6 +32,7 @@ void ProvideHeadless(Host& host, const HeadlessOptions& options) {
   std::string& probe = host.Provide<Configuration>(LoadConfiguration(host)).connectivityProbe;
   if (probe.empty()) probe = ScriptedNetwork::kProbe;
   host.Provide<Calendar, ScriptedCalendar>(host);
+  host.Provide<FontFiles, InstalledFonts>();
   host.Provide<Device, ScriptedDevice>(host);
   host.Provide<Network, ScriptedNetwork>(host);
   host.Provide<Web, WebClient>(host);

@@ -1,0 +1,43 @@
+#include "engine/text/line_breaks.h"
+
+#include <linebreak.h>
+#include <thai/thwbrk.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+bool IsThai(char32_t character) { return character >= U'\u0E01' && character <= U'\u0E5B'; }
+
+void AddThaiBreaks(const std::u32string& characters, List<bool>& breaks) {
+  static const std::unique_ptr<ThBrk, decltype(&th_brk_delete)> dictionary(th_brk_new(nullptr),
+                                                                           th_brk_delete);
+  if (!dictionary) return;
+  const std::wstring wide(characters.begin(), characters.end());
+  List<int> places(wide.size());
+  places.resize(
+      th_brk_wc_find_breaks(dictionary.get(), wide.c_str(), places.data(), places.size()));
+  for (const int place : places) {
+    if (place > 0 && breaks.HasIndex(place) && IsThai(characters[place - 1]) &&
+        IsThai(characters[place])) {
+      breaks[place] = true;
+    }
+  }
+}
+
+}  // namespace
+
+List<bool> FindLineBreaks(const std::u32string& characters) {
+  [[maybe_unused]] static const bool initialised = (init_linebreak(), true);
+  const List<utf32_t> codes(characters.begin(), characters.end());
+  List<char> after(codes.size());
+  set_linebreaks_utf32(codes.data(), codes.size(), nullptr, after.data());
+
+  List<bool> breaks(codes.size());
+  for (int i = 1; i < codes.Count(); ++i) breaks[i] = after[i - 1] == LINEBREAK_ALLOWBREAK;
+  if (std::any_of(characters.begin(), characters.end(), IsThai)) AddThaiBreaks(characters, breaks);
+  return breaks;
+}
+
+}  // namespace engine
