@@ -10,6 +10,9 @@ inline constexpr const char* kFirstPlay = "firstPlay";  // 1 until a play button
 inline constexpr const char* kIntroShown = "introShown";
 inline constexpr const char* kTutorialCompleted = "TutorialCompleted";
 inline constexpr const char* kTutorialDisabled = "TutorialDisabled";
+inline constexpr const char* kSoundSetUp = "SetUpSoundFirstTime";
+inline constexpr const char* kMusicOn = "MusicOn";
+inline constexpr const char* kSoundOn = "SoundOn";
 inline constexpr const char* kGameRated = "GameRated";
 
 }  // namespace game::shell::keys

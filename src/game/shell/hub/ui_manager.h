@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/device.h"
 #include "game/prelude.h"
 #include "game/shell/hub/dialog_ids.h"
 
@@ -78,6 +79,7 @@ class UIManager : public Component {
 
   Ref<Node> middlePanel;
   Ref<Node> introPanel;
+  Orientation lastOrientation = Orientation::LandscapeLeft;
   IVec2 lastResolution;
   Rect lastSafeArea;
 };

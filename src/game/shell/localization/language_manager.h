@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/device.h"
 #include "game/prelude.h"
 #include "game/shell/localization/scriptable_text_container.h"
 
@@ -16,6 +17,7 @@ class LanguageManager : public Component {
 
   // The stored choice.
   static std::string ChosenLanguage();
+  static std::string GetLanguageFromDevice(SystemLanguage language);
   void SwitchToLanguage(std::string language);
 
   static inline Ref<LanguageManager> instance;
@@ -24,6 +26,7 @@ class LanguageManager : public Component {
 
  private:
   void OnCreate() override;
+  static std::string ReturnSerboORCroationLanguage();
   std::string FirstLanguage() const;
 
   Ref<services::GameDetails> gameDetails;

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "engine/text/unicode.h"
 #include "game/prelude.h"
 #include "game/shell/localization/scriptable_text.h"
 
 namespace engine {
-class Text;
+class Label;
 }
 
 namespace game::shell {
+
+// Puts a text that code has composed on a label, ready to read in any script.
+void ShowText(Label& label, std::string_view text);
+// How the current language changes the case of its letters.
+Casing CurrentCasing();
 
 // Puts a localized text on its node's label, in a font that suits the language, and keeps it
 // current.
@@ -44,12 +50,12 @@ class LocalizeMe : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void ChooseFont();
+  void Display(std::string text);
 
-  std::optional<std::string> nameOfOriginalFont;
+  std::string nameOfOriginalFont;  // decides the style in languages that have no font of their own
 };
 
-// Gives a plain label the standard font.
+// Gives a label the standard font.
 class OnlyLocalizeFont : public Component {
  private:
   void OnEnable() override;

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Font;
-}
+class Material;
+}  // namespace engine
 
 namespace game::shell {
 
@@ -44,7 +45,7 @@ class ScriptableTextContainer : public Asset {
   void LoadTextFromXMLString(std::string_view languageName);
   void LoadTextFromXML(Ref<LanguagesSO> language);
 
-  // The font that a language's script needs; none if the usual fonts serve.
+  // The font of a language with a script of its own; otherwise none.
   Ref<Font> ScriptFont(std::string_view languageId) const;
   // The font for the current language of a label that was authored in the font of that name.
   Ref<Font> RichTextFont(std::string_view originalName) const;
@@ -54,6 +55,7 @@ class ScriptableTextContainer : public Asset {
   void PrevLang() { StepLanguage(-1); }
   Ref<ScriptableText> CreateNewScriptableText(std::string_view text) const;
   Ref<Font> GetCurrentFont(std::string_view /*originalName*/) const { return standardFont; }
+  Ref<Material> GetCurrentFontMaterial(std::string_view) const { return standardFontMaterial; }
   void CreateXMLFromTexts() const;
   void CreateCSVFromTexts() const;
 
@@ -62,14 +64,16 @@ class ScriptableTextContainer : public Asset {
   List<Ref<ScriptableText>> scriptableTexts;
   List<Ref<LanguagesSO>> languagesSos;
   std::string currentLanguage;  // empty until one is loaded
-  Ref<Font> standardFont;       // of plain texts
+  Ref<Font> standardFont;
 
  private:
   void OnLoaded() override;
   void StepLanguage(int step);
 
   std::vector<std::unique_ptr<ScriptableText>> ownedTexts;
+  Table<Ref<ScriptableText>> textsByKey;
   int currentLangIndex = 0;
+  Ref<Material> standardFontMaterial;
 
   Ref<Font> blackTextWhiteOutline, brownTextBrownOutline, whiteTextRegular, whiteTextBlackOutline;
   Ref<Font> arabicFont, chineseFont, japaneseFont, koreanFont, vietnameseFont, thaiFont, taiwanFont,

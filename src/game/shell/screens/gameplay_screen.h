@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/prelude.h"
-#include "game/shell/hub/dialog_ids.h"
+#include "game/shell/screens/notification_rewards.h"
 
 namespace engine {
 class Button;
-class Text;
+class Label;
 }  // namespace engine
 
 namespace game::economy {
@@ -15,7 +14,7 @@ class UserInventory;
 namespace game::shell {
 
 // The interface that lies over a level. It offers help in the room, and a skip in a minigame.
-class GameplayScreen : public Component {
+class GameplayScreen : public NotificationRewardScreen {
  public:
   static void Describe(Type<GameplayScreen>& type);
 
@@ -48,8 +47,6 @@ class GameplayScreen : public Component {
   void OnCreate() override { instance = this; }
   void OnEnable() override;
   void OnDisable() override;
-  void OnStart() override { callPause = true; }
-  void OnPause(bool paused) override;
   Ref<Node> FittingSkipButton() const;
   void HideSkipButtons();
   Routine ShowBanner();
@@ -63,10 +60,9 @@ class GameplayScreen : public Component {
   Ref<Button> exitZoomZoneButton_2;
   Ref<economy::UserInventory> inventoryObject;
   Ref<Node> levelInfoObj;
-  Ref<Text> levelInfoLabel;
+  Ref<Label> levelInfoLabel;
   Ref<Node> specialOfferButton;
 
-  bool callPause = false;
   bool callOnceLevelInfo = true;
   bool mgOpen = false;
   bool skipTaken = false;  // a skipped puzzle stays open for a moment

@@ -3,8 +3,8 @@
 #include "game/prelude.h"
 
 namespace engine {
-class Image;
-class Text;
+class Label;
+class Picture;
 }  // namespace engine
 
 namespace game::shell {
@@ -31,6 +31,7 @@ class LoadingPanel : public Component {
  private:
   void OnCreate() override { instance = this; }
   void OnFrame() override;
+  void ShowProgress(float progress);
   void ActivateSpinnerAndText(bool activate);
   void ActivateContinueButton();
   void OpenFirstScreen();
@@ -38,8 +39,8 @@ class LoadingPanel : public Component {
   Ref<Node> loadingObject;  // children: the backdrop, the bar with its label, the spinner
   Ref<Node> continueButton;
   Ref<Node> splashImage;
-  Ref<Image> fillImage;
-  Ref<Text> loadingText;
+  Ref<Picture> fillImage;
+  Ref<Label> loadingText;
   Ref<ScriptableText> loadingTextSC;
 
   float currentProgress = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/shell/screens/notification_rewards.h"
 
 namespace engine {
 class Button;
-class Text;
+class Label;
 }  // namespace engine
 
 namespace game::services {
@@ -16,7 +16,7 @@ namespace game::shell {
 class ScriptableText;
 
 // The main menu: the way into the active level, the prize wheel, the offers and the game services.
-class MainMenuScreen : public Component {
+class MainMenuScreen : public NotificationRewardScreen {
  public:
   static void Describe(Type<MainMenuScreen>& type);
 
@@ -27,7 +27,6 @@ class MainMenuScreen : public Component {
   void MoreGamesButtonClick();
   void SpecialOfferButtonClick();
   void CheckSpecialOffer();
-  void CheckRewardedNotification();
 
   // Starts pointing at the play button every few seconds, until something else is opened.
   void LoadingFinished();
@@ -39,7 +38,7 @@ class MainMenuScreen : public Component {
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnPause(bool paused) override;
+  void BindButtons();
   void ShowLevelNumber();
   void ActivateDialogsOnPlay();
   void BackButtonDown();
@@ -47,7 +46,7 @@ class MainMenuScreen : public Component {
   void FirstPlayHelp();
 
   Ref<ScriptableText> loadingText;  // the word before the level's number
-  Ref<Text> selectedLelvel;
+  Ref<Label> selectedLelvel;
   Ref<Button> playButton;
   Ref<Button> leaderboardButton;
   Ref<Button> achievementsButton;
@@ -61,7 +60,6 @@ class MainMenuScreen : public Component {
 
   bool didStartEscape = false;
   bool playButtonHintAllowed = true;
-  bool callPause = false;
 };
 
 // Lets a row of menu buttons come in one after another. Each child of its node is a place, whose

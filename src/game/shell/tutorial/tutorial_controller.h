@@ -11,6 +11,8 @@ class TutorialController : public Component {
   static constexpr const char* kHelpLevel = "Level_C_3";
   static constexpr const char* kItemLevel = "Level_G_1";
   static constexpr const char* kSkipLevel = "Level_F_2";
+  // The reaction on which those levels put their tutorial props away.
+  static constexpr const char* kDisabledReaction = "TutorialDisabled";
 
   static void Describe(Type<TutorialController>& type);
 
@@ -30,6 +32,7 @@ class TutorialController : public Component {
   void ShowTutForLevel_G_1();
   void ShowTutForLevel_F_2_Part2();
   void ShowTutStep(int step);
+  int ShownStep() const { return shownStep; }
   void ShowTutorialDialog();
 
   std::string ReturnLevelName() const { return levelName; }
@@ -53,7 +56,8 @@ class TutorialController : public Component {
   List<Ref<Node>> tutSteps;  // the dialog's panels
   Ref<Node> SkipMgButton;
   bool skipTutorial = false;
-  bool callOnce = true;
+  int shownStep = 0;
+  bool callOnce = true;  // the step about skipping comes once in a run
 };
 
 }  // namespace game::shell
