@@ -5,7 +5,7 @@
 #include "game/level/inventory/asset_bar.h"
 #include "game/shell/constants.h"
 #include "game/shell/hub/ui_manager.h"
-#include "game/shell/visuals/blur_renderer.h"
+#include "game/shell/visual/blur_renderer.h"
 
 namespace game::shell {
 

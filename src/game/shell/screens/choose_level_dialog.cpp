@@ -11,7 +11,7 @@
 #include "game/shell/screens/scroll_arrows.h"
 #include "game/shell/sound/sound_manager.h"
 #include "game/shell/stored_keys.h"
-#include "game/shell/visuals/blur_renderer.h"
+#include "game/shell/visual/blur_renderer.h"
 
 namespace game::shell {
 namespace {
