@@ -68,6 +68,7 @@ class AdPlacementSettings : public TunableAsset {
   bool CheckLevelLimit(const AdLimit& limit);
   bool CheckTimeLimit(const AdLimit& limit) const;
   std::optional<Instant> BlockedUntil(const AdLimit& limit) const;
+  std::string TimesKey() const { return uniqueId + "_times"; }
   bool HasUnits() const;
   bool ShowIfReady(int unit);
   bool ShowFirstUnit();

@@ -18,6 +18,14 @@ class AdsManager : public Component {
 
   // Unless forced, this waits for a call made after the remote configuration has arrived.
   void InitializeAds(bool forceInit);
+  // For a dialog that offers a video: calls `check` now, or starts the ads and calls it shortly.
+  template <class Dialog>
+  static void OnceStarted(Dialog& dialog, void (Dialog::*check)()) {
+    if (!instance) return;
+    if (instance->adsIntialized) return (dialog.*check)();
+    instance->InitializeAds(false);
+    dialog.After(kStartDelay, check);
+  }
   void TestAdsSet(std::string_view text);
 
   bool IsInterstitialAvailable(Location location);
@@ -41,6 +49,7 @@ class AdsManager : public Component {
   // Decides whether the banner shows, now or after a second.
   void CheckBanner(bool immediately);
   void BannerCheckMethod();
+  bool IsPlayAloneOnScreen() const;
   void ShowBanner(Location location);
   void ShowBanner(AdPlacementSettings& placement);
   void HideBanner(Location location);
@@ -51,8 +60,6 @@ class AdsManager : public Component {
   void ShowAppOpen(Location location);
 
   static inline Ref<AdsManager> instance;
-  // The stored count of rewarded videos watched to the end.
-  static constexpr char kVideosWatchedKey[] = "total_videos_watched";
 
   bool adsIntialized = false;
   bool loadingActive = false;
@@ -61,6 +68,8 @@ class AdsManager : public Component {
   using Placements = List<Ref<AdPlacementSettings>>;
   using KindTest = bool (AdPlacementSettings::*)() const;
 
+  static constexpr float kStartDelay = 0.3f;  // seconds before the first unit starts
+
   void OnCreate() override { instance = this; }
 
   void InitMobileAds();
@@ -68,9 +77,7 @@ class AdsManager : public Component {
   Routine CheckBannerLater();
   Placements PlacementsAt(Location location, KindTest isOfKind = nullptr) const;
   Ref<AdPlacementSettings> FirstAllowed(Location location, KindTest isOfKind);
-  bool HasReadyAd(Location location, KindTest isOfKind);
   List<std::string_view> BannerObstacles(Location location) const;
-  void PayVideoReward();
 
   Placements adPlacements;  // in order of priority
   List<Ref<AdUnitId>> adUnits;
@@ -82,5 +89,8 @@ class AdsManager : public Component {
   RoutineHandle startUnitsCoroutine;
   RoutineHandle checkBannerCoroutine;
 };
+
+// False while there is no level.
+bool IsCurrentLevelAmong(const List<std::string>& levelNames);
 
 }  // namespace game::economy

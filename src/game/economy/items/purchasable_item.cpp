@@ -11,4 +11,13 @@ void PurchasableItem::Describe(Type<PurchasableItem>& type) {
       .Operations(OPERATION(SetPriceText));
 }
 
+std::string PurchasableItem::DisplayPrice() const {
+  const bool showsCoins = priceText.empty() && purchaseType == PurchaseType::ForCoins;
+  return showsCoins ? std::to_string(priceInCoins) : priceText;
+}
+
+std::optional<Currency> CurrencyOf(PurchasableItem::ItemType kind) {
+  return ParseEnum<Currency>(NameOf(kind));
+}
+
 }  // namespace game::economy

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/items/tunable_asset.h"
+#include "game/economy/items/rewardable_item.h"
 
 namespace game::economy {
 
@@ -15,6 +15,8 @@ class PurchasableItem : public TunableAsset {
   static void Describe(Type<PurchasableItem>& type);
 
   void SetPriceText(std::string text) { priceText = std::move(text); }
+  // What a card shows: `priceText`, or without one the price in coins.
+  std::string DisplayPrice() const;
 
   ItemType itemType = ItemType::Coins;
   PurchaseType purchaseType = PurchaseType::Consumable;
@@ -30,5 +32,8 @@ class PurchasableItem : public TunableAsset {
   bool enabled = true;
   float durationOfTurnOff = 0;  // hours without the banner
 };
+
+// None for a kind that is not one of the three currencies.
+std::optional<Currency> CurrencyOf(PurchasableItem::ItemType kind);
 
 }  // namespace game::economy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/economy/items/special_offer_item.h"
+#include "game/economy/navigation.h"
 
 namespace engine {
 class Label;
@@ -9,7 +10,7 @@ class Label;
 namespace game::economy {
 
 // Offers a pack in return for watching a video.
-class SpecialOfferRewardedVideoDialog : public Component {
+class SpecialOfferRewardedVideoDialog : public BackKeyDialog {
  public:
   NESTED_ENUM(SpecialOfferRewardedVideoType, Non_watchers, Backup_offer_Level_Done,
               Backup_offer_GamePlay);
@@ -21,6 +22,7 @@ class SpecialOfferRewardedVideoDialog : public Component {
 
   void WatchButtonClicked();
   void CancelButtonClicked();
+  void BackButton() override { CancelButtonClicked(); }
   void LocalizedDescriptionText() {}
   void LocalizedDescriptionTextMultipleRewards() {}
 

@@ -7,13 +7,18 @@
 
 namespace game::economy {
 
+class SpecialOfferItem;
+
 // The one road by which coins, hints and skips are bought, granted and spent.
 class EconomyManager : public Component {
  public:
+  enum class Purchase { Refused, Granted, VideoStarted };
+
   static void Describe(Type<EconomyManager>& type);
 
   // Whether the item was bought and granted now. One priced with a video is granted after it.
-  bool PurchaseItem(const Ref<PurchasableItem>& item);
+  bool PurchaseItem(const Ref<PurchasableItem>& item) { return Buy(item) == Purchase::Granted; }
+  Purchase Buy(const Ref<PurchasableItem>& item);
   // Grants an item that is paid for, or hands it to the reward dialog, which grants it on closing.
   void ItemPurchased(const Ref<PurchasableItem>& item);
   void AddToInventoryFromDialog(const Ref<PurchasableItem>& item);
@@ -47,12 +52,11 @@ class EconomyManager : public Component {
   void OnStart() override { refreshInventory(); }
   void OnDisable() override { inventory->Close(); }
 
-  bool BuyWithCoins(const Ref<PurchasableItem>& item);
+  Purchase BuyWithCoins(const Ref<PurchasableItem>& item);
   void Deliver(const Ref<PurchasableItem>& item);
   void AddToInventory(const Ref<PurchasableItem>& item);
-  void DeliverNonWatchersOffer();
-  void DeliverBackupOffer();
-  void CloseVideoOfferWith(const Ref<PurchasableItem>& offer);
+  void AddRewards(const SpecialOfferItem& pack);
+  void DeliverVideoOffer(PurchasableItem::ItemType kind);
 
   void LogEarnVirtualCurrencyPurchase(const PurchasableItem& item) const;
   void LogEarnVirtualCurrencyReward(const RewardableItem& item, int amount) const;

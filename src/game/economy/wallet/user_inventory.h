@@ -10,6 +10,7 @@ class UserInventory : public JsonAsset {
   static void Describe(Type<UserInventory>& type);
 
   std::string GetJson() const override;
+  void LoadFromJson(std::string_view json) override;
 
   // Reads the stored wallet. Without one, saving waits for LoadInventory and its remote seed.
   void Open();
@@ -42,8 +43,7 @@ class UserInventory : public JsonAsset {
 
   int& BalanceOf(Currency currency);
   Balances GetBalances() const { return {coinsBalance, hintsBalance, skipsBalance}; }
-  void Read(std::string_view json);
-  void ApplySeed(std::string_view seed, const Balances& atStart);
+  void ApplySeed(std::string_view seed);
   void Change(int& balance, std::int64_t difference);
   bool TryToSpend(int& balance, int amount);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/host/ads.h"
 #include "game/economy/ads/in_game/in_game_ads_settings.h"
+#include "game/shell/hub/dialog_ids.h"
 
 namespace engine {
 class Camera;
@@ -34,6 +36,8 @@ class InGameAdsManager : public Component {
   void OnDisable() override;
 
   void InitGadsMe();
+  void OnPlacementReport(InSceneAdEvent event, const std::string& placementId);
+  void ShowDialog(shell::DialogIDs id);
   void CheckAfter(float seconds);
   Routine DelayedCheck(float seconds);
 
