@@ -1,6 +1,7 @@
 #include "engine/register.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/audio/sound_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line_renderer.h"
@@ -26,7 +27,7 @@ void Register(Registry& registry) {
   registry.Add<Template, TextAsset, AdSurface>();
   registry.Add<SoundClip, SoundSource, Mixer, MixerSnapshot>();
   registry.Add<BoxCollider, CircleCollider, PolygonCollider, EdgeCollider, Body>();
-  registry.Add<Animator, AnimatorController, ClipPlayer>();
+  registry.Add<Animator, AnimatorController, ClipPlayer, SkeletonData, Skeleton>();
   registry.Add<Camera>();
   registry.Add<Image, Material, RenderTexture, SortingLayers>();
   registry.Add<Sprite, SpriteMask, LineRenderer, Particles>();

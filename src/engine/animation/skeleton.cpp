@@ -40,6 +40,7 @@ void Skeleton::OnEnable() {
   Graphic::OnEnable();
   Cast<Skeleton, Phase::Skeletons>::Join(*this);
   unit = node->GetAbove<Canvas>() ? kPixelsPerUnit : 1;
+  EnsurePosed();
   if (autoPlay && !directed && AnimationLength(animationName)) SetAnimation(0, animationName, loop);
 }
 
@@ -163,8 +164,7 @@ void Skeleton::ForEachPicture(Visit visit) const {
 void Skeleton::Paint(Painter& painter, Color tint) {
   EnsurePosed();
   ForEachPicture([&](const Image& image, const Mat4& matrix, Color slotColor) {
-    painter.SetTransform(node->WorldMatrix() * matrix);
-    painter.DrawImage(&image, image.Bounds(), tint * slotColor);
+    painter.Within(matrix, [&] { painter.DrawImage(&image, image.Bounds(), tint * slotColor); });
   });
 }
 

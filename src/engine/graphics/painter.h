@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/image.h"
@@ -42,6 +43,17 @@ class Painter {
   // Confines what follows to a rectangle of the world, within any earlier one.
   void PushClip(const Rect& worldRect);
   void PopClip();
+
+  // Calls `draw` with the painter set to a space inside the current one.
+  template <class Draw>
+  void Within(const Mat4& inner, const Draw& draw) {
+    const auto outer = std::tuple(origin, axisX, axisY);
+    const auto along = [&](Vec2 direction) { return axisX * direction.x + axisY * direction.y; };
+    std::tie(origin, axisX, axisY) =
+        std::tuple(ToPixels(inner[3]), along(inner[0]), along(inner[1]));
+    draw();
+    std::tie(origin, axisX, axisY) = outer;
+  }
 
   // A null texture is plain white. Corners go round the quad, either way; repeat one for a
   // triangle.
