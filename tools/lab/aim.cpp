@@ -1,6 +1,7 @@
 #include "lab/aim.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/physics/queries.h"
 #include "engine/ui/box.h"
 #include "engine/ui/canvas.h"
 
@@ -28,11 +29,50 @@ Vec3 CentreOf(const Node& node) {
   return node.Position();
 }
 
+bool IsOnScreen(Vec2 point) { return Rect{{0, 0}, CurrentScreen().size}.Contains(point); }
+
+// Points spread over the inside of a collider, from its middle outwards.
+List<Vec2> PointsInside(const Collider& collider) {
+  constexpr int kReach = 10;  // steps from the middle to each side
+  const Rect bounds = collider.Bounds();
+  const Vec2 middle = bounds.Centre(), step = bounds.Size() / (2.0f * kReach + 1);
+  List<Vec2> points;
+  for (int y = -kReach; y <= kReach; ++y) {
+    for (int x = -kReach; x <= kReach; ++x) points.Add(middle + step * Vec2(x, y));
+  }
+  for (const Convex& piece : collider.WorldShape().Pieces()) points.Add(piece.Centre());
+  points.RemoveIf([&](Vec2 point) { return !collider.Contains(point); });
+  std::stable_sort(points.begin(), points.end(),
+                   [&](Vec2 a, Vec2 b) { return Distance(a, middle) < Distance(b, middle); });
+  return points;
+}
+
+// A point of the node's colliders that is on the screen and, if need be and possible, not covered.
+std::optional<Vec2> ScreenPointInCollider(const Node& node, Aim aim) {
+  const Camera& camera = CameraFor(node);
+  std::optional<Vec2> covered;
+  for (const Ref<Collider>& collider : node.GetAll<Collider>()) {
+    for (const Vec2 point : PointsInside(*collider)) {
+      const Vec2 onScreen = camera.WorldToScreen(WithZ(point, 0));
+      if (!IsOnScreen(onScreen)) continue;
+      if (aim == Aim::ToDrop || HitAt(point).GetNode() == &node) return onScreen;
+      if (!covered) covered = onScreen;
+    }
+  }
+  return covered;
+}
+
+Vec2 ScreenPointBeside(const Node& node, Vec2 offset) {
+  return CameraFor(node).WorldToScreen(CentreOf(node) + WithZ(offset, 0));
+}
+
 }  // namespace
 
-Vec2 ScreenPointOf(const Node& node) { return CameraFor(node).WorldToScreen(CentreOf(node)); }
+Vec2 ScreenPointOf(const Node& node, Aim aim) {
+  return ScreenPointInCollider(node, aim).value_or(ScreenPointBeside(node, {}));
+}
 
-Vec2 TakePlace(Player& player, Line& line) {
+Vec2 TakePlace(Player& player, Line& line, Aim aim) {
   const Vec2 screen = player.Game().screen.size;
   if (line.Accept("screen")) return ParsePair(line.Word()) * screen;
   const std::string word = line.Word();
@@ -40,9 +80,9 @@ Vec2 TakePlace(Player& player, Line& line) {
 
   const Ref<Node> node = player.Require(word);
   if (!node->IsActiveInHierarchy()) throw Fault(node->Path() + " is not active");
-  const Vec2 offset = line.Accept("+") ? ParsePair(line.Word()) : Vec2();
-  const Vec2 point = CameraFor(*node).WorldToScreen(CentreOf(*node) + WithZ(offset, 0));
-  if (!Rect{{0, 0}, screen}.Contains(point)) throw Fault(node->Path() + " is off the screen");
+  const Vec2 point = line.Accept("+") ? ScreenPointBeside(*node, ParsePair(line.Word()))
+                                      : ScreenPointOf(*node, aim);
+  if (!IsOnScreen(point)) throw Fault(node->Path() + " is off the screen");
   return point;
 }
 

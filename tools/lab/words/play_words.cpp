@@ -9,14 +9,14 @@ void AddGestures(Table<Vocabulary::Command>& commands) {
   commands["tap"] = [](Player& player, Line& line) { player.Tap(TakePlace(player, line)); };
   commands["press"] = [](Player& player, Line& line) { player.Press(TakePlace(player, line)); };
   commands["move"] = [](Player& player, Line& line) {
-    const Vec2 to = TakePlace(player, line);
+    const Vec2 to = TakePlace(player, line, Aim::ToDrop);
     player.MoveTo(to, line.Accept("in") ? line.Number() : 0);
   };
   commands["release"] = [](Player& player, Line&) { player.Release(); };
   commands["drag"] = [](Player& player, Line& line) {
     const Vec2 from = TakePlace(player, line);
     if (!line.Accept("to")) throw Fault("\"to\" is missing");
-    const Vec2 to = TakePlace(player, line);
+    const Vec2 to = TakePlace(player, line, Aim::ToDrop);
     line.Accept("in") ? player.Drag(from, to, line.Number()) : player.Drag(from, to);
   };
   commands["pinch"] = [](Player& player, Line& line) {
