@@ -20,13 +20,15 @@ TEST(NumbersTest, EdgesThatPuzzlesRelyOn) {
 
 TEST(NumbersTest, ParsingTakesTheWholeTextOrNothing) {
   EXPECT_EQ(ParseFloat(" +1.5 "), 1.5f);
-  for (const char* bad : {"", "1,5", "1.5x", "nan", "inf", "1e99"}) EXPECT_FALSE(ParseFloat(bad)) << bad;
+  for (const char* bad : {"", "1,5", "1.5x", "nan", "inf", "1e99"})
+    EXPECT_FALSE(ParseFloat(bad)) << bad;
   EXPECT_FALSE(ParseInt("2147483648"));
 }
 
 TEST(NumbersTest, Arithmetic) {
   EXPECT_EQ(EvaluateArithmetic("2 + 3 * -(4 - 6) / 4 - 7 % 4"), 0.5);
-  for (const char* bad : {"", "1 +", "(1", "1 2", "1 / 0", "x"}) EXPECT_FALSE(EvaluateArithmetic(bad)) << bad;
+  for (const char* bad : {"", "1 +", "(1", "1 2", "1 / 0", "x"})
+    EXPECT_FALSE(EvaluateArithmetic(bad)) << bad;
   EXPECT_FALSE(EvaluateArithmetic(std::string(100000, '(')));
 }
 
