@@ -1,3 +1,85 @@
-#include "app/start.h"
+#include <CLI/CLI.hpp>
+#include <random>
 
-int main() { return app::GameRegistry().Types().empty(); }
+#include "app/build_info.h"
+#include "app/start.h"
+#include "engine/graphics/image.h"
+#include "platform/desktop/desktop_sound.h"
+#include "platform/desktop/drawing/image_files.h"
+#include "platform/desktop/game_loop.h"
+#include "platform/desktop/installed_fonts.h"
+#include "platform/desktop/mounted_files.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* kIcon = "ui/art/app_icon.svg";
+constexpr IVec2 kIconSize{96, 96};
+
+struct Options {
+  platform::Window::Options window{.title = "Latchkey"};
+  std::string content = app::SourceFolder() + "/content";
+  std::string data;
+  bool verbose = false;
+};
+
+void AddOptions(CLI::App& cli, Options& options) {
+  const auto setSize = [&](const std::string& text) {
+    const std::optional<IVec2> size = app::ParseScreenSize(text);
+    if (!size) throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 1280x720");
+    options.window.size = *size;
+  };
+  cli.set_version_flag("--version", "Latchkey " + app::VersionName());
+  cli.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
+  cli.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+  cli.add_option("--content", options.content, "Take the content from here")->type_name("DIR");
+  cli.add_option("--data", options.data, "Keep the save here")->type_name("DIR");
+  cli.add_flag("--verbose", options.verbose, "Print the diagnostic log");
+}
+
+Result<> ProvideHost(Host& host, const Options& options) {
+  const Result<> mounted =
+      host.Provide<ContentFiles, platform::MountedFiles>().Mount(options.content);
+  if (!mounted) return mounted;
+  host.Provide<FontFiles, platform::InstalledFonts>();
+  return Done();
+}
+
+void ShowIcon(platform::Window& window) {
+  const Result<Asset*> icon = CurrentAssets().Load(kIcon, TypeOf<Image>());
+  if (!icon) return;
+  const Texture& drawing = *static_cast<Image*>(*icon)->GetTexture();
+  const auto bitmap = platform::RasteriseSvg(*drawing.file, drawing.bitmap.size, kIconSize);
+  if (bitmap) window.SetIcon(*bitmap);
+}
+
+Result<> Play(const Options& options) {
+  Host host;
+  if (Result<> provided = ProvideHost(host, options); !provided) return provided;
+  const auto window = platform::Window::Open(options.window);
+  if (!window) return Failure{window.Error()};
+  platform::ProvideDesktopSound(host);
+
+  World world(app::GameRegistry(), host, std::random_device()());
+  world.screen.size = (*window)->SizeInPixels();
+  ShowIcon(**window);
+  if (Result<> started = app::StartGame(); !started) return started;
+  platform::RunGameLoop(**window, world);
+  world.Quit();
+  return Done();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App cli("Latchkey, an escape-room game.");
+  AddOptions(cli, options);
+  CLI11_PARSE(cli, argc, argv);
+
+  const LogListener console(ConsoleLog(options.verbose ? LogLevel::Info : LogLevel::Error));
+  const Result<> played = Play(options);
+  if (!played) fmt::print(stderr, "Latchkey cannot start: {}\n", played.Error());
+  return played ? 0 : 1;
+}

@@ -24,4 +24,12 @@ Result<> StartGame(const std::string& mainScene) {
   return Done();
 }
 
+std::optional<IVec2> ParseScreenSize(std::string_view text) {
+  constexpr int kLongestSide = 16384;
+  const List<std::string> sides = Split(text, 'x');
+  const IVec2 size{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
+  const bool sound = std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= kLongestSide;
+  return sides.Count() == 2 && sound ? std::optional(size) : std::nullopt;
+}
+
 }  // namespace app

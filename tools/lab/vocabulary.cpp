@@ -55,6 +55,7 @@ const Vocabulary& Words() {
     Vocabulary all;
     AddHostWords(all);
     AddInterfaceWords(all);
+    AddPictureWords(all);
     AddPlayWords(all);
     AddSceneWords(all);
     AddSoundWords(all);

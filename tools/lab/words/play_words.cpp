@@ -1,4 +1,5 @@
 // The words for what a player does: gestures, waiting, leaving and coming back.
+#include "app/start.h"
 #include "lab/aim.h"
 #include "lab/vocabulary.h"
 
@@ -53,10 +54,9 @@ void AddSession(Table<Vocabulary::Command>& commands) {
     if (player.HasStarted()) player.Game().random = RandomSource(player.seed);
   };
   commands["size"] = [](Player& player, Line& line) {
-    const auto sides = Split(line.Word(), 'x');
-    const IVec2 size{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
-    if (sides.Count() != 2 || size.x <= 0 || size.y <= 0) throw Fault("a size is WIDTHxHEIGHT");
-    player.Resize(size);
+    const std::optional<IVec2> size = app::ParseScreenSize(line.Word());
+    if (!size) throw Fault("a size is WIDTHxHEIGHT");
+    player.Resize(*size);
   };
   commands["mount"] = [](Player& player, Line& line) { player.Mount(line.File()); };
   commands["main"] = [](Player& player, Line& line) {

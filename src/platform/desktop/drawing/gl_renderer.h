@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+
+#include "engine/graphics/draw_list.h"
+#include "platform/desktop/drawing/blur.h"
+#include "platform/desktop/drawing/gl_objects.h"
+#include "platform/desktop/drawing/texture_cache.h"
+
+namespace platform {
+
+// Draws the engine's frames with OpenGL ES 3, a batch to a call. Its context must be current for
+// as long as it lives.
+class GlRenderer {
+ public:
+  GlRenderer();
+
+  // Whether drawing the frame would give another picture than the last one drawn.
+  bool HasNews(const engine::Frame& frame) const;
+  // Without a surface, into the window. Update the textures first.
+  void Draw(const engine::Frame& frame, const GlSurface* surface = nullptr);
+
+  TextureCache textures;
+
+ private:
+  // A render texture, as it was last drawn.
+  struct View {
+    explicit View(engine::IVec2 size) : surface(size, GlSurface::Stencil::With) {}
+
+    GlSurface surface;
+    engine::DrawList drawn;
+    Blur blur;
+    float blurRadius = 0;
+    GLuint shown = 0;  // the surface's texture, or its blurred copy
+  };
+  struct Source {
+    GLuint texture = 0;  // none: the batch cannot be drawn
+    bool opaque = false;
+  };
+
+  bool IsStale(const engine::Frame::Offscreen& offscreen) const;
+  void DrawView(const engine::Frame::Offscreen& offscreen, const engine::DrawList& screen);
+  void Render(const engine::DrawList& list, const GlSurface* surface);
+  void UploadQuads(const engine::DrawList& list);
+  Source SourceOf(const engine::DrawList::Batch& batch);
+  GlProgram& ProgramFor(const engine::DrawList::Style& style);
+
+  GlProgram plain, silhouette, mask;
+  GlVertexArray layout;
+  GlBuffer vertices, indices;
+  std::size_t indexedQuads = 0;
+  GlTexture white;
+  std::map<std::uint64_t, View> views;  // by texture
+  engine::DrawList drawn;
+  int drawnGeneration = -1;
+};
+
+}  // namespace platform

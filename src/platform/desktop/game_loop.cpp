@@ -1,0 +1,132 @@
+#include "platform/desktop/game_loop.h"
+
+#include <SDL_events.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/graphics/stage.h"
+#include "engine/host/sound_output.h"
+#include "platform/desktop/drawing/gl_renderer.h"
+#include "platform/desktop/window_input.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr auto kPeriod =
+    std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<float>(kFrameSeconds));
+// Frames that a slow display has missed are run unseen, up to this many; the rest make one long
+// frame.
+constexpr int kMostUnseenFrames = 3;
+// The old picture stays for this long rather than show one with an image missing.
+constexpr int kMostHeldFrames = 4;
+constexpr int kFramesBetweenLookAheads = 30;
+constexpr int kMinimisedPollMs = 200;
+
+class GameLoop {
+ public:
+  GameLoop(Window& window, World& world) : window(window), world(world), input(world.input) {
+    world.During(Phase::Draw, [this] {
+      if (seen) Show();
+    });
+    Resize();
+  }
+
+  void Run() {
+    auto due = WallClock::now();
+    while (!world.IsQuitRequested()) {
+      if (minimised) SDL_WaitEventTimeout(nullptr, kMinimisedPollMs);
+      std::this_thread::sleep_until(due);
+      for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
+      if (minimised) continue;
+      const std::int64_t missed = (WallClock::now() - due) / kPeriod;
+      due += (missed + 1) * kPeriod;
+      Step(missed);
+    }
+  }
+
+ private:
+  void Step(std::int64_t missed) {
+    const std::int64_t unseen = std::min<std::int64_t>(missed, kMostUnseenFrames);
+    for (std::int64_t i = 0; i <= unseen && !world.IsQuitRequested(); ++i) {
+      seen = i == unseen;
+      input.Advance();
+      world.Step(kFrameSeconds * static_cast<float>(i == 0 ? 1 + missed - unseen : 1));
+    }
+  }
+
+  void Show() {
+    Stage& stage = world.Get<Stage>();
+    stage.Compose(frame);
+    const bool complete = renderer.textures.Update(frame, TextureCache::Patience::Brief);
+    if (shownFrames++ % kFramesBetweenLookAheads == 0) {
+      stage.CollectSpriteTextures(spriteTextures);
+      renderer.textures.Expect(spriteTextures);
+    }
+    incompleteFrames = complete ? 0 : incompleteFrames + 1;
+    const bool held = !complete && incompleteFrames <= kMostHeldFrames;
+    if (!std::exchange(damaged, false) && (held || !renderer.HasNews(frame))) return;
+    renderer.Draw(frame);
+    window.Present();
+  }
+
+  void Take(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) world.RequestQuit();
+    if (event.type == SDL_WINDOWEVENT) TakeWindowEvent(event.window.event);
+    input.Take(event);
+  }
+
+  void TakeWindowEvent(int kind) {
+    switch (kind) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_EXPOSED:
+        return Resize();
+      case SDL_WINDOWEVENT_MINIMIZED:
+        return SetMinimised(true);
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        return SetMinimised(false);
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return world.SetFocused(true);
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        input.CancelTouches();
+        return world.SetFocused(false);
+    }
+  }
+
+  void Resize() {
+    world.screen.size = window.SizeInPixels();
+    input.SetWindowSize(world.screen.size, window.SizeInPoints());
+    damaged = true;
+  }
+
+  void SetMinimised(bool value) {
+    if (std::exchange(minimised, value) == value) return;
+    if (auto* sound = world.host.Find<SoundOutput>()) sound->SetPaused(value);
+    world.SetPaused(value);
+    damaged = true;
+  }
+
+  Window& window;
+  World& world;
+  WindowInput input;
+  GlRenderer renderer;
+  Frame frame;
+  std::vector<const Texture*> spriteTextures;
+  bool minimised = false;
+  bool seen = false;     // this step's frame goes to the window
+  bool damaged = false;  // the window has lost its picture
+  std::int64_t shownFrames = 0;
+  int incompleteFrames = 0;
+};
+
+}  // namespace
+
+void RunGameLoop(Window& window, World& world) { GameLoop(window, world).Run(); }
+
+}  // namespace platform
