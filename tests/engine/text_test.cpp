@@ -79,6 +79,7 @@ TEST_F(Labels, WrapWhereEachScriptAllows) {
               ElementsAre("open the", "door", "", "now"));
   // A full stop never starts a line.
   EXPECT_THAT(LinesOf(Make("打开这门。好", {165, 500})), ElementsAre("打开这", "门。好"));
+  EXPECT_THAT(LinesOf(Make("황동 열쇠를", {165, 500})), ElementsAre("황동", "열쇠를"));
 
   const auto thai = Make("ภาษาไทยภาษาไทย", {170, 500});
   EXPECT_THAT(LinesOf(thai), ElementsAre("ภาษาไทย", "ภาษาไทย"));

@@ -10,6 +10,8 @@ namespace {
 
 bool IsThai(char32_t character) { return character >= U'\u0E01' && character <= U'\u0E5B'; }
 
+bool IsHangul(char32_t character) { return character >= U'\uAC00' && character <= U'\uD7A3'; }
+
 void AddThaiBreaks(const std::u32string& characters, List<bool>& breaks) {
   static const std::unique_ptr<ThBrk, decltype(&th_brk_delete)> dictionary(th_brk_new(nullptr),
                                                                            th_brk_delete);
@@ -35,7 +37,10 @@ List<bool> FindLineBreaks(const std::u32string& characters) {
   set_linebreaks_utf32(codes.data(), codes.size(), nullptr, after.data());
 
   List<bool> breaks(codes.size());
-  for (int i = 1; i < codes.Count(); ++i) breaks[i] = after[i - 1] == LINEBREAK_ALLOWBREAK;
+  for (int i = 1; i < codes.Count(); ++i) {
+    const bool inKoreanWord = IsHangul(characters[i]) && characters[i - 1] != U' ';
+    breaks[i] = after[i - 1] == LINEBREAK_ALLOWBREAK && !inKoreanWord;
+  }
   if (std::any_of(characters.begin(), characters.end(), IsThai)) AddThaiBreaks(characters, breaks);
   return breaks;
 }

@@ -1,5 +1,8 @@
 #include "engine/text/rich_text.h"
 
+#include <fmt/core.h>
+
+#include "engine/reflect/codec.h"
 #include "engine/text/unicode.h"
 
 namespace engine {
