@@ -77,6 +77,7 @@ void WindowInput::TakeFinger(const SDL_Event& event) {
 void WindowInput::Advance() {
   const bool turning = std::abs(owedReach) >= 1;
   if (!pinch) {
+    if (std::exchange(pointerAstray, false)) input.Hover(mouse);
     if (!turning) return;
     pinch = Pinch{mouse, kStartingReach};
     for (const int i : {0, 1}) input.Press(kFirstOfPinch + i, pinch->Finger(i));
@@ -95,8 +96,8 @@ void WindowInput::EndPinch() {
   owedReach = 0;
   if (!pinch) return;
   for (const int i : {0, 1}) input.Release(kFirstOfPinch + i, pinch->Finger(i));
-  input.Hover(mouse);
   pinch.reset();
+  pointerAstray = true;
 }
 
 void WindowInput::CancelTouches() {

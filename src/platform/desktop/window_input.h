@@ -47,6 +47,7 @@ class WindowInput {
   int fingersSeen = 0;
   std::optional<Pinch> pinch;
   float owedReach = 0;
+  bool pointerAstray = false;  // a pinch has left the pointer outside the window
 };
 
 }  // namespace platform
