@@ -16,9 +16,16 @@ bool HasFallenBack() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Without one of these the library would try each of its drivers, and some complain aloud.
+bool IsDisplayNamed() {
+  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") ||
+         SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(const Options& options) {
+  if (!IsDisplayNamed()) return Failure{"there is no display"};
   // Each kind of pointer is read as it is, not as an imitation of the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
