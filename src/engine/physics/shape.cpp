@@ -1,6 +1,7 @@
 #include "engine/physics/shape.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/bounds.h"
 
