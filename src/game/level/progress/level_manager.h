@@ -43,14 +43,13 @@ class LevelManager : public Component {
   void OnCreate() override { instance = this; }
   void OnEnable() override;
   void OnDisable() override;
-  void LevelStartedListener();
-  void LevelFinishedListener();
 
   Routine LoadUntilComplete();
   Routine FillHolders();
   Routine Fill(Ref<FetchablesHolder> holder);
   void ShowNoInternet();
-  List<Ref<Node>> LoadedItems() const;
+  void HideNoInternet();
+  List<Ref<Node>> TakeLoadedItems();
 
   void LoadingFinished();
   void ConnectContent();

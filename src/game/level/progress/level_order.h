@@ -81,12 +81,13 @@ class LevelOrder : public Component {
   void OnStart() override;
 
   void ApplyOrder(const List<std::string>& levelNames);
-  void GenerateLevels(bool loadLevelAfterGenerate);
+  void GenerateLevels();
   void AppendLevels(const List<LevelState>& states);
   void AppendActiveLevel();
   void AppendFinalLevels();
   void MakeLastAppendedActive();
   void ContinueLoading();
+  void ActivateFirstLockedLevel();
 
   void LevelFinishedReaction(const std::string& reactionId, CompletionType completionType);
   void UnlockNextLevel();

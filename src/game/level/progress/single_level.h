@@ -66,6 +66,7 @@ class SingleLevel : public Asset {
   void OnLoaded() override;
   std::string StateKey() const;
   std::string DownloadStateKey() const;
+  void SetFinalState(LevelState state);
   void AddToScore() const;
 };
 

@@ -41,7 +41,7 @@ class SingleLevelController : public Component {
   void OnStart() override;
 
   bool Offer(ConditionEvent kind, Ref<InteractableObject> object);
-  void OfferStay(ConditionEvent kind, Ref<InteractableObject> object, Ref<InteractableObject> spot);
+  void OfferPair(ConditionEvent kind, Ref<InteractableObject> object, Ref<InteractableObject> spot);
   void InteractableClicked(Ref<InteractableObject> object);
   void InteractableCollected(Ref<InteractableObject> object);
   void InteractableDropped(Ref<InteractableObject> dropped, Ref<InteractableObject> target);

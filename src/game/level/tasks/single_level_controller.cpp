@@ -1,0 +1,242 @@
+#include "game/level/tasks/single_level_controller.h"
+
+#include "game/level/camera/camera_move_controller.h"
+#include "game/level/interaction/interactable_object_events.h"
+#include "game/level/interaction/interaction_controller.h"
+#include "game/level/inventory/asset_bar.h"
+#include "game/level/inventory/inventory_object_collection.h"
+#include "game/level/objects/draggable_object.h"
+#include "game/level/objects/droppable_object.h"
+#include "game/level/progress/single_level.h"
+#include "game/services/achievements/game_services_controller.h"
+
+namespace game::level {
+namespace {
+
+struct Candidate {
+  TaskCondition* condition;
+  bool isNonFlow;
+  bool isInPlay;  // its collection is active and unfinished, and its task is not completed
+};
+
+// Every condition of a level, in the order in which an interaction is offered to them.
+List<Candidate> CandidatesOf(const Ref<SingleLevel>& level) {
+  List<Candidate> all;
+  if (!level) return all;
+  for (const Ref<TaskCollection>& collection : level->taskCollection) {
+    for (SingleTask& task : collection->tasks) {
+      for (TaskCondition& condition : task.conditions) {
+        all.Add({&condition, false, collection->IsInPlay() && !task.isCompleted});
+      }
+    }
+    for (TaskCondition& condition : collection->nonFlowConditions) {
+      all.Add({&condition, true, collection->IsInPlay()});
+    }
+  }
+  return all;
+}
+
+bool IsAwaiting(const Candidate& each) { return each.isInPlay && !each.condition->completed; }
+
+bool IsUndoable(const Candidate& each) {
+  return each.condition->completed && each.condition->canBeUnfinished;
+}
+
+bool IsReceptive(const Candidate& each) {
+  return IsAwaiting(each) || (each.isInPlay && IsUndoable(each));
+}
+
+std::optional<Candidate> FirstMatch(const Ref<SingleLevel>& level, const Interaction& interaction,
+                                    bool (*qualifies)(const Candidate&)) {
+  for (const Candidate& each : CandidatesOf(level)) {
+    if (qualifies(each) && each.condition->CheckCondition(interaction)) return each;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SingleLevelController::Describe(Type<SingleLevelController>& type) {
+  type.Fields(FIELD(level), FIELD(disabledPositionOffset))
+      .Operations(OPERATION(ResetCameraPosition), OPERATION(RefreshTaskCollection),
+                  OPERATION(ResetLevelStats));
+}
+
+void SingleLevelController::OnStart() {
+  using Self = SingleLevelController;
+  InteractableObjectEvents& hub = *InteractableObjectEvents::instance;
+  hub.interactableClicked.Add(this, &Self::InteractableClicked);
+  hub.interactableCollected.Add(this, &Self::InteractableCollected);
+  hub.interactableDroppedOn.Add(this, &Self::InteractableDropped);
+  // Ahead of the inventory bar, whose listener reads isCurrentConditionNonFlow.
+  hub.dropIsGood.AddFirst(this, &Self::DropIsGood);
+  hub.completeMinigame.Add(this, &Self::MinigameCompleted);
+  hub.completeKeypad.Add(this, &Self::KeypadCompleted);
+  hub.interactableStayingInTime.Add(this, &Self::InteractableStayingInTime);
+  hub.interactableStayingOnMove.Add(this, &Self::InteractableStayingOnMove);
+  hub.inventoryDragStarted.Add(this, &Self::InventoryDragStarted);
+  hub.inventorySelect.Add(this, &Self::InventorySelect);
+  hub.objectShaken.Add(this, &Self::ObjectShaken);
+  hub.skipMinigame.Add(this, &Self::MinigameSkipped);
+  if (level) Setup();
+}
+
+void SingleLevelController::Setup() {
+  ResetLevelStats();
+  RefreshTaskCollection();
+}
+
+void SingleLevelController::ResetLevelStats() {
+  for (const Ref<TaskCollection>& collection : level->taskCollection) {
+    collection->ResetProgress();
+    collection->isActive = true;
+  }
+}
+
+void SingleLevelController::RefreshTaskCollection() {
+  if (!level) return;
+  const List<Ref<TaskCollection>>& collections = level->taskCollection;
+  for (const Ref<TaskCollection>& collection : collections) {
+    for (SingleTask& task : collection->tasks) task.CheckConditions();
+    collection->CheckTasks();
+  }
+  // Once more, for those that depend on a collection further down the list.
+  for (const Ref<TaskCollection>& collection : collections) collection->CheckTasks();
+}
+
+bool SingleLevelController::CheckAndExecuteCondition(const Interaction& interaction) {
+  isCurrentConditionNonFlow = false;
+  auto match = FirstMatch(level, interaction, IsAwaiting);
+  if (match) {
+    match->condition->CheckAndExecuteCondition(interaction);
+  } else if ((match = FirstMatch(level, interaction, IsUndoable))) {
+    match->condition->CheckAndUndoneCondition(interaction);
+  }
+  if (match && match->isNonFlow) isCurrentConditionNonFlow = true;
+  return match.has_value();
+}
+
+bool SingleLevelController::CheckCondition(const Interaction& interaction) {
+  const auto match = FirstMatch(level, interaction, IsReceptive);
+  if (!interaction.target) isCurrentConditionNonFlow = match && match->isNonFlow;
+  return match.has_value();
+}
+
+bool SingleLevelController::IsDropGood(Ref<InteractableObject> dropped,
+                                       Ref<InteractableObject> target) {
+  return dropped && target &&
+         CheckCondition({ConditionEvent::DroppedOn, dropped->GetInteractableName(),
+                         target->GetInteractableName()});
+}
+
+bool SingleLevelController::CollectibleClickPossible(Ref<InteractableObject> object) {
+  return CheckCondition({ConditionEvent::Collected, object->GetInteractableName()});
+}
+
+void SingleLevelController::ResetCameraPosition() {
+  CameraMoveController::instance->ResetCameraPostionAndZoomWithEvent();
+}
+
+bool SingleLevelController::Offer(ConditionEvent kind, Ref<InteractableObject> object) {
+  return CheckAndExecuteCondition({kind, object->GetInteractableName()});
+}
+
+void SingleLevelController::OfferPair(ConditionEvent kind, Ref<InteractableObject> object,
+                                      Ref<InteractableObject> spot) {
+  if (!object || !spot) return;
+  CheckAndExecuteCondition({kind, object->GetInteractableName(), spot->GetInteractableName()});
+}
+
+void SingleLevelController::InteractableClicked(Ref<InteractableObject> object) {
+  Offer(ConditionEvent::Clicked, object);
+  RefreshTaskCollection();
+}
+
+void SingleLevelController::InteractableCollected(Ref<InteractableObject> object) {
+  if (Offer(ConditionEvent::Collected, object)) AssetBar::instance->MoveToAssetbar(object);
+  RefreshTaskCollection();
+}
+
+void SingleLevelController::InteractableDropped(Ref<InteractableObject> dropped,
+                                                Ref<InteractableObject> target) {
+  const bool good = IsDropGood(dropped, target);
+  HideDropped(*dropped->node);
+  if (good) {
+    InteractableObjectEvents::instance->dropIsGood(dropped, target);
+    CameraMoveController::instance->SetUpCameraAfterGoodDrop();
+    AssetBar::instance->Deselect(true);
+  }
+  RefreshTaskCollection();
+}
+
+void SingleLevelController::HideDropped(Node& dropped) const {
+  const auto movable = dropped.Get<DraggableOnDropObject>();
+  if (movable && !movable->disableOnDrop) return;
+  if (!dropped.Get<DontMoveDroppable>()) {
+    dropped.SetPosition(dropped.Position() + disabledPositionOffset);
+  }
+  dropped.SetActive(false);
+}
+
+void SingleLevelController::DropIsGood(Ref<InteractableObject> dropped,
+                                       Ref<InteractableObject> target) {
+  OfferPair(ConditionEvent::DroppedOn, dropped, target);
+}
+
+void SingleLevelController::MinigameCompleted(Ref<InteractableObject> object) {
+  const auto achievements = services::GameServicesController::instance;
+  if (Offer(ConditionEvent::CompleteMiniGame, object) && achievements) {
+    achievements->MiniGameCompleted();
+  }
+  RefreshTaskCollection();
+}
+
+void SingleLevelController::MinigameSkipped(Ref<InteractableObject> object) {
+  Offer(ConditionEvent::MiniGameSkipped, object);
+  RefreshTaskCollection();
+}
+
+void SingleLevelController::KeypadCompleted(Ref<InteractableObject> object) {
+  Offer(ConditionEvent::CompleteKeypad, object);
+  RefreshTaskCollection();
+}
+
+void SingleLevelController::InteractableStayingInTime(Ref<InteractableObject> object,
+                                                      Ref<InteractableObject> spot) {
+  OfferPair(ConditionEvent::StayInTime, object, spot);
+  RefreshTaskCollection();
+}
+
+void SingleLevelController::InteractableStayingOnMove(Ref<InteractableObject> object,
+                                                      Ref<InteractableObject> spot) {
+  OfferPair(ConditionEvent::StayOnMove, object, spot);
+  RefreshTaskCollection();
+}
+
+// A shake and the inventory's events refresh nothing: their tasks complete at the next event that does.
+void SingleLevelController::ObjectShaken(Ref<InteractableObject> object) {
+  Offer(ConditionEvent::Shaken, object);
+}
+
+void SingleLevelController::InventorySelect(Ref<InventoryObjectCollection> item) {
+  const bool wasSelected = selectedInventoryItem == item;
+  if (!wasSelected) PutBackSelectedItem();
+  selectedInventoryItem = wasSelected ? nullptr : item;
+  CheckAndExecuteCondition({wasSelected ? ConditionEvent::Deselected : ConditionEvent::Selected,
+                            item->interactableName});
+  CheckAndExecuteCondition({ConditionEvent::Clicked, item->interactableName});
+}
+
+void SingleLevelController::InventoryDragStarted(Ref<InventoryObjectCollection> item) {
+  if (selectedInventoryItem != item) PutBackSelectedItem();
+  InteractionController::instance->StartDraggingFromInventory(item);
+}
+
+void SingleLevelController::PutBackSelectedItem() {
+  const auto item = std::exchange(selectedInventoryItem, nullptr);
+  if (!item) return;
+  CheckAndExecuteCondition({ConditionEvent::Deselected, item->interactableName});
+  CheckAndExecuteCondition({ConditionEvent::Clicked, item->interactableName});
+}
+
+}  // namespace game::level
