@@ -1,3 +1,9 @@
+#include "game/economy/hints/help_dialog.h"
+#include "game/economy/hints/hint_controller.h"
+#include "game/economy/hints/hint_hand_controller.h"
+#include "game/economy/hints/hint_manager.h"
+#include "game/economy/hints/renewable_help.h"
+#include "game/economy/hints/room_hints.h"
 #include "game/register.h"
 
 #include "game/economy/ads/ad_formats.h"
@@ -49,6 +55,12 @@ void Register([[maybe_unused]] Registry& registry) {
   registry.Add<MainSpinButton>();
   registry.Add<SpinTheWheelController>();
   registry.Add<SpinTheWheelDialog, SpinTheWheelReward>();
+  registry.Add<HelpDialog, HelpButtonAnim>();
+  registry.Add<HintController>();
+  registry.Add<HintHandController>();
+  registry.Add<HintManager>();
+  registry.Add<RenewableHintsSkipsController, TimedHelpButton>();
+  registry.Add<HintOnDoor, PzBoxHintSystem>();
 }
 
 }  // namespace game::economy

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/animation/ease.h"
 #include "game/level/tasks/task_condition.h"
 
 namespace engine {
 class Sprite;
-enum class Ease;
-}  // namespace engine
+}
 
 namespace game::level {
 class InteractableCollection;
@@ -79,11 +79,12 @@ class HintHandController : public Component {
   void OnCreate() override { instance = this; }
   void OnFrame() override;
 
-  Routine AnimationFor(level::ConditionEvent conditionEvent, const List<std::string>& names);
+  void Demonstrate(level::ConditionEvent conditionEvent, const List<std::string>& names);
   Routine TapAt(Ref<Node> pointer, Vec3 position, float delay);
   Routine HandDroppedOnAnimation(std::string dragged, std::string target);
   Routine HandStayAnimation(std::string dragged, std::string target);
   Routine Carry(std::string dragged, Vec3 destination);
+  Routine LetGo();
   Routine PointerZoomZoneOpen(std::string name);
   Routine PointerClickOnPosition(Ref<Node> posObject, bool loop, bool ui);
   Routine RepeatHint();

@@ -61,7 +61,8 @@ Ref<PzEventController> PzEventController::Instance() {
   if (!instance) {
     World& world = World::Current();
     const Ref<Node> assets = world.FindNamed("Assets");
-    instance = (assets ? *assets : world.Root()).AddChild("Event_Controller")->Add<PzEventController>();
+    instance =
+        (assets ? *assets : world.Root()).AddChild("Event_Controller")->Add<PzEventController>();
   }
   return instance;
 }

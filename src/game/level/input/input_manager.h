@@ -3,7 +3,7 @@
 #include "game/prelude.h"
 
 namespace engine {
-class AnimationClip;
+struct AnimationClip;
 class Camera;
 }  // namespace engine
 
@@ -31,7 +31,7 @@ class InputManager : public Component {
   void DisableInputs();
   // Replaces the timer of an earlier call.
   void DisableInputsForDuration(float seconds);
-  void DisableInputsForAnimationTime(Ref<AnimationClip> clip, float speed = 1);
+  void DisableInputsForAnimationTime(const AnimationClip& clip, float speed = 1);
   bool isBlockerActive() const;
   void ForceRelease();
 
@@ -75,7 +75,6 @@ class InputManager : public Component {
 
   void OnCreate() override;
   void OnStart() override;
-  void SetControllerForPlatform();
   void SetInputEnabled(bool enabled);
 
   template <class Call>

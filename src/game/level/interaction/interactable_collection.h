@@ -11,6 +11,9 @@ class InteractableCollection : public Component {
  public:
   static void Describe(Type<InteractableCollection>& type);
 
+  // The named object whose own collider is the frontmost at a point of the world, or none.
+  static Ref<InteractableCollection> At(Vec2 worldPoint);
+
   // Refills `interactables` from this node's components.
   void GetInteractables();
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/physics/collider.h"
 #include "game/level/interaction/interactable_collection.h"
 
 namespace game::level {
 
 // The base of everything in a room that can be tapped, dragged or dropped on. Its node also
 // carries an InteractableCollection. Positions are screen pixels, with z = 0.
-class InteractableObject : public Component {
+class InteractableObject : public Component, public ContactListener {
  public:
   static void Describe(Type<InteractableObject>& type);
 
@@ -22,6 +23,11 @@ class InteractableObject : public Component {
   const std::string& GetInteractableName() const;
 
   bool isActive = true;  // gates the mouse operations, but not the contacts
+
+ private:
+  void OnContactEnter(const Contact& contact) override;
+  void OnContactStay(const Contact& contact) override;
+  void OnContactExit(const Contact& contact) override;
 };
 
 }  // namespace game::level

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/physics.h"
+#include "engine/physics/queries.h"
 #include "game/prelude.h"
 
 namespace game::level {
@@ -13,9 +13,9 @@ class MiniGameInputController : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  virtual void Pressed(Vec3 /*position*/, const RayHit& /*hitObject*/) {}
+  virtual void Pressed(Vec3 /*position*/, const Hit& /*hitObject*/) {}
   virtual void Holding(Vec3 /*position*/) {}
-  virtual void Released(Vec3 /*position*/, bool /*isClick*/, const RayHit& /*releasedObject*/) {}
+  virtual void Released(Vec3 /*position*/, bool /*isClick*/, const Hit& /*releasedObject*/) {}
   // Every enabled puzzle is told, whichever minigame was skipped.
   virtual void MiniGameSkipped(const std::string& miniGameId);
 

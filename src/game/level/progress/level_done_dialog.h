@@ -12,6 +12,10 @@ class PurchasableItem;
 class RewardableItem;
 }  // namespace game::economy
 
+namespace game::shell {
+class ScriptableText;
+}
+
 namespace game::level {
 
 // Shown after a level: counts up the reward, offers one video, and grants the reward as it closes.
@@ -38,7 +42,7 @@ class LevelDoneDialog : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  void SilenceRoom();
+  void ShowTitle();
   void CheckAds();
   void ActivateRewardedVideoButton(bool activate);
   void VideoWatched();
@@ -46,9 +50,9 @@ class LevelDoneDialog : public Component {
   void CountUp(int startValue, int finishValue);
   Routine CountUpCoroutine(int startValue, int finishValue);
   void GrantReward();
-  bool ShowDueOffer();
 
   Ref<Label> titleText;
+  Ref<shell::ScriptableText> titleTextSC;  // "[x]" stands for the level's number
   Ref<Button> continueBtn;
   Ref<Button> missOutBtn;
   Ref<Button> doublerewardBtn;
@@ -60,7 +64,7 @@ class LevelDoneDialog : public Component {
   Ref<economy::RewardableItem> rewardItemHint;
   Ref<economy::PurchasableItem> hintItem;
 
-  int reward = 0;  // what is shown and granted, in place of the item's first amount
+  int reward = 0;              // what is shown and granted, in place of the item's first amount
   bool rewardDoubled = false;  // either video was watched
   RoutineHandle countUpCoroutine;
 };

@@ -15,12 +15,12 @@
 #include "game/level/zoom/zoom_zone_controller.h"
 #include "game/services/analytics/event_logging_controller.h"
 #include "game/services/download/asset_management_controller.h"
-#include "game/shell/effects/blur_renderer.h"
 #include "game/shell/hub/ui_manager.h"
 #include "game/shell/screens/gameplay_screen.h"
 #include "game/shell/screens/loading_panel.h"
 #include "game/shell/sound/sound_manager.h"
 #include "game/shell/tutorial/tutorial_controller.h"
+#include "game/shell/visual/blur_renderer.h"
 
 namespace game::level {
 namespace {
@@ -155,11 +155,14 @@ void LevelManager::HideNoInternet() {
 }
 
 void LevelManager::DestroyCurrent() {
-  for (const Ref<Node>& item : TakeLoadedItems()) item->Destroy();
+  for (const Ref<Node>& item : TakeLoadedItems()) Content().Release(item);
 }
 
 void LevelManager::DestroyCurrentImmediate() {
-  for (const Ref<Node>& item : TakeLoadedItems()) item->DestroyNow();
+  for (const Ref<Node>& item : TakeLoadedItems()) {
+    Content().Release(item);
+    if (item) item->DestroyNow();
+  }
 }
 
 List<Ref<Node>> LevelManager::TakeLoadedItems() {
@@ -204,7 +207,8 @@ void LevelManager::OpenRoom() {
 
 void LevelManager::LevelFinalyStarted(std::string_view) {
   const UIManager& hub = *UIManager::instance;
-  const bool isLoading = IsLoading() || (AdsManager::instance && AdsManager::instance->loadingActive);
+  const bool isLoading =
+      IsLoading() || (AdsManager::instance && AdsManager::instance->loadingActive);
   if (!hub.IsGameplayOnlyActive() || isLoading || hub.IsIntroActive()) return;
   if (std::exchange(levelFinalyStartedCallOncePerLevel, false)) Start(WelcomePlayer());
 }

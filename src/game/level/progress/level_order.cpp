@@ -7,10 +7,10 @@
 #include "game/level/inventory/asset_bar.h"
 #include "game/level/progress/level_manager.h"
 #include "game/services/download/asset_management_controller.h"
-#include "game/shell/effects/blur_renderer.h"
 #include "game/shell/hub/ui_manager.h"
 #include "game/shell/sound/sound_manager.h"
 #include "game/shell/tutorial/tutorial_controller.h"
+#include "game/shell/visual/blur_renderer.h"
 
 namespace game::level {
 namespace {
@@ -75,6 +75,10 @@ bool LevelOrder::IsActiveLevelReady() const {
   return !loadedLevelIsOver && levelManager->singleLevel == finalLevels[activeLevelIndex];
 }
 
+bool LevelOrder::IsLevelInProgress() const {
+  return !loadedLevelIsOver && !levelManager->IsLoading();
+}
+
 void LevelOrder::RestartLevel() {
   StopPlaying();
   SpawnLevelByIndex(startedLevelIndex, true);
@@ -100,7 +104,7 @@ void LevelOrder::LevelFinishedReaction(const std::string& reactionId,
   if (completionType != CompletionType::Normal) return;
   if (!finished && reactionId != kLevelSkipped) return;
   // A collection may raise its id twice, and a delayed event may outlive its level.
-  if (loadedLevelIsOver || levelManager->IsLoading()) return;
+  if (!IsLevelInProgress()) return;
   loadedLevelIsOver = true;
 
   StopPlaying();

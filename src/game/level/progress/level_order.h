@@ -47,6 +47,8 @@ class LevelOrder : public Component {
   void LevelCompletedDialogClosed();
   void ExitNotFinishedLevel();
   void LoadLevelFromScene();
+  // Whether there is a level to finish or skip: it has loaded, and has not ended yet.
+  bool IsLevelInProgress() const;
 
   // Starting over is SetLevelsActive, then ResetProgress.
   void SetLevelsActive();

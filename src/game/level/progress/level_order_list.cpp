@@ -26,7 +26,8 @@ void LevelOrder::SortLevelsByOrder(bool loadLevelAfterGenerate) {
   }
 
   Log("GenerateLevels pre : {}", BoolText(loadLevelAfterGenerate));
-  const auto started = finalLevels.HasIndex(startedLevelIndex) ? finalLevels[startedLevelIndex] : nullptr;
+  const auto started =
+      finalLevels.HasIndex(startedLevelIndex) ? finalLevels[startedLevelIndex] : nullptr;
   GenerateLevels();
   if (loadLevelAfterGenerate) {
     ContinueLoading();

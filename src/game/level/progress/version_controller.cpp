@@ -17,7 +17,8 @@ void VersionController::Describe(Type<VersionController>& type) {
 void VersionController::OnCreate() {
   CURRENT_VERSION = GetCurrentVersion();
   SetVersionStarted();
-  Log("VersionController  CURRENT_VERSION={} start_version={}", *CURRENT_VERSION, GetStartVersion());
+  Log("VersionController  CURRENT_VERSION={} start_version={}", *CURRENT_VERSION,
+      GetStartVersion());
   Log("VersionController  VERSION_NAME={}", GetCurrentVersionName());
 }
 

@@ -65,11 +65,13 @@ bool ReactionController::CheckForHint() const {
   using Tutorial = shell::TutorialController;
   if (!Tutorial::IsTutorialDisabled()) return true;
   const std::string& name = LevelManager::instance->singleLevel->levelName;
-  return name != Tutorial::kHelpLevel && name != Tutorial::kItemLevel && name != Tutorial::kSkipLevel;
+  return name != Tutorial::kHelpLevel && name != Tutorial::kItemLevel &&
+         name != Tutorial::kSkipLevel;
 }
 
 void RaiseReaction(const std::string& reactionId, CompletionType completionType) {
-  if (const auto bus = ReactionController::instance) bus->InvokeReaction(reactionId, completionType);
+  if (const auto bus = ReactionController::instance)
+    bus->InvokeReaction(reactionId, completionType);
 }
 
 }  // namespace game::level

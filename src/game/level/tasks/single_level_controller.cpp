@@ -5,7 +5,6 @@
 #include "game/level/interaction/interaction_controller.h"
 #include "game/level/inventory/asset_bar.h"
 #include "game/level/inventory/inventory_object_collection.h"
-#include "game/level/objects/draggable_object.h"
 #include "game/level/objects/droppable_object.h"
 #include "game/level/progress/single_level.h"
 #include "game/services/achievements/game_services_controller.h"
@@ -213,7 +212,8 @@ void SingleLevelController::InteractableStayingOnMove(Ref<InteractableObject> ob
   RefreshTaskCollection();
 }
 
-// A shake and the inventory's events refresh nothing: their tasks complete at the next event that does.
+// A shake and the inventory's events refresh nothing: their tasks complete at the next event that
+// does.
 void SingleLevelController::ObjectShaken(Ref<InteractableObject> object) {
   Offer(ConditionEvent::Shaken, object);
 }

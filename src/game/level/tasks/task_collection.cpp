@@ -2,6 +2,7 @@
 
 #include "game/economy/hints/hint_hand_controller.h"
 #include "game/level/reactions/reaction_controller.h"
+#include "game/level/zoom/zoom_zone_controller.h"
 
 namespace game::level {
 namespace {
@@ -25,6 +26,9 @@ void TaskCollection::Describe(Type<TaskCollection>& type) {
 
 void TaskCollection::OnLoaded() {
   if (taskCollectionName.empty()) taskCollectionName = AssetName();
+  for (SingleTask& task : tasks) {
+    if (task.zoomZone.empty()) task.zoomZone = kNoZoomZone;
+  }
   for (TaskCondition* condition : AllConditions()) condition->authoredAmount = condition->amount;
 }
 

@@ -4,7 +4,8 @@
 
 namespace game::shell {
 
-// Teaches a new player the hints and the skip, over three levels that are otherwise played as usual.
+// Teaches a new player the hints and the skip, over three levels that are otherwise played as
+// usual.
 class TutorialController : public Component {
  public:
   // The levels that teach asking for help, using an item and skipping a minigame.
@@ -59,5 +60,15 @@ class TutorialController : public Component {
   int shownStep = 0;
   bool callOnce = true;  // the step about skipping comes once in a run
 };
+
+// False where there is no tutorial controller.
+inline bool IsTutorialActive() {
+  return TutorialController::instance && TutorialController::instance->IsTutorialActive();
+}
+
+// Active, and not switched off by the player.
+inline bool IsTutorialTeaching() {
+  return IsTutorialActive() && !TutorialController::IsTutorialDisabled();
+}
 
 }  // namespace game::shell
