@@ -9,9 +9,10 @@
 #include "engine/graphics/sorting_layers.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_mask.h"
+#include "engine/host/ads.h"
+#include "engine/input/modal.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "engine/host/ads.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -32,7 +33,7 @@ void Register(Registry& registry) {
   registry.Add<Image, Material, RenderTexture, SortingLayers>();
   registry.Add<Sprite, SpriteMask, LineRenderer, Particles>();
   registry.Add<Font, Canvas, Box, Picture, Label, CanvasGroup, Clip, Row, Column, Grid>();
-  registry.Add<Blocker, Button, Slider, ScrollBar, ScrollView>();
+  registry.Add<Blocker, Modal, Button, Slider, ScrollBar, ScrollView>();
 }
 
 }  // namespace engine

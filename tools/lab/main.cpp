@@ -2,6 +2,7 @@
 
 #include "app/start.h"
 #include "lab/lint.h"
+#include "lab/pack.h"
 #include "lab/type_report.h"
 #include "lab/walk.h"
 
@@ -27,6 +28,14 @@ int LintFolders(const PlayerOptions& options) {
   const auto mistakes = Lint(app::GameRegistry(), player.host);
   for (const std::string& mistake : mistakes) fmt::print("{}\n", mistake);
   return !mistakes.empty();
+}
+
+int PackLevels(const PlayerOptions& options, const PackOrder& order) {
+  Player player(options);
+  for (const ContentPack& pack : MakePacks(player.host, order)) {
+    fmt::print("{}: {} bytes\n", pack.FileName(), pack.size);
+  }
+  return 0;
 }
 
 int PrintTypes() {
@@ -62,6 +71,16 @@ int main(int argc, char** argv) {
   CLI::App* lint = cli.add_subcommand("lint", "Report the mistakes in content");
   lint->add_option("DIR", content)->required();
   lint->callback([&] { status = LintFolders(options); });
+
+  PackOrder order;
+  std::vector<std::string>& levels = order.levels;
+  CLI::App* pack = cli.add_subcommand("pack", "Turn levels into packs for download");
+  pack->add_option("--content", content, "Content folder")->allow_extra_args(false);
+  pack->add_option("--out", order.packsFolder, "Write the packs and their catalogue here")
+      ->required();
+  pack->add_option("--slim", order.slimFolder, "Write the content without them to this new folder");
+  pack->add_option("LEVEL", levels, "A level's name, such as Level_F_2")->required();
+  pack->callback([&] { status = PackLevels(options, order); });
 
   cli.add_subcommand("types", "Describe every registered type, as JSON")->callback([&] {
     status = PrintTypes();

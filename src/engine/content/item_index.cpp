@@ -62,8 +62,10 @@ List<ContentItem> ItemsOf(Json list, const std::string& path, const ContentFiles
   return items;
 }
 
-// A list's own labels, read without parsing its items when, as usual, they come first.
-List<std::string> PeekLabels(const std::string& text) {
+}  // namespace
+
+// Where the labels come first, as usual, the items are not even parsed.
+List<std::string> OwnLabelsOf(const std::string& text) {
   const auto parseUpTo = [&](std::size_t end) {
     return Json::Parse(text.substr(0, end) + "\"items\": []}");
   };
@@ -79,8 +81,6 @@ List<std::string> PeekLabels(const std::string& text) {
   }
   return texts;
 }
-
-}  // namespace
 
 bool Matches(const List<std::string>& carried, const List<std::string>& wanted, MergeMode mode) {
   const auto isCarried = [&](const std::string& label) { return carried.Contains(label); };
@@ -129,7 +129,7 @@ void ItemIndex::Scan() {
   if (std::exchange(scanned, true)) return;
   for (const std::string& path : files.ListFiles("")) {
     if (!path.ends_with(kItemListEnding) || lists.contains(path)) continue;
-    lists[path].labels = PeekLabels(files.Read(path).value_or(""));
+    lists[path].labels = OwnLabelsOf(files.Read(path).value_or(""));
   }
 }
 

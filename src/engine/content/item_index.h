@@ -11,6 +11,8 @@ class ContentFiles;
 
 inline constexpr std::string_view kItemListEnding = ".items.json";
 
+// The labels that the text of a list gives to all of its items.
+List<std::string> OwnLabelsOf(const std::string& text);
 bool Matches(const List<std::string>& carried, const List<std::string>& wanted, MergeMode mode);
 
 // The items of one *.items.json file, with its templates expanded and its folders listed.

@@ -33,6 +33,9 @@ Instant Now();
 inline double ToSeconds(Ticks span) { return std::chrono::duration<double>(span).count(); }
 // Saturates at some thousands of years, so that the result can be added to any date.
 Ticks FromSeconds(double seconds);
+inline std::int64_t EpochSeconds(Instant moment) {
+  return std::chrono::duration_cast<std::chrono::seconds>(moment.time_since_epoch()).count();
+}
 inline double SecondsSince(Instant moment) { return ToSeconds(Now() - moment); }
 
 }  // namespace engine

@@ -1,6 +1,19 @@
 #include "engine/input/input.h"
 
+#include <utility>
+
 namespace engine {
+
+void Input::SetCovered(bool covered) {
+  if (covered != bool(cover)) cover = covered ? std::make_shared<Input>() : nullptr;
+}
+
+void Input::PassEventsToCover() {
+  for (const Event& event : std::exchange(events, {})) cover->events.push_back(event);
+  cover->BeginFrame();
+  for (Touch& touch : touches) touch.phase = TouchPhase::Cancelled;
+  backDown = false;
+}
 
 void Input::BeginFrame() {
   touches.RemoveIf([](const Touch& touch) { return touch.IsOver(); });
@@ -9,6 +22,7 @@ void Input::BeginFrame() {
     touch.movement = {};
   }
   backEdge = false;
+  if (cover) PassEventsToCover();
   while (!events.empty() && Take(events.front())) events.pop_front();
   if (!touches.empty()) pointer = touches[0].position;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 
 #include "engine/core/list.h"
 #include "engine/core/maths.h"
@@ -44,6 +45,10 @@ class Input {
   void Hover(Vec2 position) { events.push_back({Event::Hover, 0, position}); }
   void SetBackKey(bool down) { events.push_back({down ? Event::BackDown : Event::BackUp, 0, {}}); }
 
+  // While something lies over the whole game, this input stays idle and Front() gets everything.
+  void SetCovered(bool covered);
+  const Input& Front() const { return cover ? *cover : *this; }
+
   void BeginFrame();
 
  private:
@@ -58,6 +63,9 @@ class Input {
   bool TakeTouch(const Event& event);
   bool TakeBackKey(bool down);
 
+  void PassEventsToCover();
+
+  std::shared_ptr<Input> cover;
   std::deque<Event> events;
   List<Touch> touches;
   Vec2 pointer;

@@ -7,7 +7,7 @@
 namespace engine {
 
 Interface::Interface(World& world) {
-  world.During(Phase::InterfacePointer, [this, &world] { router.Route(world.input); });
+  world.During(Phase::InterfacePointer, [this, &world] { router.Route(world.input.Front()); });
   world.During(Phase::Layout, [this] { PrepareFrame(); });
 }
 

@@ -10,12 +10,10 @@ namespace {
 using namespace engine;
 
 Json ToJson(const Notification& notification, Instant now) {
-  const std::int64_t seconds =
-      std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
   const Color& color = notification.color;
   Json entry = Json::Object();
   entry.Members() = {{"id", notification.id},
-                     {"due", seconds + notification.delaySeconds},
+                     {"due", EpochSeconds(now) + notification.delaySeconds},
                      {"payload", notification.payload},
                      {"title", notification.title},
                      {"body", notification.body},

@@ -7,6 +7,7 @@
 #include "platform/headless/scripted_device.h"
 #include "platform/headless/scripted_packs.h"
 #include "platform/headless/scripted_services.h"
+#include "platform/panels/panels.h"
 #include "platform/services/data_folder.h"
 
 namespace lab {
@@ -130,6 +131,7 @@ void AddServices(Commands& commands) {
   commands["ads"] = [](Player& player, Line& line) {
     player.host.Get<ScriptedAds>().viewing = TakeEnum<ScriptedAds::Viewing>(line);
   };
+  commands["panels"] = [](Player& player, Line&) { ProvidePanels(player.host); };
   commands["withhold"] = [](Player& player, Line& line) {
     do {
       player.host.Get<ScriptedPacks>().Withhold(line.Word());

@@ -100,10 +100,6 @@ std::optional<Instant> ReadDate(const std::string& key) {
   return DecodeDate(Stored().GetString(key));
 }
 
-std::int64_t EpochSeconds(Instant moment) {
-  return std::chrono::duration_cast<std::chrono::seconds>(moment.time_since_epoch()).count();
-}
-
 void WriteLong(const std::string& key, std::int64_t value) {
   Stored().SetInt(key + "_lowBits", LowHalf(value));
   Stored().SetInt(key + "_highBits", HighHalf(value));

@@ -16,8 +16,6 @@ void WriteDate(const std::string& key, Instant date);
 // None when the key is absent or holds no date.
 std::optional<Instant> ReadDate(const std::string& key);
 
-std::int64_t EpochSeconds(Instant moment);
-
 // Two 32-bit halves, under key + "_lowBits" and key + "_highBits".
 void WriteLong(const std::string& key, std::int64_t value);
 std::int64_t ReadLong(const std::string& key, std::int64_t fallback = 0);
