@@ -4,10 +4,10 @@
 #include "app/build_info.h"
 #include "app/start.h"
 #include "engine/graphics/image.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/desktop/desktop_sound.h"
 #include "platform/desktop/drawing/image_files.h"
 #include "platform/desktop/game_loop.h"
-#include "platform/desktop/installed_fonts.h"
 #include "platform/desktop/mounted_files.h"
 
 namespace {
@@ -20,9 +20,22 @@ constexpr IVec2 kIconSize{96, 96};
 struct Options {
   platform::Window::Options window{.title = "Latchkey"};
   std::string content = app::SourceFolder() + "/content";
-  std::string data;
+  platform::DesktopOptions services;
   bool verbose = false;
 };
+
+// What a phone's side of the app would tell the game.
+void AddMessageOptions(CLI::App& cli, platform::DesktopOptions& services) {
+  const auto add = [&](const char* flag, const Device::Message& message, const char* help) {
+    cli.add_flag_callback(
+        flag, [&services, message] { services.messages.Add(message); }, help);
+  };
+  add("--skip-intro", {"IntroSettings", "skip"}, "Leave out the first run's intro");
+  add("--test-notifications", {"SetTestNotification", "test"}, "Schedule the test notifications");
+  add("--test-button", {"SetTestButton", "test"}, "Show the test button in the settings");
+  cli.add_option("--notification", services.notificationPayload, "Start as from this notification")
+      ->type_name("PAYLOAD");
+}
 
 void AddOptions(CLI::App& cli, Options& options) {
   const auto setSize = [&](const std::string& text) {
@@ -34,15 +47,20 @@ void AddOptions(CLI::App& cli, Options& options) {
   cli.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
   cli.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
   cli.add_option("--content", options.content, "Take the content from here")->type_name("DIR");
-  cli.add_option("--data", options.data, "Keep the save here")->type_name("DIR");
+  cli.add_option("--data", options.services.dataFolder, "Keep the save here")->type_name("DIR");
   cli.add_flag("--verbose", options.verbose, "Print the diagnostic log");
+  AddMessageOptions(cli, options.services);
 }
 
 Result<> ProvideHost(Host& host, const Options& options) {
   const Result<> mounted =
       host.Provide<ContentFiles, platform::MountedFiles>().Mount(options.content);
   if (!mounted) return mounted;
-  host.Provide<FontFiles, platform::InstalledFonts>();
+  try {
+    platform::ProvideDesktopServices(host, options.services);
+  } catch (const std::exception& refusal) {
+    return Failure{refusal.what()};
+  }
   return Done();
 }
 
@@ -74,6 +92,7 @@ Result<> Play(const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
+  options.services.versionName = app::VersionName();
   CLI::App cli("Latchkey, an escape-room game.");
   AddOptions(cli, options);
   CLI11_PARSE(cli, argc, argv);
