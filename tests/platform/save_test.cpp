@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/prelude.h"
+#include "platform/services/data_folder.h"
+#include "platform/services/sqlite_settings.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using platform::DataFolder;
+using platform::SqliteSettings;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SaveTest : public testing::Test {
+ protected:
+  // Every key of a frame holds its number, in texts long enough to span many pages.
+  static void SaveFrame(StoredSettings& save, int frame) {
+    for (int key = 0; key < kKeys; ++key) save.SetString(std::to_string(key), TextOf(frame));
+    save.SetInt("frame", frame);
+    save.Commit();
+  }
+
+  int WholeFrameOnDisk() {
+    const SqliteSettings save(file);
+    const int frame = save.GetInt("frame");
+    for (int key = 0; key < kKeys; ++key) {
+      EXPECT_TRUE(save.GetString(std::to_string(key)) == TextOf(frame)) << "frame " << frame;
+    }
+    return frame;
+  }
+
+  static std::string TextOf(int frame) { return frame ? fmt::format("{:900}", frame) : ""; }
+
+  static constexpr int kKeys = 12;
+  DataFolder folder{""};
+  std::filesystem::path file = folder.Root() / SqliteSettings::kFile;
+  List<std::string> errors;
+  LogListener listener{[this](LogLevel level, std::string_view text) {
+    if (level >= LogLevel::Error) errors.emplace_back(text);
+  }};
+};
+
+// Makes SQLite's Nth write fail as on a full disk, for as long as it lives.
+class FailingWrite {
+ public:
+  explicit FailingWrite(int n) {
+    left = n;
+    vfs->xSetSystemCall(vfs, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&WriteAt));
+    vfs->xSetSystemCall(vfs, "write", reinterpret_cast<sqlite3_syscall_ptr>(&Write));
+  }
+  ~FailingWrite() { vfs->xSetSystemCall(vfs, nullptr, nullptr); }
+
+  bool HasStruck() const { return left <= 0; }
+
+ private:
+  static bool Strikes() { return --left == 0 && (errno = ENOSPC); }
+  static ssize_t WriteAt(int file, const void* bytes, std::size_t count, off_t place) {
+    return Strikes() ? -1 : pwrite(file, bytes, count, place);
+  }
+  static ssize_t Write(int file, const void* bytes, std::size_t count) {
+    return Strikes() ? -1 : write(file, bytes, count);
+  }
+
+  sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  static inline int left = 0;
+};
+
+TEST_F(SaveTest, CommittedValuesComeBackWithTheirKinds) {
+  const StoredSettings::Values kept = {{"int", -7},
+                                       {"float", 0.1f},
+                                       {"whole float", 2.0f},
+                                       {"'; DROP TABLE settings", std::string("12")},
+                                       {"bytes", std::string("a\0\xff", 3)}};
+  {
+    SqliteSettings save(file);
+    save.SetInt("wiped", 1);
+    save.Commit();
+    save.DeleteAll();
+    for (const auto& [key, value] : kept) save.Set(key, value);
+    save.Commit();
+    save.SetInt("never committed", 1);
+  }
+  const SqliteSettings save(file);
+  EXPECT_EQ(save.All(), kept);
+  EXPECT_EQ(save.GetInt("float", 5), 5);
+}
+
+TEST_F(SaveTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
+  {
+    SqliteSettings save(file);
+    SaveFrame(save, 1);
+  }
+  const std::string sound = *folder.Read(SqliteSettings::kFile);
+  const List<std::string> damaged = {std::string(500, 'x'), sound.substr(0, sound.size() / 2)};
+  for (const std::string& bytes : damaged) {
+    folder.Write(SqliteSettings::kFile, bytes);
+    SqliteSettings save(file);
+    EXPECT_TRUE(save.All().empty());
+    SaveFrame(save, 2);
+  }
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+  EXPECT_TRUE(folder.Read("save.db.damaged-1") == damaged[0]);
+  EXPECT_TRUE(folder.Read("save.db.damaged-2") == damaged[1]);
+  EXPECT_EQ(WholeFrameOnDisk(), 2);
+}
+
+TEST_F(SaveTest, SurvivesTheFailureOfEachWriteAndCatchesUp) {
+  int failures = 0;
+  for (bool struck = true; struck; failures += struck) {
+    for (const bool retry : {false, true}) {
+      std::filesystem::remove_all(folder.Root());
+      std::filesystem::create_directory(folder.Root());
+      {
+        const FailingWrite failing(failures + 1);
+        SqliteSettings save(file);
+        SaveFrame(save, 1);
+        SaveFrame(save, 2);
+        if (retry) save.Commit();
+        struck = failing.HasStruck();
+      }
+      EXPECT_GE(WholeFrameOnDisk(), retry ? 2 : 1) << "write " << failures + 1;
+    }
+  }
+  EXPECT_GT(failures, 10);
+  EXPECT_THAT(errors, testing::Each(HasSubstr("Cannot save")));
+  EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(SaveTest, AKilledGameLeavesAWholeFrame) {
+  RandomSource random(7);
+  int latest = 0;
+  for (int round = 0; round < 30 || latest == 0; ++round) {
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      SqliteSettings save(file);
+      while (true) SaveFrame(save, save.GetInt("frame") + 1);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Below(30'000)));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    const int frame = WholeFrameOnDisk();
+    ASSERT_GE(frame, std::exchange(latest, frame));
+    ASSERT_LT(round, 500) << "nothing is ever saved";
+  }
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, ASecondGameIsRefused) {
+  EXPECT_THAT([&] { DataFolder second(folder.Root()); },
+              testing::ThrowsMessage<Fault>(HasSubstr("already playing")));
+}
+
+TEST_F(SaveTest, FilesAreReplacedWholeAndStayInTheFolder) {
+  ASSERT_TRUE(folder.Write("icons/owl.png", "old"));
+  folder.injectFault = [calls = 0]() mutable { return ++calls == 2; };
+  EXPECT_FALSE(folder.Write("icons/owl.png", "new"));
+  EXPECT_EQ(folder.Read("icons/owl.png"), "old");
+  EXPECT_FALSE(folder.Write("../owl.png", "x"));
+  EXPECT_FALSE(folder.Read("/etc/passwd"));
+}
+
+}  // namespace
+}  // namespace tests
