@@ -37,7 +37,7 @@ class HostServicesTest : public GameTest {
 
 TEST_F(HostServicesTest, ARewardedCardPaysOnlyIfWatchedToTheEnd) {
   LoadAd(AdFormat::Rewarded)->Show();
-  WALK("wait 4\nexpect text Countdown 2\nexpect tidy\ntap AdCard/Panel/Close\nwait 2");
+  WALK("wait 3.5\nexpect text Countdown 2\nexpect tidy\ntap AdCard/Panel/Close\nwait 2");
   EXPECT_THAT(std::exchange(heard, {}), ElementsAre("Loaded", "Opened", "Paid", "Closed"));
 
   const auto ad = LoadAd(AdFormat::Rewarded);
