@@ -1,5 +1,7 @@
 #include "engine/content/item_index.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/strings.h"
 #include "engine/host/content_files.h"
 
