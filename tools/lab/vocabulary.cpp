@@ -55,6 +55,7 @@ const Vocabulary& Words() {
     Vocabulary all;
     AddHostWords(all);
     AddInterfaceWords(all);
+    AddLevelWords(all);
     AddPictureWords(all);
     AddPlayWords(all);
     AddSceneWords(all);

@@ -54,6 +54,7 @@ const Vocabulary& Words();
 // Each file in words/ has one of these.
 void AddHostWords(Vocabulary& words);
 void AddInterfaceWords(Vocabulary& words);
+void AddLevelWords(Vocabulary& words);
 void AddPictureWords(Vocabulary& words);
 void AddPlayWords(Vocabulary& words);
 void AddSceneWords(Vocabulary& words);

@@ -11,6 +11,7 @@
 #include "game/level/progress/level_order.h"
 #include "game/shell/constants.h"
 #include "game/shell/hub/ui_manager.h"
+#include "game/shell/localization/localize_me.h"
 #include "game/shell/localization/scriptable_text.h"
 #include "game/shell/screens/gameplay_screen.h"
 #include "game/shell/sound/sound_manager.h"
@@ -136,7 +137,7 @@ void LevelDoneDialog::ShowTitle() {
   if (!titleText) return;
   const std::string pattern = titleTextSC ? titleTextSC->textData : "Level [x] Done!";
   const int number = LevelOrder::instance->startedLevelIndex + 1;
-  titleText->SetText(ReplaceAll(pattern, "[x]", std::to_string(number)));
+  shell::ShowText(*titleText, ReplaceAll(pattern, "[x]", std::to_string(number)));
 }
 
 void LevelDoneDialog::CheckAds() {

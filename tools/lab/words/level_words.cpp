@@ -1,0 +1,125 @@
+// The words for getting into a level, and for what happens there.
+#include "engine/host/stored_settings.h"
+#include "game/economy/ads/ads_manager.h"
+#include "game/level/input/input_manager.h"
+#include "game/level/progress/level_manager.h"
+#include "game/level/progress/level_order.h"
+#include "game/shell/hub/ui_manager.h"
+#include "game/shell/screens/loading_panel.h"
+#include "game/shell/stored_keys.h"
+#include "lab/vocabulary.h"
+
+namespace lab {
+namespace {
+
+using namespace game::level;
+using game::shell::DialogIDs;
+using game::shell::UIManager;
+
+constexpr float kUncoverSeconds = 0.6f;  // for the loading panel, dialogs and the blur to fade
+
+Ref<SingleLevel> RequireLevel(const std::string& name) {
+  List<std::string> names;
+  for (const Ref<SingleLevel>& level : LevelOrder::instance->defaultLevels) {
+    if (level->levelName == name) return level;
+    names.Add(level->levelName);
+  }
+  throw Fault(fmt::format("no level \"{}\"{}", name, DidYouMean(name, names)));
+}
+
+// Leaves the save of a player who has completed every level before a locked one.
+void Unlock(const Ref<SingleLevel>& wanted) {
+  const LevelsReordable& levels = LevelOrder::instance->defaultLevels;
+  for (const Ref<SingleLevel>& level : levels) level->LoadLevelState();
+  if (wanted->levelState != LevelState::Locked) return;
+  wanted->levelIndex = levels.IndexOf(wanted);
+  for (int i = 0; i < levels.Count(); ++i) {
+    if (levels[i]->levelState != LevelState::Locked &&
+        levels[i]->levelState != LevelState::Active) {
+      continue;
+    }
+    levels[i]->SetLevelState(i < wanted->levelIndex ? LevelState::Completed : LevelState::Locked);
+  }
+  wanted->SetLevelActive();
+}
+
+void WaitForLoad(Player& player) {
+  player.Frames(1);
+  if (!player.WaitUntil([] { return !LevelManager::instance->IsLoading(); })) {
+    throw Fault("the level does not load");
+  }
+  const auto ads = game::economy::AdsManager::instance;
+  if (ads && ads->loadingActive) game::shell::LoadingPanel::instance->HideLoading();
+}
+
+void ShowOnlyGameplay() {
+  UIManager& hub = *UIManager::instance;
+  if (hub.IsIntroActive()) hub.CloseIntroObject();
+  const List<DialogIDs> open = hub.openedDialogs;
+  for (const DialogIDs id : open) hub.closeDialog(id);
+  hub.showDialog(DialogIDs::GamePlayMenu);
+}
+
+Finding IsPlaying(const std::string& name) {
+  const LevelOrder& order = *LevelOrder::instance;
+  const Ref<SingleLevel> level = LevelManager::instance->singleLevel;
+  if (!level) return {false, "no level"};
+  if (!order.IsLevelInProgress()) return {false, level->levelName + ", loading or over"};
+  if (!UIManager::instance->IsOpen(DialogIDs::GamePlayMenu)) {
+    return {false, level->levelName + ", behind another screen"};
+  }
+  return {level->levelName == name, level->levelName};
+}
+
+Finding IsFree() {
+  if (InputManager::instance->isBlockerActive()) return {false, "blocked input"};
+  if (InputManager::instance->IsMiniGameAnimationInProgress()) return {false, "a puzzle in motion"};
+  return {true, "free input"};
+}
+
+void EnterLevel(Player& player, const std::string& name) {
+  player.host.Get<StoredSettings>().SetString(game::shell::keys::kIntroShown, "introShown");
+  const bool isStartUp = player.Game().clock.frame == 0;
+  const Ref<SingleLevel> level = RequireLevel(name);
+  if (isStartUp) Unlock(level);
+  WaitForLoad(player);
+
+  if (!isStartUp || !IsPlaying(name).holds) {
+    LevelOrder& order = *LevelOrder::instance;
+    Unlock(level);
+    order.SortLevelsByOrder(false);
+    LevelManager::instance->levelFinalyStartedCallOncePerLevel = true;
+    order.SpawnLevelByIndex(order.finalLevels.IndexOf(level), !isStartUp);
+    ShowOnlyGameplay();
+    WaitForLoad(player);
+  }
+  player.Wait(kUncoverSeconds);
+  if (!player.WaitUntil([] { return IsFree().holds; })) throw Fault("found " + IsFree().found);
+}
+
+void NoteReactions(Player& player) {
+  if (!ReactionController::instance) return;
+  ReactionController::instance->hint.Add(
+      &player, [&player](const std::string& id, CompletionType type) {
+        player.Note("reaction", type == CompletionType::Normal ? id : id + ":" + NameOf(type));
+      });
+}
+
+}  // namespace
+
+void AddLevelWords(Vocabulary& words) {
+  words.commands["level"] = [](Player& player, Line& line) { EnterLevel(player, line.Word()); };
+  words.conditions["playing"] = [](Player& player, Line& line) {
+    player.Game();
+    return IsPlaying(line.Word());
+  };
+  words.conditions["free"] = [](Player& player, Line&) {
+    player.Game();
+    return IsFree();
+  };
+  words.AddHistoryCondition("reaction");
+  words.observers.Add(
+      [](Player& player) { player.started.Add(&player, [&player] { NoteReactions(player); }); });
+}
+
+}  // namespace lab
