@@ -53,6 +53,7 @@ void Vocabulary::AddHistoryCondition(const std::string& kind) {
 const Vocabulary& Words() {
   static const Vocabulary words = [] {
     Vocabulary all;
+    AddDialogWords(all);
     AddHostWords(all);
     AddInterfaceWords(all);
     AddLevelWords(all);

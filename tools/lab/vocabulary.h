@@ -52,6 +52,7 @@ struct Vocabulary {
 const Vocabulary& Words();
 
 // Each file in words/ has one of these.
+void AddDialogWords(Vocabulary& words);
 void AddHostWords(Vocabulary& words);
 void AddInterfaceWords(Vocabulary& words);
 void AddLevelWords(Vocabulary& words);

@@ -4,13 +4,11 @@
 #include "engine/content/delivery.h"
 #include "engine/host/stored_settings.h"
 #include "game/shell/sound/mixer_controller.h"
+#include "game/shell/stored_keys.h"
 
 namespace game::shell {
 namespace {
 
-constexpr const char* kSetUpKey = "SetUpSoundFirstTime";
-constexpr const char* kMusicKey = "MusicOn";
-constexpr const char* kSoundKey = "SoundOn";
 constexpr float kSongFadeSeconds = 0.2f;
 constexpr float kMenuSongVolume = 0.6f;
 
@@ -66,21 +64,21 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::ReadSwitches() {
-  if (!Stored().Has(kSetUpKey)) {
-    for (const char* key : {kSetUpKey, kMusicKey, kSoundKey}) StoreSwitch(key, true);
+  if (!Stored().Has(keys::kSoundSetUp)) {
+    for (const char* key : {keys::kSoundSetUp, keys::kMusicOn, keys::kSoundOn}) StoreSwitch(key, true);
   }
-  musicOn = Stored().Has(kMusicKey);
-  soundOn = Stored().Has(kSoundKey);
+  musicOn = Stored().Has(keys::kMusicOn);
+  soundOn = Stored().Has(keys::kSoundOn);
 }
 
 void SoundManager::SetSound(bool on) {
-  StoreSwitch(kSoundKey, on);
+  StoreSwitch(keys::kSoundOn, on);
   soundOn = on;
   TellMixer();
 }
 
 void SoundManager::SetMusic(bool on) {
-  StoreSwitch(kMusicKey, on);
+  StoreSwitch(keys::kMusicOn, on);
   SetMusicTemporarily(on);
 }
 
