@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/level_puzzles/common/level_puzzle.h"
+#include "game/level_puzzles/common/mechanics.h"
+
+namespace game::level_puzzles {
+
+// A piece of a DragToTargetPuzzle.
+class TargetPiece : public GlidingPiece {
+ public:
+  static void Describe(Type<TargetPiece>& type);
+
+  void MoveToPosition(Vec3 position, std::function<void()> arrived = {});
+  // The same, but it stays there for good.
+  void MoveToPositionFinal(Vec3 position, std::function<void()> arrived = {});
+  virtual void ShowLifted(bool /*lifted*/) {}
+
+  int finalLocationID = 0;       // its spot
+  bool disableCollider = false;  // it is on its spot, or on its way there
+
+ private:
+  void OnArrived() override;
+};
+
+// Loose pieces are dragged to their spots. Near its spot a piece snaps on; elsewhere in the play
+// area, which is the collider on this node, it stays; outside that it glides back.
+class DragToTargetPuzzle : public LevelPuzzle {
+ public:
+  DragToTargetPuzzle() : LevelPuzzle({.exitDelay = 0.45f, .winLog = "GAME FINISHED!!!!"}) {}
+  static void Describe(Type<DragToTargetPuzzle>& type);
+
+  void Pressed(Vec3 position, const Hit& hit) override;
+  void Holding(Vec3 position) override;
+  void Released(Vec3 position, bool isClick, const Hit& hit) override;
+  void CheckGameFinished();
+
+ protected:
+  virtual bool TakesTouches() const = 0;
+  void OnSkipped() override { PutBack(); }
+  void OnDisable() override;
+
+ private:
+  void Drop(TargetPiece& piece);
+  void PutBack();
+
+  List<Ref<TargetPiece>> allBlocks;
+  List<Ref<Node>> startingPositions;  // the spots where the pieces end
+  Ref<TargetPiece> tempBlock;         // the piece that is held
+  DragByOffset drag;
+};
+
+}  // namespace game::level_puzzles

@@ -1,0 +1,108 @@
+#include "game/level_puzzles/common/level_puzzle.h"
+
+#include "game/level/minigames/minigame_controller.h"
+#include "game/level/reactions/reaction_controller.h"
+#include "game/services/analytics/event_logging_controller.h"
+
+namespace game::level_puzzles {
+namespace {
+
+using level::MinigameController;
+using level::ReactionController;
+using shell::SoundManager;
+
+constexpr float kListenerDelaySeconds = 1;
+
+}  // namespace
+
+void LevelPuzzle::Describe(Type<LevelPuzzle>& type) {
+  type.Base<MiniGameInputController>()
+      .Fields(FIELD(minigameObject))
+      .Operations(OPERATION(Close), OPERATION(EnableExitZZ),
+                  OPERATION_AS("EnableExitFromZZ", [](LevelPuzzle& self) { self.EnableExitZZ(); }));
+}
+
+void LevelPuzzle::OnStart() {
+  if (rules.becomesCurrentAtStart) MinigameController::instance->SetMinigame(OwnMinigame());
+  if (!rules.id.empty()) actualMiniGameID = rules.id;
+  Report("started");
+  SetUp();
+}
+
+void LevelPuzzle::OnEnable() {
+  MiniGameInputController::OnEnable();
+  if (rules.hearsReactions) After(kListenerDelaySeconds, &LevelPuzzle::InitListener);
+  musicState = rules.mutesMusic && SoundManager::musicOn;
+  if (musicState) SoundManager::instance->SetMusicTemporarily(false);
+}
+
+void LevelPuzzle::OnDisable() {
+  MiniGameInputController::OnDisable();
+  Cancel(&LevelPuzzle::InitListener);
+  if (ReactionController::instance) ReactionController::instance->hint.RemoveAll(this);
+  if (std::exchange(musicState, false)) SoundManager::instance->SetMusicTemporarily(true);
+}
+
+void LevelPuzzle::InitListener() {
+  ReactionController::instance->hint.Add(
+      this, [this](const std::string& id, level::CompletionType) { OnReaction(id); });
+}
+
+void LevelPuzzle::Win() {
+  if (std::exchange(over, true)) return;
+  if (!rules.winLog.empty()) Log("{}", rules.winLog);
+  OnWon();
+  if (!rules.finishedByLevel) Close();
+  PlaySound(rules.winSound);
+  Report("completed");
+}
+
+// Every open puzzle hears of a skip, but the player has paid for the current one alone.
+void LevelPuzzle::MiniGameSkipped(const std::string& miniGameId) {
+  const Ref<level::MinigameObject> own = OwnMinigame();
+  if (own && own != MinigameController::instance->currentMinigame) return;
+  if (std::exchange(over, true)) return;
+
+  if (!rules.skipLog.empty())
+    Log("{}{}", rules.skipLog, rules.skipLog.ends_with(": ") ? miniGameId : "");
+  MiniGameInputController::MiniGameSkipped(miniGameId);
+  OnSkipped();
+  After(rules.skipDelay, &LevelPuzzle::Close);
+  PlaySound(rules.skipSound);
+}
+
+// By now the close-up may have been left, and another minigame may be the current one, or none.
+void LevelPuzzle::Close() {
+  over = true;
+  if (std::exchange(closed, true)) return;
+  PlaySound(rules.closeSound);
+  const Ref<level::MinigameObject> own = OwnMinigame();
+  if (!own) return MinigameController::instance->Finish();
+  if (own->isActive) MinigameController::instance->SetEndFinish(own);
+}
+
+void LevelPuzzle::BlockExit() {
+  isAnimationActive = true;
+  Cancel(&LevelPuzzle::EnableExitZZ);
+}
+
+void LevelPuzzle::FreeExitSoon() {
+  Cancel(&LevelPuzzle::EnableExitZZ);
+  After(rules.exitDelay, &LevelPuzzle::EnableExitZZ);
+}
+
+void LevelPuzzle::EnableExitZZ() {
+  isAnimationActive = false;
+  OnExitFreed();
+}
+
+Ref<level::MinigameObject> LevelPuzzle::OwnMinigame() const {
+  return minigameObject ? minigameObject : node->GetAbove<level::MinigameObject>();
+}
+
+void LevelPuzzle::Report(const std::string& state) const {
+  const auto logger = services::EventLoggingController::instance;
+  if (logger && !rules.id.empty()) logger->LogMiniGameState(actualMiniGameID, state);
+}
+
+}  // namespace game::level_puzzles

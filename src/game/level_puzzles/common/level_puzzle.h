@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/physics/queries.h"
+#include "game/level/minigames/mini_game_input_controller.h"
+#include "game/level/minigames/minigame_object.h"
+#include "game/prelude.h"
+#include "game/shell/sound/sound_manager.h"
+
+namespace game::level_puzzles {
+
+using shell::PlaySound;
+using shell::SoundItem;
+
+// What tells one room's puzzle from another's, apart from its play. A sound of None is silence.
+struct PuzzleRules {
+  // Its name in analytics, where it is reported as started, completed or skipped. May be empty.
+  std::string_view id;
+  bool becomesCurrentAtStart = false;
+  bool mutesMusic = false;      // while it is open, for a puzzle with a melody of its own
+  bool hearsReactions = false;  // through OnReaction, from a second after it opens
+  float exitDelay = 0.2f;       // seconds from FreeExitSoon until the close-up can be left
+
+  std::string_view winLog;
+  SoundItem winSound = SoundItem::E3Correct;
+  bool finishedByLevel = false;  // the win leaves the finishing to the room's reactions
+
+  // One that ends in ": " is followed by the name of the skipped minigame.
+  std::string_view skipLog = "MiniGameSkipped !!!!";
+  SoundItem skipSound = SoundItem::E3Correct;
+  float skipDelay = 0.5f;                  // seconds from a skip to Close
+  SoundItem closeSound = SoundItem::None;  // after a win and a skip alike
+};
+
+// The base of the puzzles that are written for one room. A subclass overrides the input hooks and
+// calls Win. However it ends, by a win or a skip, its minigame is finished exactly once.
+class LevelPuzzle : public level::MiniGameInputController {
+ public:
+  explicit LevelPuzzle(PuzzleRules rules) : rules(rules) {}
+  static void Describe(Type<LevelPuzzle>& type);
+
+  void MiniGameSkipped(const std::string& miniGameId) override;
+  // Finishes the minigame.
+  void Close();
+  void EnableExitZZ();
+
+  // Won or skipped.
+  bool IsOver() const { return over; }
+
+  PuzzleRules rules;
+
+ protected:
+  // An override of these two calls this class's first.
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Once, before the first frame.
+  virtual void SetUp() {}
+  // Before the minigame is finished.
+  virtual void OnWon() {}
+  virtual void OnSkipped() {}
+  virtual void OnExitFreed() {}
+  virtual void OnReaction(const std::string& /*reactionId*/) {}
+
+  // Does nothing once the puzzle is over.
+  void Win();
+  // Keeps the close-up open, until FreeExitSoon's delay has passed.
+  void BlockExit();
+  void FreeExitSoon();
+
+  // The one that content names, or else the nearest at or above this node.
+  Ref<level::MinigameObject> OwnMinigame() const;
+
+ private:
+  void OnStart() final;
+  void InitListener();
+  void Report(const std::string& state) const;
+
+  Ref<level::MinigameObject> minigameObject;
+  bool over = false;
+  bool closed = false;
+  bool musicState = false;  // the music was on, and this puzzle has muted it
+};
+
+}  // namespace game::level_puzzles

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/level_puzzles/common/tray_board.h"
+
+namespace game::worlds_a_k {
+
+using namespace level_puzzles;
+
+// Bags with symbols, which are dragged from a short tray onto their hooks.
+class Bags_Controller_H_3 : public TrayPuzzle {
+ public:
+  NESTED_ENUM(PuzzlePiece, None, Symbol_1, Symbol_2, Symbol_3, Symbol_4, Symbol_5, Symbol_6);
+
+  Bags_Controller_H_3() { rules.id = "Cell_H3_bags"; }
+  static void Describe(Type<Bags_Controller_H_3>& type);
+
+  void Pressed(Vec3 position, const Hit& hit) override;
+  void Holding(Vec3 position) override;
+  void Released(Vec3 position, bool isClick, const Hit& hit) override;
+  void MG_Finished();
+
+ private:
+  void OnSkipped() override { MG_Finished(); }
+
+  bool mg_finished = false;
+};
+
+// The bag is its own sprite and the symbol its first child's.
+class Bag_Part_H_3 : public TrayPiece {
+ public:
+  static void Describe(Type<Bag_Part_H_3>& type);
+
+  int Picture() const override { return static_cast<int>(puzzlePiece); }
+  void SetUpColliderState(bool on) override;
+  void SetUpScaleAndRotation();
+
+ private:
+  List<Ref<Sprite>> MaskedSprites() const override;
+
+  Bags_Controller_H_3::PuzzlePiece puzzlePiece{};
+};
+
+class Bag_TablePlace_H_3 : public TrayPlace {
+ public:
+  static void Describe(Type<Bag_TablePlace_H_3>& type);
+  int Picture() const override { return static_cast<int>(puzzlePiece); }
+
+ private:
+  Bags_Controller_H_3::PuzzlePiece puzzlePiece{};
+};
+
+// Keeps the bags that are left in the middle.
+class Scroller_H_3 : public Tray {
+  void OnStart() override { startCount = node->ChildCount(); }
+  void FitToLength() override;
+
+  int startCount = 0;
+};
+
+// Shows each thread as the room's tasks put it in place.
+class BagsController : public Component {
+ public:
+  static void Describe(Type<BagsController>& type);
+
+  void GreenFiberPlaced() { Show(greenFiber); }
+  void BlueFiberPlaced() { Show(blueFiber); }
+  void RedFiberPlaced() { Show(redFiber); }
+  void YellowFiberPlaced() { Show(yellowFiber); }
+  void BagCompleted() { PlaySound(SoundItem::E3Correct); }
+
+ private:
+  static void Show(const Ref<Node>& fiber);
+
+  Ref<Node> greenFiber, blueFiber, redFiber, yellowFiber;
+};
+
+}  // namespace game::worlds_a_k

@@ -1,0 +1,136 @@
+#include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
+
+#include <numeric>
+
+#include "engine/graphics/sprite.h"
+
+namespace game::worlds_a_k {
+
+void CarToyPart_1_5::SetSpriteRenderer() { node->Get<Sprite>()->order = OrderBySlot(3, 4); }
+
+void CarToyController_1_5::SetUp() {
+  for (int slot = 0; slot < allBlocks.Count(); ++slot) {
+    allBlocks[slot]->currentPosition = slot;
+    PutOnMarker(*allBlocks[slot], slot);
+  }
+}
+
+void BookPart_E_5::SetSpriteRenderer() { node->Get<Sprite>()->order = OrderBySlot(2, 6); }
+
+void BookShelfController_D_1::SetUp() {
+  for (int i = 0; i < allBlocks.Count(); ++i) PutOnMarker(*allBlocks[i], i);
+}
+
+GemsMGController_I_4::GemsMGController_I_4() {
+  rules.id = "Cell_I4_diamonds";
+  rules.winLog = {};
+}
+
+void GemsMGController_I_4::Describe(Type<GemsMGController_I_4>& type) {
+  type.Base<SwapPuzzle>().Fields(FIELD(finalGemsOrder));
+}
+
+void GemsMGController_I_4::CheckGameFinished() {
+  Log("Check GAME FINISHED : {}", BoolText(AllInPlace()));
+  SwapPuzzle::CheckGameFinished();
+}
+
+bool GemsMGController_I_4::IsInPlace(const SwapPart& part) const {
+  return part.node->Get<Gems_Part_I_4>()->gemsType == finalGemsOrder[part.currentPosition];
+}
+
+Gems_Part_I_4::Gems_Part_I_4() {
+  highlight = "state";
+  logsMoves = false;
+}
+
+void Gems_Part_I_4::Describe(Type<Gems_Part_I_4>& type) {
+  type.Base<SwapPart>().Fields(FIELD(gemsType));
+}
+
+void Gems_Part_I_4::SetSpriteRenderer() {
+  for (const auto& sprite : node->GetAllBelow<Sprite>(Inactive::Include)) {
+    sprite->order = IsGliding() ? 2 : 1;
+  }
+}
+
+void MarblePart_H_5::SetSpriteRenderer() {
+  node->Child(0)->Get<Sprite>()->order = OrderBySlot(3, 4);
+}
+
+void MarbleMGController_H_5::Describe(Type<MarbleMGController_H_5>& type) {
+  type.Base<SwapPuzzle>().Fields(FIELD(mgFinished)).Operations(OPERATION(MGSolved));
+}
+
+void MarbleMGController_H_5::SetUp() {
+  for (const auto& marble : allBlocks) marble->SetSpriteRenderer();
+}
+
+void MarbleMGController_H_5::OnExitFreed() {
+  SwapPuzzle::OnExitFreed();
+  CheckGameFinished();
+}
+
+void FuseSingleState::Describe(Type<FuseSingleState>& type) {
+  type.Base<SwapPart>().Fields(FIELD(correctState), FIELD(wrongState));
+}
+
+void FuseSingleState::SetSpriteRenderer() { node->Get<Sprite>()->order = IsGliding() ? 2 : 1; }
+
+void FuseSingleState::ShowState(bool correct) {
+  correctState->SetActive(correct);
+  wrongState->SetActive(!correct);
+  SetTouchable(!correct);
+}
+
+void FuseMiniGameController::CheckGameFinished() {
+  for (const auto& fuse : allBlocks) fuse.As<FuseSingleState>()->ShowState(IsInPlace(*fuse));
+  SwapPuzzle::CheckGameFinished();
+}
+
+void HexagonPart_1_4::SetSpriteRenderer() {
+  for (int i = 0; i < node->ChildCount() - 1; ++i) {
+    node->Child(i)->Get<Sprite>()->order = IsGliding() ? 4 : 3;
+  }
+}
+
+void HexagonPart_1_4::ShowSelected(bool selected) {
+  constexpr int kHighlightChild = 3;
+  node->Child(kHighlightChild)->SetActive(selected);
+}
+
+HexagonPuzzleController_1_4::HexagonPuzzleController_1_4() {
+  rules.skipLog = "MiniGameSkipped: ";
+  swapSound = SoundItem::R1ButtonsPutOnBoard;
+}
+
+void HexagonPuzzleController_1_4::Describe(Type<HexagonPuzzleController_1_4>& type) {
+  type.Base<SwapPuzzle>().Operations(OPERATION(SolvePuzzle));
+}
+
+void HexagonPuzzleController_1_4::SetUp() {
+  List<int> slots(allBlocks.size());
+  std::iota(slots.begin(), slots.end(), 0);
+  Random().Shuffle(slots);
+  for (int i = 0; i < allBlocks.Count(); ++i) {
+    allBlocks[i]->currentPosition = slots[i];
+    PutOnMarker(*allBlocks[i], slots[i]);
+  }
+}
+
+// Slot 7 belongs to both of the first two zones.
+bool HexagonPuzzleController_1_4::IsInPlace(const SwapPart& part) const {
+  const int slot = part.currentPosition;
+  switch (part.flagID) {
+    case 0:
+      return slot <= 7;
+    case 1:
+      return slot >= 7 && slot <= 11;
+    case 2:
+      return slot >= 12;
+    default:
+      return true;
+  }
+}
+
+}  // namespace game::worlds_a_k
