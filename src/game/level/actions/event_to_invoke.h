@@ -8,6 +8,9 @@ namespace game::level {
 struct EventToInvoke {
   static void Describe(Type<EventToInvoke>& type);
 
+  // Everything but the delay.
+  void Fire() const;
+
   float delayTime = 0;  // seconds
   Callbacks eventToTrigger;
   List<std::string> reactionId;

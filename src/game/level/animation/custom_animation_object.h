@@ -67,6 +67,7 @@ class CustomAnimationObject : public Component {
   void StartFade(const AnimationType& animation);
   void StartTranslation(const AnimationType& animation);
   void Show(const AnimationType& animation);
+  void ShowRotation(const AnimationType& animation, float progress);
   void Advance(const AnimationType& animation, Started started);
   void FinishTranslating() { node->SetPosition(finalPosition); }
   Routine WaitAndTriggerEvent(AnimationEventInTime event);

@@ -36,7 +36,7 @@ class AssetBar : public Component {
   // A crafted item keeps its place in the list; any other goes after the active ones.
   void ActivateAssetInAssetBar(Ref<Node> item, bool craftingObj);
   void AddAsset(Ref<Node> item);
-  void RemoveAsset(Ref<Node> slot);
+  void RemoveAsset(Ref<Node> item);
 
   void Select(Ref<Node> slot, bool deselectIfSelected);
   void Deselect(bool fade);

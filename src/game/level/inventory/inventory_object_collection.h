@@ -35,8 +35,9 @@ class InventoryObjectCollection : public Component {
 
  private:
   void OnEnable() override;
-  void OnStart() override;
+  void OnStart() override { OfferToHintHand(); }
   void OnDisable() override;
+  void OfferToHintHand();
   void Appear();
   void SetAssetComplete();
   void SetMainCraftObjectDelay();

@@ -53,7 +53,6 @@ class Keypad : public InteractableObject {
   std::string code;  // a symbol for each slot: 0 to 9, or A to Z for 0 to 25
   List<Ref<KeypadSlot>> slots;
   bool hintActive = false;
-  bool completed = false;
 };
 
 }  // namespace game::level

@@ -20,7 +20,7 @@ class CollectableObject : public ClickableObject {
   void SetAssetbarSprite(Ref<Node> picture) { ToAssetbarSprite = picture; }
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
   void LeaveRoom();
   void RevealSlot();
   Routine ScaleUpAndMoveToAssetbar();

@@ -7,6 +7,7 @@ namespace game::level {
 // What happens when one named object is entered and left.
 struct TriggerEvents {
   static void Describe(Type<TriggerEvents>& type);
+  void Raise(bool enter) const { (enter ? onEnterTrigger : onExitTrigger)(); }
 
   std::string interactableName;
   Callbacks onEnterTrigger;

@@ -33,16 +33,17 @@ class ZoomZoneClickObject : public ClickableObject {
   Signal<> OnZoomZoneClosed;
 
  private:
-  // A grow or a shrink, by how far open it has the content.
+  // The open end of a grow or a shrink; the closed end is `startPos`.
   struct Animation {
     Vec3 openPosition;
     float openScale = 1;
-    RoutineHandle routine;
   };
 
   void OnStart() override;
   void OnDisable() override;
-  void BeginAnimation(Vec3 openPosition);
+  void Grow();
+  void Shrink();
+  void Animate(Vec3 openPosition, Routine steps);
   Routine OpenZoomZone();
   Routine CloseZoomZone();
   void Pose(float openness);

@@ -17,6 +17,8 @@ class ZoomZoneClickObject;
 inline constexpr std::string_view kNoZoomZone = "default";
 // Carried by everything inside the top close-up; only these take drops while it is open.
 inline constexpr std::string_view kTopZoneTag = "colliderTag";
+// Seconds into its grow or fade below which a close-up counts as closed.
+inline constexpr float kLeastZoneTime = 0.01f;
 
 // Keeps the stack of open close-ups, crafts items in them, and leads the hint hand through them.
 // Its own collider lies between the top close-up and everything else.
@@ -39,7 +41,7 @@ class ZoomZoneController : public Background {
   void BlockClosingZoomZone(bool blocked) { blockClosingZoomZone = blocked; }
   void UnblockClosingZoomZone() { blockClosingZoomZone = false; }
   void SetMoving(bool value) { moving = value; }
-  void StopFadeCoroutine() { currentCoroutine.Stop(); }
+  void StopFadeCoroutine();
 
   bool isSomethingOpened() const;
   bool isZoomZoneOpened(const Ref<Zone>& zone) const;
@@ -94,6 +96,7 @@ class ZoomZoneController : public Background {
   Routine Craft(Ref<InventoryObjectCollection> item);
 
   void CheckGoToZoomZoneHint();
+  void FoundZoomZone();
   bool CheckIfDone() const;
   bool IsOnPath() const;
 
@@ -102,7 +105,8 @@ class ZoomZoneController : public Background {
   float offset = 4;  // the depth between the blocker and a zone's content
 
   Ref<BoxCollider> blocker;
-  RoutineHandle currentCoroutine;
+  RoutineHandle fadingIn;
+  RoutineHandle fadingOut;
   Ref<Zone> openAfter;
   bool closeAll = false;
   bool blockClosingZoomZone = false;

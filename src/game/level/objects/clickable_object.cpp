@@ -1,0 +1,81 @@
+#include "game/level/objects/clickable_object.h"
+
+#include "game/level/input/input_manager.h"
+#include "game/level/interaction/interactable_object_events.h"
+#include "game/level/objects/drop_spot_object.h"
+#include "game/shell/sound/sound_manager.h"
+
+namespace game::level {
+
+void ClickableObject::Describe(Type<ClickableObject>& type) {
+  type.Base<InteractableObject>().Operations(OPERATION(InteractableClicked));
+}
+
+void ClickableObject::MouseDown(Vec3 position) {
+  positionOfMouseDown = position;
+  timeOfMouseDown = RealTime();
+  clickIsValid = true;
+}
+
+void ClickableObject::MouseDrag(Vec3 position) {
+  InteractableObject::MouseDrag(position);
+  const bool wandered = SquaredLength(position - positionOfMouseDown) > minMagnitude;
+  const bool lingered = RealTime() - timeOfMouseDown > minSecounds;
+  if (wandered || lingered) clickIsValid = false;
+  if (!clickIsValid) ActLikePan();
+}
+
+void ClickableObject::MouseUp(Vec3, bool isClick) {
+  if (isClick) {
+    InteractableClicked();
+  } else {
+    Log("Invalid click");
+  }
+}
+
+void ClickableObject::InteractableClicked() {
+  if (!CheckDropClickConflict()) InteractableObjectEvents::instance->interactableClicked(this);
+}
+
+void ClickableObject::ActLikePan() { InputManager::instance->MoveWithInput(); }
+
+// The spot has either delivered the item already or is about to, by the order of the components.
+bool ClickableObject::CheckDropClickConflict() {
+  const auto spot = node->Get<DropSpotObject>();
+  if (!spot) return false;
+  return std::exchange(spot->dropspotAndClickableConflict, false) || spot->WantsSelectedItem();
+}
+
+void ClickEventObject::Describe(Type<ClickEventObject>& type) {
+  type.Base<ClickableObject>()
+      .Fields(FIELD(enableClickSound), FIELD(autoClick), FIELD(soundIDZZ), FIELD(delay))
+      .Operations(OPERATION(PlaySound));
+}
+
+void ClickEventObject::OnEnable() {
+  if (autoClick) ClickableObject::InteractableClicked();
+}
+
+void ClickEventObject::InteractableClicked() {
+  ClickableObject::InteractableClicked();
+  if (enableClickSound) After(delay, &ClickEventObject::PlaySound);
+}
+
+void ClickEventObject::PlaySound() { shell::PlaySound(soundIDZZ); }
+
+void SelectableObject::Describe(Type<SelectableObject>& type) {
+  type.Base<ClickableObject>().Fields(FIELD(selected));
+}
+
+void SelectableObject::InteractableClicked() {
+  selected = !selected;
+  const InteractableObjectEvents& events = *InteractableObjectEvents::instance;
+  (selected ? events.interactableSelected : events.interactableDeselected)(this);
+}
+
+void DropSpotClickableObject::InteractableClicked() {
+  Log("InteractableClicked");
+  ClickableObject::InteractableClicked();
+}
+
+}  // namespace game::level
