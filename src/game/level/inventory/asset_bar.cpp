@@ -13,7 +13,7 @@
 #include "game/level/tasks/single_level_controller.h"
 #include "game/level/zoom/zoom_zone_controller.h"
 #include "game/shell/hub/ui_manager.h"
-#include "game/shell/visual/timed_fade.h"
+#include "game/shell/visual/image_fade.h"
 
 namespace game::level {
 namespace {
