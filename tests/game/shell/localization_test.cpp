@@ -18,7 +18,8 @@ class LocalizationTest : public GameTest {
   }
 
   void StartLanguages() {
-    Build(R"({ "components": [{ "type": "LanguageManager", "sTextContainer": "Localization/texts.json",
+    Build(
+        R"({ "components": [{ "type": "LanguageManager", "sTextContainer": "Localization/texts.json",
                                 "gameDetails": "services/game_details.json" }] })");
   }
   Ref<Label> BuildLabel(std::string_view label, std::string_view localizeMe) {

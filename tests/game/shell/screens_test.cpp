@@ -69,7 +69,8 @@ TEST_F(ScreensTest, AKeypadKeepsTheHelpButtonWhenTheBalanceChanges) {
 TEST_F(ScreensTest, TheSkipButtonIsFreeOnlyWhileTheTutorialTeaches) {
   WALK("level Level_F_2");
   GameplayScreen::instance->MiniGameOpen(false);
-  WALK("expect active SkipTutorialPuzzle\nexpect not active HelpButton\nstore TutorialDisabled yes");
+  WALK(
+      "expect active SkipTutorialPuzzle\nexpect not active HelpButton\nstore TutorialDisabled yes");
   EconomyManager::refreshInventory();
   WALK("expect active SkipPuzzle\nexpect not active SkipTutorialPuzzle");
   Wallet().AddSkips(-Wallet().skipsBalance);
@@ -81,7 +82,7 @@ TEST_F(ScreensTest, ADoubleTapSpendsOneSkip) {
   WALK("level Level_Empty_1");
   Build(R"({ "name": "Puzzle", "components": [
       { "type": "InteractableCollection", "interactableName": "Puzzle" }, "MinigameObject"] })");
-  WALK("call Puzzle SetMinigame\ncall Puzzle EnableMiniGame");
+  WALK("call Puzzle SetAsCurrentMG\ncall Puzzle EnableMiniGame");
   const int skips = Wallet().skipsBalance;
   WALK("tap SkipPuzzle\ntap SkipPuzzle");
   EXPECT_EQ(Wallet().skipsBalance, skips - 1);
@@ -130,8 +131,8 @@ TEST(Notches, InsetsFollowTheScreensShapeAndSafeArea) {
     std::optional<Vec2> insets;
   };
   const Case cases[] = {
-      {{2050, 1000}, 0, 27, Vec2(112)},  {{2000, 1000}, 0, 27, std::nullopt},
-      {{2688, 1242}, 90, 28, Vec2(20)},  {{2100, 1000}, 0, 28, std::nullopt},
+      {{2050, 1000}, 0, 27, Vec2(112)},    {{2000, 1000}, 0, 27, std::nullopt},
+      {{2688, 1242}, 90, 28, Vec2(20)},    {{2100, 1000}, 0, 28, std::nullopt},
       {{1344, 700}, 50, 28, Vec2(100, 0)},
   };
   for (const Case& c : cases) {

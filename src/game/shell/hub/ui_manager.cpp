@@ -22,12 +22,13 @@ void UIManager::Describe(Type<UIManager>& type) {
   type.Fields(FIELD(gameplayBlocker), FIELD(introObject), FIELD(mainIntroAnimator),
               FIELD(skipIntroAnimator), FIELD(skipIntro), FIELD(middlePanel), FIELD(introPanel),
               FIELD(mainPanelAssetBar), FIELD(openedDialogs))
-      .Operations(OPERATION_AS("ShowDialog", [](UIManager& hub, DialogIDs id) { hub.showDialog(id); }),
-                  OPERATION_AS("CloseDialog", [](UIManager& hub, DialogIDs id) { hub.closeDialog(id); }),
-                  OVERLOAD(UnblockGameplay, void()), OPERATION(ShopIsOpening), OPERATION(CloseShop),
-                  OPERATION(CloseIntro), OPERATION(CloseIntroObject),
-                  OPERATION(ToggleSkipIntroButton), OPERATION(IntroSettings),
-                  OPERATION(SetTestNotification), OPERATION(SetTestButton), OPERATION(FixNotches));
+      .Operations(
+          OPERATION_AS("ShowDialog", [](UIManager& hub, DialogIDs id) { hub.showDialog(id); }),
+          OPERATION_AS("CloseDialog", [](UIManager& hub, DialogIDs id) { hub.closeDialog(id); }),
+          OVERLOAD(UnblockGameplay, void()), OPERATION(ShopIsOpening), OPERATION(CloseShop),
+          OPERATION(CloseIntro), OPERATION(CloseIntroObject), OPERATION(ToggleSkipIntroButton),
+          OPERATION(IntroSettings), OPERATION(SetTestNotification), OPERATION(SetTestButton),
+          OPERATION(FixNotches));
 }
 
 void UIManager::OnCreate() {

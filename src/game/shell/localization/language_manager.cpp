@@ -34,8 +34,8 @@ std::string LanguageManager::FirstLanguage() const {
 std::string LanguageManager::GetLanguageFromDevice(SystemLanguage language) {
   using enum SystemLanguage;
   const List<SystemLanguage> sameName{
-      Arabic,  Chinese,  Czech,  Danish,    Dutch,   French,     German,   Hungarian,
-      Italian, Japanese, Korean, Norwegian, Polish,  Portuguese, Romanian, Indonesian,
+      Arabic,  Chinese,  Czech,  Danish,    Dutch,   French,     German,    Hungarian,
+      Italian, Japanese, Korean, Norwegian, Polish,  Portuguese, Romanian,  Indonesian,
       Russian, Slovak,   Thai,   Spanish,   Swedish, Turkish,    Vietnamese};
   if (sameName.Contains(language)) return NameOf(language);
   if (language == ChineseSimplified) return "Chinese";

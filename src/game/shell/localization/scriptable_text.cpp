@@ -38,7 +38,8 @@ using game::shell::ScriptableTextContainer;
 
 void CodecFor<Ref<ScriptableText>>::Read(void* value, const Json& json, Reader& reader) const {
   if (!json.IsText() || reader.IsOutsideData()) return RefCodec::Read(value, json, reader);
-  const auto texts = reader.assets->Load<ScriptableTextContainer>(ScriptableTextContainer::kAddress);
+  const auto texts =
+      reader.assets->Load<ScriptableTextContainer>(ScriptableTextContainer::kAddress);
   if (!texts) return;
   if (const auto text = texts->Find(json.Text())) {
     *static_cast<Ref<ScriptableText>*>(value) = text;

@@ -32,7 +32,8 @@ bool IsTutorialRunning() {
 }
 
 std::string BannerText(const level::SingleLevel& room) {
-  if (room.levelLocalizedNameSC) return ToUpper(room.levelLocalizedNameSC->textData, CurrentCasing());
+  if (room.levelLocalizedNameSC)
+    return ToUpper(room.levelLocalizedNameSC->textData, CurrentCasing());
   return room.levelLocalizedName.empty() ? "Unknown cell" : ToUpper(room.levelLocalizedName);
 }
 

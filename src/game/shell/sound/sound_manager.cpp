@@ -65,7 +65,8 @@ void SoundManager::OnCreate() {
 
 void SoundManager::ReadSwitches() {
   if (!Stored().Has(keys::kSoundSetUp)) {
-    for (const char* key : {keys::kSoundSetUp, keys::kMusicOn, keys::kSoundOn}) StoreSwitch(key, true);
+    for (const char* key : {keys::kSoundSetUp, keys::kMusicOn, keys::kSoundOn})
+      StoreSwitch(key, true);
   }
   musicOn = Stored().Has(keys::kMusicOn);
   soundOn = Stored().Has(keys::kSoundOn);

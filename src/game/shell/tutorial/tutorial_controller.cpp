@@ -35,9 +35,8 @@ void TutorialController::OnCreate() {
 }
 
 void TutorialController::OnStart() {
-  ReactionController::instance->hint.Add(this, [this](const std::string& id, level::CompletionType) {
-    ShowTutStepFromReaction(id);
-  });
+  ReactionController::instance->hint.Add(
+      this, [this](const std::string& id, level::CompletionType) { ShowTutStepFromReaction(id); });
 }
 
 bool TutorialController::IsOnTutorialLevel() const {
@@ -83,7 +82,8 @@ void TutorialController::LevelFinished() {
 void TutorialController::TutorialCompleted() {
   Log("<color=white>TutorialCompleted</color>");
   Stored().SetString(keys::kTutorialCompleted, "sss");
-  if (const auto logger = services::EventLoggingController::instance) logger->LogTutorialCompleted();
+  if (const auto logger = services::EventLoggingController::instance)
+    logger->LogTutorialCompleted();
 }
 
 void TutorialController::CancelTutorial() { CancelAll(); }
