@@ -26,7 +26,8 @@ void SoundSource::OnEnable() {
 
 void SoundSource::Play() {
   Stop();
-  if (!clip || !IsRunning()) return;
+  // Not IsRunning: a parent may play it from OnEnable, just before its own turn comes.
+  if (!clip || !IsEnabled() || !node->IsActiveInHierarchy()) return;
   playing = true;
   position = 0;
   voiceLoops = loop;

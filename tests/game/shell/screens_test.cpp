@@ -82,7 +82,7 @@ TEST_F(ScreensTest, ADoubleTapSpendsOneSkip) {
   WALK("level Level_Empty_1");
   Build(R"({ "name": "Puzzle", "components": [
       { "type": "InteractableCollection", "interactableName": "Puzzle" }, "MinigameObject"] })");
-  WALK("call Puzzle SetAsCurrentMG\ncall Puzzle EnableMiniGame");
+  WALK("call Puzzle SetCurrentMG\ncall Puzzle EnableMiniGame");
   const int skips = Wallet().skipsBalance;
   WALK("tap SkipPuzzle\ntap SkipPuzzle");
   EXPECT_EQ(Wallet().skipsBalance, skips - 1);
@@ -106,7 +106,7 @@ TEST_F(ScreensTest, TheStepAboutSkippingComesOnce) {
 }
 
 TEST_F(ScreensTest, AfterTheLastLevelTheChoiceOffersThatLevel) {
-  WALK("level Level_Empty_27");
+  WALK("store total_videos_watched 1\nlevel Level_Empty_27");
   Finish();
   WALK(R"(until active LevelDone/Frame/Visuals
           wait 3

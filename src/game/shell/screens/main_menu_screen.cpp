@@ -166,7 +166,7 @@ void MainMenuScreen::FirstPlayHelp() {
   if (!alone || !playButtonHintAllowed) return Cancel(&MainMenuScreen::FirstPlayHelp);
   if (const auto hand = HintHandController::instance) {
     hand->ShowPointerClickOnPosition(playHintDummy, false, false);
-    hand->spriteMask->SetActive(false);
+    if (hand->spriteMask) hand->spriteMask->SetActive(false);
   }
 }
 
