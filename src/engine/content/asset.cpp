@@ -17,7 +17,9 @@ class NodeBuilder {
   void AddContents(Node& node, const Json& json) {
     reader.node = &node;
     if (!reader.Expect(json.IsObject(), json, "a node")) return;
-    TypeOf<Node>().Read(AsOwner(node), json, reader, {"active", "components", "children"});
+    // A template made to be a content item may also be used inside one, where labels mean nothing.
+    TypeOf<Node>().Read(AsOwner(node), json, reader,
+                        {"active", "components", "children", "labels"});
     // [x, y] is a flat scale, not one that squashes the depth to nothing.
     if (json["scale"].Items().Count() == 2) node.SetLocalScale(WithZ(node.LocalScale(), 1));
     reader.Expect(node.layer >= 0 && node.layer < 32, json["layer"], "a layer from 0 to 31");
