@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/start.h"
+#include "lab/hint_follower.h"
 #include "lab/lint.h"
 #include "lab/pack.h"
 #include "lab/type_report.h"
@@ -18,6 +19,23 @@ int Walk(const PlayerOptions& options, const std::vector<std::string>& files,
     Result<> result = RunWalk(player, size.empty() ? "" : "size " + size, "--size");
     if (result) result = RunWalkFile(player, file);
     fmt::print("{}\n", result ? file + ": ok" : result.Error());
+    failed += !result;
+  }
+  return failed > 0;
+}
+
+// Without names, every level of the list.
+int PlayByHints(const PlayerOptions& options, std::vector<std::string> levels,
+                const std::string& size) {
+  if (levels.empty()) levels = LevelNames(options);
+  int failed = 0;
+  for (const std::string& level : levels) {
+    Player player(options);
+    const std::string script =
+        fmt::format("{}\nstore TutorialCompleted yes\nlevel {}\nfollow hints",
+                    size.empty() ? "" : "size " + size, level);
+    const Result<> result = RunWalk(player, script, level);
+    fmt::print("{}\n", result ? level + ": ok" : result.Error());
     failed += !result;
   }
   return failed > 0;
@@ -67,6 +85,13 @@ int main(int argc, char** argv) {
   walk->add_option("--size", size, "Screen size, as WIDTHxHEIGHT");
   walk->add_option("FILE", files)->required();
   walk->callback([&] { status = Walk(options, files, size); });
+
+  std::vector<std::string> hintedLevels;
+  CLI::App* hints = cli.add_subcommand("hints", "Finish levels by following the hint hand alone");
+  hints->add_option("--content", content, "Content folder")->allow_extra_args(false);
+  hints->add_option("--size", size, "Screen size, as WIDTHxHEIGHT");
+  hints->add_option("LEVEL", hintedLevels, "A level's name; without any, all of them");
+  hints->callback([&] { status = PlayByHints(options, hintedLevels, size); });
 
   CLI::App* lint = cli.add_subcommand("lint", "Report the mistakes in content");
   lint->add_option("DIR", content)->required();

@@ -11,7 +11,7 @@ using namespace game::level;
 
 class ProgressTest : public GameTest {
  protected:
-  void SetUp() override { WALK("mount tests/fixtures/level\n store introShown yes"); }
+  void SetUp() override { WALK("include tests/fixtures/level/rooms.walk"); }
 
   StoredSettings& Save() { return player.host.Get<StoredSettings>(); }
 
@@ -123,7 +123,7 @@ TEST_F(ProgressTest, TheWallStandsWhenAtMostOneLockedLevelIsOnTheDevice) {
 TEST_F(ProgressTest, AMissingHolderLeavesNoReactionDeaf) {
   player.Frames(1);
   LevelManager& loader = *LevelManager::instance;
-  ASSERT_TRUE(player.WaitUntil([&] { return bool(player.Find("Backdrop")); }));
+  ASSERT_TRUE(player.WaitUntil([&] { return bool(player.Find("Lamp")); }));
   loader.holders.Insert(0, nullptr);
   ReactionController::instance->FindInInteractables();
   loader.holders.RemoveAt(0);

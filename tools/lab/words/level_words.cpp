@@ -7,6 +7,7 @@
 #include "game/shell/hub/ui_manager.h"
 #include "game/shell/screens/loading_panel.h"
 #include "game/shell/stored_keys.h"
+#include "lab/hint_follower.h"
 #include "lab/vocabulary.h"
 
 namespace lab {
@@ -109,6 +110,11 @@ void NoteReactions(Player& player) {
 
 void AddLevelWords(Vocabulary& words) {
   words.commands["level"] = [](Player& player, Line& line) { EnterLevel(player, line.Word()); };
+  words.commands["follow"] = [](Player& player, Line& line) {
+    if (line.Accept("hints")) return FollowHints(player);
+    if (!line.Accept("hand")) throw Fault("follow \"hints\" or \"hand\"");
+    if (!FollowHand(player)) throw Fault("the hand shows nothing");
+  };
   words.conditions["playing"] = [](Player& player, Line& line) {
     player.Game();
     return IsPlaying(line.Word());

@@ -18,6 +18,9 @@ namespace game::economy {
 // and the interface each have one more.
 class HintHandController : public Component {
  public:
+  // The values of the hands' animator parameter.
+  enum class Pose { Idle = -1, Tap, Grab, Release, Hold };
+
   static void Describe(Type<HintHandController>& type);
 
   void Setup();
@@ -67,8 +70,6 @@ class HintHandController : public Component {
   List<Ref<level::InventoryObjectCollection>> inventoryCollections;
 
  private:
-  // The values of the hands' animator parameter.
-  enum class Pose { Idle = -1, Tap, Grab, Release, Hold };
   struct Glide {
     Vec3 startPoint, endPoint;
     float timeToMove;

@@ -1,0 +1,175 @@
+#include "lab/hint_follower.h"
+
+#include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
+#include "game/economy/hints/hint_hand_controller.h"
+#include "game/economy/wallet/economy_manager.h"
+#include "game/level/camera/camera_move_controller.h"
+#include "game/level/input/input_manager.h"
+#include "game/level/progress/level_order.h"
+#include "lab/aim.h"
+
+namespace lab {
+namespace {
+
+using game::economy::EconomyManager;
+using game::economy::HintHandController;
+using game::level::InputManager;
+using Pose = HintHandController::Pose;
+
+constexpr float kPatience = 6;  // seconds: a reaction, the camera's move and the hand's lead-in
+constexpr float kDialogSeconds = 0.5f;
+constexpr float kSkipSeconds = 1.5f;
+constexpr int kMostMoves = 200;
+constexpr int kMostFruitlessHints = 3;
+
+bool IsOver() { return !game::level::LevelOrder::instance->IsLevelInProgress(); }
+
+bool IsCalm() {
+  return !InputManager::instance->isBlockerActive() &&
+         !InputManager::instance->IsMiniGameAnimationInProgress() &&
+         !game::level::CameraMoveController::instance->isCameraMoving();
+}
+
+// A hand that a touch has parked goes on posing off the screen.
+Ref<Node> HandIn(Pose pose) {
+  const HintHandController& hands = *HintHandController::instance;
+  for (const Ref<Node>& hand : {Ref<Node>(hands.node), hands.assetBarHand, hands.uiHand}) {
+    const bool isParked = Distance(hand->Position(), hands.inactivePosition) < 100;
+    const int shown = hand->Get<Animator>()->GetInteger(hands.animatorParameter);
+    if (!isParked && shown == static_cast<int>(pose)) return hand;
+  }
+  return nullptr;
+}
+
+Vec2 Fingertip(const Node& hand) {
+  const Vec2 point = Camera::Main()->WorldToScreen(hand.Position());
+  if (!Camera::Main()->PixelRect().Contains(point)) {
+    throw Fault(fmt::format("the hand points off the screen, at ({:.1f}, {:.1f})",
+                            hand.Position().x, hand.Position().y));
+  }
+  return point;
+}
+
+void Waggle(Player& player, Vec2 around, float pixels, float seconds) {
+  constexpr float kStrokeSeconds = 0.1f;
+  for (int stroke = 0; stroke * kStrokeSeconds < seconds; ++stroke) {
+    player.MoveTo(around + Vec2(stroke % 2 ? -pixels : pixels, 0), kStrokeSeconds);
+  }
+}
+
+// Watches the drag to its end first. Says false if the hand broke it off.
+bool CopyDrag(Player& player, const Node& hand) {
+  const Vec2 from = Fingertip(hand);
+  bool holds = false;
+  player.WaitUntil([&] {
+    holds |= bool(HandIn(Pose::Hold));
+    return !HandIn(Pose::Grab) && !HandIn(Pose::Hold);
+  });
+  if (!HandIn(Pose::Release)) return false;
+  const Vec2 to = Fingertip(hand);
+  if (!holds) {
+    player.Drag(from, to);
+    return true;
+  }
+  player.Press(from);
+  player.Frames(2);
+  player.MoveTo(to, 0.4f);
+  Waggle(player, to, 12, kPatience);
+  player.Release();
+  return true;
+}
+
+Ref<Node> Shown(Player& player, std::string_view name) {
+  const Ref<Node> node = player.Find(name);
+  return node && node->IsActiveInHierarchy() ? node : nullptr;
+}
+
+bool TapIfShown(Player& player, std::string_view name, float settleSeconds) {
+  const Ref<Node> button = Shown(player, name);
+  if (!button) return false;
+  player.Tap(ScreenPointOf(*button));
+  player.Wait(settleSeconds);
+  return true;
+}
+
+void AskForHint(Player& player) {
+  if (!TapIfShown(player, "HelpButton", kDialogSeconds)) throw Fault("there is no help button");
+  if (!TapIfShown(player, "UseHint", 0) && !TapIfShown(player, "UseFreeHint", 0)) {
+    throw Fault("the help dialog offers no hint");
+  }
+}
+
+// The one step that the hand cannot show.
+void Shake(Player& player) {
+  const Vec2 centre = Camera::Main()->PixelRect().Centre();
+  player.Press(centre);
+  Waggle(player, centre, 60, 1);
+  player.Release();
+}
+
+void TopUpWallet() {
+  const auto wallet = EconomyManager::instance->inventory;
+  if (!wallet->HasHints(1)) wallet->AddHints(1);
+  if (!wallet->HasSkips(1)) wallet->AddSkips(1);
+  EconomyManager::refreshInventory();
+}
+
+// The hint manager logs it as an error when it has to lead into or out of a close-up.
+void ExcuseDetours(Player& player) {
+  player.errors.RemoveIf(
+      [](const std::string& text) { return Contains(text, "nije dobra zoom zona"); });
+}
+
+std::string LastHint(Player& player) {
+  std::string last = "none";
+  for (const std::string& line : player.history["log"]) {
+    if (Contains(line, "Prikazi condition") || Contains(line, "nije dobra zoom zona")) last = line;
+  }
+  return last;
+}
+
+}  // namespace
+
+bool FollowHand(Player& player) {
+  const auto showsGesture = [] { return IsCalm() && (HandIn(Pose::Tap) || HandIn(Pose::Grab)); };
+  bool copied = false;
+  while (!copied && player.WaitUntil([&] { return IsOver() || showsGesture(); }, kPatience) &&
+         !IsOver()) {
+    if (const Ref<Node> hand = HandIn(Pose::Tap)) {
+      player.Tap(Fingertip(*hand));
+      copied = true;
+    } else {
+      copied = CopyDrag(player, *HandIn(Pose::Grab));
+    }
+  }
+  ExcuseDetours(player);
+  return copied;
+}
+
+void FollowHints(Player& player) {
+  int fruitlessHints = 0;
+  for (int move = 0; move < kMostMoves && fruitlessHints <= kMostFruitlessHints; ++move) {
+    player.WaitUntil([] { return IsOver() || IsCalm(); });
+    if (IsOver()) return ExcuseDetours(player);
+    TopUpWallet();
+    if (TapIfShown(player, "SkipPuzzle", kSkipSeconds) || FollowHand(player)) {
+      fruitlessHints = 0;
+    } else if (!IsOver() && !Shown(player, "SkipPuzzle")) {
+      if (fruitlessHints++ > 0) Shake(player);
+      AskForHint(player);
+    }
+  }
+  throw Fault("the hints do not lead to the level's end; the last was: " + LastHint(player));
+}
+
+List<std::string> LevelNames(const PlayerOptions& options) {
+  Player player(options);
+  player.Game();
+  List<std::string> names;
+  for (const auto& level : game::level::LevelOrder::instance->defaultLevels)
+    names.Add(level->levelName);
+  return names;
+}
+
+}  // namespace lab

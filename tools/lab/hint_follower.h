@@ -1,0 +1,15 @@
+#pragma once
+
+#include "lab/player.h"
+
+// A player who knows nothing of a room but what the hint hand shows.
+namespace lab {
+
+// Copies the next gesture of the hand. Says whether there was one.
+bool FollowHand(Player& player);
+// Plays the running level to its end, and throws if the hints do not lead there.
+void FollowHints(Player& player);
+
+List<std::string> LevelNames(const PlayerOptions& options);
+
+}  // namespace lab
