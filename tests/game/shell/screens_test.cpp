@@ -1,6 +1,7 @@
 #include "engine/ui/picture.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/level/reactions/reaction_controller.h"
+#include "game/shell/constants.h"
 #include "game/shell/hub/notches.h"
 #include "game/shell/hub/ui_manager.h"
 #include "game/shell/screens/gameplay_screen.h"
@@ -82,7 +83,7 @@ TEST_F(ScreensTest, ADoubleTapSpendsOneSkip) {
   WALK("level Level_Empty_1");
   Build(R"({ "name": "Puzzle", "components": [
       { "type": "InteractableCollection", "interactableName": "Puzzle" }, "MinigameObject"] })");
-  WALK("call Puzzle SetCurrentMG\ncall Puzzle EnableMiniGame");
+  WALK("call Puzzle SetCurrentMG .\ncall Puzzle EnableMiniGame");
   const int skips = Wallet().skipsBalance;
   WALK("tap SkipPuzzle\ntap SkipPuzzle");
   EXPECT_EQ(Wallet().skipsBalance, skips - 1);
@@ -105,12 +106,36 @@ TEST_F(ScreensTest, TheStepAboutSkippingComesOnce) {
   WALK("expect not dialog TutorialDialog");
 }
 
+TEST_F(ScreensTest, SwitchingTheTutorialOffTakesItsButtonAway) {
+  WALK("level Level_G_1");
+  Constants::showDisableTutorialButton = true;
+  WALK(R"(until active SkipTutorial
+          tap SkipTutorial
+          wait 0.3
+          expect tidy
+          tap Yes
+          expect reaction TutorialDisabled
+          expect stored TutorialDisabled
+          expect not active SkipTutorial)");
+}
+
+TEST_F(ScreensTest, AStartAdWaitsForATapFromTheSecondSessionOn) {
+  WALK(R"(store introShown yes
+          store FirstEntryWentToGameplay yes
+          store SessionsCount 2
+          until active StartButton
+          expect not dialog MainMenu
+          tap StartButton
+          until ad Interstitial
+          expect dialog MainMenu)");
+}
+
 TEST_F(ScreensTest, AfterTheLastLevelTheChoiceOffersThatLevel) {
   WALK("store total_videos_watched 1\nlevel Level_Empty_27");
   Finish();
   WALK(R"(until active LevelDone/Frame/Visuals
           wait 3
-          tap Continue
+          tap MissOut
           until dialog AllLevelsCompletedDialog
           wait 0.3
           expect tidy
@@ -120,7 +145,8 @@ TEST_F(ScreensTest, AfterTheLastLevelTheChoiceOffersThatLevel) {
           wait 0.3
           expect text Selection Level 30
           expect field ChooseLevel/Frame/Visuals ChooseLevelDialog.currentlySelected 29
-          expect active "Level 30 btn/completed")");
+          expect active "Level 30 btn/completed"
+          expect field LevelScroll ScrollBar.value 1)");
 }
 
 TEST(Notches, InsetsFollowTheScreensShapeAndSafeArea) {

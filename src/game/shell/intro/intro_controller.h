@@ -13,7 +13,7 @@ ENUM(IntroSteps, PreLoad, FillingFirstText, FinishedFirstText, FillingSecondText
      FinishedSecondText, PlayingRest);
 
 // Replays the game's opening from the settings: the apprentice speaks two lines, and then the doors
-// open and fall shut behind him. A tap hurries each step along.
+// open and fall shut again. A tap hurries each step along.
 class IntroController : public Typewriter {
  public:
   static void Describe(Type<IntroController>& type);

@@ -56,10 +56,11 @@ void PzChoseLevelButtonsActions::SetContentPosition(int selectedLevelIndex) {
 Routine PzChoseLevelButtonsActions::ScrollToLevel(int index) {
   co_await EndOfFrame();  // when the grid has been laid out
   const Grid& grid = *parentObject->Get<Grid>();
-  const float width = parentObject->Get<Box>()->Size().x;
+  const float window = Box::AreaOf(*parentObject->Parent()).Size().x;
+  const float slack = parentObject->Get<Box>()->Size().x - window;
   const int hiddenColumns = index / kRows - kColumnsLeftInView;
   const float left = grid.spacing.x + (grid.spacing.x + grid.cellSize.x) * hiddenColumns;
-  Target->SetValue(hiddenColumns <= 0 ? 0 : width > left ? left / width : 1);
+  Target->SetValue(hiddenColumns <= 0 ? 0 : slack > left ? left / slack : 1);
 }
 
 }  // namespace game::shell

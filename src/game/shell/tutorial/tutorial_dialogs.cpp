@@ -66,6 +66,7 @@ void DisableTutorialDialog::OnEnable() {
 void DisableTutorialDialog::DisableTutorialButton() {
   Stored().SetString(keys::kTutorialDisabled, "sss");
   TutorialController::Announce(TutorialController::kDisabledReaction);
+  if (GameplayScreen::instance) GameplayScreen::instance->TryToShowSkipTutButton();
   RecordFunnelEvent("ftu1_disable_tutorial_4.1_yes_click");
 }
 
