@@ -1,4 +1,5 @@
 #include "engine/ui/picture.h"
+#include "game/economy/ads/ads_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/level/reactions/reaction_controller.h"
 #include "game/shell/constants.h"
@@ -122,8 +123,11 @@ TEST_F(ScreensTest, SwitchingTheTutorialOffTakesItsButtonAway) {
 TEST_F(ScreensTest, AStartAdWaitsForATapFromTheSecondSessionOn) {
   WALK(R"(store introShown yes
           store FirstEntryWentToGameplay yes
-          store SessionsCount 2
-          until active StartButton
+          store SessionsCount 2)");
+  player.Game();
+  LoadAsset<game::economy::AdPlacementSettings>("economy/ads.json:start")->isEnabled = true;
+  game::economy::AdsManager::instance->InitializeAds(true);
+  WALK(R"(until active StartButton
           expect not dialog MainMenu
           tap StartButton
           until ad Interstitial
