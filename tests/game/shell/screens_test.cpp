@@ -1,4 +1,5 @@
 #include "engine/ui/picture.h"
+#include "game/economy/ads/ad_unit_id.h"
 #include "game/economy/ads/ads_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/level/reactions/reaction_controller.h"
@@ -126,6 +127,7 @@ TEST_F(ScreensTest, AStartAdWaitsForATapFromTheSecondSessionOn) {
           store SessionsCount 2)");
   player.Game();
   LoadAsset<game::economy::AdPlacementSettings>("economy/ads.json:start")->isEnabled = true;
+  LoadAsset<game::economy::AdUnitId>("economy/ads.json:interstitial")->isEnabled = true;
   game::economy::AdsManager::instance->InitializeAds(true);
   WALK(R"(until active StartButton
           expect not dialog MainMenu
