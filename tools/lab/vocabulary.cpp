@@ -59,6 +59,7 @@ const Vocabulary& Words() {
     AddLevelWords(all);
     AddPictureWords(all);
     AddPlayWords(all);
+    AddRoomWords(all);
     AddSceneWords(all);
     AddSoundWords(all);
     return all;

@@ -58,6 +58,7 @@ void AddInterfaceWords(Vocabulary& words);
 void AddLevelWords(Vocabulary& words);
 void AddPictureWords(Vocabulary& words);
 void AddPlayWords(Vocabulary& words);
+void AddRoomWords(Vocabulary& words);
 void AddSceneWords(Vocabulary& words);
 void AddSoundWords(Vocabulary& words);
 

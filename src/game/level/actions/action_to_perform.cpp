@@ -26,9 +26,9 @@ void BlockClickToPerform::Describe(Type<BlockClickToPerform>& type) {
 void CustomAction::Describe(Type<CustomAction>& type) { type.Fields(FIELD(targetObject)); }
 
 void ActionToPerform::Describe(Type<ActionToPerform>& type) {
-  type.Fields(FIELD(type), FIELD(reactionId), FIELD(animationToPerform),
-              FIELD(toggleToPerform), FIELD(eventToPerform), FIELD(messageToPerform),
-              FIELD(soundToPerform), FIELD(blockClickToPerform), FIELD(customActionToPerform),
+  type.Fields(FIELD(type), FIELD(reactionId), FIELD(animationToPerform), FIELD(toggleToPerform),
+              FIELD(eventToPerform), FIELD(messageToPerform), FIELD(soundToPerform),
+              FIELD(blockClickToPerform), FIELD(customActionToPerform),
               FIELD(customAnimationToPerform));
 }
 

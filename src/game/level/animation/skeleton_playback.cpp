@@ -28,9 +28,9 @@ void PlayWithArguments(Skeleton& skeleton, bool fadeIn, float fadeSpeed, float f
                        float startFromFrame, bool disableAfterFadeOut, bool loop, bool playOnAwake,
                        std::string animationName, std::string skinName, MaskInteraction mask,
                        float timeScale) {
-  PlayCustomSpineAnimation(skeleton,
-                           {fadeIn, fadeSpeed, fadeOutAfter, startFromFrame, disableAfterFadeOut,
-                            loop, playOnAwake, animationName, skinName, mask, timeScale});
+  PlayCustomSpineAnimation(
+      skeleton, {fadeIn, fadeSpeed, fadeOutAfter, startFromFrame, disableAfterFadeOut, loop,
+                 playOnAwake, animationName, skinName, mask, timeScale});
 }
 
 }  // namespace

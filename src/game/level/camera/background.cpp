@@ -27,7 +27,8 @@ void Background::OnStart() {
 void Background::MouseDown(Vec3) {
   CameraMoveController::instance->BeginTouch();
   if (const auto slot = AssetBar::instance->selected) {
-    InteractableObjectEvents::instance->inventoryDragStarted(slot->Get<InventoryObjectCollection>());
+    InteractableObjectEvents::instance->inventoryDragStarted(
+        slot->Get<InventoryObjectCollection>());
   }
 }
 

@@ -55,6 +55,8 @@ class AssetBar : public Component {
   // For a hint, a slot outside the window is scrolled into it, and the window's edge is returned.
   Vec3 returnPos(const Ref<Node>& slot, bool isHint);
 
+  // The marker of the window's edge beyond which the slot lies; none for a visible slot.
+  Ref<Node> EdgeHiding(const Node& slot) const;
   void MoveScrollBarToAsset(Ref<Slot> slot);
   void ArrowUp() { ScrollBySlots(1); }
   void ArrowDown() { ScrollBySlots(-1); }
@@ -87,8 +89,6 @@ class AssetBar : public Component {
 
   void ScrollBySlots(int slots);
   Routine ScrollTo(float value);
-  // The marker of the window's edge beyond which the slot lies; none for a visible slot.
-  Ref<Node> EdgeHiding(const Node& slot) const;
   void StartMovingToView(const Ref<Node>& slot);
   Routine MoveToView(Ref<Node> slot);
   Routine ScrollToNewSlot(Ref<Slot> slot);
@@ -101,7 +101,7 @@ class AssetBar : public Component {
   int numberOfAssetsSeen = 3;
   Ref<Node> softMaskObject;
   Ref<ScrollView> scrollRect;
-  Ref<ScrollBar> scrollBar;  // 1 shows the top of the list
+  Ref<ScrollBar> scrollBar;    // 1 shows the top of the list
   float assetbarSpeed = 0.4f;  // seconds for one arrow scroll
 
   List<Ref<Slot>> listOfAssets;

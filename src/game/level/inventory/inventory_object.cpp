@@ -103,7 +103,8 @@ void DraggableInventoryObject::OnFrame() {
 
 // While input is off, nothing would move the twin or ever put it away.
 void DraggableInventoryObject::Drag() {
-  const bool pulled = mouseStartPosition.x - PointerInWorld().x > InventoryController::dragThreshold;
+  const bool pulled =
+      mouseStartPosition.x - PointerInWorld().x > InventoryController::dragThreshold;
   if (!pulled || !Slot()->isComplete() || InputManager::instance->isBlockerActive()) return;
   isDragging = true;
   StartedDragging();

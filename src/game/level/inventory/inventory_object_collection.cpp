@@ -33,7 +33,8 @@ void InventoryObjectCollection::OfferToHintHand() {
 }
 
 void InventoryObjectCollection::OnDisable() {
-  if (const auto hand = economy::HintHandController::instance) hand->RemoveInventoryCollection(this);
+  if (const auto hand = economy::HintHandController::instance)
+    hand->RemoveInventoryCollection(this);
 }
 
 void InventoryObjectCollection::CheckParent() {

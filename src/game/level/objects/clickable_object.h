@@ -16,7 +16,8 @@ class ClickableObject : public InteractableObject {
   virtual void InteractableClicked();
   virtual void ActLikePan();
 
-  // Whether this tap delivers the selected item to a drop spot on the same node, and so is no click.
+  // Whether this tap delivers the selected item to a drop spot on the same node, and so is no
+  // click.
   bool CheckDropClickConflict();
 
  private:

@@ -63,7 +63,8 @@ void ZoomZoneClickObject::Open() {
   Grow();
   for (const auto& marker : MarkersBelow(*node)) marker->onOpen();
   if (controller->zoomZones.Count() <= 1) AssetBar::instance->FadeBlackPanel(true);
-  if (const auto overlay = shell::GameplayScreen::instance) overlay->skipTutButton->SetActive(false);
+  if (const auto overlay = shell::GameplayScreen::instance)
+    overlay->skipTutButton->SetActive(false);
 }
 
 void ZoomZoneClickObject::Close(bool isActiveZoomZone) {
