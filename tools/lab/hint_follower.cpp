@@ -21,7 +21,7 @@ constexpr float kPatience = 6;  // seconds: a reaction, the camera's move and th
 constexpr float kDialogSeconds = 0.5f;
 constexpr float kSkipSeconds = 1.5f;
 constexpr int kMostMoves = 200;
-constexpr int kMostFruitlessHints = 3;
+constexpr int kMostFruitlessTries = 4;
 
 bool IsOver() { return !game::level::LevelOrder::instance->IsLevelInProgress(); }
 
@@ -148,16 +148,15 @@ bool FollowHand(Player& player) {
 }
 
 void FollowHints(Player& player) {
-  int fruitlessHints = 0;
-  for (int move = 0; move < kMostMoves && fruitlessHints <= kMostFruitlessHints; ++move) {
+  int fruitlessTries = 0;
+  for (int move = 0; move < kMostMoves && fruitlessTries <= kMostFruitlessTries; ++move) {
     player.WaitUntil([] { return IsOver() || IsCalm(); });
     if (IsOver()) return ExcuseDetours(player);
     TopUpWallet();
     if (TapIfShown(player, "SkipPuzzle", kSkipSeconds) || FollowHand(player)) {
-      fruitlessHints = 0;
+      fruitlessTries = 0;
     } else if (!IsOver() && !Shown(player, "SkipPuzzle")) {
-      if (fruitlessHints++ > 0) Shake(player);
-      AskForHint(player);
+      fruitlessTries++ % 2 == 0 ? AskForHint(player) : Shake(player);
     }
   }
   throw Fault("the hints do not lead to the level's end; the last was: " + LastHint(player));
