@@ -31,24 +31,18 @@ bool IsCalm() {
          !game::level::CameraMoveController::instance->isCameraMoving();
 }
 
-// A hand that a touch has parked goes on posing off the screen.
+Vec2 Fingertip(const Node& hand) { return Camera::Main()->WorldToScreen(hand.Position()); }
+
+// Only one that can be seen: a parked hand goes on posing, and a door's hint does not move the
+// camera.
 Ref<Node> HandIn(Pose pose) {
   const HintHandController& hands = *HintHandController::instance;
   for (const Ref<Node>& hand : {Ref<Node>(hands.node), hands.assetBarHand, hands.uiHand}) {
-    const bool isParked = Distance(hand->Position(), hands.inactivePosition) < 100;
+    const bool isInView = Camera::Main()->PixelRect().Contains(Fingertip(*hand));
     const int shown = hand->Get<Animator>()->GetInteger(hands.animatorParameter);
-    if (!isParked && shown == static_cast<int>(pose)) return hand;
+    if (isInView && shown == static_cast<int>(pose)) return hand;
   }
   return nullptr;
-}
-
-Vec2 Fingertip(const Node& hand) {
-  const Vec2 point = Camera::Main()->WorldToScreen(hand.Position());
-  if (!Camera::Main()->PixelRect().Contains(point)) {
-    throw Fault(fmt::format("the hand points off the screen, at ({:.1f}, {:.1f})",
-                            hand.Position().x, hand.Position().y));
-  }
-  return point;
 }
 
 void Waggle(Player& player, Vec2 around, float pixels, float seconds) {
