@@ -1,9 +1,20 @@
 #include "game/register.h"
 
+#include "game/puzzles/kit_swap_rotate/animator_helpers.h"
+#include "game/puzzles/kit_swap_rotate/sprite_fader.h"
+#include "game/puzzles/kit_swap_rotate/swap_figures.h"
+#include "game/puzzles/kit_swap_rotate/transform_helper.h"
+#include "game/puzzles/kit_swap_rotate/waver.h"
+
 namespace game::kit_swap_rotate {
 
-void Register([[maybe_unused]] Registry& registry) {
-  // One line for each file.
+void Register(Registry& registry) {
+  registry.Add<PzAnimatorParameters, PzAnimationEditor, Pz_AnimatorStateSave, PzDadarSyncAnim>();
+  registry.Add<PzPitcherEditor>();
+  registry.Add<PzSpriteFader>();
+  registry.Add<PzSwapFigures>();
+  registry.Add<PzTransform, PzTransition>();
+  registry.Add<PZWaver>();
 }
 
 }  // namespace game::kit_swap_rotate
