@@ -80,6 +80,14 @@ def sprayer_item(c):
         draw_sprayer(c)
 
 
+@picture("puzzles/ants/trigger.svg", 170, 170)
+def trigger(c):
+    c.solid(circle(85, 85, 80), BRASS)
+    c.solid(circle(85, 85, 64), RED)
+    with c.at(80, 85, scale=0.4):
+        draw_sprayer(c)
+
+
 @picture("puzzles/ants/mist.svg", 80, 80)
 def mist(c):
     c.glow(40, 40, 40, colour=MINT, opacity=0.9)

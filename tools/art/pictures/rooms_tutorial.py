@@ -42,6 +42,14 @@ def letter(c):
     draw_grandfather_clock(c, 760, 305)
 
 
+def dial_mark(c, mark):
+    c.symbol(mark, 70, 70, 120, GOLD, 4)
+
+
+for _mark in ("sun", "star", "bell", "moon"):
+    picture(f"rooms/c_3/mark_{_mark}.svg", 140, 140, mark=_mark)(dial_mark)
+
+
 @picture("rooms/c_3/niche.svg", 240, 200)
 def niche(c):
     c.solid(rect(6, 6, 228, 188, 12), WALNUT)
