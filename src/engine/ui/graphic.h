@@ -18,7 +18,7 @@ class Graphic : public Renderer, public virtual PointerTarget {
 
   Rect LocalBounds() const override { return Box::AreaOf(*node); }
   bool IsSeenBy(const Camera& camera) const final;
-  void Draw(Painter& painter) final { Paint(painter, color); }
+  void Draw(Painter& painter) final;
   bool CatchesPointer() const override { return blocksPointer; }
 
   Color color;
