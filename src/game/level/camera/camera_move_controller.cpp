@@ -76,7 +76,7 @@ void CameraMoveController::SetClampBaseOnBackground() {
 // By how much the background reaches beyond a centred view of this size; negative if it is smaller.
 Vec2 CameraMoveController::Slack(float size) const {
   const Vec2 background = backgroundCollider->Size() * Vec2(backgroundCollider->node->LossyScale());
-  return background / 2.0f - Vec2(size * CurrentScreen().Aspect(), size);
+  return background / 2.0f - Vec2(size * mainCam->Aspect(), size);
 }
 
 Vec3 CameraMoveController::ClampBaseOnViewport(Vec3 position) const {
@@ -92,7 +92,7 @@ Vec3 CameraMoveController::ClampBaseOnViewport(Vec3 position) const {
 float CameraMoveController::getMaxXAtZero(float size) const {
   if (!backgroundCollider) return 0;
   const Vec2 background = backgroundCollider->Size();
-  const bool screenIsWider = CurrentScreen().Aspect() > background.x / background.y;
+  const bool screenIsWider = mainCam->Aspect() > background.x / background.y;
   return screenIsWider ? std::max(Slack(size).x, 0.0f) : Slack(size).x;
 }
 

@@ -111,6 +111,7 @@ void AssetBar::ActivateAssetInAssetBar(Ref<Node> item, bool craftingObj) {
   const auto slot = GetAssetInAssetbar(item);
   if (!craftingObj) slot->node->SetSiblingIndex(getLastPositionInAssetbar());
   slot->node->SetActive(true);
+  FixDividers();  // now, or the slot would shift out of view after the bar has scrolled to it
   Start(ScrollToNewSlot(slot));
   slot->PlayAnimation("AssetRemove");
 }
