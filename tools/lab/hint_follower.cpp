@@ -7,6 +7,7 @@
 #include "game/level/camera/camera_move_controller.h"
 #include "game/level/input/input_manager.h"
 #include "game/level/progress/level_order.h"
+#include "game/shell/hub/ui_manager.h"
 #include "lab/aim.h"
 
 namespace lab {
@@ -139,6 +140,13 @@ bool FollowHand(Player& player) {
   }
   ExcuseDetours(player);
   return copied;
+}
+
+void TryOneHint(Player& player) {
+  if (IsOver() || !game::shell::UIManager::instance->IsGameplayOnlyActive()) return;
+  TopUpWallet();
+  if (TapIfShown(player, "HelpButton", kDialogSeconds)) TapIfShown(player, "UseHint", 0);
+  FollowHand(player);
 }
 
 void FollowHints(Player& player) {

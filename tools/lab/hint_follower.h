@@ -7,6 +7,8 @@ namespace lab {
 
 // Copies the next gesture of the hand. Says whether there was one.
 bool FollowHand(Player& player);
+// Asks for a hint and follows it, if the game is in a state for that.
+void TryOneHint(Player& player);
 // Plays the running level to its end, and throws if the hints do not lead there.
 void FollowHints(Player& player);
 

@@ -3,6 +3,7 @@
 #include "app/start.h"
 #include "lab/hint_follower.h"
 #include "lab/lint.h"
+#include "lab/monkey.h"
 #include "lab/pack.h"
 #include "lab/type_report.h"
 #include "lab/walk.h"
@@ -39,6 +40,13 @@ int PlayByHints(const PlayerOptions& options, std::vector<std::string> levels,
     failed += !result;
   }
   return failed > 0;
+}
+
+int PlayAtRandom(const PlayerOptions& options, const MonkeyOrder& order) {
+  Player player(options);
+  const Result<std::string> walk = RunMonkey(player, order);
+  fmt::print("{}\n", walk ? fmt::format("seed {}: ok", order.seed) : walk.Error());
+  return !walk;
 }
 
 int LintFolders(const PlayerOptions& options) {
@@ -92,6 +100,14 @@ int main(int argc, char** argv) {
   hints->add_option("--size", size, "Screen size, as WIDTHxHEIGHT");
   hints->add_option("LEVEL", hintedLevels, "A level's name; without any, all of them");
   hints->callback([&] { status = PlayByHints(options, hintedLevels, size); });
+
+  MonkeyOrder mischief;
+  CLI::App* monkey = cli.add_subcommand("monkey", "Play at random; a failure prints its walk");
+  monkey->add_option("--content", content, "Content folder")->allow_extra_args(false);
+  monkey->add_option("--seed", mischief.seed)->capture_default_str();
+  monkey->add_option("--steps", mischief.steps)->capture_default_str();
+  monkey->add_option("--level", mischief.level, "Start in this level, not at the very beginning");
+  monkey->callback([&] { status = PlayAtRandom(options, mischief); });
 
   CLI::App* lint = cli.add_subcommand("lint", "Report the mistakes in content");
   lint->add_option("DIR", content)->required();

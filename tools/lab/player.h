@@ -55,7 +55,8 @@ class Player : public Object {
   Host host;
   std::uint64_t seed = 1;
   float frameSeconds = kFrameSeconds;
-  std::string mainScene;  // empty: an empty world
+  std::string mainScene;                 // empty: an empty world
+  LogLevel failsFrom = LogLevel::Error;  // the least level of a line that counts among `errors`
   Table<List<std::string>> history;
   List<std::string> errors;  // logged, and not yet expected
   Signal<> started;          // the main scene is built, and no frame has run

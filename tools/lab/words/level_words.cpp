@@ -9,6 +9,7 @@
 #include "game/shell/stored_keys.h"
 #include "lab/hint_follower.h"
 #include "lab/vocabulary.h"
+#include "lab/watch.h"
 
 namespace lab {
 namespace {
@@ -98,6 +99,19 @@ void EnterLevel(Player& player, const std::string& name) {
   if (!player.WaitUntil([] { return IsFree().holds; })) throw Fault("found " + IsFree().found);
 }
 
+// From whatever state, without loading the room anew while it is still to be solved.
+void FinishRoom(Player& player) {
+  constexpr float kSettleSeconds = 6;  // for an ad, the wheel or a reaction to run out
+  player.Wait(kSettleSeconds);
+  WaitForLoad(player);
+  if (!LevelOrder::instance->IsLevelInProgress()) {
+    EnterLevel(player, LevelManager::instance->singleLevel->levelName);
+  }
+  ShowOnlyGameplay();
+  player.Wait(kUncoverSeconds);
+  FollowHints(player);
+}
+
 void NoteReactions(Player& player) {
   if (!ReactionController::instance) return;
   ReactionController::instance->hint.Add(
@@ -112,8 +126,14 @@ void AddLevelWords(Vocabulary& words) {
   words.commands["level"] = [](Player& player, Line& line) { EnterLevel(player, line.Word()); };
   words.commands["follow"] = [](Player& player, Line& line) {
     if (line.Accept("hints")) return FollowHints(player);
+    if (line.Accept("hint")) return TryOneHint(player);
     if (!line.Accept("hand")) throw Fault("follow \"hints\" or \"hand\"");
     if (!FollowHand(player)) throw Fault("the hand shows nothing");
+  };
+  words.commands["finish"] = [](Player& player, Line&) { FinishRoom(player); };
+  words.commands["watch"] = [](Player& player, Line&) {
+    player.failsFrom = LogLevel::Fault;
+    player.host.Provide<Watch>(player);
   };
   words.conditions["playing"] = [](Player& player, Line& line) {
     player.Game();

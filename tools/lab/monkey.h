@@ -1,0 +1,17 @@
+#pragma once
+
+#include "lab/player.h"
+
+namespace lab {
+
+struct MonkeyOrder {
+  std::uint64_t seed = 1;
+  int steps = 1000;
+  std::string level;  // empty: from the very first start
+};
+
+// Plays at random, mostly on what is really on the screen, and then finishes the room by its hints.
+// Gives the walk that it played. A failure's reason is that walk too, with the cause as a comment.
+Result<std::string> RunMonkey(Player& player, const MonkeyOrder& order);
+
+}  // namespace lab
