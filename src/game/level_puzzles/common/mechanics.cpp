@@ -35,9 +35,7 @@ Routine GlidingPiece::Travel() {
   if (const auto arrived = std::exchange(onArrival, {})) arrived();
 }
 
-void GlidingPiece::SetTouchable(bool touchable) {
-  if (const auto collider = node->Get<Collider>()) collider->SetEnabled(touchable);
-}
+void GlidingPiece::SetTouchable(bool touchable) { level_puzzles::SetTouchable(*node, touchable); }
 
 void DragByOffset::Grab(const Ref<Node>& grabbed, Vec3 screenPosition) {
   node = grabbed;
@@ -72,5 +70,13 @@ Hit ProbeFrom(const Node& node, int layerMask, float depthOffset) {
 }
 
 std::string HitName(const Hit& hit) { return hit ? hit.GetNode()->name : ""; }
+
+bool HitNameHas(const Hit& hit, std::string_view part) {
+  return HitName(hit).find(part) != std::string::npos;
+}
+
+void SetTouchable(const Node& node, bool touchable) {
+  if (const auto collider = node.Get<Collider>()) collider->SetEnabled(touchable);
+}
 
 }  // namespace game::level_puzzles

@@ -67,5 +67,9 @@ inline Hit DropProbe(const Node& releasedOn, int layerMask) {
 
 // The name of what was hit; empty for nothing.
 std::string HitName(const Hit& hit);
+bool HitNameHas(const Hit& hit, std::string_view part);
+
+// Switches a node's collider, if it has one.
+void SetTouchable(const Node& node, bool touchable);
 
 }  // namespace game::level_puzzles
