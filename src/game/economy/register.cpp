@@ -43,7 +43,7 @@ void Register([[maybe_unused]] Registry& registry) {
   registry.Add<RemoveBannerOfferDialog, RemoveBannerOfferButton>();
   registry.Add<PurchasableItem, RewardableItem, SpecialOfferItem>();
   registry.Add<SpecialOfferController>();
-  registry.Add<SpecialOfferDialog>();
+  registry.Add<SpecialOfferDialog, OfferBackdrop>();
   registry.Add<SpecialOfferRewardedVideoDialog>();
   registry.Add<SpecialOfferTimer>();
   registry.Add<HintsShopCard, SkipsShopCard, CoinsShopCar_ver2>();

@@ -89,4 +89,8 @@ void SpecialOfferDialog::EscapeButton() {
   if (origin == Origin::LevelDone) ReturnToLevelEnd();
 }
 
+void OfferBackdrop::Describe(Type<OfferBackdrop>& type) { type.Fields(FIELD(backdrop)); }
+
+void OfferBackdrop::OnEnable() { backdrop->SetActive(OfferOrigin() == Origin::MainMenu); }
+
 }  // namespace game::economy

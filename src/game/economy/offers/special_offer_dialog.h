@@ -32,4 +32,15 @@ class SpecialOfferDialog : public BackKeyDialog {
   Ref<Node> dimPanel;
 };
 
+// Keeps the main menu's backdrop behind an offer that was opened from there, and behind its reward.
+class OfferBackdrop : public Component {
+ public:
+  static void Describe(Type<OfferBackdrop>& type);
+
+ private:
+  void OnEnable() override;
+
+  Ref<Node> backdrop;
+};
+
 }  // namespace game::economy

@@ -21,6 +21,11 @@ void ShowIfVideoIsReady(Node& card, AdsManager::Location location) {
   if (!isReady) AdsManager::instance->RequestVideo(location);
 }
 
+// What a scroll bar's whole range stands for.
+float WidthOutOfView(const Box& content) {
+  return content.Size().x - content.node->Parent()->Get<Box>()->Size().x;
+}
+
 }  // namespace
 
 void ShopDialog::Describe(Type<ShopDialog>& type) {
@@ -83,7 +88,7 @@ std::optional<ShopDialog::Part> ShopDialog::ActivePart() const {
 
 void ShopDialog::CalculateStepForScroll() {
   const std::optional<Part> part = ActivePart();
-  Step = kCardPitch / std::max(part ? part->content->Size().x : 1.0f, 1.0f);
+  Step = kCardPitch / std::max(part ? WidthOutOfView(*part->content) : 0.0f, 1.0f);
 }
 
 void ShopDialog::Scroll(float distance) {
