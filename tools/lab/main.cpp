@@ -64,11 +64,10 @@ int PackLevels(const PlayerOptions& options, const PackOrder& order) {
   return 0;
 }
 
-int PrintTypes() {
+Json Types() {
   Player player;
   player.mainScene.clear();
-  fmt::print("{}\n", DescribeTypes(player.Game().registry).Dump(2));
-  return 0;
+  return DescribeTypes(player.Game().registry);
 }
 
 }  // namespace
@@ -123,8 +122,11 @@ int main(int argc, char** argv) {
   pack->add_option("LEVEL", levels, "A level's name, such as Level_F_2")->required();
   pack->callback([&] { status = PackLevels(options, order); });
 
-  cli.add_subcommand("types", "Describe every registered type, as JSON")->callback([&] {
-    status = PrintTypes();
+  cli.add_subcommand("types", "Describe every registered type, as JSON")->callback([] {
+    fmt::print("{}\n", Types().Dump(2));
+  });
+  cli.add_subcommand("reference", "The same, as Markdown")->callback([] {
+    fmt::print("{}", WriteReference(Types()));
   });
 
   try {

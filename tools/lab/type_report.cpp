@@ -54,6 +54,20 @@ class TypeReport {
   }
 };
 
+// A default is shown unless it is empty, zero or a whole record.
+std::string FieldText(const std::string& name, const Json& field) {
+  static const List<std::string> kPlain{"null", "false", "0", "0.0", "\"\"", "[]"};
+  const std::string fallback = field["default"].Dump();
+  const bool shown = !field["default"].IsObject() && !kPlain.Contains(fallback);
+  return fmt::format("`{} {}{}`", field["type"].Text(), name, shown ? " = " + fallback : "");
+}
+
+std::string OperationText(const Json& operation) {
+  List<std::string> parameters;
+  for (const Json& parameter : operation["parameters"].Items()) parameters.Add(parameter.Text());
+  return fmt::format("`{}({})`", operation["name"].Text(), Join(parameters, ", "));
+}
+
 }  // namespace
 
 Json DescribeTypes(const Registry& registry) {
@@ -62,6 +76,22 @@ Json DescribeTypes(const Registry& registry) {
   Json json = Json::Object();
   for (auto& [name, entry] : report.types) json.Set(name, std::move(entry));
   return json;
+}
+
+std::string WriteReference(const Json& types) {
+  std::string page =
+      "# Component reference\n\nEvery type that content can name. Written by "
+      "`latchkey-lab reference > docs/reference.md`.\n";
+  for (const auto& [name, type] : types.Members()) {
+    const std::string base = type["base"].IsText() ? " : " + type["base"].Text() : "";
+    page += fmt::format("\n**{}**{} ({})\n", name, base, type["kind"].Text());
+    List<std::string> fields, operations;
+    for (const auto& [field, about] : type["fields"].Members()) fields.Add(FieldText(field, about));
+    for (const Json& operation : type["operations"].Items()) operations.Add(OperationText(operation));
+    if (!fields.empty()) page += "- fields: " + Join(fields, ", ") + "\n";
+    if (!operations.empty()) page += "- operations: " + Join(operations, ", ") + "\n";
+  }
+  return page;
 }
 
 }  // namespace lab

@@ -8,4 +8,7 @@ namespace lab {
 // base, fields with their types and defaults, and operations. Needs a running World.
 engine::Json DescribeTypes(const engine::Registry& registry);
 
+// The same as a page of Markdown: docs/reference.md.
+std::string WriteReference(const engine::Json& types);
+
 }  // namespace lab

@@ -1,4 +1,6 @@
 // The words for what a player does: gestures, waiting, leaving and coming back.
+#include <fstream>
+
 #include "app/start.h"
 #include "lab/aim.h"
 #include "lab/vocabulary.h"
@@ -36,6 +38,23 @@ void AddTime(Table<Vocabulary::Command>& commands) {
   };
 }
 
+// Writes a line for each frame in which the finger does something: "SECONDS down|move|up X Y", in
+// window pixels from the top left, for a replay in a real window.
+void Record(Player& player, Line& line) {
+  const auto file = std::make_shared<std::ofstream>(line.File());
+  player.stepped.Add(&player, [&player, file] {
+    const World& game = player.Game();
+    const Input& input = game.input;
+    const bool changed = input.PointerWentDown() || input.PointerWentUp();
+    if (!changed && input.PointerMovement() == Vec2()) return;
+    const Vec2 at = input.PointerPosition();
+    *file << fmt::format("{:.3f} {} {:.0f} {:.0f}", game.clock.realTime,
+                         !changed ? "move" : input.PointerWentDown() ? "down" : "up", at.x,
+                         game.screen.size.y - at.y)
+          << std::endl;
+  });
+}
+
 void AddSession(Table<Vocabulary::Command>& commands) {
   commands["pause"] = [](Player& player, Line&) {
     player.Game().SetFocused(false);
@@ -62,6 +81,7 @@ void AddSession(Table<Vocabulary::Command>& commands) {
   commands["main"] = [](Player& player, Line& line) {
     player.mainScene = line.Accept("none") ? "" : line.Word();
   };
+  commands["record"] = Record;
   commands["forget"] = [](Player& player, Line&) { player.history.clear(); };
 }
 

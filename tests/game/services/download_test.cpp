@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "app/build_info.h"
+#include "engine/host/stored_settings.h"
+#include "lab/pack.h"
+#include "lab/walk.h"
+#include "support/game_test.h"
+#include "support/temporary_folder.h"
+#include "support/web_server.h"
+
+namespace tests {
+namespace {
+
+// The test rooms, of which only the first is installed; the others lie on a real server.
+class DownloadTest : public testing::Test {
+ protected:
+  DownloadTest() {
+    lab::Player packer({.contentFolders = {app::SourceFolder() + "/content",
+                                           app::SourceFolder() + "/tests/fixtures/services/download"}});
+    lab::MakePacks(packer.host, {{"Far_2", "Far_3"}, Folder("packs"), Folder("content")});
+    server.PutFolder(Folder("packs"));
+  }
+
+  std::string Folder(const char* name) const { return scratch.Path() / name; }
+
+  // Starts the game anew, on the same save and downloads.
+  Result<> Walk(const std::string& script) {
+    player.reset();
+    player.emplace(lab::PlayerOptions{{Folder("content")}, Folder("data")});
+    return lab::RunWalk(*player,
+                        fmt::format("store introShown yes\nservice AdLoad Fails\n"
+                                    "configure contentCatalogue {}\n{}",
+                                    server.Address("/catalogue.json"), script),
+                        "script");
+  }
+
+  TemporaryFolder scratch;
+  WebServer server;
+  std::optional<lab::Player> player;
+};
+
+TEST_F(DownloadTest, TheWallLeadsThroughALostServerToADownloadedRoomThatStays) {
+  server.SetDown(true);
+  WALK(R"(offline
+          until playing Far_1
+          wait 1
+          tap Door
+          until dialog LevelDone
+          wait 3
+          back
+          until dialog AdditionalContentConnectToInternetDialog
+          wait 0.5
+          expect tidy
+          tap AdditionalContentConnectToInternetDialog/Frame/Visuals/Panel/Menu
+          until dialog MainMenu)");
+
+  const std::string openWall = R"(until dialog MainMenu
+                                  wait 2
+                                  tap PlayButton
+                                  until dialog AdditionalContentWifiDialog
+                                  wait 0.5
+                                  expect tidy
+                                  tap Ask/Download
+                                  until active Failure
+                                  expect tidy
+                                  )";
+  WALK(openWall);
+  server.SetDown(false);
+  const Result<> recovered = lab::RunWalk(*player, R"(tap Failure/Download
+                                                      until dialog MainMenu
+                                                      expect stored LevelDownloadStateCell_TFar_3 Downloaded
+                                                      wait 2
+                                                      tap PlayButton
+                                                      until playing Far_2)", "recovery");
+  ASSERT_TRUE(recovered) << recovered.Error();
+
+  server.SetDown(true);
+  WALK(R"(offline
+          until dialog MainMenu
+          wait 2
+          tap PlayButton
+          until playing Far_2
+          wait 1
+          tap Door
+          until dialog LevelDone)");
+}
+
+TEST_F(DownloadTest, TheConnectionAndTheFreeSpaceDecideWhatIsFetchedAhead) {
+  const std::pair<const char*, int> cases[] = {
+      {"offline", 0}, {"space 4", 0}, {"network MobileData\nspace 100", 0},
+      {"network MobileData\nspace 101", 1}, {"online", 2}};
+  for (const auto& [situation, downloaded] : cases) {
+    WALK(situation + std::string("\nwait 5"));
+    const auto& all = player->host.Get<StoredSettings>().All();
+    const StoredSettings::Value done = std::string("Downloaded");
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [&](auto& entry) { return entry.second == done; }),
+              downloaded)
+        << situation;
+  }
+}
+
+}  // namespace
+}  // namespace tests
