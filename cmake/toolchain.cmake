@@ -21,6 +21,10 @@ if(LATCHKEY_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(LATCHKEY_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(LLD ld.lld)
 if(LLD)
   add_link_options(-fuse-ld=lld)

@@ -1,29 +1,19 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
+#include "platform/services/data_folder.h"
 
 namespace tests {
 
 // An empty folder that vanishes, with all that is in it, when the test ends.
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "latchkey-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    path = pattern;
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
+  TemporaryFolder() { std::filesystem::create_directory(path); }
 
   const std::filesystem::path& Path() const { return path; }
 
  private:
-  std::filesystem::path path;
+  platform::DataFolder owner{""};
+  std::filesystem::path path = owner.Root() / "files";  // not itself claimed by a game
 };
 
 }  // namespace tests

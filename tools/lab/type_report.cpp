@@ -87,7 +87,8 @@ std::string WriteReference(const Json& types) {
     page += fmt::format("\n**{}**{} ({})\n", name, base, type["kind"].Text());
     List<std::string> fields, operations;
     for (const auto& [field, about] : type["fields"].Members()) fields.Add(FieldText(field, about));
-    for (const Json& operation : type["operations"].Items()) operations.Add(OperationText(operation));
+    for (const Json& operation : type["operations"].Items())
+      operations.Add(OperationText(operation));
     if (!fields.empty()) page += "- fields: " + Join(fields, ", ") + "\n";
     if (!operations.empty()) page += "- operations: " + Join(operations, ", ") + "\n";
   }

@@ -1,10 +1,10 @@
+#include "game/register.h"
 #include "game/economy/hints/help_dialog.h"
 #include "game/economy/hints/hint_controller.h"
 #include "game/economy/hints/hint_hand_controller.h"
 #include "game/economy/hints/hint_manager.h"
 #include "game/economy/hints/renewable_help.h"
 #include "game/economy/hints/room_hints.h"
-#include "game/register.h"
 
 #include "game/economy/ads/ad_formats.h"
 #include "game/economy/ads/ad_placement_settings.h"

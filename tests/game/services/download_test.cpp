@@ -11,13 +11,14 @@
 namespace tests {
 namespace {
 
-// The test rooms, of which only the first is installed; the others lie on a real server.
+// Four rooms, of which the first two are installed; the others lie on a real server.
 class DownloadTest : public testing::Test {
  protected:
   DownloadTest() {
-    lab::Player packer({.contentFolders = {app::SourceFolder() + "/content",
-                                           app::SourceFolder() + "/tests/fixtures/services/download"}});
-    lab::MakePacks(packer.host, {{"Far_2", "Far_3"}, Folder("packs"), Folder("content")});
+    lab::Player packer(
+        {.contentFolders = {app::SourceFolder() + "/content",
+                            app::SourceFolder() + "/tests/fixtures/services/download"}});
+    lab::MakePacks(packer.host, {{"Far_3", "Far_4"}, Folder("packs"), Folder("content")});
     server.PutFolder(Folder("packs"));
   }
 
@@ -30,7 +31,7 @@ class DownloadTest : public testing::Test {
     return lab::RunWalk(*player,
                         fmt::format("store introShown yes\nservice AdLoad Fails\n"
                                     "configure contentCatalogue {}\n{}",
-                                    server.Address("/catalogue.json"), script),
+                                    server.Address("catalogue.json"), script),
                         "script");
   }
 
@@ -71,7 +72,14 @@ TEST_F(DownloadTest, TheWallLeadsThroughALostServerToADownloadedRoomThatStays) {
                                                       expect stored LevelDownloadStateCell_TFar_3 Downloaded
                                                       wait 2
                                                       tap PlayButton
-                                                      until playing Far_2)", "recovery");
+                                                      until playing Far_2
+                                                      wait 1
+                                                      tap Door
+                                                      until dialog LevelDone
+                                                      wait 1
+                                                      back
+                                                      until playing Far_3)",
+                                          "recovery");
   ASSERT_TRUE(recovered) << recovered.Error();
 
   server.SetDown(true);
@@ -79,22 +87,25 @@ TEST_F(DownloadTest, TheWallLeadsThroughALostServerToADownloadedRoomThatStays) {
           until dialog MainMenu
           wait 2
           tap PlayButton
-          until playing Far_2
+          until playing Far_3
           wait 1
           tap Door
           until dialog LevelDone)");
 }
 
 TEST_F(DownloadTest, TheConnectionAndTheFreeSpaceDecideWhatIsFetchedAhead) {
-  const std::pair<const char*, int> cases[] = {
-      {"offline", 0}, {"space 4", 0}, {"network MobileData\nspace 100", 0},
-      {"network MobileData\nspace 101", 1}, {"online", 2}};
+  const std::pair<const char*, int> cases[] = {{"offline", 0},
+                                               {"space 4", 0},
+                                               {"network MobileData\nspace 100", 0},
+                                               {"network MobileData\nspace 101", 1},
+                                               {"online", 2}};
   for (const auto& [situation, downloaded] : cases) {
     WALK(situation + std::string("\nwait 5"));
     const auto& all = player->host.Get<StoredSettings>().All();
     const StoredSettings::Value done = std::string("Downloaded");
-    EXPECT_EQ(std::count_if(all.begin(), all.end(), [&](auto& entry) { return entry.second == done; }),
-              downloaded)
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(), [&](auto& entry) { return entry.second == done; }),
+        downloaded)
         << situation;
   }
 }

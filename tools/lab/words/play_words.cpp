@@ -49,8 +49,10 @@ void Record(Player& player, Line& line) {
     if (!changed && input.PointerMovement() == Vec2()) return;
     const Vec2 at = input.PointerPosition();
     *file << fmt::format("{:.3f} {} {:.0f} {:.0f}", game.clock.realTime,
-                         !changed ? "move" : input.PointerWentDown() ? "down" : "up", at.x,
-                         game.screen.size.y - at.y)
+                         !changed                  ? "move"
+                         : input.PointerWentDown() ? "down"
+                                                   : "up",
+                         at.x, game.screen.size.y - at.y)
           << std::endl;
   });
 }

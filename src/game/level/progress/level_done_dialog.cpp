@@ -106,6 +106,7 @@ void LevelDoneDialog::OnCreate() {
 }
 
 void LevelDoneDialog::OnEnable() {
+  BackKeyDialog::OnEnable();
   Log("{}", NameOf(*levelDoneState));
   finishLevelAfterHintReward = false;
   const auto ads = AdsManager::instance;
@@ -127,6 +128,7 @@ void LevelDoneDialog::OnEnable() {
 }
 
 void LevelDoneDialog::OnDisable() {
+  BackKeyDialog::OnDisable();
   countUpCoroutine.Stop();
   CancelAll();
   rewardDoubled = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/shell/dialogs/back_key_dialog.h"
 
 namespace engine {
 class Button;
@@ -19,10 +19,11 @@ class ScriptableText;
 namespace game::level {
 
 // Shown after a level: counts up the reward, offers one video, and grants the reward as it closes.
-class LevelDoneDialog : public Component {
+class LevelDoneDialog : public shell::BackKeyDialog {
  public:
   NESTED_ENUM(LevelDoneState, FirstTime, Skipped, NthTime);
 
+  LevelDoneDialog() : BackKeyDialog(shell::DialogIDs::LevelDone) {}
   static void Describe(Type<LevelDoneDialog>& type);
 
   void PlayNextButtonClicked();
@@ -41,6 +42,7 @@ class LevelDoneDialog : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void BackButton() override { PlayNextButtonClicked(); }
 
   void ShowTitle();
   void CheckAds();

@@ -1,0 +1,94 @@
+#include "fuzz/targets.h"
+
+#include "app/start.h"
+#include "engine/content/xml.h"
+#include "engine/host/stored_settings.h"
+#include "engine/text/right_to_left.h"
+#include "engine/ui/label.h"
+#include "lab/player.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/memory_files.h"
+#include "platform/headless/scripted_services.h"
+#include "platform/services/pack_format.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+// Starts the whole game, once `prepare` has planted the bytes, and leaves it again.
+void PlayAfter(const std::function<void(Host&)>& prepare) {
+  lab::Player player;
+  for (const char* marker : {"introShown", "FirstEntryWentToGameplay", "TutorialCompleted"}) {
+    player.host.Get<StoredSettings>().SetString(marker, "yes");
+  }
+  prepare(player.host);
+  player.frameSeconds = 0.2f;
+  player.Frames(30);
+  player.Quit();
+  if (!player.history["fault"].empty()) throw Fault(player.history["fault"].front());
+}
+
+// An empty world whose only content file is "input.json".
+void InEmptyWorld(const std::string& file, const std::function<void(World&)>& use) {
+  Host host;
+  host.Provide<ContentFiles, platform::MemoryFiles>().files["input.json"] = file;
+  platform::ProvideHeadless(host);
+  World world(app::GameRegistry(), host);
+  use(world);
+}
+
+// Built as the lint builds it: content that is loaded but never run.
+void Scene(const std::string& bytes) {
+  InEmptyWorld(bytes, [](World& world) {
+    world.Root().SetActive(false);
+    const auto pattern = LoadAsset<Asset>("input.json").As<Template>();
+    if (pattern) pattern->Instantiate()->Clone();
+  });
+}
+
+// A line for each setting: its key, a space, and its value.
+void StoredValues(const std::string& bytes) {
+  PlayAfter([&](Host& host) {
+    StoredSettings& save = host.Get<StoredSettings>();
+    for (const std::string& line : Split(bytes, '\n')) {
+      const std::string key = line.substr(0, line.find(' '));
+      const std::string value(Trim(std::string_view(line).substr(key.size())));
+      ParseInt(value) ? save.SetInt(key, *ParseInt(value)) : save.SetString(key, value);
+    }
+  });
+}
+
+void RemoteSettings(const std::string& bytes) {
+  PlayAfter([&](Host& host) { host.Get<platform::ScriptedRemoteConfig>().Publish(bytes); });
+}
+
+void Payload(const std::string& bytes) {
+  PlayAfter([&](Host& host) { host.Get<platform::ScriptedNotifications>().tappedPayload = bytes; });
+}
+
+void RichText(const std::string& bytes) {
+  InEmptyWorld("", [&](World& world) {
+    const Ref<Label> label = world.Root().AddChild("Label")->Add<Label>();
+    for (const std::string& text : {bytes, ShapeRightToLeft(bytes)}) {
+      label->SetText(text);
+      label->Measure(300);
+    }
+  });
+}
+
+}  // namespace
+
+const Table<FuzzTarget>& FuzzTargets() {
+  static const Table<FuzzTarget> targets{
+      {"catalogue", [](const std::string& bytes) { (void)platform::ParseCatalogue(bytes); }},
+      {"language", [](const std::string& bytes) { (void)ParseXmlEntries(bytes); }},
+      {"payload", Payload},
+      {"remote", RemoteSettings},
+      {"rich_text", RichText},
+      {"scene", Scene},
+      {"stored", StoredValues}};
+  return targets;
+}
+
+}  // namespace tests
