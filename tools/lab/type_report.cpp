@@ -21,8 +21,14 @@ class TypeReport {
   }
 
   void AddObjectType(const TypeInfo& type) {
-    const std::unique_ptr<Object> sample = type.CanCreate() ? type.Create() : nullptr;
-    Add(type, sample.get());
+    if (!type.CanCreate()) {
+      Add(type, nullptr);
+    } else if (type.IsA(TypeOf<Component>())) {
+      // A component's properties may ask its node.
+      Add(type, AsOwner(World::Current().Root().AddChild(type.name, false)->Add(type)));
+    } else {
+      Add(type, type.Create().get());
+    }
     if (type.base) AddObjectType(*type.base);
   }
 

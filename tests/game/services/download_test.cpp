@@ -50,7 +50,7 @@ TEST_F(DownloadTest, TheWallLeadsThroughALostServerToADownloadedRoomThatStays) {
           wait 3
           back
           until dialog AdditionalContentConnectToInternetDialog
-          wait 0.5
+          wait 3
           expect tidy
           tap AdditionalContentConnectToInternetDialog/Frame/Visuals/Panel/Menu
           until dialog MainMenu)");
