@@ -155,6 +155,8 @@ void FollowHints(Player& player) {
     player.WaitUntil([] { return IsOver() || IsCalm(); });
     if (IsOver()) return ExcuseDetours(player);
     TopUpWallet();
+    if (TapIfShown(player, "GotIt", kDialogSeconds)) continue;
+    if (TapIfShown(player, "SkipTutorialPuzzle", kSkipSeconds)) continue;
     if (TapIfShown(player, "SkipPuzzle", kSkipSeconds) || FollowHand(player)) {
       fruitlessTries = 0;
     } else if (!IsOver() && !Shown(player, "SkipPuzzle")) {
