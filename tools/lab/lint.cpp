@@ -80,7 +80,8 @@ class Linter {
 
   Ref<Node> Check(const std::string& address) {
     const Ref<Template> pattern = assets.Load<Asset>(address).As<Template>();
-    return pattern ? pattern->Instantiate() : nullptr;
+    // A template may also stand for a list, which means something only where it is used.
+    return pattern && !pattern->node.IsArray() ? pattern->Instantiate() : nullptr;
   }
 
   World& world;

@@ -176,7 +176,7 @@ bool Node::Send(std::string_view operation, const List<Value>& arguments) {
 }
 
 Ref<Node> Node::Clone(const Ref<Node>& newParent) const {
-  // Built outside the original, which may be the new parent or one of its ancestors.
+  // Built outside this node, which may be the new parent or one of its ancestors.
   const Ref<Node> copy = World::Current().Root().AddChild(name, false);
   CloneMap clones;
   copy->CopyStructure(*this, clones);
