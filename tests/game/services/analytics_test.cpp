@@ -47,6 +47,29 @@ TEST_F(AnalyticsTest, TheGatesDecideWhichServicesHear) {
       ElementsAre(R"(Main minigame_progress {"minigame_id":"ants","minigame_state":"started"})"));
 }
 
+TEST_F(AnalyticsTest, APlayedLevelIsReportedToEveryService) {
+  WALK("include tests/fixtures/level/rooms.walk\nlevel Test_3");
+  EXPECT_THAT(
+      TakeEvents("level_st"),
+      ElementsAre(
+          R"(Main level_started {"levelName":"Test_3","levelIndex":3,"app_version":"1.0.0"})"));
+  WALK("tap Door\nuntil dialog LevelDone");
+  const auto details = testing::AllOf(
+      testing::StartsWith(R"(Main level_003_completed {"isFirstTimeCompleted":"True",)"
+                          R"("level_name":"Test_3","hints_used":0,"minigame_skips_used":0,)"
+                          R"("level_duration":0.)"),
+      testing::EndsWith(R"(,"hints_count":1,"skips_count":1,"coins_count":100,)"
+                        R"("app_version":"1.0.0","ltv_total":0.0,"ltv_adrevenue":0.0,)"
+                        R"("completed_without_help":"true","completed_using_hints":"False",)"
+                        R"("completed_using_skip":"False","completed_using_any_help":"false",)"
+                        R"("completed_using_hint_and_skip":"false"})"));
+  EXPECT_THAT(
+      TakeEvents("level_"),
+      ElementsAre("Main level_003_completed {}", "Steps level_003_completed {}", details,
+                  R"(Social fb_mobile_level_achieved {"level_name":"Test_3","levelIndex":3})",
+                  "Attribution level_3_completed {}", "Social level_3_completed {}"));
+}
+
 TEST_F(AnalyticsTest, VideoMilestonesAreSentOnceEach) {
   EventLoggingController& logger = Start();
   const auto unit = New<game::economy::AdUnitId>();
