@@ -106,13 +106,13 @@ def crank(c):
     c.tube("M130 130H212", STEEL, 16)
     c.solid(circle(130, 130, 24), STEEL)
     c.screw(130, 130, 11)
-    c.solid(circle(218, 130, 26), OAK)
+    c.solid(circle(218, 130, 26), RED)
 
 
 @picture("rooms/g_1/cord.svg", 360, 560)
 def cord(c):
     """From the winch at the lower right, over two pulleys, down to the painting."""
-    c.tube("M330 550V50Q330 24 304 24H56Q30 24 30 50V330", LINEN, 5, 2.5)
+    c.tube("M330 550V50Q330 24 304 24H56Q30 24 30 50V390", LINEN, 5, 2.5)
     for x in (54, 306):
         c.gear(x, 48, 27, 10, spokes=0)
 

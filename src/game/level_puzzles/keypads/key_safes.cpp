@@ -155,10 +155,14 @@ void ToggleKeySafe::Refuse() {
   After(kRedKeysSeconds, &KeySafe::ResetFields);
 }
 
+void TutorialKeySafe::Describe(Type<TutorialKeySafe>& type) {
+  type.Base<KeySafe>().Operations(OPERATION(GuideToNextKey));
+}
+
 void TutorialKeySafe::OnEnable() {
   KeySafe::OnEnable();
   blockClick = false;
-  Guide(listOfClicked.Count());
+  GuideToNextKey();
 }
 
 void TutorialKeySafe::Enter(const Ref<SafeKey>& key) {

@@ -79,6 +79,10 @@ class ToggleKeySafe : public KeySafe {
 class TutorialKeySafe : public KeySafe {
  public:
   TutorialKeySafe() { rules.winLog = {}; }
+  static void Describe(Type<TutorialKeySafe>& type);
+
+  // Any touch sends the tutorial's hand away, so a repeated hint has to call it back.
+  void GuideToNextKey() { Guide(listOfClicked.Count()); }
 
  private:
   void OnEnable() override;
