@@ -110,16 +110,10 @@ void TopUpWallet() {
   EconomyManager::refreshInventory();
 }
 
-// The hint manager logs it as an error when it has to lead into or out of a close-up.
-void ExcuseDetours(Player& player) {
-  player.errors.RemoveIf(
-      [](const std::string& text) { return Contains(text, "nije dobra zoom zona"); });
-}
-
 std::string LastHint(Player& player) {
   std::string last = "none";
   for (const std::string& line : player.history["log"]) {
-    if (Contains(line, "Prikazi condition") || Contains(line, "nije dobra zoom zona")) last = line;
+    if (Contains(line, "Prikazi condition") || IsHintDetour(line)) last = line;
   }
   return last;
 }
@@ -138,7 +132,6 @@ bool FollowHand(Player& player) {
       copied = CopyDrag(player, *HandIn(Pose::Grab));
     }
   }
-  ExcuseDetours(player);
   return copied;
 }
 
@@ -153,7 +146,7 @@ void FollowHints(Player& player) {
   int fruitlessTries = 0;
   for (int move = 0; move < kMostMoves && fruitlessTries <= kMostFruitlessTries; ++move) {
     player.WaitUntil([] { return IsOver() || IsCalm(); });
-    if (IsOver()) return ExcuseDetours(player);
+    if (IsOver()) return;
     TopUpWallet();
     if (TapIfShown(player, "GotIt", kDialogSeconds)) continue;
     if (TapIfShown(player, "SkipTutorialPuzzle", kSkipSeconds)) continue;

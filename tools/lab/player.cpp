@@ -21,7 +21,7 @@ bool PathEndsWith(const Node& node, const List<std::string>& names) {
 
 Player::Player(const PlayerOptions& options)
     : mainScene(app::kMainScene), listener([this](LogLevel level, std::string_view text) {
-        if (level >= failsFrom) errors.emplace_back(text);
+        if (level >= failsFrom && !IsHintDetour(text)) errors.emplace_back(text);
         if (level == LogLevel::Fault) Note("fault", std::string(text));
         Note("log", std::string(text));
       }) {

@@ -69,4 +69,8 @@ class Player : public Object {
   std::array<Vec2, 2> fingers;
 };
 
+// The hint manager logs an error whenever it has to lead into or out of a close-up. That is no
+// fault, and in the tutorial it comes unasked.
+inline bool IsHintDetour(std::string_view line) { return Contains(line, "nije dobra zoom zona"); }
+
 }  // namespace lab
