@@ -1,0 +1,170 @@
+"""What only the workshop (a_3) and the boiler room (a_4) have."""
+
+from kit import *
+from pictures.prop_parts import board, lathe
+
+# The spokes spell the strongbox's code in rooms/a_3/room.items.json.
+WHEELS = ((4, BRASS), (6, COPPER), (3, SILVER))
+
+
+@picture("rooms/a_3/drawing.svg", 500, 280)
+def drawing(c):
+    c.cast(rect(8, 8, 476, 256, 8))
+    board(c, 8, 8, 476, 256, WALNUT)
+    c.solid(rect(26, 26, 440, 220, 3), MIDNIGHT, 4, 3, sunken=True)
+    grid = [f"M{x} 30V242" for x in range(46, 466, 25)] + [f"M30 {y}H462" for y in range(48, 246, 25)]
+    c.line("".join(grid), SKY, 1, 0.2)
+    for i, (spokes, colour) in enumerate(WHEELS):
+        c.gear(106 + 140 * i, 122, 66, 16, colour, -90, spokes)
+    c.line("M60 216H432M416 206L432 216L416 226", SKY, 4)
+
+
+@picture("rooms/a_3/soot.svg", 500, 280)
+def soot(c):
+    c.fill(rect(26, 26, 440, 220, 3), "#2b2428")
+    for _ in range(40):
+        x, y = c.random.uniform(70, 422), c.random.uniform(60, 212)
+        c.glow(x, y, c.random.uniform(25, 48), 32, c.random.choice((IRON, EBONY, STONE)), 0.4)
+    c.line("M60 216L120 170L110 214L170 176", BLUE, 14, 0.55)
+
+
+@picture("rooms/a_3/wheel_plate.svg", 640, 200)
+def wheel_plate(c):
+    c.solid(rect(6, 6, 628, 188, 20), MIDNIGHT, 5, sunken=True)
+    for i, (_, colour) in enumerate(WHEELS):
+        x = 130 + 190 * i
+        c.solid(cog(x, 100, 78, 16) + circle(x, 100, 50), colour, 3, 3)
+        c.text("?", x, 100, 52, CREAM)
+
+
+@picture("rooms/a_3/crate_broken.svg", 260, 240)
+def crate_broken(c):
+    c.shadow(130, 222, 124, 12)
+    c.solid("M22 226V96L52 120L70 84L104 126L140 92L170 124L204 80L238 110V226Z", dark(OAK, 0.5))
+    for i in range(26):
+        x = 36 + i * 7
+        c.line(f"M{x} 186l{c.random.uniform(-16, 16):.0f} {c.random.uniform(-52, -24):.0f}", YELLOW, 4)
+    board(c, 22, 180, 216, 46, PINE)
+    c.solid("M22 226V50L32 68L40 44L50 72V226Z", PINE)
+    c.solid("M210 226V104L220 84L228 106L238 76V226Z", PINE)
+    for x in (36, 224):
+        c.rivet(x, 204, 5, STEEL)
+
+
+@picture("rooms/a_4/boiler.svg", 460, 900)
+def boiler(c):
+    c.shadow(230, 878, 226, 18)
+    c.tube("M230 200V-20", IRON, 70)
+    c.solid(arch(50, 150, 360, 480, 120), COPPER, 26)
+    c.shine("M88 290V570", 10, 0.35)
+    for y in (270, 540):
+        c.solid(rect(42, y, 376, 30, 6), BRASS)
+        for x in range(66, 400, 41):
+            c.rivet(x, y + 15)
+    c.solid(circle(230, 420, 86), BRASS)
+    c.solid(circle(230, 420, 70), CREAM, 4, 3, sunken=True)
+    c.line(arc(230, 420, 54, -60, 20), GREEN, 14)
+    for angle in range(-210, 31, 30):
+        c.line(polyline(polar(230, 420, r, angle) for r in (48, 62)), INK, 3)
+    c.solid(rect(24, 620, 412, 260, 12), IRON)
+    c.solid(arch(120, 680, 220, 176, 70), "#1f171c", 6, sunken=True)
+    for x in (56, 404):
+        for y in range(650, 870, 50):
+            c.rivet(x, y, 7, STEEL)
+    for x in (84, 376):
+        c.symbol("drop", x + (6 if x < 230 else -6), 760, 44, ORANGE, 2.5)
+
+
+@picture("rooms/a_4/pipe.svg", 1300, 400)
+def pipe(c):
+    run = "M0 70H430Q480 70 480 120V280Q480 330 530 330H1290"
+    c.tube(run, COPPER, 36)
+    for x, y in ((60, 70), (590, 330), (860, 330), (1090, 330)):
+        c.solid(rect(x - 11, y - 32, 22, 64, 5), BRASS)
+
+
+@picture("rooms/a_4/valve_plate.svg", 320, 320)
+def valve_plate(c):
+    c.cast(circle(160, 160, 146))
+    c.solid(circle(160, 160, 146), IRON)
+    c.solid(circle(160, 160, 132), CREAM, 5, 3, sunken=True)
+    c.line(arc(160, 160, 114, -155, -30), INK, 5)
+    c.symbol("arrow", *polar(160, 160, 114, -30), 30, INK, turn=60)
+    c.symbol("cross", 46, 160, 26, RED, turn=45)
+    c.symbol("star", 274, 160, 38, GREEN, 2.5)
+    c.solid(circle(160, 160, 40), BRASS)
+    c.solid(rect(145, 145, 30, 30, 3), STEEL)
+
+
+@picture("rooms/a_4/valve_wheel.svg", 220, 220)
+def valve_wheel(c):
+    c.tube("M38 110H182M110 38V182", RED, 12)
+    c.tube(circle(110, 110, 74), RED, 18)
+    c.solid("M4 110L52 86V134Z", GOLD)
+    c.screw(110, 110, 22)
+
+
+@picture("rooms/a_4/engine.svg", 400, 340)
+def engine(c):
+    c.shadow(200, 324, 196, 14)
+    c.solid("M190 290L250 110H290L350 290Z", FOREST)
+    c.solid(rect(30, 130, 130, 164, 16), TEAL)
+    for y in (146, 256):
+        c.solid(rect(22, y, 146, 20, 5), BRASS)
+    c.tube("M95 128V60", STEEL, 14)
+    c.solid(lathe(95, 24, (0, 8), (14, 22), (44, 24)), BRASS)
+    c.tube("M164 210H230", STEEL, 16)
+    c.symbol("gear", 95, 211, 56, GOLD, 2.5)
+    c.solid(rect(10, 288, 380, 38, 8), IRON)
+    for x in range(40, 380, 64):
+        c.rivet(x, 307, 6, STEEL)
+
+
+@picture("rooms/a_4/quadrant.svg", 400, 400)
+def quadrant(c):
+    plate = arc(200, 200, 150, -152, -28) + "L236 226H164Z"
+    c.cast(plate)
+    c.solid(plate, BRASS)
+    c.line(arc(200, 200, 124, -142, -38), INK, 12)
+    c.symbol("arrow", 200, 112, 50, INK)
+    c.symbol("keyhole", *polar(200, 200, 88, -48), 40, INK)
+
+
+@picture("rooms/a_4/lever.svg", 240, 90)
+def lever(c):
+    c.attributes["data-pivot"] = "0.8333 0.5"
+    c.tube("M30 45H190", STEEL, 16)
+    c.screw(30, 45, 20, IRON)
+    c.solid(circle(200, 45, 34), RED)
+
+
+@picture("rooms/a_4/target.svg", 200, 260)
+def target(c):
+    c.attributes["data-pivot"] = "0.5 0.6154"
+    c.tube("M100 180V226A14 14 0 1 1 76 236", STEEL, 7, 3)
+    c.cast(circle(100, 100, 88))
+    c.solid(circle(100, 100, 88), WALNUT)
+    for radius, colour in ((76, CREAM), (58, RED), (39, CREAM), (20, RED)):
+        c.flat(circle(100, 100, radius), colour, 2.5)
+
+
+@picture("rooms/a_4/launcher.svg", 240, 260)
+def launcher(c):
+    c.attributes["data-pivot"] = "0.5 0.6154"
+    c.solid("M70 250L104 120H136L170 250Z", IRON)
+    c.solid(rect(50, 236, 140, 20, 6), BRASS)
+    c.solid(cog(120, 100, 72, 18), BRASS, 4)
+    c.solid(circle(120, 100, 52), EBONY, 4, 3, sunken=True)
+    c.line(polyline(polar(120, 100, 4 + a / 26, a) for a in range(0, 1080, 15)), SILVER, 4)
+    c.line(arc(120, 100, 92, -80, -15), CREAM, 6)
+    c.symbol("arrow", *polar(120, 100, 92, -12), 32, CREAM, turn=78)
+
+
+@picture("rooms/a_4/dart.svg", 200, 80, x=100, y=40, turn=0, scale=1)
+@picture("rooms/a_4/dart_item.svg", 130, 130, x=65, y=65, turn=-45, scale=0.76)
+def dart(c, x, y, turn, scale):
+    with c.at(x, y, turn, scale):
+        c.solid("M-34 0L-62 -30H-92L-76 0L-92 30H-62Z", TEAL)
+        c.tube("M-74 0H20", PINE, 8, 3)
+        c.solid("M52 -7L95 0L52 7Z", SILVER, outline=3)
+        c.solid(rect(4, -13, 56, 26, 12), GOLD)
