@@ -152,7 +152,7 @@ void FollowHints(Player& player) {
     if (TapIfShown(player, "SkipTutorialPuzzle", kSkipSeconds)) continue;
     if (TapIfShown(player, "SkipPuzzle", kSkipSeconds) || FollowHand(player)) {
       fruitlessTries = 0;
-    } else if (!IsOver() && !Shown(player, "SkipPuzzle")) {
+    } else if (!IsOver() && !Shown(player, "SkipPuzzle") && !Shown(player, "GotIt")) {
       fruitlessTries++ % 2 == 0 ? AskForHint(player) : Shake(player);
     }
   }
