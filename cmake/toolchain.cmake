@@ -12,9 +12,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # g++ 12 raises these falsely inside the standard library's own code.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
                       -Wno-stringop-overflow -Wno-use-after-free)
-  # Small vectors are meant to be copied.
-  add_compile_options(-Wno-range-loop-construct)
 endif()
+# Small vectors are meant to be copied.
+add_compile_options(-Wno-range-loop-construct)
 
 if(LATCHKEY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
