@@ -1,0 +1,45 @@
+"""The gem puzzle: a brooch with eight settings. Each colour has a cut of its own."""
+
+from kit import *
+
+CUTS = {"red": (RED, 8), "light_blue": (SKY, 6), "green": (GREEN, 4), "yellow": (YELLOW, 3),
+        "purple": (mix(PLUM, "#a060e0", 0.6), 5), "orange": (ORANGE, 12)}
+# Clockwise from the top, as in puzzles/gems/board.json.
+WANTED = ("red", "light_blue", "green", "yellow", "red", "purple", "green", "orange")
+
+
+def gem(c, kind, x=70, y=70, radius=62):
+    colour, sides = CUTS[kind]
+    angles = [360 * i / sides - 90 for i in range(sides + 1)]
+    for a, b in zip(angles, angles[1:]):
+        lit = math.cos(math.radians((a + b) / 2 - 225))
+        facet = polygon([(x, y), polar(x, y, radius, a), polar(x, y, radius, b)])
+        c.fill(facet, light(colour, lit * 0.5) if lit > 0 else dark(colour, -lit * 0.45))
+    c.flat(polygon(polar(x, y, radius * 0.55, a) for a in angles), light(colour, 0.12), 1.5, light(colour, 0.7))
+    c.line(polygon(polar(x, y, radius, a) for a in angles), INK, 2 + radius / 40)
+    c.fill(star(x - radius * 0.2, y - radius * 0.22, radius * 0.26, 4, 0.25), WHITE)
+
+
+for _kind in CUTS:
+    picture(f"puzzles/gems/gem_{_kind}.svg", 140, 140, kind=_kind)(gem)
+
+
+@picture("puzzles/gems/brooch.svg", 1100, 700)
+def brooch(c):
+    def around(rx, ry, angle):
+        return 550 + rx * math.cos(math.radians(angle)), 350 + ry * math.sin(math.radians(angle))
+
+    c.solid(rect(4, 4, 1092, 692, 24), MIDNIGHT, 14, sunken=True)
+    c.glow(550, 350, 520, 330, BLUE, 0.6)
+    c.tube(ellipse(550, 350, 360, 245), GOLD, 16)
+    for slot in range(8):
+        c.tube(polyline([(550, 350), around(360, 245, 45 * slot)]), GOLD, 9, 3)
+        c.solid(circle(*around(360, 245, 45 * slot + 22.5), 19), WHITE, None, 3)
+    c.solid(ellipse(550, 350, 186, 142), GOLD)
+    c.solid(ellipse(550, 350, 168, 126), CREAM, 6, 3, sunken=True)
+    c.symbol("sun", 550, 350, 96, GOLD, 3)
+    for slot, kind in enumerate(WANTED):
+        x, y = around(360, 245, 45 * slot - 90)
+        c.solid(star(x, y, 90, 16, 0.86), GOLD, 4, 3)
+        c.solid(circle(x, y, 69), EBONY, 6, 3, sunken=True)
+        gem(c, kind, *around(126, 88, 45 * slot - 90), 28)
