@@ -1,0 +1,183 @@
+#include "bench_test.h"
+#include "engine/host/stored_settings.h"
+#include "engine/physics/collider.h"
+#include "game/level/reactions/reaction_controller.h"
+#include "game/level_puzzles/common/level_puzzle.h"
+#include "game/level_puzzles/common/mechanics.h"
+
+namespace tests {
+namespace {
+
+using namespace game::level_puzzles;
+using game::shell::SoundManager;
+
+// Uses the options of the base that no room's puzzle has taken yet.
+class MelodyPuzzle : public LevelPuzzle {
+ public:
+  MelodyPuzzle() : LevelPuzzle({.mutesMusic = true, .hearsReactions = true}) {}
+
+  List<std::string> heard;
+
+ private:
+  void OnReaction(const std::string& id) override { heard.Add(id); }
+};
+
+class LevelPuzzleTest : public BenchTest {
+ protected:
+  Ref<MelodyPuzzle> OpenMelody() {
+    OpenWith(R"({"name": "Melody"})");
+    return player.Require("Melody")->Add<MelodyPuzzle>();
+  }
+
+  std::string ParentOf(const std::string& node) { return player.Require(node)->Parent()->name; }
+
+  void OpenAnts(std::string_view settings) {
+    OpenWith(fmt::format(R"({{"use": "puzzles/ants/board.json",
+                              "components": [{{"type": "AntMGController", {}}}]}})",
+                         settings));
+  }
+};
+
+TEST_F(LevelPuzzleTest, AMelodyMutesTheMusicAndLeavesThePlayersSettingAlone) {
+  const Ref<MelodyPuzzle> puzzle = OpenMelody();
+  EXPECT_FALSE(*SoundManager::musicOn);
+  WALK("expect stored MusicOn");
+  puzzle->node->SetActive(false);
+  EXPECT_TRUE(*SoundManager::musicOn);
+
+  SoundManager::instance->SetMusic(false);
+  puzzle->node->SetActive(true);
+  puzzle->node->SetActive(false);
+  EXPECT_FALSE(*SoundManager::musicOn);
+}
+
+TEST_F(LevelPuzzleTest, APuzzleThatIsShutAtOnceHearsNothingAndLaterHearsEachReactionOnce) {
+  const Ref<MelodyPuzzle> puzzle = OpenMelody();
+  for (const bool open : {false, true}) {
+    puzzle->node->SetActive(open);
+    player.Wait(1.5f);
+    game::level::RaiseReaction(open ? "open" : "shut");
+  }
+  EXPECT_THAT(puzzle->heard, ElementsAre("open"));
+}
+
+TEST_F(LevelPuzzleTest, AnErrorBlinksThreeTimesInASecond) {
+  const Ref<MelodyPuzzle> puzzle = OpenMelody();
+  const Ref<Node> lamp = puzzle->node->AddChild("Lamp");
+  puzzle->Start(BlinkError(lamp));
+  player.Wait(0.1f);
+  for (const bool lit : {true, false, true, false, true, false, false}) {
+    EXPECT_EQ(lamp->IsActive(), lit);
+    player.Wait(0.21f);
+  }
+}
+
+TEST_F(LevelPuzzleTest, AWinSoundsAndIsReportedOnceThoughBothGlidesFindIt) {
+  OpenBoard("gems");
+  WALK(R"(include tests/walks/puzzles/gems.steps
+          wait 1
+          expect sound E3Correct times 1
+          expect event Main:minigame_progress times 2  # started, completed)");
+}
+
+TEST_F(LevelPuzzleTest, ASkipDuringTheWinningMoveFinishesOnce) {
+  OpenBoard("torn_picture");
+  for (int i = 1; i <= 6; ++i) WALK(fmt::format("drag Scrap{0} to Spot{0}", i));
+  WALK("tap SkipPuzzle \n expect log MiniGameSkipped \n wait 1 \n expect not log GAME FINISHED");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(LevelPuzzleTest, ASelectionStillShowsAfterTheCloseUpIsReopened) {
+  OpenBoard("car_toy");
+  WALK("tap CarToy/Part1 \n back \n until zone default");
+  OpenCloseUp();
+  WALK("wait 0.3");
+  EXPECT_GT(player.Require("CarToy/Part1")->LocalScale().x, 1.05f);
+}
+
+TEST_F(LevelPuzzleTest, AScrapWaitsForItsCueThenStaysOnTheTableOrGlidesBackWithoutWinning) {
+  OpenWith(R"({"use": "puzzles/torn_picture/board.json", "with": {"start": "cue"}})");
+  WALK("drag Scrap1 to Spot1 \n expect field Scrap1 TargetPiece.disableCollider false");
+  game::level::RaiseReaction("cue");
+  for (int i = 1; i <= 5; ++i) WALK(fmt::format("drag Scrap{0} to Spot{0}", i));
+  WALK("drag Scrap6 to Spot6 + (0, 1.2) \n until free");
+  const Ref<Node> scrap = player.Require("Scrap6");
+  EXPECT_NEAR(scrap->LocalPosition().y, 0.15f, 0.05f);
+
+  WALK("drag Scrap6 to TornPicture + (0, -3.3) \n call TornPicture CheckGameFinished \n wait 0.5");
+  EXPECT_NEAR(scrap->LocalPosition().y, 0.15f, 0.05f);
+  EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(LevelPuzzleTest, ASlowClickLeavesATileAsItLay) {
+  OpenWith(R"({"use": "bench/tiles.json"})");
+  WALK(R"(press SunTile
+          frames 13
+          expect field SunTile BoxCollider.enabled false
+          release
+          expect log Released: ScrollerCollider : True
+          expect field SunTile BoxCollider.enabled true
+          expect field SunTile Sprite.order 5
+          tap CatTile
+          expect field CatTile Sprite.maskInteraction VisibleInsideMask)");
+}
+
+TEST_F(LevelPuzzleTest, TheEdgeOfATakenPlaceStandsForItsTile) {
+  OpenWith(R"({"use": "bench/tiles.json"})");
+  WALK("tap SunTile \n tap CatPlace \n tap CatTile \n tap CatPlace + (1.2, 0)");
+  EXPECT_EQ(ParentOf("SunTile"), "CatPlace");
+  EXPECT_EQ(ParentOf("CatTile"), "Tray");
+
+  WALK("drag CatTile to CatPlace + (1.2, 0)");
+  EXPECT_EQ(ParentOf("SunTile"), "Tray");
+  EXPECT_EQ(ParentOf("CatTile"), "CatPlace");
+  WALK("drag SunTile to SunPlace");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(LevelPuzzleTest, TheBagsInTheTrayStayCentredAndTakeBackOneThatIsDroppedThere) {
+  OpenBoard("bags");
+  WALK(R"(drag Bag1 to Hook1
+          drag Bag2 to Hook2
+          expect field Bags/Tray Tray.newScrollPos 1.7
+          drag Bag1 to Bag4
+          expect field Bags/Tray Tray.newScrollPos 0.85
+          drag Bag2 to Bags + (0, 4)
+          until free)");
+  EXPECT_EQ(ParentOf("Bag1"), "Tray");
+  EXPECT_NEAR(Length(Vec2(player.Require("Bag2")->LocalPosition())), 0, 1e-3);
+}
+
+TEST_F(LevelPuzzleTest, AShotIntoNothingIsAMiss) {
+  OpenBoard("ants");
+  for (const auto& collider : player.Game().Root().GetAllBelow<Collider>()) {
+    collider->SetEnabled(collider->node->name == "GunPoingClick");
+  }
+  WALK(R"(tap GunPoingClick
+          expect not free
+          expect sound PrzegranaWminigrze
+          wait 1.6
+          expect free
+          expect active Ants/Sights)");
+}
+
+TEST_F(LevelPuzzleTest, AShotDuringARestHoldsTheGunAndTakesNoSecondShot) {
+  OpenBoard("ants");
+  WALK(R"(until field Ants AntMGController.currentIndex 2
+          tap GunPoingClick
+          tap GunPoingClick)");
+  const Vec3 aim = player.Require("Ants/Sights")->Position();
+  WALK("wait 1.7 \n expect field Ants AntMGController.antCounter 1");
+  EXPECT_EQ(player.Require("Ants/Sights")->Position(), aim);
+  WALK("wait 0.3 \n expect free \n expect active Ants/Sights");
+}
+
+TEST_F(LevelPuzzleTest, AFastGunReachesEveryWaypointAndTurnsBackAtTheEnd) {
+  OpenAnts(R"("speed": 100, "isCircular": false)");
+  WALK(R"(until field Ants AntMGController.currentIndex 5
+          until field Ants AntMGController.inReverse true
+          expect field Ants AntMGController.currentIndex 4)");
+}
+
+}  // namespace
+}  // namespace tests
