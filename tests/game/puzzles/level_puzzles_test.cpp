@@ -109,6 +109,25 @@ TEST_F(LevelPuzzleTest, AScrapWaitsForItsCueThenStaysOnTheTableOrGlidesBackWitho
   EXPECT_EQ(finishes, 0);
 }
 
+TEST_F(LevelPuzzleTest, APieceThatIsHeldWhenItsBoardIsSwitchedOffGoesBack) {
+  OpenWith(R"({"name": "Boards", "children": [
+      {"use": "puzzles/torn_picture/board.json"}, {"use": "bench/tiles.json"}]})");
+  const Ref<Node> picture = player.Require("TornPicture"), tiles = player.Require("Tiles");
+  for (const std::string name : {"Scrap1", "SunTile"}) {
+    picture->SetActive(name == "Scrap1");
+    tiles->SetActive(name == "SunTile");
+    const Ref<Node> piece = player.Require(name);
+    const Vec3 home = piece->LocalPosition();
+    WALK("press " + name + "\n move BenchZone in 0.4");
+    EXPECT_GT(Distance(piece->LocalPosition(), home), 1) << name;
+    WALK(R"(call Boards SetActive false
+            release
+            call Boards SetActive true)");
+    EXPECT_NEAR(Distance(piece->LocalPosition(), home), 0, 1e-3) << name;
+    EXPECT_TRUE(piece->Get<Collider>()->IsRunning()) << name;
+  }
+}
+
 TEST_F(LevelPuzzleTest, ASlowClickLeavesATileAsItLay) {
   OpenWith(R"({"use": "bench/tiles.json"})");
   WALK(R"(press SunTile
