@@ -22,7 +22,8 @@ if(LATCHKEY_SANITIZE)
 endif()
 
 if(LATCHKEY_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Clang 14 cannot check function types in coroutines.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(LLD ld.lld)

@@ -11,11 +11,14 @@ void Inbox::Deliver(float seconds) {
   for (const Letter& letter : TakeDue(seconds)) Guarded(nullptr, letter.delivery);
 }
 
-// The letters are dropped outside the lock, because a dropped Reply posts its failure.
+// A dropped Reply posts its failure, so the letters are dropped outside the lock, and in rounds.
 void Inbox::Clear() {
-  std::vector<Letter> dropped;
-  const std::scoped_lock lock(mutex);
-  dropped.swap(waiting);
+  for (bool more = true; more;) {
+    std::vector<Letter> dropped;
+    const std::scoped_lock lock(mutex);
+    dropped.swap(waiting);
+    more = !dropped.empty();
+  }
 }
 
 std::vector<Inbox::Letter> Inbox::TakeDue(float seconds) {
