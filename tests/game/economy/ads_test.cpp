@@ -147,7 +147,7 @@ TEST_F(AdsTest, APosterShowsOnlyWhatItsNetworksAllow) {
 TEST_F(AdsTest, TheBannerOfferNamesAndGrantsTheTunedHours) {
   Publish(R"({"remove_banner": {"durationOfTurnOff": 0.5}})");
   WALK(kStarted);
-  WALK("call Ads ActivateRemoveBannerForXOffer\nwait 0.4");
+  WALK("level Test_1\ncall Ads ActivateRemoveBannerForXOffer\nwait 0.4");
   const Ref<Node> text = player.Require("OfferRemoveBanner/Frame/Visuals/Panel/Text");
   EXPECT_THAT(text->Get<Label>()->Text(), HasSubstr("for 0.5 hours"));
 
