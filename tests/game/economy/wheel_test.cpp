@@ -22,7 +22,8 @@ class WheelTest : public EconomyTest {
 };
 
 TEST(WheelRules, AWheelNearAFieldsEdgeIsNudgedTowardsAMiddle) {
-  const std::pair<float, float> cases[] = {{90, 3}, {95, 3.1f}, {100, 3}, {44.5f, 2.9f}, {-5, 2.9f}};
+  const std::pair<float, float> cases[] = {
+      {90, 3}, {95, 3.1f}, {100, 3}, {44.5f, 2.9f}, {-5, 2.9f}};
   for (const auto& [angle, deceleration] : cases) {
     EXPECT_FLOAT_EQ(GetAdjustedDeceleration(3, angle), deceleration) << angle;
   }
