@@ -1,5 +1,7 @@
 #include "platform/desktop/drawing/rasteriser.h"
 
+#include <SDL_thread.h>
+
 #include "platform/desktop/drawing/image_files.h"
 
 namespace platform {
@@ -42,12 +44,14 @@ void Rasteriser::Work() {
   while (true) {
     std::unique_lock lock(mutex);
     wake.wait(lock, [this] { return closing || !waiting.empty(); });
-    if (closing) return;
+    if (closing) break;
     std::packaged_task<Pixels()> task = std::move(waiting.front());
     waiting.pop_front();
     lock.unlock();
     task();
   }
+  // The decoders keep their last error for each thread.
+  SDL_TLSCleanup();
 }
 
 }  // namespace platform
