@@ -88,11 +88,6 @@ void PuzzleTablePlace_G_4::Describe(Type<PuzzleTablePlace_G_4>& type) {
   type.Fields(FIELD(puzzlePiece));
 }
 
-void Scroller_G_4::OnStart() {
-  marginLeft = 0;
-  marginRight = RightMarginFor(kTiles);
-}
-
 void Scroller_G_4::FitToLength() {
   constexpr float kHalfTile = 0.77f;
   const int tiles = node->ChildCount();

@@ -6,7 +6,7 @@ namespace game::worlds_a_k {
 
 using namespace level_puzzles;
 
-// Fifteen picture tiles, from a tray that scrolls by two arrows. Besides dragging a tile, the
+// Up to fifteen picture tiles, from a tray that scrolls by two arrows. Besides dragging a tile, the
 // player can tap it and then tap where it should go.
 class PuzzleController_G_4 : public TrayPuzzle {
  public:
@@ -49,7 +49,7 @@ class PuzzleTablePlace_G_4 : public TrayPlace {
 
 // Shows seven tiles at a time, and centres them when there are no more than that.
 class Scroller_G_4 : public Tray {
-  void OnStart() override;
+  void OnStart() override { FitToLength(); }
   void FitToLength() override;
 };
 
