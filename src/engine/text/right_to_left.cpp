@@ -51,7 +51,8 @@ bool IsShapedRightToLeft(std::u32string_view characters) {
 }
 
 bool IsUnshapedArabic(char32_t character) {
-  constexpr char32_t kFirstLetter = U'\u0621', kLastLetter = U'\u064A', kStretcher = U'\u0640';
+  // The lone hamza, just before these, joins nothing, so shaping leaves it as it is.
+  constexpr char32_t kFirstLetter = U'\u0622', kLastLetter = U'\u064A', kStretcher = U'\u0640';
   return character >= kFirstLetter && character <= kLastLetter && character != kStretcher;
 }
 

@@ -4,6 +4,7 @@
 #include "game/economy/ads/ads_manager.h"
 #include "game/economy/ads/remove_banner_for_x_controller.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/shell/localization/localize_me.h"
 #include "game/shell/sound/sound_manager.h"
 
 namespace game::economy {
@@ -32,13 +33,12 @@ void RemoveBannerOfferDialog::WatchVideoButtonClicked() {
 
 void RemoveBannerOfferDialog::LocalizedText() {
   constexpr std::string_view kOpening = "[x]", kClosing = "[y]";
-  const std::string& text = dialog_text->Text();
-  const std::size_t opening = text.find(kOpening), closing = text.find(kClosing);
-  if (opening == std::string::npos || closing == std::string::npos) return;
-  // In a right-to-left text the markers have changed places.
-  const auto [first, last] = std::minmax(opening, closing);
-  const std::string span = text.substr(first, last - first + kClosing.size());
-  dialog_text->SetText(ReplaceAll(text, span, fmt::format("{:g}", OfferedHours())));
+  // Not the label's own text: shaping for right to left takes the markers apart.
+  std::string text = dialog_text->node->Get<shell::LocalizeMe>()->textContainer->textData;
+  const std::size_t opening = text.find(kOpening), closing = text.find(kClosing, opening);
+  if (closing == std::string::npos) return;
+  text.replace(opening, closing + kClosing.size() - opening, fmt::format("{:g}", OfferedHours()));
+  shell::ShowText(*dialog_text, text);
 }
 
 void RemoveBannerOfferButton::Describe(Type<RemoveBannerOfferButton>& type) {
