@@ -1,3 +1,4 @@
+#include "lab/checks/language_checks.h"
 #include "lab/checks/level_checks.h"
 #include "lab/lint.h"
 
@@ -6,6 +7,7 @@ namespace lab {
 const List<ContentCheck>& ContentChecks() {
   static const List<ContentCheck> checks = {
       // One line for each file in checks/.
+      CheckLanguages,
       CheckLevels,
   };
   return checks;
