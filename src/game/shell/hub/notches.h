@@ -6,7 +6,7 @@
 namespace game::shell {
 
 // How far the interface keeps from the left and right edges of a screen, which like its safe area
-// is given in pixels. Nothing for a screen that gives no reason to change the insets.
+// is given in pixels. Nothing for a screen that needs no insets.
 std::optional<Edges> NotchInsets(Vec2 screen, Rect safeArea, int systemLevel);
 
 }  // namespace game::shell

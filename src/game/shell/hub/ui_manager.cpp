@@ -140,9 +140,8 @@ void UIManager::OnFrame() {
 void UIManager::FixNotches() {
   const Device& device = Outside<Device>();
   const auto insets = NotchInsets(CurrentScreen().size, device.SafeArea(), device.SystemLevel());
-  if (!insets) return;
   for (const Ref<Node>& panel : {middlePanel, introPanel, mainPanelAssetBar}) {
-    if (panel) panel->Get<Box>()->SetMargins(*insets);
+    if (panel) panel->Get<Box>()->SetMargins(insets.value_or(Edges{}));
   }
 }
 
