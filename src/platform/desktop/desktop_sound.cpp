@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -105,12 +107,26 @@ class DesktopSound : public engine::SoundOutput {
   Voice lastVoice = 0;
 };
 
+// Without a sound card the system's sound library complains at length on the standard error stream,
+// which is therefore shut meanwhile.
+bool OpenDeviceQuietly() {
+  const int console = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+  dup2(console, STDERR_FILENO);
+  close(console);
+  return opened;
+}
+
 }  // namespace
 
 void ProvideDesktopSound(engine::Host& host) {
-  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
-  if (!opened) return engine::Log("No sound device ({}); playing silently", SDL_GetError());
+  if (!OpenDeviceQuietly()) {
+    return engine::Log("No sound device ({}); playing silently", SDL_GetError());
+  }
   host.Provide<engine::SoundOutput, DesktopSound>();
 }
 
