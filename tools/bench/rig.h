@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/graphics/stage.h"
+#include "lab/walk.h"
+#include "platform/desktop/drawing/gl_renderer.h"
+#include "platform/desktop/window.h"
+
+namespace bench {
+
+using namespace engine;
+
+// A benchmark whose set-up has failed would measure nothing, so a failure ends the run.
+template <class T>
+Result<T> Must(Result<T> result) {
+  if (!result) throw Fault(result.Error());
+  return result;
+}
+
+inline void Walk(lab::Player& player, const std::string& script) {
+  Must(lab::RunWalk(player, script, "benchmark"));
+}
+
+// A current GL context and a surface the size of the default window; it needs no display.
+struct Target {
+  std::unique_ptr<platform::Window> context = std::move(*Must(platform::Window::OpenOffscreen()));
+  platform::GlSurface surface{Screen().size, platform::GlSurface::Stencil::With};
+};
+
+// Does for a World what the window does, but waits for every image and for the last pixel.
+class Viewer {
+ public:
+  // Says whether the picture had changed, and so was drawn.
+  bool Show(World& world) {
+    world.Get<Stage>().Compose(frame);
+    renderer.textures.Update(frame, platform::TextureCache::Patience::Endless);
+    if (!renderer.HasNews(frame)) return false;
+    renderer.Draw(frame, &target.surface);
+    glFinish();
+    return true;
+  }
+
+ private:
+  Target target;
+  platform::GlRenderer renderer;
+  Frame frame;
+};
+
+}  // namespace bench
