@@ -40,6 +40,10 @@ void LeaveTutorial() {
   tutorial->levelName.clear();
 }
 
+void StopHand() {
+  if (HintHandController::instance) HintHandController::instance->StopHint();
+}
+
 }  // namespace
 
 void MainMenuScreen::Describe(Type<MainMenuScreen>& type) {
@@ -82,6 +86,8 @@ void MainMenuScreen::OnStart() {
 
 void MainMenuScreen::OnEnable() {
   NotificationRewardScreen::OnEnable();
+  // The hand is drawn above everything, and would point at Play through a dialog.
+  UIManager::instance->showDialog.Add(this, [](DialogIDs) { StopHand(); });
   LeaveTutorial();
   if (!Stored().Has(keys::kFirstPlay)) Stored().SetInt(keys::kFirstPlay, 1);
   ShowLevelNumber();
@@ -93,6 +99,7 @@ void MainMenuScreen::OnEnable() {
 
 void MainMenuScreen::OnDisable() {
   NotificationRewardScreen::OnDisable();
+  if (UIManager::instance) UIManager::instance->showDialog.RemoveAll(this);
   DisablePlayButtonHint();
 }
 
@@ -175,7 +182,7 @@ void MainMenuScreen::EnablePlayButtonHint() { playButtonHintAllowed = true; }
 void MainMenuScreen::DisablePlayButtonHint() {
   playButtonHintAllowed = false;
   Cancel(&MainMenuScreen::FirstPlayHelp);
-  if (HintHandController::instance) HintHandController::instance->StopHint();
+  StopHand();
 }
 
 void MainMenuScreenButtonAnimations::OnEnable() { Start(BringInButtons()); }
