@@ -109,6 +109,25 @@ TEST_F(RemoteSettingsTest, PromotedGamesCannotReachOutsideTheirFolderOrOpenAnyth
   }
 }
 
+TEST_F(RemoteSettingsTest, TheLastDialogPromotesOnlyTheGamesItCanSafelyLinkTo) {
+  ASSERT_TRUE(player.host.Get<DataFiles>().Write(
+      "IconImages/owl.png", R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)"));
+  Publish(R"({"cross_promo": {"crossDatas": [
+      {"gameName": "Shell", "linkUrl_gplay": "file:///bin/sh", "fileName": "owl"},
+      {"gameName": "The Owl's Attic", "linkUrl_gplay": "https://games.test/owl", "fileName": "owl"}]}})");
+  WALK(R"(store introShown yes
+          store TutorialCompleted yes
+          wait 3
+          call UIManager ShowDialog AllLevelsCompletedDialog
+          wait 0.3
+          expect not active Game1
+          expect not active Game3
+          expect text Game2 "The Owl's Attic"
+          expect tidy
+          tap Game2
+          expect link https://games.test/owl)");
+}
+
 TEST_F(RemoteSettingsTest, OnlyAPlayerWhoAskedToRateIsSentToTheStoreWhenNoCardShows) {
   player.Wait(0.5f);
   const auto details = LoadAsset<GameDetails>("services/game_details.json");
