@@ -55,6 +55,17 @@ TEST_F(DownloadTest, TheWallLeadsThroughALostServerToADownloadedRoomThatStays) {
           tap AdditionalContentConnectToInternetDialog/Frame/Visuals/Panel/Menu
           until dialog MainMenu)");
 
+  // The level choice meets the same wall.
+  WALK(R"(online
+          wait 2
+          tap LevelsButton
+          wait 0.3
+          tap PlayLevel
+          wait 1
+          expect field UIManager UIManager.openedDialogs ["AdditionalContentWifiDialog"]
+          back
+          until dialog MainMenu)");
+
   const std::string openWall = R"(until dialog MainMenu
                                   wait 2
                                   tap PlayButton
