@@ -48,6 +48,7 @@ TEST_F(RemoteSettingsTest, WhateverArrivesTheGameStartsWithItsWallet) {
       R"({"levels_order": "{", "user_inventory": "{", "cross_promo": 3, "in_game_ads_settings": "[]"})",
       R"({"levels_order": {"levelNames": [1]}, "churn": {}, "user_inventory": {"coinsBalance": -5}})",
       fmt::format(R"({{"{}": {{"remoteConfigId": 1e99}}}})", rewardKey),
+      fmt::format(R"({{"{}": {{"probability": 5, "rewards": []}}}})", rewardKey),
   };
   for (const std::string& document : documents) {
     SCOPED_TRACE(document);
@@ -60,6 +61,24 @@ TEST_F(RemoteSettingsTest, WhateverArrivesTheGameStartsWithItsWallet) {
     EXPECT_EQ(LevelReward()->GetJson(), reward);
     EXPECT_THAT(player.history["fault"], IsEmpty());
   }
+}
+
+TEST_F(RemoteSettingsTest, HostileSettingsLeaveARoomToPlayAndItsRewardToEarn) {
+  Save().SetString("LocalUserInventory", kWallet);
+  Publish(R"({"levels_order": {"levelNames": ["Nowhere", "../Test_1"]},
+              "level_finished_reward": {"rewards": []}})");
+  WALK(R"(mount tests/fixtures/level
+          until error holds no reward
+          until dialog MainMenu
+          wait 2
+          tap PlayButton
+          until playing Test_1
+          level Test_2
+          tap Door
+          until dialog LevelDone
+          restart
+          until error holds no reward)");
+  EXPECT_EQ(Balances(), "37 8 9");
 }
 
 TEST_F(RemoteSettingsTest, ASlowOrUnavailableServiceDoesNotHoldTheGameUp) {

@@ -10,4 +10,11 @@ void RewardableItem::Describe(Type<RewardableItem>& type) {
   type.Base<TunableAsset>().Fields(FIELD(probability), FIELD(rewards));
 }
 
+void RewardableItem::LoadFromJson(std::string_view json) {
+  const std::string before = GetJson();
+  if (!MergeInto(*this, json) || !rewards.empty()) return;
+  LogError("{} keeps its values, as its JSON holds no reward", Where());
+  MergeInto(*this, before);
+}
+
 }  // namespace game::economy

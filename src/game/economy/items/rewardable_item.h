@@ -18,6 +18,9 @@ class RewardableItem : public TunableAsset {
 
   static void Describe(Type<RewardableItem>& type);
 
+  // Also refuses a text that would leave the gift without an entry.
+  void LoadFromJson(std::string_view json) override;
+
   float probability = 0;  // its weight on the prize wheel
   List<OneReward> rewards;
 };
