@@ -4,6 +4,7 @@
 #include "engine/host/stored_settings.h"
 #include "lab/pack.h"
 #include "lab/walk.h"
+#include "platform/services/data_folder.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 #include "support/web_server.h"
@@ -18,7 +19,7 @@ class DownloadTest : public testing::Test {
     lab::Player packer(
         {.contentFolders = {app::SourceFolder() + "/content",
                             app::SourceFolder() + "/tests/fixtures/services/download"}});
-    lab::MakePacks(packer.host, {{"Far_3", "Far_4"}, Folder("packs"), Folder("content")});
+    packs = lab::MakePacks(packer.host, {{"Far_3", "Far_4"}, Folder("packs"), Folder("content")});
     server.PutFolder(Folder("packs"));
   }
 
@@ -37,6 +38,7 @@ class DownloadTest : public testing::Test {
 
   TemporaryFolder scratch;
   WebServer server;
+  List<ContentPack> packs;
   std::optional<lab::Player> player;
 };
 
@@ -77,10 +79,24 @@ TEST_F(DownloadTest, TheWallLeadsThroughALostServerToADownloadedRoomThatStays) {
                                   expect tidy
                                   )";
   WALK(openWall);
+
+  // The server is back, but drops the connection in the middle of the second room.
   server.SetDown(false);
+  const std::string lastPack = packs.back().FileName();
+  server.Put(lastPack, {.body = platform::ReadWholeFile(Folder("packs") + "/" + lastPack).value(),
+                        .cutAfter = packs.back().size / 2});
+  const Result<> cut = lab::RunWalk(*player, R"(tap Failure/Download
+                                                until active Failure
+                                                expect stored LevelDownloadStateCell_TFar_3 Downloaded
+                                                expect stored LevelDownloadStateCell_TFar_4 NotDownloaded
+                                                wait 0.5)",
+                                    "cut");
+  ASSERT_TRUE(cut) << cut.Error();
+
+  server.PutFolder(Folder("packs"));
   const Result<> recovered = lab::RunWalk(*player, R"(tap Failure/Download
                                                       until dialog MainMenu
-                                                      expect stored LevelDownloadStateCell_TFar_3 Downloaded
+                                                      expect stored LevelDownloadStateCell_TFar_4 Downloaded
                                                       wait 2
                                                       tap PlayButton
                                                       until playing Far_2

@@ -73,7 +73,7 @@ TEST_F(NotificationsTest, RemindersFollowTheWalletAndTheChurnFlag) {
 
 TEST_F(NotificationsTest, ATappedPayloadPaysEachOfItsTagsOnce) {
   WALK("until dialog MainMenu");
-  const std::string before = Wallet().GetJson();
+  const int coins = Wallet().coinsBalance, hints = Wallet().hintsBalance;
   WALK(R"(pause
           notification churn_notif_1free_coins_notif_1
           resume
@@ -87,10 +87,9 @@ TEST_F(NotificationsTest, ATappedPayloadPaysEachOfItsTagsOnce) {
           back
           until not dialog RewardDialog
           expect stored churn_notif_reward 2)");
-  const std::string after = Wallet().GetJson();
-  EXPECT_NE(after, before);
   WALK("pause\nresume\nwait 1\nexpect not dialog RewardDialog\nexpect dialog MainMenu");
-  EXPECT_EQ(Wallet().GetJson(), after);
+  EXPECT_EQ(Wallet().coinsBalance, coins + 100);
+  EXPECT_EQ(Wallet().hintsBalance, hints + 2);
 }
 
 TEST_F(NotificationsTest, EmojiTypesMatchTheirResource) {
