@@ -165,7 +165,7 @@ TEST(Notches, InsetsFollowTheScreensShapeAndSafeArea) {
   const Case cases[] = {
       {{2050, 1000}, 0, 27, Vec2(112)},    {{2000, 1000}, 0, 27, std::nullopt},
       {{2688, 1242}, 90, 28, Vec2(20)},    {{2100, 1000}, 0, 28, std::nullopt},
-      {{1344, 700}, 50, 28, Vec2(100, 0)},
+      {{1344, 700}, 50, 28, Vec2(100, 0)}, {{2400, 720}, 0, 28, Vec2(176)},
   };
   for (const Case& c : cases) {
     const auto insets = NotchInsets(c.screen, {{c.safeLeft, 0}, c.screen}, c.systemLevel);

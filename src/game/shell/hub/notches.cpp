@@ -1,5 +1,7 @@
 #include "game/shell/hub/notches.h"
 
+#include "game/shell/visual/screen_fitting.h"
+
 namespace game::shell {
 namespace {
 
@@ -23,7 +25,8 @@ Edges Sides(float left, float right) { return {.left = left, .right = right}; }
 }  // namespace
 
 std::optional<Edges> NotchInsets(Vec2 screen, Rect safeArea, int systemLevel) {
-  const float aspect = screen.x / screen.y;
+  // The interface lies between the side bars, so what they take is not inset again.
+  const float aspect = std::min(screen.x / screen.y, kWidestAspect);
   const float aspectX = screen.x / kReferenceWidth;
   Log("screen w - {} h - {}", screen.x, screen.y);
   Log("safe area: {} to {}", safeArea.min.x, safeArea.max.x);

@@ -7,7 +7,6 @@ namespace game::shell {
 namespace {
 
 constexpr float kNarrowestAspect = 1.33f;
-constexpr float kWidestAspect = 2.415459f;
 constexpr float kWideScreenAspect = 1.77f;
 
 // The share of the screen's width and height that the view takes.

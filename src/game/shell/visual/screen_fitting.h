@@ -8,6 +8,9 @@ class Camera;
 
 namespace game::shell {
 
+// A wider screen gets bars at its sides.
+inline constexpr float kWidestAspect = 2.415459f;
+
 // Puts bars beside its camera's view on screens that are narrower or wider than the rooms allow.
 class FixIphoneXCamera : public Component {
   void OnFrame() override;
