@@ -120,6 +120,29 @@ TEST_F(DownloadTest, TheWallLeadsThroughALostServerToADownloadedRoomThatStays) {
           until dialog LevelDone)");
 }
 
+TEST_F(DownloadTest, TheWallAsksForSpaceFirstAndWarnsOfMobileData) {
+  WALK(R"(network MobileData
+          space 99
+          until playing Far_1
+          wait 1
+          tap Door
+          until dialog LevelDone
+          wait 3
+          back
+          until dialog AdditionalContentClearSpaceDialog
+          wait 3
+          tap AdditionalContentClearSpaceDialog/Frame/Visuals/Panel/Menu
+          until dialog MainMenu
+          space 100
+          wait 2
+          tap PlayButton
+          until dialog AdditionalContentMobileDataDialog
+          wait 0.5
+          tap Ask/Download
+          until dialog MainMenu
+          expect stored LevelDownloadStateCell_TFar_4 Downloaded)");
+}
+
 TEST_F(DownloadTest, TheConnectionAndTheFreeSpaceDecideWhatIsFetchedAhead) {
   const std::pair<const char*, int> cases[] = {{"offline", 0},
                                                {"space 4", 0},
