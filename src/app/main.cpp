@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_sound.h"
 #include "platform/desktop/drawing/image_files.h"
 #include "platform/desktop/game_loop.h"
+#include "platform/desktop/heap.h"
 #include "platform/desktop/mounted_files.h"
 
 namespace {
@@ -91,6 +92,7 @@ Result<> Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::ShareOneHeap();
   Options options;
   options.services.versionName = app::VersionName();
   CLI::App cli("Latchkey, an escape-room game.");

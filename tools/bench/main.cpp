@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/desktop_sound.h"
 #include "platform/desktop/game_loop.h"
+#include "platform/desktop/heap.h"
 #include "platform/desktop/mounted_files.h"
 
 namespace bench {
@@ -68,6 +69,7 @@ BENCHMARK(FirstFrameBare)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace bench
 
 int main(int argc, char** argv) try {
+  platform::ShareOneHeap();
   if (argc == 3 && argv[1] == bench::kLaunchGame) bench::LaunchGame(argv[2]);
   if (argc == 3 && argv[1] == bench::kLaunchBare) bench::LaunchBare();
   benchmark::Initialize(&argc, argv);
