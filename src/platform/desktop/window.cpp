@@ -10,22 +10,23 @@ namespace {
 
 constexpr IVec2 kSmallestSize{320, 240};
 
-// Left to choose, the library falls back on a driver that shows nothing.
-bool HasFallenBack() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-}
-
-// Without one of these the library would try each of its drivers, and some complain aloud.
-bool IsDisplayNamed() {
-  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") ||
-         SDL_GetHint(SDL_HINT_VIDEODRIVER);
+// The video drivers whose display is named. Left to choose, the library would try each of its
+// drivers: some complain aloud, and the last shows nothing.
+std::string NamedDrivers() {
+  if (const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER)) return chosen;
+  const bool x11 = SDL_getenv("DISPLAY"), wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (x11) return wayland ? "x11,wayland" : "x11";
+  return wayland ? "wayland" : "";
 }
 
 }  // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(const Options& options) {
-  if (!IsDisplayNamed()) return Failure{"there is no display"};
+  const std::string drivers = NamedDrivers();
+  if (drivers.empty()) return Failure{"there is no display"};
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  // Where there is no graphics driver, EGL says so; GLX ends the process with a protocol error.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   // Each kind of pointer is read as it is, not as an imitation of the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -46,7 +47,6 @@ Result<std::unique_ptr<Window>> Window::Create(const Options& options, unsigned 
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     return Failure{fmt::format("there is no display ({})", SDL_GetError())};
   }
-  if (HasFallenBack()) return Failure{"there is no display"};
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
