@@ -37,6 +37,20 @@ TEST(LintTest, ReportsEachMistakeOnceAndChecksTemplatesWhereTheyAreUsed) {
   EXPECT_THAT(mistakes, testing::Not(testing::Contains(HasSubstr("must be given"))));
 }
 
+TEST(LintTest, NamesTheListOfAnItemWithAMissingFileOrSortingLayer) {
+  Host host;
+  host.Provide<ContentFiles, platform::MemoryFiles>().files = {
+      {"main.json", R"({"components": [{"type": "SortingLayers", "names": ["Front"]}]})"},
+      {"room.items.json", R"({"items": [{"file": "creak.ogg"},
+          {"name": "Door", "components": [{"type": "Sprite", "sortingLayer": "Frnot"}]}]})"},
+  };
+  platform::ProvideHeadless(host);
+  const auto mistakes = lab::Lint(app::GameRegistry(), host);
+  EXPECT_THAT(mistakes, testing::Contains(HasSubstr("room.items.json: item creak: no file")));
+  EXPECT_THAT(mistakes,
+              testing::Contains(testing::ContainsRegex("room.items.json: .*Door.*Frnot")));
+}
+
 using RegistryTest = GameTest;
 
 // With nothing wired up most components complain; none may crash or hang.

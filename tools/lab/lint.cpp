@@ -2,6 +2,8 @@
 
 #include "app/start.h"
 #include "engine/content/item_index.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sorting_layers.h"
 #include "engine/host/content_files.h"
 
 namespace lab {
@@ -24,33 +26,47 @@ class Linter {
     }
     // Expanding shows which of them are templates; those are checked where they are used.
     for (const std::string& address : addresses) (void)assets.Expanded(address);
-    const List<ContentItem> items = ItemsIn(files);
+    const Table<List<ContentItem>> lists = ItemListsIn(files);
     addresses.RemoveIf([&](const std::string& address) { return assets.WasUsed(address); });
 
     if (addresses.Remove(app::kMainScene)) Check(app::kMainScene);
     for (const std::string& address : addresses) {
       if (const Ref<Node> built = Check(address)) built->DestroyNow();
     }
-    for (const ContentItem& item : items) Check(item);
+    for (const auto& [file, items] : lists) {
+      for (const ContentItem& item : items) Check(file, item);
+    }
   }
 
  private:
-  List<ContentItem> ItemsIn(const List<std::string>& files) {
-    List<ContentItem> all;
+  Table<List<ContentItem>> ItemListsIn(const List<std::string>& files) {
+    Table<List<ContentItem>> lists;
     for (const std::string& file : files) {
       if (!file.ends_with(kItemListEnding)) continue;
       const auto items = ReadItemList(file, assets, world.host.Get<ContentFiles>());
       if (!items) LogError("{}", items.Error());
-      if (items) all.insert(all.end(), items->begin(), items->end());
+      if (items) lists[file] = *items;
     }
-    return all;
+    return lists;
   }
 
-  void Check(const ContentItem& item) {
+  void Check(const std::string& list, const ContentItem& item) {
     if (item.node) {
-      Content().Instantiate(item)->DestroyNow();
-    } else {
-      Content().Load<Asset>(item);
+      const Ref<Node> built = Content().Instantiate(item);
+      CheckSortingLayers(list, *built);
+      built->DestroyNow();
+    } else if (const auto loaded = assets.Load(item.file, TypeOf<Asset>()); !loaded) {
+      LogError("{}: item {}: {}", list, item.address, loaded.Error());
+    }
+  }
+
+  void CheckSortingLayers(const std::string& file, const Node& built) {
+    if (!layers) layers = world.Root().GetBelow<SortingLayers>(Inactive::Include);
+    if (!layers) return;
+    for (const Ref<Renderer>& renderer : built.GetAllBelow<Renderer>(Inactive::Include)) {
+      if (layers->names.Contains(renderer->sortingLayer)) continue;
+      LogError("{}: {}: no sorting layer \"{}\"{}", file, renderer->Where(), renderer->sortingLayer,
+               DidYouMean(renderer->sortingLayer, layers->names));
     }
   }
 
@@ -81,11 +97,15 @@ class Linter {
   Ref<Node> Check(const std::string& address) {
     const Ref<Template> pattern = assets.Load<Asset>(address).As<Template>();
     // A template may also stand for a list, which means something only where it is used.
-    return pattern && !pattern->node.IsArray() ? pattern->Instantiate() : nullptr;
+    if (!pattern || pattern->node.IsArray()) return nullptr;
+    const Ref<Node> built = pattern->Instantiate();
+    if (built) CheckSortingLayers(address, *built);
+    return built;
   }
 
   World& world;
   Assets& assets;
+  Ref<SortingLayers> layers;  // the main scene's
 };
 
 }  // namespace
