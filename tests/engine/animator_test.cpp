@@ -193,7 +193,8 @@ TEST_F(Animation, MistakesAreNamedEvenOnANodeThatNeverRuns) {
       {R"("tracks": {"angle": [[0, 0, "OutQuod"]]})", "OutQuad"},
       {R"("events": [{"at": 0, "target": "Glow", "call": "Rung"}])", R"(did you mean "Ring"?)"},
       {R"("events": [{"call": "Destroy"}])", R"(a time "at")"},
-      {R"("speedParameter": "pace")", R"(no parameter "pace")"}};
+      {R"("speedParameter": "pace")", R"(no parameter "pace")"},
+      {R"("speedParameter": "pace")", ".json: line "}};
   for (const auto& [clip, complaint] : cases) {
     MakeAnimator(fmt::format(R"({{"states": {{"Idle": {{{}}}}}}})", clip), false);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(complaint))) << clip;
