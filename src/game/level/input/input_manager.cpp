@@ -31,6 +31,10 @@ void InputManager::Describe(Type<InputManager>& type) {
   type.Fields(FIELD(staticCamera), FIELD(UI_blocker), FIELD(levelZ), FIELD(clickDelta))
       .Operations(OPERATION(EnableInputs), OPERATION(DisableInputs),
                   OPERATION(DisableInputsForDuration), OPERATION(DisableInputsForAnimationTime),
+                  OPERATION_AS("DisableInputsForAnimationTime",
+                               [](InputManager& input, const AnimationClip& clip) {
+                                 input.DisableInputsForAnimationTime(clip);
+                               }),
                   OPERATION(ForceRelease), OPERATION(MiniGameSkipped));
 }
 

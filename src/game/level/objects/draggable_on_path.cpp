@@ -21,7 +21,15 @@ void DraggableOnLineObject::Describe(Type<DraggableOnLineObject>& type) {
   type.Base<InteractableObject>()
       .Fields(FIELD(xIsPreferred), FIELD(startPosition), FIELD(endPosition),
               FIELD(myCurrentPosition))
-      .Operations(OPERATION(ReturnToStartPosition), OPERATION(UpdatePositionInEditor));
+      .Operations(OPERATION(ReturnToStartPosition), OPERATION(UpdatePositionInEditor),
+                  OPERATION(Reset));
+}
+
+void DraggableOnLineObject::Reset() {
+  myCurrentPosition = node->Position();
+  startPosition = myCurrentPosition - Vec3(1, 0, 0);
+  endPosition = myCurrentPosition + Vec3(1, 0, 0);
+  Log("Reset");
 }
 
 void DraggableOnLineObject::OnStart() {
@@ -55,7 +63,14 @@ void DraggableOnBezierObject::Describe(Type<DraggableOnBezierObject>& type) {
   type.Base<InteractableObject>()
       .Fields(FIELD(startPoint), FIELD(endPoint), FIELD(startTangent), FIELD(endTangent),
               FIELD(precision), FIELD(drawLine), FIELD(bezierFollowType))
-      .Operations(OPERATION(ReturnToStartPosition));
+      .Operations(OPERATION(ReturnToStartPosition), OPERATION(Reset));
+}
+
+void DraggableOnBezierObject::Reset() {
+  startPoint = node->Position();
+  endPoint = startPoint + Vec3(1, 0, 0);
+  startTangent = Lerp(startPoint, endPoint, 0.25f);
+  endTangent = Lerp(startPoint, endPoint, 0.75f);
 }
 
 void DraggableOnBezierObject::OnStart() {

@@ -13,6 +13,8 @@ class DraggableOnLineObject : public InteractableObject {
   void MouseDrag(Vec3 position) override;
   void ReturnToStartPosition() { node->SetPosition(objectStartPosition); }
   void UpdatePositionInEditor() { node->SetPosition(myCurrentPosition); }
+  // For authors: lays a level segment through the node.
+  void Reset();
 
  private:
   void OnStart() override;
@@ -39,6 +41,8 @@ class DraggableOnBezierObject : public InteractableObject {
   void MouseDown(Vec3 position) override;
   void MouseUp(Vec3 position, bool isClick) override;
   void ReturnToStartPosition() { node->SetPosition(objectStartPosition); }
+  // For authors: lays a straight path to the right of the node.
+  void Reset();
 
  private:
   void OnStart() override;

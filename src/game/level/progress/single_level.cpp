@@ -32,7 +32,8 @@ void SingleLevel::Describe(Type<SingleLevel>& type) {
               FIELD(levelIndex), FIELD(levelWorld), FIELD(interactablesNames), FIELD(zoomZoneNames),
               FIELD(reactionIds), FIELD(taskCollection), FIELD(levelDescription),
               FIELD(downloadState), FIELD(levelState), FIELD(maxPoints), FIELD(maxPointsTime),
-              FIELD(zeroPointsTime));
+              FIELD(zeroPointsTime))
+      .Operations(OPERATION(LevelStarted), OPERATION(SaveData), OPERATION(LoadData));
 }
 
 void SingleLevel::OnLoaded() {

@@ -42,8 +42,13 @@ class SingleLevel : public Asset {
   float GetTimeSpentOnLevel() const { return RealTime() - levelStartedTime; }
   int GetPoints(float secondsUsed) const;
 
+  void LevelStarted() {}
   void LevelCompleted();
   void LevelSkipped();
+
+  // Hooks for authors' tools.
+  void SaveData(std::string_view /*path*/) {}
+  void LoadData(std::string_view /*path*/) {}
 
   std::string levelName;  // "Level_F_2": it labels the level's content and sounds
   std::string levelLocalizedName;

@@ -21,7 +21,8 @@ void TaskCollection::Describe(Type<TaskCollection>& type) {
               FIELD(dependentTasks), FIELD(autoFinishTasks), FIELD(hintGroup), FIELD(skipHint),
               FIELD(cameraZoomOnHint))
       .Operations(OPERATION(FinishTask), OPERATION(FinishAutoTasks), OPERATION(FinishTaskForce),
-                  OPERATION(SkipHintForce));
+                  OPERATION(SkipHintForce), OPERATION(DeleteCollection), OPERATION(SaveData),
+                  OPERATION(LoadData));
 }
 
 void TaskCollection::OnLoaded() {

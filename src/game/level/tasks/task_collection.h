@@ -35,6 +35,16 @@ class TaskCollection : public Asset {
   // Makes it unfinished, with every condition as it was authored.
   void ResetProgress();
 
+  // Hooks for authors' tools. The game makes, deletes and stores no collections.
+  static Ref<TaskCollection> CreateNew(const auto& /*world*/, const auto& /*level*/) { return {}; }
+  static Ref<TaskCollection> CopyToNew(const auto& /*world*/, const auto& /*level*/,
+                                       Ref<TaskCollection> /*tcFrom*/) {
+    return {};
+  }
+  void DeleteCollection() {}
+  void SaveData(std::string_view /*path*/) {}
+  void LoadData(std::string_view /*path*/) {}
+
   std::string taskCollectionName;
   std::string reactionID;
   List<SingleTask> tasks;
