@@ -1,8 +1,11 @@
+#include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/graphics/sprite.h"
 #include "game/level/actions/action_to_perform.h"
 #include "game/level/animation/custom_animation_object.h"
 #include "game/level/animation/skeleton_playback.h"
+#include "game/level/kit/pz_scene_calls.h"
+#include "game/level/reactions/reaction_object.h"
 #include "game/level/zoom/zoom_zone_controller.h"
 #include "support/game_test.h"
 
@@ -190,6 +193,111 @@ TEST_F(ComponentsTest, ACloseUpThatLeadsBackToItselfIsMappedOnce) {
   ZoomZoneController::instance->GetZoomZoneTree();
   EXPECT_EQ(ZoomZoneController::instance->GetParentName("Box"), "Cupboard");
   EXPECT_EQ(ZoomZoneController::instance->GetParentName("Vase"), "default");
+}
+
+TEST_F(ComponentsTest, ReactionsDriveEachKindOfAnimationAndKnowHowLongItPlays) {
+  const auto node = Build(R"({ "name": "Figure", "components": [
+    { "type": "Animator", "controller": { "parameters": { "Bow": "trigger", "lit": false, "pose": 0 },
+        "states": { "Idle": {}, "Bowing": {} }, "transitions": ["* -> Bowing if Bow"] } },
+    { "type": "CustomAnimationObject", "animations": { "reactionId": "slide", "timeLength": 0.25,
+        "translateType": "TranslateOut", "translateOffset": [2, 0] } },
+    { "type": "Skeleton", "data": { "bones": { "arm": {} },
+                                    "animations": { "Wave": { "arm:angle": [[0, 0], [3, 90]] } } } },
+    { "type": "ReactionObject", "reactionEvents": [
+      { "use": "common/react.json:trigger", "with": { "on": "bow", "name": "Bow" } },
+      { "reactionId": "bow", "reactionType": "Animation", "parameterType": "Bool", "parameterName": "lit" },
+      { "reactionId": "bow", "reactionType": "Animation", "parameterType": "Integer",
+        "parameterName": "pose", "parameterValue": "3" },
+      { "use": "common/react.json:animate", "with": { "on": "slide", "delay": 0.25 } },
+      { "reactionId": "wave", "reactionType": "SpineAnimation", "timeScale": 6,
+        "playRandomAnimations": true, "randomAnimationNames": ["Wave"],
+        "playRandomSpineSound": true, "randomSpineSounds": ["CollectSound"] }] }] })");
+  const Animator& animator = *node->Get<Animator>();
+  const ReactionObject& reactions = *node->Get<ReactionObject>();
+  WALK(R"(call Figure InitializeListeners
+          call Reactions InvokeReaction bow
+          call Reactions InvokeReaction slide
+          call Reactions InvokeReaction wave
+          wait 0.8
+          expect sound CollectSound)");
+  EXPECT_EQ(animator.StateName(), "Bowing");
+  EXPECT_TRUE(animator.GetBool("lit"));
+  EXPECT_EQ(animator.GetInteger("pose"), 3);
+  EXPECT_EQ(node->Position().x, 2);
+  EXPECT_FLOAT_EQ(node->Get<Skeleton>()->FindBone("arm")->angle, 90);
+  WALK("call Reactions InvokeReaction bow\n frames 2");
+  EXPECT_FALSE(animator.GetBool("lit"));
+
+  EXPECT_EQ(reactions.CalculateDelay("bow"), 2);
+  EXPECT_EQ(reactions.CalculateDelay("slide"), 0.5f);
+  EXPECT_EQ(reactions.CalculateDelay("wave"), 0.5f);
+}
+
+TEST_F(ComponentsTest, ReactionsHoldAndCloseCloseUpsAndStopASound) {
+  Build(R"({ "name": "Script", "components": [{ "type": "ReactionObject", "reactionEvents": [
+    { "reactionId": "hold", "reactionType": "BlockCloseZoomZone", "blockClickFor": 1 },
+    { "reactionId": "hold", "reactionType": "PlaySound", "soundItem": "CollectSound", "loopSound": true },
+    { "reactionId": "leave", "reactionType": "StopSound", "soundItem": "CollectSound" },
+    { "use": "common/react.json:close_zone", "with": { "on": "leave", "all": true, "forGood": true } }] }] })");
+  WALK(R"(call Script InitializeListeners
+          tap Cupboard
+          until zone Cupboard
+          tap Box
+          until zone Box
+          call Reactions InvokeReaction hold
+          frames 2
+          back
+          wait 2
+          expect zone Box
+          expect hearing CollectSound
+          call Reactions InvokeReaction leave
+          until zone default
+          expect not hearing CollectSound
+          expect field CupboardZone ZoomZoneClickObject.isActive false)");
+}
+
+TEST_F(ComponentsTest, ASimulatorRaisesItsReactionsInARound) {
+  Build(R"({ "name": "Idler", "components": [{ "type": "CustomReaction", "reactionID": "woke" },
+    { "type": "ReactionSimulator", "sessions": [
+      { "each": ["tick", "tock"], "reactionId": "$item", "minPause": 0.5, "maxPause": 0.5 }] }] })");
+  WALK("wait 1.4\n call Idler SetActive false\n wait 1\n call Idler SetActive true\n frames 1");
+  EXPECT_EQ(TakeReactions(), "woke tick tock tick woke");
+}
+
+TEST_F(ComponentsTest, ADragMovesTheCameraUpToItsLimitAndALayerFollowsByItsShare) {
+  Build(R"({ "name": "Stage", "children": [
+    { "name": "Dolly" },
+    { "name": "Hills", "components": [
+      { "type": "ParallaxMove", "cameraTransform": "../Dolly", "speedCoefficient": 0.5 }] },
+    { "name": "Grip", "position": [0, 4, -2], "components": ["InteractableCollection", "BoxCollider",
+      { "type": "ParallaxCameraObject", "cameraTransform": "../Dolly", "limitLeft": -1, "limitRight": 2 }] }] })");
+  WALK(R"(call Grip GetInteractables
+          drag (0, 4) to (-1, 4)
+          expect field Dolly Node.position [1,0,0]
+          drag (0, 4) to (-5, 4)
+          expect field Dolly Node.position [2,0,0]
+          expect field Hills Node.position [1,0,0])");
+}
+
+TEST_F(ComponentsTest, HelpersMoveANodeSwitchCollidersAndFillAndEmptyTheBar) {
+  Build(R"({ "name": "Glue", "components": ["PzHelper", "PzGroupColliderStateControl",
+      { "type": "PzSetPosition", "copyPositionFrom": "Peg" },
+      { "type": "PzOnEnable", "onEnableEvent": [{ "reactionId": "ready" }] }],
+    "children": [{ "name": "Near", "components": ["BoxCollider"],
+                   "children": [{ "name": "Deep", "components": ["BoxCollider"] }] }] })");
+  Build(R"json({ "name": "Peg(Clone)", "position": [3, 1] })json");
+  WALK(R"(expect reaction ready
+          call Glue SetNewPosition
+          expect field Glue Node.position [3,1,0]
+          call Glue ColliderGroupState false
+          expect field Near BoxCollider.enabled false
+          expect field Deep BoxCollider.enabled true)");
+  const auto coin = player.Require("coin");
+  const auto helper = player.Require("Glue")->Get<PzHelper>();
+  helper->AddToAssetbar(coin->Get<InteractableObject>());
+  WALK("until holding coin");
+  helper->RemoveFromAssetbar(coin);
+  WALK("expect not holding coin");
 }
 
 }  // namespace
