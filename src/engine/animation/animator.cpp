@@ -8,7 +8,7 @@ namespace {
 // For a component that did not come straight from content: a clone, or one that code has changed.
 void LinkNow(Linker& linker, Node& node) {
   Reader reader(CurrentAssets(), &node);
-  linker.Link(reader);
+  linker.Link(reader, {});
   reader.LogProblems();
 }
 
@@ -27,7 +27,7 @@ void Animator::SetController(Ref<AnimatorController> value) {
   clips.reset();
 }
 
-void Animator::Link(Reader& reader) {
+void Animator::Link(Reader& reader, const Json& source) {
   if (!controller) return;
   clips = std::make_shared<List<BoundClip>>();
   for (const auto& [name, clip] : controller->states) {
@@ -35,7 +35,7 @@ void Animator::Link(Reader& reader) {
     clips->emplace_back(clip, reader);
     const std::string& parameter = clip.speedParameter;
     if (!parameter.empty() && !controller->parameters.Find(parameter)) {
-      reader.Report({}, NoSuch("parameter", parameter, controller->parameters));
+      reader.Report(source, NoSuch("parameter", parameter, controller->parameters));
     }
   }
   ResetState();

@@ -42,7 +42,7 @@ class Animator : public Component, public Linker {
   bool keepState = false;
 
  private:
-  void Link(Reader& reader) override;
+  void Link(Reader& reader, const Json& source) override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -78,7 +78,7 @@ class ClipPlayer : public Component, public Linker {
   void Advance(float seconds);
 
  private:
-  void Link(Reader& reader) override { bound.emplace(clip, reader); }
+  void Link(Reader& reader, const Json&) override { bound.emplace(clip, reader); }
   void OnEnable() override;
   void OnDisable() override { StopClip(); }
 

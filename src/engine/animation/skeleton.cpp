@@ -26,13 +26,13 @@ void Skeleton::Describe(Type<Skeleton>& type) {
                                }));
 }
 
-void Skeleton::Link(Reader& reader) {
+void Skeleton::Link(Reader& reader, const Json& source) {
   if (!data) return;
   if (!animationName.empty() && !data->animations.Find(animationName)) {
-    reader.Report({}, NoSuch("animation", animationName, data->animations));
+    reader.Report(source, NoSuch("animation", animationName, data->animations));
   }
   if (!skin.empty() && !data->skins.contains(skin)) {
-    reader.Report({}, fmt::format("no skin \"{}\"", skin));
+    reader.Report(source, fmt::format("no skin \"{}\"", skin));
   }
 }
 

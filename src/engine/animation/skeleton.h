@@ -53,7 +53,7 @@ class Skeleton : public Graphic, public Linker {
     bool finished = false;  // its last moment has been shown
   };
 
-  void Link(Reader& reader) override;
+  void Link(Reader& reader, const Json& source) override;
   bool EnsurePosed();
   void Retire(const Playing& playing);
   void Pose(const Playing& playing);

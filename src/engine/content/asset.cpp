@@ -1,7 +1,5 @@
 #include "engine/content/asset.h"
 
-#include <span>
-
 #include "engine/content/assets.h"
 #include "engine/content/linker.h"
 #include "engine/core/strings.h"
@@ -50,19 +48,7 @@ class NodeBuilder {
       if (!linker) continue;
       reader.node = entry.first->node;
       const Reader::Step step(reader, entry.first->GetType().name);
-      const std::size_t earlier = reader.problems.size();
-      Guarded(entry.first, [&] { linker->Link(reader); });
-      PlaceProblems(earlier, *entry.second);
-    }
-  }
-
-  // A linker reports a plain field by its node's path alone: the component's JSON has the file.
-  void PlaceProblems(std::size_t first, const Json& component) {
-    if (component.origin.file.empty()) return;
-    for (std::string& problem : std::span(reader.problems).subspan(first)) {
-      if (!problem.starts_with('/')) continue;
-      problem =
-          fmt::format("{}: line {}, {}", component.origin.file, component.origin.line, problem);
+      Guarded(entry.first, [&] { linker->Link(reader, *entry.second); });
     }
   }
 

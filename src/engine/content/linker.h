@@ -2,6 +2,7 @@
 
 namespace engine {
 
+class Json;
 class Reader;
 
 // A second base for a component whose content means something only against the nodes around it.
@@ -9,7 +10,8 @@ class Reader;
 // on an inactive node, so that what it reports is found by checking the content alone.
 class Linker {
  public:
-  virtual void Link(Reader& reader) = 0;
+  // `source` is the component's own JSON: the place to report for a field that keeps none.
+  virtual void Link(Reader& reader, const Json& source) = 0;
 
  protected:
   ~Linker() = default;
