@@ -27,7 +27,9 @@ Rasteriser::~Rasteriser() {
 std::future<Rasteriser::Pixels> Rasteriser::Start(const Texture& texture, float scale,
                                                   Urgency urgency) {
   std::packaged_task<Pixels()> task(
-      [file = texture.file, kind = texture.kind, natural = texture.bitmap.size, scale] {
+      [held = texture.file, kind = texture.kind, natural = texture.bitmap.size, scale]() mutable {
+        // Let go before the pixels are ready: the cache drops them once nobody holds the file.
+        const auto file = std::move(held);
         if (kind == Texture::Kind::Encoded) return DecodePngOrJpeg(*file);
         const Vec2 size = Vec2(natural) * scale;
         return RasteriseSvg(*file, natural,
