@@ -6,6 +6,7 @@
 
 #include "engine/host/stored_settings.h"
 #include "lab/monkey.h"
+#include "lab/save_check.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 
@@ -16,12 +17,6 @@ namespace {
   lab::Player player({.dataFolder = data});
   player.host.Get<StoredSettings>().SetString("introShown", "yes");
   while (true) (void)lab::RunMonkey(player, {.seed = seed++, .steps = 20});
-}
-
-int CountLevels(const StoredSettings& save, const std::string& state) {
-  return std::count_if(save.All().begin(), save.All().end(), [&](const auto& entry) {
-    return entry.first.starts_with("LevelState") && entry.second == StoredSettings::Value(state);
-  });
 }
 
 // --gtest_repeat=10 --gtest_shuffle makes it 200 kills.
@@ -40,14 +35,8 @@ TEST(KillTest, PlayThatIsKilledAtAnyMomentLeavesWholeProgressAndAWholeWallet) {
     ASSERT_EQ(WTERMSIG(status), SIGKILL) << "the game ended by itself, with seed " << seed;
 
     lab::Player player({.dataFolder = data.Path()});
-    const StoredSettings& save = player.host.Get<StoredSettings>();
-    EXPECT_LE(CountLevels(save, "Active"), 1);
-    EXPECT_EQ(save.GetInt("previousScore") > 0, CountLevels(save, "Completed") > 0);
-    const Result<Json> wallet = Json::Parse(save.GetString("LocalUserInventory", "{}"));
-    ASSERT_TRUE(wallet);
-    for (const auto& [name, balance] : wallet->Members()) EXPECT_GE(balance.Integer(), 0) << name;
-    player.Wait(2);
-    EXPECT_THAT(player.errors, IsEmpty());
+    const Result<lab::SaveProgress> progress = lab::CheckSave(player);
+    EXPECT_TRUE(progress) << progress.Error() << ", after a kill in seed " << seed;
   }
 }
 

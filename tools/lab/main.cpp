@@ -5,6 +5,7 @@
 #include "lab/lint.h"
 #include "lab/monkey.h"
 #include "lab/pack.h"
+#include "lab/save_check.h"
 #include "lab/type_report.h"
 #include "lab/walk.h"
 
@@ -47,6 +48,14 @@ int PlayAtRandom(const PlayerOptions& options, const MonkeyOrder& order) {
   const Result<std::string> walk = RunMonkey(player, order);
   fmt::print("{}\n", walk ? fmt::format("seed {}: ok", order.seed) : walk.Error());
   return !walk;
+}
+
+int ReportProgress(const PlayerOptions& options) {
+  Player player(options);
+  const Result<SaveProgress> progress = CheckSave(player);
+  fmt::print("{}\n",
+             progress ? progress->Describe() : "the save is not whole: " + progress.Error());
+  return !progress;
 }
 
 int LintFolders(const PlayerOptions& options) {
@@ -107,6 +116,11 @@ int main(int argc, char** argv) {
   monkey->add_option("--steps", mischief.steps)->capture_default_str();
   monkey->add_option("--level", mischief.level, "Start in this level, not at the very beginning");
   monkey->callback([&] { status = PlayAtRandom(options, mischief); });
+
+  CLI::App* progress =
+      cli.add_subcommand("progress", "Say how far a save has come, if it is whole");
+  progress->add_option("--data", options.dataFolder, "The save's folder")->required();
+  progress->callback([&] { status = ReportProgress(options); });
 
   CLI::App* lint = cli.add_subcommand("lint", "Report the mistakes in content");
   lint->add_option("DIR", content)->required();

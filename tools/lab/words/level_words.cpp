@@ -70,7 +70,7 @@ Finding IsPlaying(const std::string& name) {
   if (!UIManager::instance->IsOpen(DialogIDs::GamePlayMenu)) {
     return {false, level->levelName + ", behind another screen"};
   }
-  return {level->levelName == name, level->levelName};
+  return {name.empty() || level->levelName == name, level->levelName};
 }
 
 Finding IsFree() {
@@ -137,7 +137,7 @@ void AddLevelWords(Vocabulary& words) {
   };
   words.conditions["playing"] = [](Player& player, Line& line) {
     player.Game();
-    return IsPlaying(line.Word());
+    return IsPlaying(line.AtEnd() ? "" : line.Word());
   };
   words.conditions["free"] = [](Player& player, Line&) {
     player.Game();
