@@ -43,10 +43,18 @@ int PlayByHints(const PlayerOptions& options, std::vector<std::string> levels,
   return failed > 0;
 }
 
-int PlayAtRandom(const PlayerOptions& options, const MonkeyOrder& order) {
+// Prints the walk as it plays, so that even a crash leaves one that repeats it.
+int PlayAtRandom(const PlayerOptions& options, MonkeyOrder order) {
+  std::size_t printed = 0;
+  order.aboutToPlay = [&](const std::string& lines) {
+    fmt::print("{}\n", lines);
+    std::fflush(stdout);
+    printed += lines.size() + 1;
+  };
   Player player(options);
   const Result<std::string> walk = RunMonkey(player, order);
-  fmt::print("{}\n", walk ? fmt::format("seed {}: ok", order.seed) : walk.Error());
+  fmt::print("{}\n",
+             walk ? fmt::format("# seed {}: ok", order.seed) : walk.Error().substr(printed));
   return !walk;
 }
 

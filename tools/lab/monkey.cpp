@@ -98,6 +98,7 @@ Result<std::string> RunMonkey(Player& player, const MonkeyOrder& order) {
   std::string walk;
   const auto play = [&](const std::string& lines) {
     walk += lines + "\n";
+    if (order.aboutToPlay) order.aboutToPlay(lines);
     return RunWalk(player, lines, "monkey");
   };
   Monkey monkey(player, order.seed);

@@ -8,6 +8,9 @@ struct MonkeyOrder {
   std::uint64_t seed = 1;
   int steps = 1000;
   std::string level;  // empty: from the very first start
+  // Hears each group of lines before it is played, so that a crash still leaves the walk that
+  // led to it.
+  std::function<void(const std::string&)> aboutToPlay;
 };
 
 // Plays at random, mostly on what is really on the screen, and then finishes the room by its hints.
