@@ -1,6 +1,7 @@
 #include "fuzz/targets.h"
 
 #include "app/start.h"
+#include "engine/content/assets.h"
 #include "engine/content/xml.h"
 #include "engine/host/stored_settings.h"
 #include "engine/text/right_to_left.h"
@@ -16,15 +17,37 @@ namespace {
 
 using namespace engine;
 
-// Starts the whole game, once `prepare` has planted the bytes, and leaves it again.
-void PlayAfter(const std::function<void(Host&)>& prepare) {
+// The main scene with its templates expanded. That expansion is most of the cost of a start, and it
+// does not depend on any input, so a process does it once.
+const Json& ExpandedMainScene() {
+  static const Json scene = [] {
+    lab::Player player;
+    player.mainScene.clear();
+    player.Game();
+    const Result<Json> expanded = CurrentAssets().Expanded(app::kMainScene);
+    if (!expanded) throw Fault(expanded.Error());
+    return *expanded;
+  }();
+  return scene;
+}
+
+// Starts the whole game on a fresh save, once `prepare` has planted the bytes, plays a few seconds,
+// then `then`, and leaves it again. Only the main scene's expansion is shared between inputs.
+void PlayAfter(const std::function<void(Host&)>& prepare,
+               const std::function<void(lab::Player&)>& then = {}) {
+  Template scene;
+  scene.node = ExpandedMainScene();
   lab::Player player;
   for (const char* marker : {"introShown", "FirstEntryWentToGameplay", "TutorialCompleted"}) {
     player.host.Get<StoredSettings>().SetString(marker, "yes");
   }
   prepare(player.host);
+  player.mainScene.clear();
+  player.Game();
+  scene.Instantiate();
   player.frameSeconds = 0.2f;
   player.Frames(30);
+  if (then) then(player);
   player.Quit();
   if (!player.history["fault"].empty()) throw Fault(player.history["fault"].front());
 }
@@ -63,8 +86,19 @@ void RemoteSettings(const std::string& bytes) {
   PlayAfter([&](Host& host) { host.Get<platform::ScriptedRemoteConfig>().Publish(bytes); });
 }
 
+// The menu takes the payload as it opens. Each reward in it waits for the dialog of the one before
+// to close, and a second tap arrives as the game comes back from a pause.
 void Payload(const std::string& bytes) {
-  PlayAfter([&](Host& host) { host.Get<platform::ScriptedNotifications>().tappedPayload = bytes; });
+  const auto tap = [&](Host& host) {
+    host.Get<platform::ScriptedNotifications>().tappedPayload = bytes;
+  };
+  PlayAfter(tap, [&](lab::Player& player) {
+    for (int reward = 0; reward < 3; ++reward) player.Back();
+    player.Game().SetPaused(true);
+    tap(player.host);
+    player.Game().SetPaused(false);
+    for (int reward = 0; reward < 3; ++reward) player.Back();
+  });
 }
 
 void RichText(const std::string& bytes) {
