@@ -1,4 +1,5 @@
 #include "engine/host/font_files.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/right_to_left.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/label.h"
@@ -33,6 +34,10 @@ TEST(RichText, NestsColoursAndLeavesOtherBracketsAsText) {
   for (const char* plain : {"1 < 2 > 0", "<color=nope>x</color>", "<color=", "<color=red"}) {
     EXPECT_EQ(EncodeUtf8(RichText::Parse(plain).characters), plain);
   }
+}
+
+TEST(LineBreaks, GoOnPastANoncharacter) {
+  EXPECT_THAT(FindLineBreaks(U"a\uFFFF b"), ElementsAre(false, false, false, true));
 }
 
 TEST(RightToLeft, JoinsLettersAndPutsEachLineInDisplayOrder) {

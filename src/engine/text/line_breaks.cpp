@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+// The library takes U+FFFF, a noncharacter, for the end of the text, and fails an assertion when it
+// comes before the end. It breaks like the replacement character that a renderer shows for it.
+constexpr char32_t kLibraryEnd = U'\uFFFF';
+
 bool IsThai(char32_t character) { return character >= U'\u0E01' && character <= U'\u0E5B'; }
 
 bool IsHangul(char32_t character) { return character >= U'\uAC00' && character <= U'\uD7A3'; }
@@ -32,7 +36,8 @@ void AddThaiBreaks(const std::u32string& characters, List<bool>& breaks) {
 
 List<bool> FindLineBreaks(const std::u32string& characters) {
   [[maybe_unused]] static const bool initialised = (init_linebreak(), true);
-  const List<utf32_t> codes(characters.begin(), characters.end());
+  List<utf32_t> codes(characters.begin(), characters.end());
+  std::replace(codes.begin(), codes.end(), utf32_t{kLibraryEnd}, utf32_t{U'\uFFFD'});
   List<char> after(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), nullptr, after.data());
 
