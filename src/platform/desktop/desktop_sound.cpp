@@ -8,6 +8,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/core/maths.h"
@@ -25,7 +26,11 @@ constexpr std::size_t kLargestInstantFile = 48 * 1024;
 using File = std::shared_ptr<const std::string>;
 using Samples = std::shared_ptr<Mix_Chunk>;
 
+// The sound library's decoders share state: two files decoded at once corrupt memory.
+std::mutex decoder;
+
 Samples DecodeFile(const std::string& name, const std::string& bytes) {
+  const std::scoped_lock oneAtATime(decoder);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, SDL_TRUE);
   if (!chunk) engine::LogError("{}: {}", name, Mix_GetError());
@@ -84,13 +89,16 @@ class DesktopSound : public engine::SoundOutput {
   // Samples are kept for as long as the game holds on to their file.
   std::shared_future<Samples> SamplesOf(const std::string& name, const File& file) {
     std::erase_if(decoded, [](const auto& entry) { return entry.first.expired(); });
-    auto& samples = decoded[file];
-    if (!samples.valid()) {
-      const bool small = file->size() <= kLargestInstantFile;
-      samples =
-          std::async(small ? std::launch::deferred : std::launch::async, DecodeFile, name, *file);
-    }
-    return samples;
+    if (const auto known = decoded.find(file); known != decoded.end()) return known->second;
+    // While a song holds the decoder, a small file waits its turn on a worker, not in the frame.
+    const bool instant = file->size() <= kLargestInstantFile && !AnyDecoding();
+    return decoded[file] = std::async(instant ? std::launch::deferred : std::launch::async,
+                                      DecodeFile, name, *file);
+  }
+
+  bool AnyDecoding() const {
+    return std::any_of(decoded.begin(), decoded.end(),
+                       [](const auto& entry) { return IsDecoding(entry.second); });
   }
 
   int FreeChannel() const {
