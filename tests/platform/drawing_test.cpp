@@ -8,6 +8,7 @@
 #include "engine/graphics/stage.h"
 #include "platform/desktop/drawing/gl_renderer.h"
 #include "platform/desktop/drawing/image_files.h"
+#include "platform/desktop/drawing/rasteriser.h"
 #include "platform/desktop/drawing/screenshots.h"
 #include "platform/desktop/window.h"
 #include "support/engine_test.h"
@@ -190,6 +191,50 @@ TEST_F(RendererTest, TexturesFollowTheSeenSizeStayBoundedAndGoWithTheirImage) {
     Refresh();
   }
   EXPECT_LE(renderer.textures.Bytes(), 56U << 20);
+}
+
+// Large enough to be shared out in bands. A viewBox that does not start at 0 shows a band drawn
+// from the wrong place, a vertical gradient a band out of order, and edges that fall between rows
+// a seam. Slanted edges would differ slightly anyway: the library steps along an edge from where
+// it enters the raster, and so rounds differently when that is the top of a band.
+TEST(RasteriserTest, ALargeDrawingInBandsMatchesItDrawnWhole) {
+  const std::string bars = R"svg(<svg width="300" height="200" viewBox="-30 15 300 200">
+    <defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f" stop-opacity="0.5"/>
+    </linearGradient></defs>
+    <rect x="-30" y="15" width="300" height="200" fill="url(#g)"/>
+    <rect x="0.3" y="47.27" width="20.1" height="6.2" fill="#0f0"/>
+    <rect x="150" y="60.03" width="100.5" height="80.61" fill="#fff" fill-opacity="0.6"/></svg>)svg";
+  const std::string plain =
+      R"(<svg width="200" height="200"><rect x="10" y="49.95" width="180" height="100.1"/></svg>)";
+  for (const auto& [file, natural] : {std::pair(bars, IVec2(300, 200)), {plain, {200, 200}}}) {
+    Texture texture(Texture::Kind::Vector);
+    texture.bitmap.size = natural;
+    texture.file = std::make_shared<const std::string>(file);
+    const float scale = 5.5f;
+    const Result<Bitmap> whole =
+        platform::RasteriseSvg(file, natural, IVec2(Vec2(natural) * scale));
+    const Result<Bitmap> banded =
+        platform::Rasteriser().Start(texture, scale, platform::Rasteriser::Urgency::Shown).get();
+    ASSERT_TRUE(whole && banded) << banded.Error();
+    ASSERT_EQ(banded->size, whole->size);
+    int worst = 0;
+    for (std::size_t i = 0; i < whole->pixels.size(); ++i) {
+      worst = std::max(worst, std::abs(whole->pixels[i] - banded->pixels[i]));
+    }
+    EXPECT_LE(worst, 1) << file;
+  }
+}
+
+TEST(RasteriserTest, ALargeDrawingThatCannotBeDrawnFailsOnce) {
+  for (const std::string file : {"<html/>", R"(<svg viewBox="0 0 wide tall"/>)"}) {
+    Texture texture(Texture::Kind::Vector);
+    texture.bitmap.size = {1000, 1000};
+    texture.file = std::make_shared<const std::string>(file);
+    const Result<Bitmap> pixels =
+        platform::Rasteriser().Start(texture, 1, platform::Rasteriser::Urgency::Shown).get();
+    EXPECT_FALSE(pixels) << file;
+  }
 }
 
 }  // namespace

@@ -39,6 +39,17 @@ class Viewer {
     return true;
   }
 
+  // As the window does: waits only briefly for images, and keeps the old picture until they come.
+  // Says whether every image was ready.
+  bool ShowBriefly(World& world) {
+    world.Get<Stage>().Compose(frame);
+    const bool complete = renderer.textures.Update(frame, platform::TextureCache::Patience::Brief);
+    if (!complete || !renderer.HasNews(frame)) return complete;
+    renderer.Draw(frame, &target.surface);
+    glFinish();
+    return true;
+  }
+
  private:
   Target target;
   platform::GlRenderer renderer;

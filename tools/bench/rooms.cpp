@@ -1,6 +1,7 @@
 // The real game: played through, loading rooms, and left alone in one.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "app/build_info.h"
@@ -59,6 +60,39 @@ BENCHMARK(LevelLoad)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same load as the window sees it, each frame drawn: the longest frame, the longest step of the
+// game within a frame, and how many frames kept the old picture because an image was not ready.
+void LevelLoadFrames(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const std::string& room = kRooms[static_cast<int>(state.range())];
+  Viewer viewer;
+  lab::Player player;
+  Walk(player, kPastTheTutorial + "\nlevel " + (room == kRooms[0] ? kRooms[1] : kRooms[0]));
+  viewer.Show(player.Game());
+  const auto milliseconds = [](Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+  };
+  double longestFrame = 0, longestStep = 0, held = 0;
+  auto last = Clock::now();
+  player.stepped.Add(&player, [&] {
+    const auto stepped = Clock::now();
+    if (!viewer.ShowBriefly(player.Game())) ++held;
+    const auto shown = Clock::now();
+    longestStep = std::max(longestStep, milliseconds(stepped - last));
+    longestFrame = std::max(longestFrame, milliseconds(shown - last));
+    last = shown;
+  });
+  for (auto _ : state) {
+    last = Clock::now();
+    Walk(player, "level " + room);
+  }
+  state.counters["longestFrameMs"] = longestFrame;
+  state.counters["longestStepMs"] = longestStep;
+  state.counters["heldFrames"] = held;
+  state.SetLabel(room);
+}
+BENCHMARK(LevelLoadFrames)->Apply(EveryRoom)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A frame lasts 16,667 microseconds, so 167 of them are one percent of a core.
 void IdleRoom(benchmark::State& state) {

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// Turns image files into pixels on threads of its own.
+// Turns image files into pixels on threads of its own. A large drawing is shared out among them in
+// bands of rows, so that a room's backdrop is not held up by one thread.
 class Rasteriser {
  public:
   enum class Urgency { Shown, Expected };
@@ -25,11 +26,17 @@ class Rasteriser {
   std::future<Pixels> Start(const engine::Texture& texture, float scale, Urgency urgency);
 
  private:
+  using Task = std::packaged_task<void()>;
+
+  std::future<Pixels> StartWhole(const engine::Texture& texture, float scale, Urgency urgency);
+  std::future<Pixels> StartBands(const engine::Texture& texture, engine::IVec2 size, int count,
+                                 Urgency urgency);
+  void Queue(std::vector<Task> tasks, Urgency urgency);
   void Work();
 
   std::mutex mutex;
   std::condition_variable wake;
-  std::deque<std::packaged_task<Pixels()>> waiting;
+  std::deque<Task> waiting;
   bool closing = false;
   std::vector<std::thread> workers;
 };
