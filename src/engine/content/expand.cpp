@@ -43,7 +43,7 @@ std::string Printed(const Json& value) {
 }
 
 // "size", "size.x" or "item.image".
-Json LookUp(const Json& at, std::string_view path, const Scope& scope) {
+const Json& LookUp(const Json& at, std::string_view path, const Scope& scope) {
   const auto steps = Split(path, '.');
   const auto found = scope.find(steps[0]);
   if (found == scope.end()) {
@@ -235,7 +235,8 @@ class Expander {
     }
     if (json.Has("use")) object = Use(json, scope, std::move(object));
     --depth;
-    return json.Has("yield") ? object.Take("yield") : object;
+    if (json.Has("yield")) return object.Take("yield");
+    return object;
   }
 
   Json Use(const Json& json, const Scope& scope, Json changes) {
