@@ -97,7 +97,7 @@ Result<Asset*> Assets::LoadFile(const std::string& path) {
 Result<Asset*> Assets::LoadJson(const std::string& address, const TypeInfo& wanted) {
   if (loadDepth > kLongestChain)
     return Failure{address + ": assets refer to one another too deeply"};
-  const Result<Json> json = Expanded(address);
+  Result<Json> json = Expanded(address);
   if (!json) return Failure{json.Error()};
   Reader reader(*this);
   const TypeInfo* type = TypeIn(*json, wanted, reader);
@@ -106,8 +106,11 @@ Result<Asset*> Assets::LoadJson(const std::string& address, const TypeInfo& want
   // Listed before it is read, so that assets can refer to one another.
   Asset& asset = *(loaded[address] = type->Create<Asset>());
   asset.address = address;
+  // A template keeps its expanded tree, which for the main scene is large: it moves, not copies.
+  auto* pattern = dynamic_cast<Template*>(&asset);
+  if (pattern) pattern->node = std::move(*json);
   ++loadDepth;
-  Fill(asset, *json, reader);
+  Fill(asset, pattern ? pattern->node : *json, reader);
   --loadDepth;
   reader.LogProblems();
   return &asset;
@@ -139,7 +142,7 @@ const TypeInfo* Assets::TypeIn(const Json& json, const TypeInfo& wanted, Reader&
 void Assets::Fill(Asset& asset, const Json& json, Reader& reader) {
   Guarded(&asset, [&] {
     if (auto* pattern = dynamic_cast<Template*>(&asset)) {
-      pattern->node = json;
+      if (&pattern->node != &json) pattern->node = json;
     } else {
       asset.GetType().Read(AsOwner(asset), json, reader, {"type"});
     }
