@@ -3,6 +3,7 @@
 #include <physfs.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -19,16 +20,23 @@ engine::Result<> MountAt(const std::string& folderOrPack, Place place) {
   return engine::Failure{folderOrPack + ": " + LastError()};
 }
 
-void Gather(const std::string& folder, List<std::string>& files) {
+void Gather(const std::string& folder, List<std::string>& files, const std::atomic<bool>& dropped) {
   const std::unique_ptr<char*, decltype(&PHYSFS_freeList)> names(
       PHYSFS_enumerateFiles(folder.c_str()), &PHYSFS_freeList);
-  for (char** name = names.get(); name && *name; ++name) {
+  for (char** name = names.get(); name && *name && !dropped; ++name) {
     const std::string path = folder.empty() ? *name : folder + "/" + *name;
     PHYSFS_Stat entry;
     if (!PHYSFS_stat(path.c_str(), &entry)) continue;
-    if (entry.filetype == PHYSFS_FILETYPE_DIRECTORY) Gather(path, files);
+    if (entry.filetype == PHYSFS_FILETYPE_DIRECTORY) Gather(path, files, dropped);
     if (entry.filetype == PHYSFS_FILETYPE_REGULAR) files.Add(path);
   }
+}
+
+List<std::string> Listed(const std::string& folder, const std::atomic<bool>& dropped) {
+  List<std::string> files;
+  Gather(folder, files, dropped);
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 }  // namespace
@@ -37,18 +45,39 @@ MountedFiles::MountedFiles() {
   if (!PHYSFS_init(nullptr)) throw engine::Fault("cannot read content: " + LastError());
 }
 
-MountedFiles::~MountedFiles() { PHYSFS_deinit(); }
+MountedFiles::~MountedFiles() {
+  DropListingAhead();
+  PHYSFS_deinit();
+}
 
 engine::Result<> MountedFiles::Mount(const std::string& folderOrPack) {
-  return MountAt(folderOrPack, Place::OnTop);
+  engine::Result<> mounted = MountAt(folderOrPack, Place::OnTop);
+  if (mounted) ListAhead();
+  return mounted;
 }
 
 engine::Result<> MountedFiles::MountBeneath(const std::string& folderOrPack) {
-  return MountAt(folderOrPack, Place::Beneath);
+  engine::Result<> mounted = MountAt(folderOrPack, Place::Beneath);
+  if (mounted) ListAhead();
+  return mounted;
 }
 
 void MountedFiles::Unmount(const std::string& folderOrPack) {
-  PHYSFS_unmount(folderOrPack.c_str());
+  if (PHYSFS_unmount(folderOrPack.c_str())) ListAhead();
+}
+
+void MountedFiles::ListAhead() {
+  DropListingAhead();
+  listingDropped = std::make_shared<std::atomic<bool>>(false);
+  listingAhead =
+      std::async(std::launch::async, [dropped = listingDropped] { return Listed("", *dropped); });
+}
+
+void MountedFiles::DropListingAhead() {
+  if (!listingAhead.valid()) return;
+  *listingDropped = true;
+  listingAhead.wait();
+  listingAhead = {};
 }
 
 std::optional<std::string> MountedFiles::Read(const std::string& path) const {
@@ -64,10 +93,8 @@ std::optional<std::string> MountedFiles::Read(const std::string& path) const {
 }
 
 List<std::string> MountedFiles::ListFiles(const std::string& folder) const {
-  List<std::string> files;
-  Gather(folder, files);
-  std::sort(files.begin(), files.end());
-  return files;
+  if (folder.empty() && listingAhead.valid()) return listingAhead.get();
+  return Listed(folder, std::atomic<bool>(false));
 }
 
 }  // namespace platform

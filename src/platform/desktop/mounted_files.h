@@ -1,5 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <future>
+#include <memory>
+
 #include "engine/core/result.h"
 #include "engine/host/content_files.h"
 
@@ -20,6 +24,16 @@ class MountedFiles : public engine::ContentFiles {
 
   std::optional<std::string> Read(const std::string& path) const override;
   engine::List<std::string> ListFiles(const std::string& folder) const override;
+
+ private:
+  // Listing every file takes a stat of each, and the game asks for the whole list early in its
+  // launch. So after each change of what is mounted, one listing is made ahead on a thread of its
+  // own, while the window opens; the first call for the whole list takes it.
+  void ListAhead();
+  void DropListingAhead();
+
+  mutable std::future<engine::List<std::string>> listingAhead;
+  std::shared_ptr<std::atomic<bool>> listingDropped;
 };
 
 }  // namespace platform
