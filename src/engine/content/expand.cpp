@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <memory>
 
 #include "engine/content/assets.h"
 #include "engine/core/arithmetic.h"
@@ -16,7 +17,8 @@ constexpr int kMostRepeats = 2000;
 constexpr long kMostValues = 500'000;
 constexpr std::size_t kBytesPerValue = 64;
 
-using Scope = Table<Json>;
+// Shared, so that the scope of each repeat is copied cheaply.
+using Scope = Table<std::shared_ptr<const Json>>;
 
 [[noreturn]] void Fail(const Json& at, std::string_view what) {
   throw Fault(fmt::format("{}: line {}: {}", at.origin.file, at.origin.line, what));
@@ -51,7 +53,7 @@ const Json& LookUp(const Json& at, std::string_view path, const Scope& scope) {
     for (const auto& entry : scope) names.Add(entry.first);
     Fail(at, fmt::format("no parameter \"{}\"{}", steps[0], DidYouMean(steps[0], names)));
   }
-  const Json* value = &found->second;
+  const Json* value = found->second.get();
   for (int i = 1; i < steps.Count(); ++i) {
     const long axis = steps[i].size() == 1 ? long(std::string_view("xyzw").find(steps[i])) : -1;
     value = value->Items().HasIndex(axis) ? &value->Items()[axis] : &(*value)[steps[i]];
@@ -147,14 +149,15 @@ class Expander {
  public:
   explicit Expander(Assets& assets) : assets(assets) {}
 
-  Json Document(const Json& document, const Json& arguments) {
+  Json Document(const Json& document, Json arguments) {
     Scope scope;
     for (const auto& [name, fallback] : document["params"].Members()) {
-      const Json* given = arguments.Find(name);
+      Json* given = arguments.Find(name);
       if (!given && fallback.Text() == "required") {
         Fail(arguments.origin.line ? arguments : fallback, "\"" + name + "\" must be given");
       }
-      scope[name] = given ? *given : Value(fallback, scope);
+      scope[name] =
+          std::make_shared<const Json>(given ? std::move(*given) : Value(fallback, scope));
     }
     for (const auto& [name, value] : arguments.Members()) LookUp(value, name, scope);
     return document.IsObject() ? Object(document, scope, {"params", "assets"})
@@ -193,20 +196,20 @@ class Expander {
   }
 
   void AddCopies(List<Json>& items, const Json& pattern, const Scope& outer) {
-    const Json each = Value(pattern["each"], outer);
+    const auto each = std::make_shared<const Json>(Value(pattern["each"], outer));
     const double count =
-        pattern.Has("each") ? each.Items().Count() : Value(pattern["repeat"], outer).Number();
+        pattern.Has("each") ? each->Items().Count() : Value(pattern["repeat"], outer).Number();
     if (count < 0 || count > kMostRepeats) {
       Fail(pattern, fmt::format("a repeat count must be from 0 to {}", kMostRepeats));
     }
     const Json step = Value(pattern["step"], outer);
     const int columns = TruncateToInt(Value(pattern["columns"], outer).Number());
     Scope scope = outer;
-    for (const auto& entry : scope) Count(entry.second, pattern, 0);
+    for (const auto& entry : scope) Count(*entry.second, pattern, 0);
     for (int index = 0; index < count; ++index) {
-      scope["index"] = At(pattern, index);
-      scope["number"] = At(pattern, index + 1);
-      if (each.IsArray()) scope["item"] = each.Items()[index];
+      scope["index"] = std::make_shared<const Json>(At(pattern, index));
+      scope["number"] = std::make_shared<const Json>(At(pattern, index + 1));
+      if (each->IsArray()) scope["item"] = std::shared_ptr<const Json>(each, &each->Items()[index]);
       Json copy = Object(pattern, scope, {"repeat", "each", "step", "columns"});
       if (copy.IsObject()) PlaceCopy(copy, index, step, columns);
       if (pattern.Has("yield")) {
@@ -241,14 +244,14 @@ class Expander {
 
   Json Use(const Json& json, const Scope& scope, Json changes) {
     const std::string address = Value(json["use"], scope).Text();
-    const Json arguments = json.Has("with") ? Value(json["with"], scope) : At(json, Json::Object());
+    Json arguments = json.Has("with") ? Value(json["with"], scope) : At(json, Json::Object());
     if (open.Contains(address)) Fail(json, address + " includes itself");
     const Result<const Json*> document = assets.Document(address);
     if (!document) Fail(json, document.Error());
     assets.NoteUse(address);
 
     open.Add(address);
-    Json result = Document(**document, arguments);
+    Json result = Document(**document, std::move(arguments));
     open.pop_back();
     if (changes.Members().empty() || result.IsNull()) return result;
     if (!result.IsObject()) Fail(json, address + " is no object, so nothing can be added to it");
