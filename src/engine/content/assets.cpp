@@ -106,11 +106,13 @@ Result<Asset*> Assets::LoadJson(const std::string& address, const TypeInfo& want
   // Listed before it is read, so that assets can refer to one another.
   Asset& asset = *(loaded[address] = type->Create<Asset>());
   asset.address = address;
-  // A template keeps its expanded tree, which for the main scene is large: it moves, not copies.
-  auto* pattern = dynamic_cast<Template*>(&asset);
-  if (pattern) pattern->node = std::move(*json);
   ++loadDepth;
-  Fill(asset, pattern ? pattern->node : *json, reader);
+  // A template keeps its expanded tree, which for the main scene is large: it moves, not copies.
+  if (auto* pattern = dynamic_cast<Template*>(&asset)) {
+    pattern->node = std::move(*json);
+  } else {
+    Fill(asset, *json, reader);
+  }
   --loadDepth;
   reader.LogProblems();
   return &asset;
@@ -142,7 +144,7 @@ const TypeInfo* Assets::TypeIn(const Json& json, const TypeInfo& wanted, Reader&
 void Assets::Fill(Asset& asset, const Json& json, Reader& reader) {
   Guarded(&asset, [&] {
     if (auto* pattern = dynamic_cast<Template*>(&asset)) {
-      if (&pattern->node != &json) pattern->node = json;
+      pattern->node = json;
     } else {
       asset.GetType().Read(AsOwner(asset), json, reader, {"type"});
     }
