@@ -3,7 +3,6 @@
 #include <physfs.h>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -51,31 +50,33 @@ MountedFiles::~MountedFiles() {
 }
 
 engine::Result<> MountedFiles::Mount(const std::string& folderOrPack) {
+  DropListingAhead();
   engine::Result<> mounted = MountAt(folderOrPack, Place::OnTop);
-  if (mounted) ListAhead();
+  ListAhead();
   return mounted;
 }
 
 engine::Result<> MountedFiles::MountBeneath(const std::string& folderOrPack) {
+  DropListingAhead();
   engine::Result<> mounted = MountAt(folderOrPack, Place::Beneath);
-  if (mounted) ListAhead();
+  ListAhead();
   return mounted;
 }
 
 void MountedFiles::Unmount(const std::string& folderOrPack) {
-  if (PHYSFS_unmount(folderOrPack.c_str())) ListAhead();
+  DropListingAhead();
+  PHYSFS_unmount(folderOrPack.c_str());
+  ListAhead();
 }
 
 void MountedFiles::ListAhead() {
-  DropListingAhead();
-  listingDropped = std::make_shared<std::atomic<bool>>(false);
-  listingAhead =
-      std::async(std::launch::async, [dropped = listingDropped] { return Listed("", *dropped); });
+  listingDropped = false;
+  listingAhead = std::async(std::launch::async, [this] { return Listed("", listingDropped); });
 }
 
 void MountedFiles::DropListingAhead() {
   if (!listingAhead.valid()) return;
-  *listingDropped = true;
+  listingDropped = true;
   listingAhead.wait();
   listingAhead = {};
 }

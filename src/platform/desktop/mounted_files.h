@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <future>
-#include <memory>
 
 #include "engine/core/result.h"
 #include "engine/host/content_files.h"
@@ -28,12 +27,13 @@ class MountedFiles : public engine::ContentFiles {
  private:
   // Listing every file takes a stat of each, and the game asks for the whole list early in its
   // launch. So after each change of what is mounted, one listing is made ahead on a thread of its
-  // own, while the window opens; the first call for the whole list takes it.
+  // own, while the window opens; the first call for the whole list takes it. A change first stops
+  // the listing under way, which would be out of date.
   void ListAhead();
   void DropListingAhead();
 
   mutable std::future<engine::List<std::string>> listingAhead;
-  std::shared_ptr<std::atomic<bool>> listingDropped;
+  std::atomic<bool> listingDropped = false;
 };
 
 }  // namespace platform
