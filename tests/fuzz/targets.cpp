@@ -19,24 +19,25 @@ using namespace engine;
 
 // The main scene with its templates expanded. That expansion is most of the cost of a start, and it
 // does not depend on any input, so a process does it once.
-const Json& ExpandedMainScene() {
-  static const Json scene = [] {
+const Template& ExpandedMainScene() {
+  static const std::unique_ptr<const Template> scene = [] {
     lab::Player player;
     player.mainScene.clear();
     player.Game();
-    const Result<Json> expanded = CurrentAssets().Expanded(app::kMainScene);
+    Result<Json> expanded = CurrentAssets().Expanded(app::kMainScene);
     if (!expanded) throw Fault(expanded.Error());
-    return *expanded;
+    auto pattern = std::make_unique<Template>();
+    pattern->node = std::move(*expanded);
+    return pattern;
   }();
-  return scene;
+  return *scene;
 }
 
 // Starts the whole game on a fresh save, once `prepare` has planted the bytes, plays a few seconds,
 // then `then`, and leaves it again. Only the main scene's expansion is shared between inputs.
 void PlayAfter(const std::function<void(Host&)>& prepare,
                const std::function<void(lab::Player&)>& then = {}) {
-  Template scene;
-  scene.node = ExpandedMainScene();
+  const Template& scene = ExpandedMainScene();
   lab::Player player;
   for (const char* marker : {"introShown", "FirstEntryWentToGameplay", "TutorialCompleted"}) {
     player.host.Get<StoredSettings>().SetString(marker, "yes");
