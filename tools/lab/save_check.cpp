@@ -5,7 +5,6 @@
 #include "lab/walk.h"
 
 namespace lab {
-namespace {
 
 int CountLevels(const StoredSettings::Values& save, const std::string& state) {
   const StoredSettings::Value wanted = state;
@@ -13,8 +12,6 @@ int CountLevels(const StoredSettings::Values& save, const std::string& state) {
                                         save.lower_bound("LevelStatf"),
                                         [&](const auto& entry) { return entry.second == wanted; }));
 }
-
-}  // namespace
 
 std::string SaveProgress::Describe() const {
   std::string balances;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/stored_settings.h"
 #include "lab/player.h"
 
 namespace lab {
@@ -12,6 +13,9 @@ struct SaveProgress {
 
   std::string Describe() const;
 };
+
+// How many levels of the save are in this state, such as "Completed".
+int CountLevels(const StoredSettings::Values& save, const std::string& state);
 
 // Starts the game on the player's save, lets it settle, and reads what it stored. Fails if the save
 // is not whole: the game does not start cleanly on it, more than one level is under way, the score

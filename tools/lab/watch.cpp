@@ -6,6 +6,7 @@
 #include "game/level/input/input_manager.h"
 #include "game/level/progress/level_manager.h"
 #include "game/shell/hub/ui_manager.h"
+#include "lab/save_check.h"
 
 namespace lab {
 namespace {
@@ -15,14 +16,6 @@ using game::shell::UIManager;
 
 constexpr float kLongestBlock = 20;      // seconds
 constexpr float kLongestScreenless = 8;  // seconds
-
-int CountCompletedLevels() {
-  const StoredSettings::Values& all = Stored().All();
-  const StoredSettings::Value completed = std::string("Completed");
-  return static_cast<int>(
-      std::count_if(all.lower_bound("LevelState"), all.lower_bound("LevelStatf"),
-                    [&](const auto& entry) { return entry.second == completed; }));
-}
 
 }  // namespace
 
@@ -44,7 +37,7 @@ void Watch::Look() {
 
 void Watch::LookAtProgress() {
   const int newScore = Stored().GetInt(game::level::SingleLevel::kScoreKey);
-  const int newCompleted = CountCompletedLevels();
+  const int newCompleted = CountLevels(Stored().All(), "Completed");
   const bool lost = newScore < score || newCompleted < completedLevels;
   score = newScore;
   completedLevels = newCompleted;
