@@ -20,11 +20,12 @@ BoxPushing::BoxPushing(int rows, int cols, List<Field> fields, int dolly, List<i
   // Neighbours in the order of the fields: above, left, right, below.
   for (PzNode& node : nodes) {
     const int row = node.Index / cols, col = node.Index % cols;
-    for (int j = 0; j < rows * cols; ++j) {
-      const int r = j / cols, c = j % cols;
-      const bool next =
-          (c == col && std::abs(r - row) == 1) || (r == row && std::abs(c - col) == 1);
-      if (next && nodeOf[j] >= 0) node.neighbours.Add(nodeOf[j]);
+    const std::pair<bool, int> beside[] = {{row > 0, node.Index - cols},
+                                           {col > 0, node.Index - 1},
+                                           {col + 1 < cols, node.Index + 1},
+                                           {row + 1 < rows, node.Index + cols}};
+    for (const auto [inside, j] : beside) {
+      if (inside && nodeOf[j] >= 0) node.neighbours.Add(nodeOf[j]);
     }
   }
   LockNodes();
