@@ -1,0 +1,9 @@
+#include "game/register.h"
+
+#include "game/puzzles/kit_drag_code_board/board/sokoban.h"
+
+namespace game::kit_drag_code_board {
+
+void Register(Registry& registry) { registry.Add<PzSokoban>(); }
+
+}  // namespace game::kit_drag_code_board
