@@ -8,9 +8,7 @@ class SokobanTest : public BenchTest {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenBoard("sokoban")); }
 
-  std::string FieldOf(const std::string& piece) {
-    return player.Require(piece)->Parent()->name;
-  }
+  std::string FieldOf(const std::string& piece) { return player.Require(piece)->Parent()->name; }
   float MarkAlpha(const std::string& crate) {
     return player.Require(crate + "/Mark")->Get<Sprite>()->color.a;
   }

@@ -64,12 +64,15 @@ def cart(c):
     c.symbol("arrow", 40, 44, 26, CREAM, turn=90)
 
 
-@picture("puzzles/sokoban/reset.svg", 110, 110)
-def reset(c):
+def reset_button(c):
+    """A button that puts a board back as it was, 110 across."""
     c.shadow(58, 62, 48, 46)
     c.solid(circle(55, 55, 46), BRASS, 6, 4)
     c.tube(arc(55, 55, 24, -60, 220), CREAM, 8, 3)
     c.symbol("triangle", 72, 30, 26, CREAM, turn=40)
+
+
+picture("puzzles/sokoban/reset.svg", 110, 110)(reset_button)
 
 
 @picture("puzzles/sokoban/floor_plan.svg", 1100, 700)
