@@ -2,12 +2,14 @@
 
 #include "game/puzzles/kit_drag_code_board/board/picross.h"
 #include "game/puzzles/kit_drag_code_board/board/sokoban.h"
+#include "game/puzzles/kit_drag_code_board/board/tubes_minigame.h"
 
 namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
   registry.Add<PzPicrossMinigame>();
   registry.Add<PzSokoban>();
+  registry.Add<PzTubesMinigame>();
 }
 
 }  // namespace game::kit_drag_code_board

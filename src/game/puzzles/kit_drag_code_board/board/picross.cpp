@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/physics/collider.h"
 #include "game/level/input/input_manager.h"
+#include "game/puzzles/kit_drag_code_board/board/made_pieces.h"
 
 namespace game::kit_drag_code_board {
 
@@ -45,17 +46,13 @@ void PzPicrossMinigame::OnStart() {
 void PzPicrossMinigame::MakeCells() {
   cell.assign(rowNumbers.Count(), List<Cell>(colNumbers.Count()));
   const Vec2 own = defaultStart ? defaultStart->Size() : Vec2(cellSize);
-  // A close-up draws what it holds in a layer and a material of its own, which it gives only to the
-  // sprites that it found when it opened.
-  const Ref<Sprite> board = startPosition->Parent()->Get<Sprite>();
   for (int row = 0; row < rowNumbers.Count(); ++row) {
     for (int col = 0; col < colNumbers.Count(); ++col) {
       const Ref<Node> made = startPosition->Parent()->AddChild(fmt::format("[{},{}]", row, col));
       const Ref<Sprite> renderer = made->Add<Sprite>();
       renderer->order = layerOrder;
-      renderer->sortingLayer =
-          board && sortingLayer == "Default" ? board->sortingLayer : sortingLayer;
-      if (board) renderer->material = board->material;
+      renderer->sortingLayer = sortingLayer;
+      if (sortingLayer == "Default") DrawAsPartOf(made, startPosition);
       ChangeSprite(renderer, setDefaultStart ? defaultStart : nullptr);
       made->SetLocalPosition(
           startPosition->LocalPosition() +
