@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/puzzles/kit_drag_code_board/board/hanoi.h"
 #include "game/puzzles/kit_drag_code_board/board/picross.h"
 #include "game/puzzles/kit_drag_code_board/board/sokoban.h"
 #include "game/puzzles/kit_drag_code_board/board/tubes_minigame.h"
@@ -7,6 +8,7 @@
 namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
+  registry.Add<PzHanoiMinigame, PzHanoiInputController>();
   registry.Add<PzPicrossMinigame>();
   registry.Add<PzSokoban>();
   registry.Add<PzTubesMinigame>();
