@@ -4,6 +4,7 @@
 #include "game/puzzles/kit_drag_code_board/board/picross.h"
 #include "game/puzzles/kit_drag_code_board/board/sokoban.h"
 #include "game/puzzles/kit_drag_code_board/board/tubes_minigame.h"
+#include "game/puzzles/kit_drag_code_board/board/tubes_puzzle.h"
 
 namespace game::kit_drag_code_board {
 
@@ -11,7 +12,7 @@ void Register(Registry& registry) {
   registry.Add<PzHanoiMinigame, PzHanoiInputController>();
   registry.Add<PzPicrossMinigame>();
   registry.Add<PzSokoban>();
-  registry.Add<PzTubesMinigame>();
+  registry.Add<PzTubesMinigame, PzTubesPuzzle>();
 }
 
 }  // namespace game::kit_drag_code_board
