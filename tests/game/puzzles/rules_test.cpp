@@ -27,6 +27,15 @@ TEST(SwapRulesTest, IsSolvedOnlyWhenTheLastPieceIsInPlace) {
   EXPECT_EQ(rules.PieceIn(2), 2);
 }
 
+// The toy car's board: part i starts in slot i and belongs in home[i]. Its steps tap these pairs.
+TEST(SwapRulesTest, TheToyCarIsSolvedByItsThreeSwapsAndNotByTwo) {
+  SwapRules rules({0, 1, 2, 3, 4}, SwapRules::OwnSlots({3, 0, 4, 1, 2}));
+  for (const auto& [first, second] : {std::pair{0, 1}, {0, 3}}) rules.Swap(first, second);
+  EXPECT_FALSE(rules.IsSolved());
+  rules.Swap(2, 4);
+  EXPECT_TRUE(rules.IsSolved());
+}
+
 TEST(SwapRulesTest, APieceCannotSwapWithItselfOrWithNoPiece) {
   SwapRules rules = ThreeInACircle();
   for (const auto& [first, second] : {std::pair{1, 1}, {0, 3}, {-1, 0}}) {
