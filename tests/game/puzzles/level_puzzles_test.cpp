@@ -18,6 +18,10 @@ class MelodyPuzzle : public LevelPuzzle {
  public:
   MelodyPuzzle() : LevelPuzzle({.mutesMusic = true, .hearsReactions = true}) {}
 
+  void Glide(const Ref<Node>& piece, Vec3 target) {
+    MovePiece(piece, target, game::core::kGlideSeconds, game::core::Glide(piece));
+  }
+
   List<std::string> heard;
 
  private:
@@ -72,6 +76,21 @@ TEST_F(LevelPuzzleTest, AnErrorBlinksThreeTimesInASecond) {
     EXPECT_EQ(lamp->IsActive(), lit);
     player.Wait(0.21f);
   }
+}
+
+TEST_F(LevelPuzzleTest, AGlideStepsByTheTimeOfTheFramesBeforeIt) {
+  const Ref<MelodyPuzzle> puzzle = OpenMelody();
+  const Ref<Node> piece = puzzle->node->AddChild("Piece");
+  const Vec3 start = piece->Position();
+  player.frameSeconds = 0.1f;
+  player.Frames(1);
+  puzzle->Glide(piece, start + Vec3(10, 0, 0));
+  EXPECT_EQ(piece->Position(), start);
+  player.frameSeconds = 0.02f;
+  player.Frames(1);
+  EXPECT_FLOAT_EQ(piece->Position().x - start.x, 0.25f);
+  player.Frames(1);
+  EXPECT_FLOAT_EQ(piece->Position().x - start.x, 0.25f + 0.3f);
 }
 
 TEST_F(LevelPuzzleTest, AWinSoundsAndIsReportedOnceThoughBothGlidesFindIt) {
