@@ -91,21 +91,10 @@ void PzHanoiMinigame::Go(TokenTracks::Direction way) {
     canMove = true;
     return;
   }
-  RunMove(MoveToLocalZeroCo(moved), [moved] {
-    for (const Ref<Node>& token : moved) token->SetLocalPosition({0, 0, token->LocalPosition().z});
-  });
-}
-
-Routine PzHanoiMinigame::MoveToLocalZeroCo(List<Ref<Node>> tokens) {
-  List<Vec3> starts;
-  for (const Ref<Node>& token : tokens) starts.Add(token->LocalPosition());
-  for (float elapsed = 0; elapsed < moveDuration;) {
-    elapsed += DeltaTime();
-    const float t = Clamp01(elapsed / moveDuration);
-    for (int i = 0; i < tokens.Count(); ++i) {
-      tokens[i]->SetLocalPosition({starts[i].x * (1 - t), starts[i].y * (1 - t), starts[i].z});
-    }
-    co_await NextFrame();
+  BlockInputForMove();
+  for (const Ref<Node>& token : moved) {
+    const Vec3 centre = token->Parent()->ToWorld({0, 0, token->LocalPosition().z});
+    MovePiece(token, centre, moveDuration, core::Straight(token, token->Position()));
   }
 }
 

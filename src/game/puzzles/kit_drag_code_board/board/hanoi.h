@@ -55,7 +55,6 @@ class PzHanoiMinigame : public KitPuzzle {
 
   void Go(TokenTracks::Direction way);
   int GetNeighborSlotId(int slotContainerId, const Ref<Node>& neighbor) const;
-  Routine MoveToLocalZeroCo(List<Ref<Node>> tokens);
 
   float moveDuration = 0.3f;  // seconds
   List<SlotContainer> slotContainer;

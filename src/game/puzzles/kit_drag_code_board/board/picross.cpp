@@ -109,12 +109,7 @@ void PzPicrossMinigame::OnCellClick(int row, int col) {
   Cell& tapped = cell[row][col];
   if (tapped.locked) {
     if (tapped.currentState != tapped.correctState) return;
-    return RunMove(WrongAnimation(tapped.renderer),
-                   [this, &tapped, shown = tapped.renderer->image] {
-                     ChangeSprite(tapped.renderer, shown);
-                     tapped.renderer->color.a = 1;
-                     canClick = true;
-                   });
+    return WrongAnimation(tapped.renderer);
   }
   if (!tapped.currentState) {
     ChangeSprite(tapped.renderer, select);
@@ -169,24 +164,29 @@ void PzPicrossMinigame::Complete(Cell& each) {
   ChangeSprite(each.renderer, each.correctState ? correct : locked);
 }
 
-Routine PzPicrossMinigame::WrongAnimation(Ref<Sprite> renderer) {
-  if (!wrong) co_return;
+// A move of the cell that stays where it is, so that the blink ends whenever the close-up shuts.
+void PzPicrossMinigame::WrongAnimation(Ref<Sprite> renderer) {
+  const Ref<Image> shown = renderer->image;
+  const auto restore = [this, renderer, shown] {
+    ChangeSprite(renderer, shown);
+    renderer->color.a = 1;
+    canClick = true;
+  };
+  if (!wrong) {
+    InputManager::instance->EnableInputs();
+    return restore();
+  }
   ChangeSprite(renderer, wrong);
   renderer->color.a = 1;
+  // The alpha rises over each half blink and falls over the next.
   const float halfBlink = wrongAnimDuration / (2 * std::max(wrongAnimBlink, 1));
-  float blink = 0;
-  bool rising = true;
-  for (float elapsed = 0; elapsed < wrongAnimDuration;) {
-    elapsed += DeltaTime();
-    blink += rising ? DeltaTime() : -DeltaTime();
-    if (rising && blink >= halfBlink) rising = false;
-    if (!rising && blink <= 0) {
-      blink = 0;
-      rising = true;
-    }
-    renderer->color.a = Clamp01(blink / halfBlink);
-    co_await NextFrame();
-  }
+  const float duration = wrongAnimDuration;
+  const auto blink = [renderer, halfBlink, duration](float share, Vec3) {
+    const float phase = std::fmod(share * duration, 2 * halfBlink);
+    renderer->color.a = Clamp01(phase < halfBlink ? phase / halfBlink : 2 - phase / halfBlink);
+  };
+  BlockInputForMove();
+  MovePiece(renderer->node, renderer->node->Position(), duration, blink, restore);
 }
 
 void PzPicrossMinigame::ResetGame() {

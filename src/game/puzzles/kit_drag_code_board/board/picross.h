@@ -51,7 +51,7 @@ class PzPicrossMinigame : public KitPuzzle {
   void CheckRowCol(int row, int col);
   void Complete(Cell& cell);
   void CheckSum(CellNumber& clue, int filled);
-  Routine WrongAnimation(Ref<Sprite> renderer);
+  void WrongAnimation(Ref<Sprite> renderer);
 
   Ref<Node> startPosition;
   float cellDistanceHorizontal = 0;

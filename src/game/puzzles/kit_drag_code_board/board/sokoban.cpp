@@ -79,62 +79,48 @@ void PzSokoban::Push(const BoxPushing::Move& push) {
   dollyIndex = push.box;
   dolly->SetParent(field[push.box].field);
   pushed->SetParent(field[push.beyond].field);
-  const Quat facing = Facing(-dolly->LocalPosition());
-  RunMove(MoveBox(pushed), [this, pushed, facing] {
-    pushed->SetLocalPosition({0, 0, pushed->LocalPosition().z});
-    dolly->SetLocalPosition({0, 0, dolly->LocalPosition().z});
-    dolly->SetRotation(facing);
-  });
+  onMoveBox.InvokeEvents();
+  Mark(pushed, Color(1, 1, 1, 0));
+  BlockInputForMove();
+  const Vec3 boxTarget = pushed->Parent()->ToWorld({0, 0, pushed->LocalPosition().z});
+  MovePiece(pushed, boxTarget, dollyMovementTime, core::Straight(pushed, pushed->Position()));
+  Travel({dolly->LocalPosition(), {0, 0, dolly->LocalPosition().z}});
 }
 
 void PzSokoban::Walk(const BoxPushing::Move& walk) {
-  const Ref<Node> from = field[dollyIndex].field, to = field[walk.route.back()].field;
-  const Vec3 lastLeg =
-      to->Position() -
-      (walk.route.Count() > 1 ? field[walk.route[walk.route.Count() - 2]].field : from)->Position();
+  const Ref<Node> to = field[walk.route.back()].field;
   dollyIndex = walk.route.back();
-  const Vec3 start = dolly->Position();
   dolly->SetParent(to);
-  dolly->SetPosition(start);
-  const Quat facing = Facing(lastLeg);
-  RunMove(FollowPath(walk.route), [this, facing] {
-    dolly->SetLocalPosition({0, 0, dolly->LocalPosition().z});
-    dolly->SetRotation(facing);
-  });
+  List<Vec3> stops{dolly->LocalPosition()};
+  for (const int next : walk.route) {
+    stops.Add(WithZ(Vec2(to->ToLocal(field[next].field->Position())), dolly->LocalPosition().z));
+  }
+  onFollowPath.InvokeEvents();
+  BlockInputForMove();
+  Travel(stops);
+}
+
+// Leg by leg through `stops`, in the space of the field where the way ends, each leg taking
+// dollyMovementTime and beginning with a turn of dollyRotationTime towards it.
+void PzSokoban::Travel(List<Vec3> stops) {
+  const int legs = stops.Count() - 1;
+  const Quat start = dolly->Rotation();
+  const Quat last = Facing(stops[legs] - stops[legs - 1]);
+  const Ref<Node> cart = dolly;
+  const float legTime = dollyMovementTime, turnTime = dollyRotationTime;
+  const auto way = [=, this](float share, Vec3) {
+    const float along = share * legs;
+    const int leg = std::min(static_cast<int>(along), legs - 1);
+    cart->SetLocalPosition(Lerp(stops[leg], stops[leg + 1], along - leg));
+    const Quat from = leg == 0 ? start : Facing(stops[leg] - stops[leg - 1]);
+    const float turned = Clamp01((along - leg) * legTime / std::max(turnTime, 1e-6f));
+    cart->SetRotation(Lerp(from, Facing(stops[leg + 1] - stops[leg]), turned));
+  };
+  MovePiece(dolly, dolly->Parent()->ToWorld(stops[legs]), legs * legTime, way,
+            [cart, last] { cart->SetRotation(last); });
 }
 
 Quat PzSokoban::Facing(Vec3 travel) const { return TurnZ(SignedAngle(Vec2(0, -1), Vec2(travel))); }
-
-Routine PzSokoban::FollowPath(List<int> route) {
-  onFollowPath.InvokeEvents();
-  for (const int next : route) {
-    const Vec3 start = dolly->Position();
-    const Vec3 end = field[next].field->Position();
-    const Quat startRotation = dolly->Rotation(), turned = Facing(end - start);
-    for (float elapsed = 0; elapsed < dollyMovementTime;) {
-      elapsed += DeltaTime();
-      dolly->SetPosition(
-          Lerp(start, WithZ(Vec2(end), start.z), Clamp01(elapsed / dollyMovementTime)));
-      dolly->SetRotation(Lerp(startRotation, turned, Clamp01(elapsed / dollyRotationTime)));
-      co_await NextFrame();
-    }
-  }
-}
-
-Routine PzSokoban::MoveBox(Ref<Node> pushed) {
-  onMoveBox.InvokeEvents();
-  Mark(pushed, Color(1, 1, 1, 0));
-  const Vec3 boxStart = pushed->LocalPosition(), dollyStart = dolly->LocalPosition();
-  const Quat startRotation = dolly->Rotation(), turned = Facing(-dollyStart);
-  for (float elapsed = 0; elapsed < dollyMovementTime;) {
-    elapsed += DeltaTime();
-    const float t = Clamp01(elapsed / dollyMovementTime);
-    pushed->SetLocalPosition(Lerp(boxStart, {0, 0, boxStart.z}, t));
-    dolly->SetLocalPosition(Lerp(dollyStart, {0, 0, dollyStart.z}, t));
-    dolly->SetRotation(Lerp(startRotation, turned, Clamp01(elapsed / dollyRotationTime)));
-    co_await NextFrame();
-  }
-}
 
 void PzSokoban::Mark(const Ref<Node>& box, Color color) {
   if (!box || !box->ChildCount()) return;

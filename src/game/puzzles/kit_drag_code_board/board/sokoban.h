@@ -40,8 +40,7 @@ class PzSokoban : public KitPuzzle {
   void OnFieldClick(int index);
   void Push(const BoxPushing::Move& push);
   void Walk(const BoxPushing::Move& walk);
-  Routine FollowPath(List<int> route);
-  Routine MoveBox(Ref<Node> box);
+  void Travel(List<Vec3> stops);
   Quat Facing(Vec3 travel) const;
   // Sets the box's on-target mark, its first child, to a colour.
   static void Mark(const Ref<Node>& box, Color color);

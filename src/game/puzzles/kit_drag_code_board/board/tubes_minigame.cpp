@@ -141,17 +141,12 @@ void PzTubesMinigame::Lift(int tube) {
   selectedObjectInitialLocation = selectedObject->LocalPosition();
   upPosition = {selectedObjectInitialLocation.x, tubeHeight + objectMoveAboveDistance,
                 selectedObjectInitialLocation.z};
-  const Ref<Node> lifted = selectedObject;
-  const Vec3 up = upPosition;
-  RunMove(MoveAboveTube(lifted, selectedObjectInitialLocation, up),
-          [lifted, up] { lifted->SetLocalPosition(up); });
+  Glide(selectedObject, {selectedObjectInitialLocation, upPosition});
 }
 
 void PzTubesMinigame::PutBack() {
   const Ref<Node> lifted = selectedObject, home = selectedTube;
-  const Vec3 place = selectedObjectInitialLocation;
-  RunMove(MoveAboveTube(lifted, upPosition, place), [this, lifted, home, place] {
-    lifted->SetLocalPosition(place);
+  Glide(lifted, {upPosition, selectedObjectInitialLocation}, [this, lifted, home] {
     lifted->SetParent(home);
     Deselect();
   });
@@ -166,12 +161,10 @@ void PzTubesMinigame::Drop(int tube) {
   const float z = object->LocalPosition().z;
   const Vec3 above{bounds.Centre().x, bounds.max.y + objectMoveAboveDistance, z};
   const Vec3 landing{bounds.min.x + at.x, bounds.min.y + at.y, z};
-  RunMove(MoveToAnotherTube(object, object->LocalPosition(), above, landing),
-          [this, object, target, landing] {
-            object->SetLocalPosition(landing);
-            object->SetParent(target);
-            Deselect();
-          });
+  Glide(object, {object->LocalPosition(), above, landing}, [this, object, target] {
+    object->SetParent(target);
+    Deselect();
+  });
 }
 
 void PzTubesMinigame::Deselect() {
@@ -179,20 +172,23 @@ void PzTubesMinigame::Deselect() {
   selectedObject = nullptr;
 }
 
-Routine PzTubesMinigame::MoveAboveTube(Ref<Node> object, Vec3 start, Vec3 end) {
-  Routine glide = kit_swap_rotate::Animate(Distance(start, end) / moveSpeed, [=](float t) {
-    object->SetLocalPosition(Lerp(start, end, t));
-  });
-  co_await glide;
-}
-
-Routine PzTubesMinigame::MoveToAnotherTube(Ref<Node> object, Vec3 start, Vec3 above, Vec3 landing) {
-  for (const auto [from, to] : {std::pair{start, above}, {above, landing}}) {
-    Routine leg = kit_swap_rotate::Animate(Distance(from, to) / moveSpeed, [=](float t) {
-      object->SetLocalPosition(Lerp(from, to, t));
-    });
-    co_await leg;
-  }
+// Through `stops` in the space of spawnParent, at moveSpeed.
+void PzTubesMinigame::Glide(const Ref<Node>& object, List<Vec3> stops,
+                            std::function<void()> arrived) {
+  List<float> reach{0};
+  for (int i = 1; i < stops.Count(); ++i)
+    reach.Add(reach.back() + Distance(stops[i - 1], stops[i]));
+  const float length = reach.back();
+  const auto way = [object, stops, reach, length](float share, Vec3) {
+    int leg = 1;
+    while (leg + 1 < stops.Count() && reach[leg] < share * length) ++leg;
+    const float span = reach[leg] - reach[leg - 1];
+    const float t = span > 0 ? Clamp01((share * length - reach[leg - 1]) / span) : 1;
+    object->SetLocalPosition(Lerp(stops[leg - 1], stops[leg], t));
+  };
+  BlockInputForMove();
+  MovePiece(object, spawnParent->ToWorld(stops.back()), length / moveSpeed, way,
+            std::move(arrived));
 }
 
 void PzTubesMinigame::WinCheck() {

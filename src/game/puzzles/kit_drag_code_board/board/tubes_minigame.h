@@ -49,9 +49,8 @@ class PzTubesMinigame : public KitPuzzle {
   void Lift(int tube);
   void PutBack();
   void Drop(int tube);
-  Routine MoveAboveTube(Ref<Node> object, Vec3 start, Vec3 end);
-  // Both in the space of spawnParent, which holds the object on its way.
-  Routine MoveToAnotherTube(Ref<Node> object, Vec3 start, Vec3 above, Vec3 landing);
+  // The object is spawnParent's child on its way.
+  void Glide(const Ref<Node>& object, List<Vec3> stops, std::function<void()> arrived = {});
   Rect SpriteBounds(const Ref<Node>& object) const;
   int Capacity() const { return tubes.empty() ? 0 : tubes[0].colorNames.Count(); }
 

@@ -24,8 +24,6 @@ std::string_view SideName(PipeGrid::Side side) {
   return "";
 }
 
-Routine Pause(float seconds) { co_await Seconds(seconds); }
-
 }  // namespace
 
 void PzTubesPuzzle::Slots::Describe(engine::Type<Slots>& type) {
@@ -202,10 +200,16 @@ void PzTubesPuzzle::StarEndPipesGetNeighbourColor() {
     TurnOnSpecificColor(slots[i].color);
   }
   for (ColorBlocks& block : colorBlocks) block.counter = 0;
-  if (!connected || won) return;
+  if (!connected || won || fading.empty()) return fading.clear();
+  // The fills stay where they are while they fade in; input waits for them.
   canClick = false;
-  RunMove(Pause(BlockClickDurationColorFadeIn), [this] { canClick = true; });
+  BlockInputForMove();
+  for (const Ref<Node>& fill : std::exchange(fading, {})) {
+    MovePiece(fill, fill->Position(), BlockClickDurationColorFadeIn, [](float, Vec3) {});
+  }
 }
+
+void PzTubesPuzzle::EndMove() { canClick = true; }
 
 void PzTubesPuzzle::TurnOnSpecificColor(const std::string& color) {
   ColorBlocks& block = colorBlocks[GetColorIndex(color)];
@@ -214,6 +218,7 @@ void PzTubesPuzzle::TurnOnSpecificColor(const std::string& color) {
     const Ref<Node> fill = block.colorBlockSample->Instantiate(slot.slot);
     fill->SetLocalPosition({0, 0, -0.02f});
     DrawAsPartOf(fill, node);
+    fading.Add(fill);
     if (const auto fader = fill->Get<kit_swap_rotate::PzSpriteFader>()) fader->FadeIn(false);
   }
   block.isColored = true;

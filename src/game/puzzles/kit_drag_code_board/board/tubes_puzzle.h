@@ -56,6 +56,7 @@ class PzTubesPuzzle : public KitPuzzle {
   void OnStart() override;
   void OnDisable() override;
   const PzEventSystem* FinishEvents() const override { return &completed; }
+  void EndMove() override;
 
   void UpdatePilesDigits();
   void CheckPiecesAmount(int pile);
@@ -89,6 +90,7 @@ class PzTubesPuzzle : public KitPuzzle {
   Vec3 dragPos;
   PipeGrid grid;
   bool won = false;
+  List<Ref<Node>> fading;  // the fills of the colours just connected
 };
 
 }  // namespace game::kit_drag_code_board
