@@ -3,6 +3,7 @@
 #include "game/puzzles/kit_drag_code_board/board/hanoi.h"
 #include "game/puzzles/kit_drag_code_board/board/picross.h"
 #include "game/puzzles/kit_drag_code_board/board/sokoban.h"
+#include "game/puzzles/kit_drag_code_board/board/sudoku.h"
 #include "game/puzzles/kit_drag_code_board/board/tubes_minigame.h"
 #include "game/puzzles/kit_drag_code_board/board/tubes_puzzle.h"
 
@@ -11,7 +12,7 @@ namespace game::kit_drag_code_board {
 void Register(Registry& registry) {
   registry.Add<PzHanoiMinigame, PzHanoiInputController>();
   registry.Add<PzPicrossMinigame>();
-  registry.Add<PzSokoban>();
+  registry.Add<PzSokoban, PzSudoku>();
   registry.Add<PzTubesMinigame, PzTubesPuzzle>();
 }
 
