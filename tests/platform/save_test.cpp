@@ -203,7 +203,7 @@ TEST_F(SaveTest, AReadOnlySaveChangesNothingOnTheDisk) {
   const auto before = Contents(folder);
   ASSERT_TRUE(before.contains("save.db-wal"));
   {
-    SqliteSettings save(file, SqliteSettings::Access::ReadOnly);
+    SqliteSettings save(file, platform::Access::ReadOnly);
     EXPECT_EQ(save.GetInt("frame"), 2);
     SaveFrame(save, 3);
     EXPECT_EQ(save.GetInt("frame"), 3);
@@ -213,7 +213,7 @@ TEST_F(SaveTest, AReadOnlySaveChangesNothingOnTheDisk) {
   folder.Write(SqliteSettings::kFile, std::string(500, 'x'));
   const auto damaged = Contents(folder);
   {
-    const SqliteSettings save(file, SqliteSettings::Access::ReadOnly);
+    const SqliteSettings save(file, platform::Access::ReadOnly);
     EXPECT_TRUE(save.All().empty());
   }
   EXPECT_THAT(errors, ElementsAre(HasSubstr("damaged")));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/host/stored_settings.h"
+#include "platform/services/data_folder.h"
 
 struct sqlite3;
 
@@ -14,15 +15,10 @@ class SqliteSettings : public engine::StoredSettings {
  public:
   static constexpr const char* kFile = "save.db";
 
-  enum class Access {
-    ReadWrite,
-    // The file and its folder stay as they are: the save is read from a copy, a damaged one is
-    // only reported, and what is stored later stays in memory.
-    ReadOnly,
-  };
-
   // A damaged file is set aside under another name. One that cannot be written is read from a
   // copy, and saving fails until it can be. Throws when a sound one cannot be read even so.
+  // Read-only, the file stays as it is: it is read from a copy, damage is only reported, and what
+  // is stored later stays in memory.
   explicit SqliteSettings(std::filesystem::path file, Access access = Access::ReadWrite);
 
  private:
