@@ -102,6 +102,23 @@ TEST_F(RemoteSettingsTest, APriceOrAnAmountBelowNothingIsRefused) {
   EXPECT_EQ(Balances(), "7 8 9");
 }
 
+TEST_F(RemoteSettingsTest, AFailedFetchSaysWhyOnce) {
+  const auto reasons = [&] {
+    return std::count_if(player.history["log"].begin(), player.history["log"].end(),
+                         [](const std::string& line) { return Contains(line, "Cannot fetch the remote settings"); });
+  };
+  WALK(R"(configure remoteSettings https://remote.test/absent.json
+          until dialog MainMenu
+          wait 10
+          expect log "Cannot fetch the remote settings: no such server")");
+  EXPECT_EQ(reasons(), 1);
+  WALK(R"(restart
+          service RemoteFetch Fails
+          until dialog MainMenu
+          wait 2)");
+  EXPECT_EQ(reasons(), 2);
+}
+
 TEST_F(RemoteSettingsTest, ASlowOrUnavailableServiceDoesNotHoldTheGameUp) {
   Save().SetString("LocalUserInventory", kWallet);
   WALK("service RemoteFetch Stalls\nuntil dialog MainMenu");
