@@ -160,7 +160,8 @@ TEST_F(DownloadTest, ABadAnswerFailsAndLeavesNothingBehind) {
 
 TEST_F(DownloadTest, APackThatLeadsOutOfItsFolderIsRefused) {
   ASSERT_TRUE(WriteZip(In("escaping.zip"), {{"../evil.txt", "x"}}));
-  WriteLinks(In("linked.zip"), {{"cellar/room.items.json", "../../save.db"}, {"cellar/map.txt", "x"}});
+  WriteLinks(In("linked.zip"),
+             {{"cellar/room.items.json", "../../save.db"}, {"cellar/map.txt", "x"}});
   server.Put(kCatalogueFile, {"", 404});
   for (const auto& [zipFile, reason] : {std::pair("escaping.zip", "leaves the content's root"),
                                         std::pair("linked.zip", "no plain file or folder")}) {

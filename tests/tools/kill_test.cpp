@@ -62,8 +62,11 @@ TEST(SaveCheckTest, ChangesNothingAndFetchesNothing) {
   }
   std::optional<platform::DataFolder> folder(data.Path());
   // A pack of a room that the content has, which the game would remove as out of date.
-  const ContentPack pack{.name = "Level_A_3", .size = 4, .sha256 = std::string(64, 'a'),
-                         .labels = {"Level_A_3"}, .list = "rooms/a_3/room.items.json"};
+  const ContentPack pack{.name = "Level_A_3",
+                         .size = 4,
+                         .sha256 = std::string(64, 'a'),
+                         .labels = {"Level_A_3"},
+                         .list = "rooms/a_3/room.items.json"};
   ASSERT_TRUE(folder->Write("packs/" + pack.FileName(), "pack"));
   ASSERT_TRUE(folder->Write("catalogue.json", platform::WriteCatalogue({pack})));
   // Remote settings that the game would refuse, and log.

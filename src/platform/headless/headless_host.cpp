@@ -32,9 +32,11 @@ void ProvideHeadless(Host& host, const HeadlessOptions& options) {
   ProvideStorage(host, options, host.Provide<Switchboard>(host));
   Configuration& configuration = host.Provide<Configuration>(LoadConfiguration(host));
   if (options.readOnly) {
-    configuration.remoteSettings = configuration.contentCatalogue = configuration.connectivityProbe = "";
+    configuration.remoteSettings = configuration.contentCatalogue =
+        configuration.connectivityProbe = "";
   }
-  if (configuration.connectivityProbe.empty()) configuration.connectivityProbe = ScriptedNetwork::kProbe;
+  if (configuration.connectivityProbe.empty())
+    configuration.connectivityProbe = ScriptedNetwork::kProbe;
   host.Provide<Calendar, ScriptedCalendar>(host);
   host.Provide<FontFiles, InstalledFonts>();
   host.Provide<Device, ScriptedDevice>(host);

@@ -132,8 +132,8 @@ SqliteSettings::SqliteSettings(fs::path path, Access access)
       // Its folder may be one that can be read and not written.
       database.reset();
       LoadCopy();
-      Log("The save {} cannot be opened for writing ({}), and was read from a copy",
-          file.string(), error.reason);
+      Log("The save {} cannot be opened for writing ({}), and was read from a copy", file.string(),
+          error.reason);
     }
   } catch (const SqliteError& error) {
     if (!error.IsDamage()) {

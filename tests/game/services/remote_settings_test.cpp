@@ -104,8 +104,9 @@ TEST_F(RemoteSettingsTest, APriceOrAnAmountBelowNothingIsRefused) {
 
 TEST_F(RemoteSettingsTest, AFailedFetchSaysWhyOnce) {
   const auto reasons = [&] {
-    return std::count_if(player.history["log"].begin(), player.history["log"].end(),
-                         [](const std::string& line) { return Contains(line, "Cannot fetch the remote settings"); });
+    return std::count_if(
+        player.history["log"].begin(), player.history["log"].end(),
+        [](const std::string& line) { return Contains(line, "Cannot fetch the remote settings"); });
   };
   WALK(R"(configure remoteSettings https://remote.test/absent.json
           until dialog MainMenu

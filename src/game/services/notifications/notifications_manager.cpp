@@ -42,7 +42,8 @@ std::string WithoutTag(std::string_view payload, std::string_view tag) {
   std::string rest;
   for (std::size_t from = 0;;) {
     const std::size_t at = payload.find(tag, from);
-    const std::string_view piece = payload.substr(from, at == std::string_view::npos ? at : at - from);
+    const std::string_view piece =
+        payload.substr(from, at == std::string_view::npos ? at : at - from);
     if (CountTags(rest + std::string(piece)) > CountTags(rest) + CountTags(piece)) rest += ' ';
     rest += piece;
     if (at == std::string_view::npos) return rest;
@@ -207,9 +208,9 @@ void NotificationsManager::RewardedNotificationClicked(std::string payload) {
   if (Contains(payload, kChurnTag) && GrantChurnReward()) {
     return Stored().SetString(kClickedKey, WithoutTag(payload, kChurnTag));
   }
-  for (const auto& [tag, reward] : {std::pair(kRewardTags[1], freeCoinsReward1),
-                                    std::pair(kRewardTags[2], motivationReward1),
-                                    std::pair(kRewardTags[3], freeHintsReward1)}) {
+  for (const auto& [tag, reward] :
+       {std::pair(kRewardTags[1], freeCoinsReward1), std::pair(kRewardTags[2], motivationReward1),
+        std::pair(kRewardTags[3], freeHintsReward1)}) {
     if (!Contains(payload, tag)) continue;
     Grant(reward);
     return Stored().SetString(kClickedKey, WithoutTag(payload, tag));
