@@ -31,12 +31,14 @@ void ProvideStorage(Host& host, const HeadlessOptions& options, Switchboard& swi
 void ProvideHeadless(Host& host, const HeadlessOptions& options) {
   ProvideStorage(host, options, host.Provide<Switchboard>(host));
   Configuration& configuration = host.Provide<Configuration>(LoadConfiguration(host));
+  // A check of a saved game reaches for nothing that the data folder's configuration names.
   if (options.readOnly) {
-    configuration.remoteSettings = configuration.contentCatalogue =
-        configuration.connectivityProbe = "";
+    configuration.remoteSettings.clear();
+    configuration.contentCatalogue.clear();
+    configuration.connectivityProbe.clear();
   }
-  if (configuration.connectivityProbe.empty())
-    configuration.connectivityProbe = ScriptedNetwork::kProbe;
+  std::string& probe = configuration.connectivityProbe;
+  if (probe.empty()) probe = ScriptedNetwork::kProbe;
   host.Provide<Calendar, ScriptedCalendar>(host);
   host.Provide<FontFiles, InstalledFonts>();
   host.Provide<Device, ScriptedDevice>(host);

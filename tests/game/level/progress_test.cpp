@@ -1,9 +1,9 @@
 #include <fstream>
+
 #include "engine/host/stored_settings.h"
 #include "game/level/progress/level_manager.h"
 #include "game/level/progress/level_order.h"
 #include "game/level/progress/version_controller.h"
-
 #include "game/shell/hub/ui_manager.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
