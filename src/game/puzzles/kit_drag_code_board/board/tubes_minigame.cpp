@@ -47,7 +47,6 @@ void PzTubesMinigame::Generate() {
        {std::tuple{tubeSample, &tubeWidth, &tubeHeight},
         {tubeObjects[0].objectSample, &objectWidth, &objectHeight}}) {
     const Ref<Node> probe = sample->Instantiate(spawnParent);
-    probe->SetLocalScale(Vec3(1));
     const Vec2 size = SpriteBounds(probe).Size();
     probe->SetActive(false);
     probe->Destroy();
