@@ -97,7 +97,7 @@ TEST_F(LevelPuzzleTest, ASelectionStillShowsAfterTheCloseUpIsReopened) {
 
 TEST_F(LevelPuzzleTest, AScrapWaitsForItsCueThenStaysOnTheTableOrGlidesBackWithoutWinning) {
   OpenWith(R"({"use": "puzzles/torn_picture/board.json", "with": {"start": "cue"}})");
-  WALK("drag Scrap1 to Spot1 \n expect field Scrap1 TargetPiece.disableCollider false");
+  WALK("drag Scrap1 to Spot1 \n expect field Scrap1 BoxCollider.enabled true");
   game::level::RaiseReaction("cue");
   for (int i = 1; i <= 5; ++i) WALK(fmt::format("drag Scrap{0} to Spot{0}", i));
   WALK("drag Scrap6 to Spot6 + (0, 1.2) \n until free");
