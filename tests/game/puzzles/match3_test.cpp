@@ -31,10 +31,10 @@ TEST_F(Match3Test, APressDuringARefillIsHeardButStartsNoChain) {
           move Wells/Cell26
           release
           forget
-          frames 2
-          # Its acorns are gone, and nothing has fallen into their wells yet.
-          expect field Match3/Wells/Cell24 Node.childCount 0
-          press Wells/Cell24
+          frames 2)");
+  // Its acorns are gone, and nothing has fallen into their wells yet.
+  ASSERT_EQ(player.Require("Wells/Cell24")->ChildCount(), 0);
+  WALK(R"(press Wells/Cell24
           expect reaction Match3_picked
           expect field Match3 PzMatch3.canSelect false
           move Wells/Cell25
