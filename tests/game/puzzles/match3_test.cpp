@@ -52,5 +52,21 @@ TEST_F(Match3Test, AChainShortOfThreeRemovesNothingAndFreesTheBoardAtOnce) {
           expect field Match3/Jar/Fill Node.position [0, -2.9, 0.01])");
 }
 
+TEST_F(Match3Test, AFallCutShortByTheCloseUpEndsAtRestWithEveryFindInItsWell) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("match3"));
+  WALK(R"(press Wells/Cell24
+          move Wells/Cell19
+          move Wells/Cell26
+          release
+          wait 0.3)");
+  ForceCloseUpShut();
+  OpenCloseUp();
+  WALK("expect field Match3 PzMatch3.canSelect true");
+  for (const Ref<Node>& cell : player.Require("Wells")->Children()) {
+    ASSERT_EQ(cell->ChildCount(), 1) << cell->name;
+    EXPECT_LT(Length(cell->Child(0)->LocalPosition()), 1e-4f) << cell->name;
+  }
+}
+
 }  // namespace
 }  // namespace tests

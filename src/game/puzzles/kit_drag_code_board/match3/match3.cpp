@@ -60,7 +60,7 @@ void PzMatch3::Describe(Type<PzMatch3>& type) {
 
 void PzMatch3::OnStart() {
   BuildBoard();
-  Settle(Next::Refill);
+  RefillPass();
 }
 
 void PzMatch3::BuildBoard() {
@@ -153,60 +153,41 @@ void PzMatch3::WinCheck() {
 }
 
 // The steps between two moves. Each changes the rules first, then lets the tokens glide after
-// them; a close-up that shuts in the middle puts every token home, and the steps go on from the
-// next one when it is open again.
+// them. A close-up that shuts puts every moving token home at once, and the steps then run on to
+// the board's rest without waiting.
 
-void PzMatch3::Settle(Next from) {
-  next = from;
-  canSwap = canSelect = false;
-  cycle.Stop();
-  cycle = Start(Cycle());
-}
-
-Routine PzMatch3::Cycle() {
-  while (next != Next::Rest) {
-    switch (std::exchange(next, Next::Rest)) {
-      case Next::Remove:
-        co_await Remove();
-        break;
-      case Next::Refill:
-        co_await RefillPass();
-        break;
-      case Next::AfterReshuffle:
-        if (kind == MatchType::Swap) {
-          toRemove = rules->AllMatches();
-          if (!toRemove.empty()) {
-            next = Next::Remove;
-            break;
-          }
-          WinCheck();
-        }
-        // A board that is still without a move is tested and reshuffled again.
-        next = Next::Refill;
-        break;
-      case Next::AfterSwap: {
-        toRemove = rules->LineSearch(swapping.a);
-        const List<Index> other = rules->LineSearch(swapping.b);
-        toRemove.insert(toRemove.end(), other.begin(), other.end());
-        if (!toRemove.empty()) {
-          next = Next::Remove;
-        } else {
-          co_await Swap(false);
-        }
-        break;
-      }
-      case Next::AfterSwapBack:
-        canSwap = true;
-        break;
-      case Next::Rest:
-        break;
-    }
+void PzMatch3::Step(Next what) {
+  switch (what) {
+    case Next::Remove:
+      return Remove();
+    case Next::Refill:
+      return RefillPass();
+    case Next::AfterReshuffle:
+      return AfterReshuffle();
+    case Next::AfterSwap:
+      return AfterSwap();
+    case Next::AfterSwapBack:
+      canSwap = true;
+      return;
+    case Next::Rest:
+      return;
   }
 }
 
-Routine PzMatch3::Remove() {
-  const List<Index> removed = rules->Remove(toRemove);
-  toRemove.clear();
+void PzMatch3::EndMove() {
+  const Next what = std::exchange(afterMove, Next::Rest);
+  if (what == Next::Refill) ShowActiveSpecials();
+  Step(what);
+}
+
+void PzMatch3::GlideHome(const Ref<Node>& token, float seconds) {
+  const Vec3 start = token->Position();
+  MovePiece(token, token->Parent()->Position(), seconds, core::Straight(token, start));
+}
+
+void PzMatch3::Remove() {
+  canSwap = canSelect = false;
+  const List<Index> removed = rules->Remove(std::exchange(toRemove, {}));
   SyncGoals();
   float wait = 0;
   if (!removed.empty()) {
@@ -220,41 +201,41 @@ Routine PzMatch3::Remove() {
     const Ref<Node> token = Grid(index).Token();
     if (!token) continue;
     const Vec3 at = token->Position();
+    // Out of its cell, but still on the board, so that it is drawn as the board is.
+    token->SetParent(node);
     if (const auto animator = token->Get<Animator>()) {
       animator->Play(destroyAnimationName);
-      token->SetParent(nullptr);
-      // Nothing in the board takes it away, so it goes when its clip is over.
       token->Destroy(animator->ClipLength(destroyAnimationName));
     } else {
-      token->SetParent(nullptr);
       token->Destroy();
     }
     if (onDestroyParticle) {
-      const Ref<Node> puff = onDestroyParticle->Clone(node->Parent());
+      const Ref<Node> puff = onDestroyParticle->Clone(node);
       puff->SetPosition(at);
       puff->SetActive(true);
       if (const auto particles = puff->Get<Particles>()) particles->Play();
       puff->Destroy(2);
     }
   }
-  next = Next::Refill;
-  if (wait > 0) co_await Seconds(wait);
+  // A delayed call, which goes on while the close-up is shut.
+  if (wait > 0) return After(wait, [this] { RefillPass(); });
+  RefillPass();
 }
 
-Routine PzMatch3::RefillPass() {
+void PzMatch3::RefillPass() {
   WinCheck();
   const Match3Rules::Pass pass = rules->RefillPass(Random());
   SyncGoals();
-  if (pass.drawFailed) co_return;
+  if (pass.drawFailed) return;
   if (pass.full) {
     const Match3Rules::Remedy remedy = rules->RemedyForFullBoard(Random());
     if (remedy.kind == Match3Rules::Remedy::Kind::None) {
       canSelect = true;
       canSwap = canClick;
     } else if (remedy.kind != Match3Rules::Remedy::Kind::GaveUp) {
-      co_await Reshuffle(remedy);
+      Reshuffle(remedy);
     }
-    co_return;
+    return;
   }
   List<Ref<Node>> entering;
   for (const Match3Rules::Pass::Entry& entry : pass.entries) {
@@ -269,13 +250,12 @@ Routine PzMatch3::RefillPass() {
     entering[e]->SetParent(Grid({0, pass.entries[e].column}).cell);
     moving.Add(entering[e]);
   }
-  next = Next::Refill;
-  const float seconds = moving.empty() ? 0 : Length(moving[0]->LocalPosition()) / swapSpeed;
-  co_await GlideHome(moving, seconds);
-  ShowActiveSpecials();
+  const float seconds = Length(moving[0]->LocalPosition()) / swapSpeed;
+  afterMove = Next::Refill;
+  for (const Ref<Node>& token : moving) GlideHome(token, seconds);
 }
 
-Routine PzMatch3::Reshuffle(const Match3Rules::Remedy& remedy) {
+void PzMatch3::Reshuffle(const Match3Rules::Remedy& remedy) {
   List<Ref<Node>> moving;
   for (const Match3Rules::Exchange& exchange : remedy.exchanges) {
     const Ref<Node> a = Grid(exchange.a).Token(), b = Grid(exchange.b).Token();
@@ -289,42 +269,38 @@ Routine PzMatch3::Reshuffle(const Match3Rules::Remedy& remedy) {
     if (const Ref<Node> old = Grid(index).Token()) old->DestroyNow();
     NewToken(rules->At(index).token, Grid(index).cell);
   }
-  next = Next::AfterReshuffle;
-  co_await GlideHome(moving, reshuffleSeconds);
-  co_await EndOfFrame();
+  if (moving.empty()) return AfterReshuffle();
+  afterMove = Next::AfterReshuffle;
+  for (const Ref<Node>& token : moving) GlideHome(token, reshuffleSeconds);
 }
 
-Routine PzMatch3::Swap(bool firstSwap) {
+void PzMatch3::AfterReshuffle() {
+  if (kind == MatchType::Swap) {
+    toRemove = rules->AllMatches();
+    if (!toRemove.empty()) return Remove();
+    WinCheck();
+  }
+  // A board that is still without a move is tested and reshuffled again.
+  RefillPass();
+}
+
+void PzMatch3::Swap(bool firstSwap) {
   rules->Swap(swapping.a, swapping.b);
   const Ref<Node> a = Grid(swapping.a).Token(), b = Grid(swapping.b).Token();
   a->SetParent(Grid(swapping.b).cell);
   b->SetParent(Grid(swapping.a).cell);
-  next = firstSwap ? Next::AfterSwap : Next::AfterSwapBack;
-  List<Ref<Node>> pair;
-  pair.Add(a);
-  pair.Add(b);
-  co_await GlideHome(pair, Length(a->LocalPosition()) / swapSpeed);
+  const float seconds = Length(a->LocalPosition()) / swapSpeed;
+  afterMove = firstSwap ? Next::AfterSwap : Next::AfterSwapBack;
+  GlideHome(a, seconds);
+  GlideHome(b, seconds);
 }
 
-Routine PzMatch3::SwapAndSettle() {
-  co_await Swap(true);
-  co_await Cycle();
-}
-
-Routine PzMatch3::GlideHome(List<Ref<Node>> moving, float seconds) {
-  List<Vec3> starts;
-  for (const Ref<Node>& token : moving) starts.Add(token->LocalPosition());
-  for (float elapsed = 0; elapsed < seconds;) {
-    co_await EndOfFrame();
-    elapsed += DeltaTime();
-    const float k = Clamp01(elapsed / seconds);
-    for (int t = 0; t < moving.Count(); ++t) {
-      if (moving[t]) moving[t]->SetLocalPosition(starts[t] * (1 - k));
-    }
-  }
-  for (const Ref<Node>& token : moving) {
-    if (token) token->SetLocalPosition({});
-  }
+void PzMatch3::AfterSwap() {
+  toRemove = rules->LineSearch(swapping.a);
+  const List<Index> other = rules->LineSearch(swapping.b);
+  toRemove.insert(toRemove.end(), other.begin(), other.end());
+  if (!toRemove.empty()) return Remove();
+  Swap(false);
 }
 
 void PzMatch3::MoveToken(Index from, Index to) { Grid(from).Token()->SetParent(Grid(to).cell); }
@@ -353,27 +329,9 @@ void PzMatch3::ShowActiveSpecials() {
   }
 }
 
-void PzMatch3::PutEveryTokenHome() {
-  for (const List<MatchGrid>& row : grid) {
-    for (const MatchGrid& cell : row) {
-      if (const Ref<Node> token = cell.Token()) token->SetLocalPosition({});
-    }
-  }
-  if (rules) ShowActiveSpecials();
-}
-
-void PzMatch3::OnEnable() {
-  KitPuzzle::OnEnable();
-  if (rules && next != Next::Rest) Settle(next);
-}
-
 void PzMatch3::OnDisable() {
   KitPuzzle::OnDisable();
-  if (startDrag) {
-    startDrag = false;
-    EndDrag();
-  }
-  PutEveryTokenHome();
+  if (std::exchange(startDrag, false)) EndDrag();
 }
 
 // The player's moves.
@@ -435,9 +393,7 @@ void PzMatch3::PointerEnter(Index index) {
     indexToSwitchWith = Match3Rules::SwapTarget(indexOfDragged, index);
     // Both cells hold a token, since swaps start only on a board at rest.
     swapping = {indexOfDragged, indexToSwitchWith};
-    cycle.Stop();
-    cycle = Start(SwapAndSettle());
-    return;
+    return Swap(true);
   }
   const int links = connected.Count();
   Connect(index);
@@ -550,7 +506,7 @@ void PzMatch3::DestroyConnected() {
   }
   toRemove = connected;
   toRemove.insert(toRemove.end(), specials.begin(), specials.end());
-  Settle(Next::Remove);
+  Remove();
 }
 
 }  // namespace game::kit_drag_code_board

@@ -64,7 +64,6 @@ class PzMatch3 : public KitPuzzle {
   enum class Next { Rest, Remove, Refill, AfterReshuffle, AfterSwap, AfterSwapBack };
 
   void OnStart() override;
-  void OnEnable() override;
   void OnDisable() override;
   const PzEventSystem* FinishEvents() const override { return &onFinish; }
   void WinCheck() override;
@@ -84,18 +83,19 @@ class PzMatch3 : public KitPuzzle {
   void EnableAllDissabledTokens();
   void DestroyConnected();
 
-  // Runs the steps from `next` on, until the board rests.
-  void Settle(Next from);
-  Routine Cycle();
-  Routine Remove();
-  Routine RefillPass();
-  Routine Reshuffle(const Match3Rules::Remedy& remedy);
-  Routine Swap(bool firstSwap);
-  Routine SwapAndSettle();
-  // Glides every listed token from where it is to the middle of its cell.
-  Routine GlideHome(List<Ref<Node>> tokens, float seconds);
+  // Takes the board a step on towards rest. Each step changes the rules at once and lets the
+  // tokens glide after them; the next one follows when they have arrived.
+  void Step(Next what);
+  void Remove();
+  void RefillPass();
+  void Reshuffle(const Match3Rules::Remedy& remedy);
+  void AfterReshuffle();
+  void Swap(bool firstSwap);
+  void AfterSwap();
+  void EndMove() override;
+  // Glides the token, which lies in its new cell already, to the cell's middle.
+  void GlideHome(const Ref<Node>& token, float seconds);
   void MoveToken(Index from, Index to);
-  void PutEveryTokenHome();
   void ShowActiveSpecials();
   Ref<Node> NewToken(int type, const Ref<Node>& parent);
   void SyncGoals();
@@ -133,10 +133,9 @@ class PzMatch3 : public KitPuzzle {
   Ref<Node> selectedObject;
 
   std::optional<Match3Rules> rules;
-  Next next = Next::Rest;
+  Next afterMove = Next::Rest;
   List<Index> toRemove;
   Match3Rules::Exchange swapping;
-  RoutineHandle cycle;
 };
 
 }  // namespace game::kit_drag_code_board
