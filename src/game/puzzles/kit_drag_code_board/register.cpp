@@ -1,10 +1,16 @@
 #include "game/register.h"
 
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
+#include "game/puzzles/kit_drag_code_board/timing/darts_click.h"
+#include "game/puzzles/kit_drag_code_board/timing/flipper_click.h"
+#include "game/puzzles/kit_drag_code_board/timing/power_bar.h"
 #include "game/puzzles/kit_drag_code_board/timing/stopwatch.h"
 
 namespace game::kit_drag_code_board {
 
-void Register(Registry& registry) { registry.Add<PzMatch3, PzStopwatch>(); }
+void Register(Registry& registry) {
+  registry.Add<PzMatch3>();
+  registry.Add<PzDartsClick, PzFlipperClick, PzPowerBar, PzStopwatch>();
+}
 
 }  // namespace game::kit_drag_code_board

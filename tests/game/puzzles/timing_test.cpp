@@ -1,0 +1,64 @@
+// The timing puzzles' misses, which their solutions do not show.
+#include "bench_test.h"
+
+namespace tests {
+namespace {
+
+class TimingTest : public BenchTest {};
+
+TEST_F(TimingTest, APowerBarMissPutsTheGaugeOutAndRefillsItWhileTheButtonRests) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("power_bar"));
+  WALK(R"(until active PowerBar/Lamps/Lamp3
+          tap PowerBar/Button
+          expect reaction PowerBar_missed
+          expect active PowerBar/Lamps/Lamp1
+          expect not active PowerBar/Lamps/Lamp2
+          expect field PowerBar PzPowerBar.canClick false
+          wait 1.1
+          expect field PowerBar PzPowerBar.canClick true
+          expect field PowerBar MinigameObject.isActive true)");
+}
+
+TEST_F(TimingTest, AFlipperLetGoOutsideTheBandHoldsTheLeverForASecond) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("flipper"));
+  WALK(R"(press Flipper/Lever
+          wait 0.3
+          release
+          expect reaction Flipper_missed
+          wait 0.9
+          # The pointer is back at the foot of the scale.
+          expect field Flipper/Pointer Node.position [0.65, -2.7, -0.05]
+          until field Flipper PzFlipperClick.canclick true
+          expect field Flipper MinigameObject.isActive true)");
+}
+
+TEST_F(TimingTest, ADartsMissStartsTheSameStageAgainWithItsTargetBlinking) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("darts"));
+  WALK(R"(until field Darts PzDartsClick.canGuess true
+          until active Darts/Ring/Lamp1
+          tap Darts/Ring/Lamp1
+          expect reaction Darts_missed
+          expect field Darts PzDartsClick.round 0
+          until active Darts/Ring/Lamp4
+          expect field Darts PzDartsClick.canGuess false
+          until field Darts PzDartsClick.canGuess true)");
+}
+
+TEST_F(TimingTest, ADartsStageCutShortByTheCloseUpStartsAgainWithTheInputsFree) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("darts"));
+  WALK(R"(until field Darts PzDartsClick.canGuess true
+          until active Darts/Ring/Lamp4
+          tap Darts/Ring/Lamp4
+          until field Darts PzDartsClick.round 1)");
+  // In the pause after a hit, while the inputs are off.
+  ForceCloseUpShut();
+  OpenCloseUp();
+  WALK(R"(expect field Darts PzDartsClick.round 1
+          until field Darts PzDartsClick.canGuess true
+          until active Darts/Ring/Lamp2
+          tap Darts/Ring/Lamp2
+          until field Darts PzDartsClick.round 2)");
+}
+
+}  // namespace
+}  // namespace tests
