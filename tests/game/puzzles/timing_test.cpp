@@ -60,5 +60,21 @@ TEST_F(TimingTest, ADartsStageCutShortByTheCloseUpStartsAgainWithTheInputsFree) 
           until field Darts PzDartsClick.round 2)");
 }
 
+TEST_F(TimingTest, AnExtinguisherLetGoTooSoonDrainsASegmentAtATimeAndFillsOnWhenHeldAgain) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("extinguisher"));
+  WALK(R"(press Extinguisher/Handle
+          until field Extinguisher PzExtinguisherSlider.currentMeter 2
+          release
+          wait 0.45
+          expect field Extinguisher PzExtinguisherSlider.currentMeter 1
+          press Extinguisher/Handle
+          wait 0.7
+          expect field Extinguisher PzExtinguisherSlider.currentMeter 1
+          until field Extinguisher PzExtinguisherSlider.currentMeter 2
+          until field Extinguisher PzExtinguisherSlider.currentMeter 3
+          release
+          until field Extinguisher MinigameObject.isActive false)");
+}
+
 }  // namespace
 }  // namespace tests

@@ -4,13 +4,15 @@
 #include "game/puzzles/kit_drag_code_board/timing/darts_click.h"
 #include "game/puzzles/kit_drag_code_board/timing/flipper_click.h"
 #include "game/puzzles/kit_drag_code_board/timing/power_bar.h"
+#include "game/puzzles/kit_drag_code_board/timing/press_counts.h"
 #include "game/puzzles/kit_drag_code_board/timing/stopwatch.h"
 
 namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
   registry.Add<PzMatch3>();
-  registry.Add<PzDartsClick, PzFlipperClick, PzPowerBar, PzStopwatch>();
+  registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
+  registry.Add<PzStopwatch>();
 }
 
 }  // namespace game::kit_drag_code_board
