@@ -6,13 +6,14 @@
 #include "game/puzzles/kit_drag_code_board/timing/power_bar.h"
 #include "game/puzzles/kit_drag_code_board/timing/press_counts.h"
 #include "game/puzzles/kit_drag_code_board/timing/stopwatch.h"
+#include "game/puzzles/kit_drag_code_board/timing/whac_mole.h"
 
 namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
   registry.Add<PzMatch3>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
-  registry.Add<PzStopwatch>();
+  registry.Add<PzStopwatch, PzWhacMole>();
 }
 
 }  // namespace game::kit_drag_code_board
