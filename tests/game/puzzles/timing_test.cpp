@@ -76,5 +76,21 @@ TEST_F(TimingTest, AnExtinguisherLetGoTooSoonDrainsASegmentAtATimeAndFillsOnWhen
           until field Extinguisher MinigameObject.isActive false)");
 }
 
+TEST_F(TimingTest, AMagnetBallThatMeetsAWallGoesBackToTheLastFlagItPassed) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("magnet_ball"));
+  WALK(R"(tap Magnets/Magnet1
+          until field Magnets/Ball Node.position [-4, 2.75, -0.2]
+          forget
+          tap Magnets/Magnet1
+          wait 0.5
+          expect not reaction Magnets_pulled
+          tap Magnets/Magnet3
+          until reaction Magnets_bumped
+          expect field Magnets/Ball Node.position [-4, 1, -0.2]
+          # The magnet it was last pulled to may pull it again.
+          tap Magnets/Magnet1
+          until field Magnets/Ball Node.position [-4, 2.75, -0.2])");
+}
+
 }  // namespace
 }  // namespace tests

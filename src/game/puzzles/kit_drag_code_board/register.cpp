@@ -3,6 +3,7 @@
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/timing/darts_click.h"
 #include "game/puzzles/kit_drag_code_board/timing/flipper_click.h"
+#include "game/puzzles/kit_drag_code_board/timing/magnet_ball.h"
 #include "game/puzzles/kit_drag_code_board/timing/power_bar.h"
 #include "game/puzzles/kit_drag_code_board/timing/press_counts.h"
 #include "game/puzzles/kit_drag_code_board/timing/stopwatch.h"
@@ -13,7 +14,7 @@ namespace game::kit_drag_code_board {
 void Register(Registry& registry) {
   registry.Add<PzMatch3>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
-  registry.Add<PzStopwatch, PzWhacMole>();
+  registry.Add<PzMagnetBall, PzStopwatch, PzWhacMole>();
 }
 
 }  // namespace game::kit_drag_code_board
