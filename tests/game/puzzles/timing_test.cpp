@@ -1,5 +1,6 @@
 // The timing puzzles' misses, which their solutions do not show.
 #include "bench_test.h"
+#include "game/puzzles/kit_drag_code_board/timing/random_clicks.h"
 
 namespace tests {
 namespace {
@@ -90,6 +91,39 @@ TEST_F(TimingTest, AMagnetBallThatMeetsAWallGoesBackToTheLastFlagItPassed) {
           # The magnet it was last pulled to may pull it again.
           tap Magnets/Magnet1
           until field Magnets/Ball Node.position [-4, 2.75, -0.2])");
+}
+
+TEST(RandomClicksRules, ADrawnColourStaysForAtMostThreeTicksAndAForcedOneForFour) {
+  using game::kit_drag_code_board::PzRandomClicks;
+  using Colour = PzRandomClicks::ColorState;
+  struct Case {
+    Colour from;
+    int repeats;
+    int drawn;
+    Colour to;
+    int repeatsAfter;
+  } cases[] = {
+      {Colour::sBLUE, 1, 2, Colour::sBLUE, 2}, {Colour::sBLUE, 3, 2, Colour::sRED, 0},
+      {Colour::sBLUE, 2, 1, Colour::sRED, 1},  {Colour::sRED, 2, 1, Colour::sRED, 3},
+      {Colour::sRED, 3, 1, Colour::sBLUE, 0},  {Colour::sRED, 0, 2, Colour::sBLUE, 1},
+  };
+  for (const Case& c : cases) {
+    int repeats = c.repeats;
+    EXPECT_EQ(PzRandomClicks::NextWanted(c.from, repeats, c.drawn), c.to);
+    EXPECT_EQ(repeats, c.repeatsAfter);
+  }
+}
+
+TEST_F(TimingTest, AWrongDiscOfTheStrictBoardPutsEveryTakenWellBack) {
+  OpenWith(R"({"use": "puzzles/random_clicks/board.json", "with": {"strict": true}})");
+  WALK(R"(until not active Frosts/Disc1
+          until active Frosts/Disc1 and field Discs PzRandomClicks.currentState 0
+          tap Frosts/Disc1
+          expect active Taken/Well1
+          until active Flames/Disc2 and field Discs PzRandomClicks.currentState 0
+          tap Flames/Disc2
+          expect not active Taken/Well1
+          expect field Frosts/Disc1 Node.position [-3, 1.2, 0.01])");
 }
 
 }  // namespace
