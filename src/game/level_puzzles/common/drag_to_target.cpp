@@ -26,7 +26,10 @@ void TargetPiece::OnArrived() { SetTouchable(!disableCollider); }
 void DragToTargetPuzzle::Describe(Type<DragToTargetPuzzle>& type) {
   type.Base<LevelPuzzle>()
       .Fields(FIELD(allBlocks), FIELD(startingPositions))
-      .Operations(OPERATION(CheckGameFinished));
+      .Operations(OPERATION(CheckGameFinished))
+      .Expects([](const DragToTargetPuzzle&, Expectations& expect) {
+        shell::Plays(expect, {SoundItem::C2LockButton, SoundItem::E3Correct});
+      });
 }
 
 void DragToTargetPuzzle::Pressed(Vec3 position, const Hit& hit) {

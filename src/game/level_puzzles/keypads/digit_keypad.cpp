@@ -23,7 +23,14 @@ void Cell_S_4_Keypad_Number_Box::Reset() {
 void Cell_S_4_Keypad_Box::Describe(Type<Cell_S_4_Keypad_Box>& type) {
   type.Base<CodeLock>()
       .Fields(FIELD(numbers), FIELD(listOfClicked), FIELD(finalCode), FIELD(enableField_1))
-      .Operations(OPERATION(ResetFields));
+      .Operations(OPERATION(ResetFields))
+      .Expects([](const Cell_S_4_Keypad_Box&, Expectations& expect) {
+        shell::Plays(expect, {SoundItem::C2LockButton, SoundItem::S4_Incorrect});
+      })
+      .Expects([](const Cell_S_4_Keypad_Box&, Expectations& expect) {
+        expect.Below("ResetButton");
+        expect.Below("ConfirmButton");
+      });
 }
 
 void Cell_S_4_Keypad_Box::Pressed(Vec3, const Hit& hitObject) {

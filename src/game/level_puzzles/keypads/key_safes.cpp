@@ -63,7 +63,10 @@ KeySafe::KeySafe() { rules = {.winLog = "GAME FINISHED!!!!"}; }
 void KeySafe::Describe(Type<KeySafe>& type) {
   type.Base<CodeLock>()
       .Fields(FIELD(indicationLights), FIELD(allBlocks), FIELD(finalCode))
-      .Operations(OPERATION(ResetFields));
+      .Operations(OPERATION(ResetFields))
+      .Expects([](const KeySafe& self, Expectations& expect) {
+        shell::Plays(expect, {self.keySound, self.wrongSound});
+      });
 }
 
 // Leaving the close-up may have stopped a flash with the lamps on.

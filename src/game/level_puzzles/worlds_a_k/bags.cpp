@@ -5,7 +5,12 @@
 namespace game::worlds_a_k {
 
 void Bags_Controller_H_3::Describe(Type<Bags_Controller_H_3>& type) {
-  type.Base<TrayPuzzle>().Fields(FIELD(mg_finished)).Operations(OPERATION(MG_Finished));
+  type.Base<TrayPuzzle>()
+      .Fields(FIELD(mg_finished))
+      .Operations(OPERATION(MG_Finished))
+      .Expects([](const Bags_Controller_H_3&, Expectations& expect) {
+        shell::Plays(expect, SoundItem::C2LockButton);
+      });
 }
 
 void Bags_Controller_H_3::Pressed(Vec3 position, const Hit& hit) {
@@ -60,7 +65,10 @@ void Scroller_H_3::FitToLength() {
 void BagsController::Describe(Type<BagsController>& type) {
   type.Fields(FIELD(greenFiber), FIELD(blueFiber), FIELD(redFiber), FIELD(yellowFiber))
       .Operations(OPERATION(GreenFiberPlaced), OPERATION(BlueFiberPlaced),
-                  OPERATION(RedFiberPlaced), OPERATION(YellowFiberPlaced), OPERATION(BagCompleted));
+                  OPERATION(RedFiberPlaced), OPERATION(YellowFiberPlaced), OPERATION(BagCompleted))
+      .Expects([](const BagsController&, Expectations& expect) {
+        shell::Plays(expect, SoundItem::E3Correct);
+      });
 }
 
 void BagsController::Show(const Ref<Node>& fiber) {
