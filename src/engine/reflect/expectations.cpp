@@ -54,11 +54,17 @@ void Expectations::Ask(const TypeInfo& type, const void* owner) {
   }
 }
 
-void Expectations::Below(std::string_view name) {
-  if (!node) return;
+const Node* Expectations::Below(std::string_view name) {
+  if (!node) return nullptr;
   const auto named = [&](const Node& each) { return each.name == name; };
-  if (node->Search(Inactive::Include, named)) return;
+  if (const Node* found = node->Search(Inactive::Include, named)) return found;
   Mistake(fmt::format("needs a node \"{}\" below it{}", name, DidYouMean(name, NamesBelow(*node))));
+  return nullptr;
+}
+
+void Expectations::NameHas(const Node* named, std::string_view part) {
+  if (!named || Contains(named->name, part)) return;
+  Mistake(fmt::format("needs \"{}\" in the name of {}", part, named->Path()));
 }
 
 // Names a node other than the component's own.

@@ -37,8 +37,10 @@ class Expectations {
 
   // For the objects that are asked. The node is the component's, or none for an asset.
   const Node* GetNode() const { return node; }
-  // A node of this name at or below the component's.
-  void Below(std::string_view name);
+  // A node of this name at or below the component's: it is given, or none after a mistake.
+  const Node* Below(std::string_view name);
+  // A node that code tells apart by a part of its name.
+  void NameHas(const Node* named, std::string_view part);
   // At least this many children, of the component's node or of another that it refers to (none
   // is no mistake here: an empty reference is another check's).
   void Children(int count) { Children(node, count); }

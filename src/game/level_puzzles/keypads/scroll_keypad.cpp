@@ -77,8 +77,9 @@ void ConfirmKeypad::Describe(Type<ConfirmKeypad>& type) {
         shell::Plays(expect, SoundItem::G5WrongCode);
       })
       .Expects([](const ConfirmKeypad&, Expectations& expect) {
-        expect.Below(kResetButton);
-        expect.Below(kConfirmButton);
+        // Each button's first child is its pressed look.
+        expect.Children(expect.Below(kResetButton), 1);
+        expect.Children(expect.Below(kConfirmButton), 1);
       });
 }
 

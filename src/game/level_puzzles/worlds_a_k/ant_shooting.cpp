@@ -42,7 +42,8 @@ void AntMGController::Describe(Type<AntMGController>& type) {
               FIELD(mgFinished))
       .Operations(OPERATION(SetUpFlute), OPERATION(Pause), OPERATION(UnPause), OPERATION(HitSound))
       .Expects([](const AntMGController&, Expectations& expect) {
-        shell::Plays(expect, {SoundItem::PrzegranaWminigrze, SoundItem::F2_Correct});
+        shell::Plays(expect, {SoundItem::PrzegranaWminigrze, SoundItem::F2_Correct,
+                              SoundItem::ZabijanieTermitow});
       });
 }
 

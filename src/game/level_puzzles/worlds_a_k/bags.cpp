@@ -37,7 +37,10 @@ void Bags_Controller_H_3::MG_Finished() {
 }
 
 void Bag_Part_H_3::Describe(Type<Bag_Part_H_3>& type) {
-  type.Base<TrayPiece>().Fields(FIELD(puzzlePiece)).Operations(OPERATION(SetUpScaleAndRotation));
+  type.Base<TrayPiece>()
+      .Fields(FIELD(puzzlePiece))
+      .Operations(OPERATION(SetUpScaleAndRotation))
+      .Expects([](const Bag_Part_H_3&, Expectations& expect) { expect.Children(1); });
 }
 
 void Bag_Part_H_3::SetUpColliderState(bool on) {

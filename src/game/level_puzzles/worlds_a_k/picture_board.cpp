@@ -12,6 +12,14 @@ float RightMarginFor(int tiles) { return float(kTiles - tiles) * 1.3f - 10.2f; }
 
 }  // namespace
 
+void PuzzleController_G_4::Describe(Type<PuzzleController_G_4>& type) {
+  type.Base<TrayPuzzle>().Expects([](const PuzzleController_G_4&, Expectations& expect) {
+    expect.Below("LeftArrowButton");
+    expect.Below("RightArrowButton");
+    shell::Plays(expect, SoundItem::G4TileDown);
+  });
+}
+
 void PuzzleController_G_4::Pressed(Vec3 position, const Hit& hit) {
   Log("Pressed: {}", HitName(hit));
   if (IsArrow(HitName(hit))) {

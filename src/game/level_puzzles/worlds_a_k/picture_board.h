@@ -13,6 +13,7 @@ class PuzzleController_G_4 : public TrayPuzzle {
   NESTED_ENUM(PuzzlePiece, None, Tooth, Sun, Scorpion, Scarab, Mosquito, Letter, Lamp, Heart,
               Guitar, Computer, Cat, Butterfly, Bone, Bird, Bee);
 
+  static void Describe(Type<PuzzleController_G_4>& type);
   void Pressed(Vec3 position, const Hit& hit) override;
   void Holding(Vec3 position) override;
   void Released(Vec3 position, bool isClick, const Hit& hit) override;
