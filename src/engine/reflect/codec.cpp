@@ -107,7 +107,7 @@ void RefCodec::Copy(void* to, const void* from, const CloneMap& clones) const {
 
 void RefCodec::Expect(const void* value, Expectations& expect) const {
   const auto* asset = dynamic_cast<const Asset*>(AsRef(value).Target());
-  if (asset && expect.followsAssets) expect.Gather(*asset);
+  if (asset && expect.followsAssets) expect.GatherAsset(*asset);
 }
 
 std::string RecordCodec::Name() const { return type().name; }

@@ -33,7 +33,7 @@ void Expectations::Gather(const Node& root) {
   where.clear();
 }
 
-void Expectations::Gather(const Object& asset) {
+void Expectations::GatherAsset(const Object& asset) {
   if (!askedAssets.insert(&asset).second) return;
   const auto outer = std::tuple(node, where, followsAssets);
   node = nullptr;

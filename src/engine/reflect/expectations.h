@@ -31,7 +31,7 @@ class Expectations {
   // refer to are not asked: many rooms share them.
   void Gather(const Node& root);
   // Asks an asset, the records in its fields, and the assets that it refers to.
-  void Gather(const Object& asset);
+  void GatherAsset(const Object& asset);
   // Asks a record or an object of `type`, and what its fields hold.
   void Ask(const TypeInfo& type, const void* owner);
 

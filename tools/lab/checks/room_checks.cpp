@@ -38,7 +38,7 @@ struct Room {
 Room ReadRoom(const SingleLevel& level, const List<ContentItem>& items) {
   Room room;
   Expectations tasks;
-  tasks.Gather(level);
+  tasks.GatherAsset(level);
   room.Add(level.Address(), tasks);
   for (const ContentItem& item : items) {
     if (!item.node) continue;

@@ -39,8 +39,8 @@ void ZoomZoneClickObject::Describe(Type<ZoomZoneClickObject>& type) {
         using shell::SoundItem;
         shell::Plays(expect, self.overrideOpenSound ? self.openSound : SoundItem::ZoomZoneOpen);
         shell::Plays(expect, self.overrideCloseSound ? self.closeSound : SoundItem::ZoomZoneOpen);
-      })
-      .Expects([](const ZoomZoneClickObject&, Expectations& expect) { expect.Children(1); });
+        expect.Children(1);
+      });
 }
 
 void ZoomZoneClickObject::OnStart() {

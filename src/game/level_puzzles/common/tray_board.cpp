@@ -115,8 +115,8 @@ void TrayPuzzle::Describe(Type<TrayPuzzle>& type) {
       .Operations(OPERATION(CheckGameFinished))
       .Expects([](const TrayPuzzle&, Expectations& expect) {
         shell::Plays(expect, {SoundItem::G4Reset, SoundItem::G4TileSelect});
-      })
-      .Expects([](const TrayPuzzle&, Expectations& expect) { expect.Below(kTrayCollider); });
+        expect.Below(kTrayCollider);
+      });
 }
 
 void TrayPuzzle::OnDisable() {

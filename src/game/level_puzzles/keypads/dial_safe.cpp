@@ -23,9 +23,8 @@ void Cell_D_5_SafeController::Describe(Type<Cell_D_5_SafeController>& type) {
       .Operations(OPERATION(SetUpLights), OPERATION(ResetState), OPERATION(UnBlockRotate))
       .Expects([](const Cell_D_5_SafeController&, Expectations& expect) {
         shell::Plays(expect, SoundItem::D5SafeMechanizam);
-      })
-      .Expects(
-          [](const Cell_D_5_SafeController&, Expectations& expect) { expect.Below(kKnobName); });
+        expect.Below(kKnobName);
+      });
 }
 
 void Cell_D_5_SafeController::Pressed(Vec3, const Hit& hitObject) {

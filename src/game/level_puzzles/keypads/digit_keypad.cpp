@@ -38,8 +38,6 @@ void Cell_S_4_Keypad_Box::Describe(Type<Cell_S_4_Keypad_Box>& type) {
       .Operations(OPERATION(ResetFields))
       .Expects([](const Cell_S_4_Keypad_Box&, Expectations& expect) {
         shell::Plays(expect, {SoundItem::C2LockButton, SoundItem::S4_Incorrect});
-      })
-      .Expects([](const Cell_S_4_Keypad_Box&, Expectations& expect) {
         expect.Below("ResetButton");
         expect.Below("ConfirmButton");
       });

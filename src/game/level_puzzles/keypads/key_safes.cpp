@@ -66,8 +66,6 @@ void KeySafe::Describe(Type<KeySafe>& type) {
       .Operations(OPERATION(ResetFields))
       .Expects([](const KeySafe& self, Expectations& expect) {
         shell::Plays(expect, {self.keySound, self.wrongSound});
-      })
-      .Expects([](const KeySafe& self, Expectations& expect) {
         const Node* own = expect.GetNode();
         for (const Ref<SafeKey>& key :
              own ? own->GetAllBelow<SafeKey>(Inactive::Include) : List<Ref<SafeKey>>()) {

@@ -75,8 +75,6 @@ void ConfirmKeypad::Describe(Type<ConfirmKeypad>& type) {
       .Operations(OPERATION(ActivateMG), OPERATION(ResetFields))
       .Expects([](const ConfirmKeypad&, Expectations& expect) {
         shell::Plays(expect, SoundItem::G5WrongCode);
-      })
-      .Expects([](const ConfirmKeypad&, Expectations& expect) {
         // Each button's first child is its pressed look.
         expect.Children(expect.Below(kResetButton), 1);
         expect.Children(expect.Below(kConfirmButton), 1);
