@@ -38,7 +38,6 @@ void Bags_Controller_H_3::MG_Finished() {
 
 void Bag_Part_H_3::Describe(Type<Bag_Part_H_3>& type) {
   type.Base<TrayPiece>()
-      .Fields(FIELD(puzzlePiece))
       .Operations(OPERATION(SetUpScaleAndRotation))
       .Expects([](const Bag_Part_H_3&, Expectations& expect) { expect.Children(1); });
 }
@@ -55,10 +54,6 @@ void Bag_Part_H_3::SetUpScaleAndRotation() {
 
 List<Ref<Sprite>> Bag_Part_H_3::MaskedSprites() const {
   return {node->Get<Sprite>(), node->Child(0)->Get<Sprite>()};
-}
-
-void Bag_TablePlace_H_3::Describe(Type<Bag_TablePlace_H_3>& type) {
-  type.Fields(FIELD(puzzlePiece));
 }
 
 void Scroller_H_3::FitToLength() {
