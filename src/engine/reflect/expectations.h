@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/list.h"
 
 namespace engine {
 
-class Codec;
 class Node;
 class Object;
 class TypeInfo;
@@ -28,7 +28,7 @@ class Expectations {
   };
 
   // Asks every component at or below `root`, and the records in their fields. Assets that they
-  // refer to are not asked: many rooms share them.
+  // refer to are not asked, since the main scene refers to every room's level.
   void Gather(const Node& root);
   // Asks an asset, the records in its fields, and the assets that it refers to.
   void GatherAsset(const Object& asset);
