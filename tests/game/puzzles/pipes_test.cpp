@@ -1,4 +1,5 @@
 #include "bench_test.h"
+#include "engine/reflect/expectations.h"
 
 namespace tests {
 namespace {
@@ -36,6 +37,20 @@ TEST_F(PipesTest, APieceDroppedOnAnEndOrATakenSlotGoesBackAndTheRestartClearsThe
   EXPECT_EQ(Pieces("Slot0_1"), 0);
   EXPECT_EQ(Pieces("Slot1_1"), 0);
   EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(PipesTest, ThePileThatCannotShowItsFullCountIsAMistakeOfTheContent) {
+  const auto mistakes = [this] {
+    Expectations expect;
+    expect.Gather(*player.Require("Pipes"));
+    return expect.mistakes;
+  };
+  EXPECT_TRUE(mistakes().empty());
+  // Four pieces need the digits 0 to 4.
+  for (int digit = 4; digit < 10; ++digit) {
+    player.Require(fmt::format("LeftStraight/Digit{}", digit))->DestroyNow();
+  }
+  EXPECT_EQ(mistakes().Count(), 1);
 }
 
 }  // namespace

@@ -31,7 +31,18 @@ void PzSudoku::Describe(engine::Type<PzSudoku>& type) {
               FIELD(mpNumbersContainer), FIELD(mpSlotsContainer), FIELD(mpInactive),
               FIELD(mpLampsHorizontal), FIELD(mpLampsVertical), FIELD(onClick), FIELD(onBeginDrag),
               FIELD(onEndDrag), FIELD(onFinish), FIELD(canSwap))
-      .Operations(OPERATION(MarkNextSwap));
+      .Operations(OPERATION(MarkNextSwap))
+      .Expects([](const PzSudoku& self, Expectations& expect) {
+        // A template for each number, by its index, and the slots of a square.
+        if (!self.slotsContainer) return;
+        const int count = self.slotsContainer->ChildCount();
+        const int n = static_cast<int>(std::lround(std::sqrt(count)));
+        if (n * n != count) expect.Mistake(fmt::format("{} slots make no square", count));
+        expect.Children(self.numbersContainer.Get(), n);
+        if (!self.haveMinipanel) return;
+        expect.Children(self.mpSlotsContainer.Get(), count);
+        expect.Children(self.mpNumbersContainer.Get(), n);
+      });
 }
 
 void PzSudoku::OnStart() {

@@ -48,7 +48,18 @@ void PzTubesPuzzle::Describe(engine::Type<PzTubesPuzzle>& type) {
               FIELD(canClick), FIELD(completed), FIELD(tubePickedFromPile),
               FIELD(tubeDroppedOnSlot), FIELD(twoTubesConnectedRight), FIELD(restart),
               FIELD(BlockClickDurationColorFadeIn))
-      .Operations(OPERATION(RestartGame));
+      .Operations(OPERATION(RestartGame))
+      .Expects([](const PzTubesPuzzle& self, Expectations& expect) {
+        const int n = static_cast<int>(self.gridWidthAndHeight.x);
+        if (self.slots.Count() != n * n) {
+          expect.Mistake(fmt::format("{} slots for a grid of {} by {}", self.slots.Count(), n, n));
+        }
+        // A pile's digit k shows the amount k.
+        for (const Pieces& pile : self.pieces) {
+          expect.Children(pile.currentAmountDigitsHolder.Get(), pile.availableAmount + 1);
+          expect.Children(pile.availableAmountDigitsHolder.Get(), pile.availableAmount + 1);
+        }
+      });
 }
 
 void PzTubesPuzzle::OnStart() {
