@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
+#include "game/puzzles/kit_drag_code_board/path/world_directions.h"
 #include "game/puzzles/kit_drag_code_board/timing/darts_click.h"
 #include "game/puzzles/kit_drag_code_board/timing/flipper_click.h"
 #include "game/puzzles/kit_drag_code_board/timing/magnet_ball.h"
@@ -14,6 +15,7 @@ namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
   registry.Add<PzMatch3>();
+  registry.Add<PzWorldDirections>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
   registry.Add<PzMagnetBall, PzRandomClicks, PzStopwatch, PzWhacMole>();
 }
