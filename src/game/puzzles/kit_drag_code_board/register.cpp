@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/path/world_directions.h"
 #include "game/puzzles/kit_drag_code_board/timing/darts_click.h"
@@ -15,7 +16,7 @@ namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
   registry.Add<PzMatch3>();
-  registry.Add<PzWorldDirections>();
+  registry.Add<PzDragOnDropSpot, PzDragPuzzleOffset, PzWorldDirections>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
   registry.Add<PzMagnetBall, PzRandomClicks, PzStopwatch, PzWhacMole>();
 }
