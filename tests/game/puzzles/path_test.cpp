@@ -21,5 +21,25 @@ TEST_F(PathTest, TheShipSailsOnlyToASquareBesideItAndStaysPickedUp) {
           expect field Course PzWorldDirections.isTokenSelected true)");
 }
 
+TEST_F(PathTest, AWrongPegHiddenByAnEarlierVerdictNeverPassesForRight) {
+  // A room that leaves the chosen pegs chosen after a wrong verdict.
+  OpenWith(R"({"use": "puzzles/circuit/board.json",
+               "components": [{"type": "PzConnectNeighbors",
+                               "onWrong": {"events": {"reactionId": "Circuit_wrong"}}}]})");
+  WALK(R"(tap Circuit/Peg8
+          tap Circuit/Peg4
+          tap Circuit/Peg5
+          tap Circuit/Peg6
+          tap Circuit/Peg7
+          expect reaction Circuit_wrong
+          forget
+          tap Circuit/Peg8
+          tap Circuit/Peg4
+          tap Circuit/Peg5
+          tap Circuit/Peg6
+          expect reaction Circuit_wrong
+          expect field Circuit MinigameObject.isActive true)");
+}
+
 }  // namespace
 }  // namespace tests

@@ -2,6 +2,7 @@
 
 #include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
+#include "game/puzzles/kit_drag_code_board/path/connect_neighbors.h"
 #include "game/puzzles/kit_drag_code_board/path/world_directions.h"
 #include "game/puzzles/kit_drag_code_board/timing/darts_click.h"
 #include "game/puzzles/kit_drag_code_board/timing/flipper_click.h"
@@ -16,7 +17,7 @@ namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
   registry.Add<PzMatch3>();
-  registry.Add<PzDragOnDropSpot, PzDragPuzzleOffset, PzWorldDirections>();
+  registry.Add<PzConnectNeighbors, PzDragOnDropSpot, PzDragPuzzleOffset, PzWorldDirections>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
   registry.Add<PzMagnetBall, PzRandomClicks, PzStopwatch, PzWhacMole>();
 }
