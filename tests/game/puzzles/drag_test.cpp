@@ -47,5 +47,22 @@ TEST_F(DragTest, AToolDroppedOnAPotItCannotTendOnlySpringsBack) {
           expect field PottingBench PzDragOnDropSpot.canClick true)");
 }
 
+TEST_F(DragTest, TheSliderHandleLetGoAtHomeEntersNothing) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("slider_code"));
+  WALK(R"(drag SliderCode/Handle to Stops/Stop2 in 0.4
+          drag SliderCode/Handle to Stops/Stop0 in 0.4
+          expect field SliderCode PzSliderCode.roundCounter 1
+          expect field SliderCode PzSliderCode.currentCode "M"
+          expect field SliderCode/Handle Node.position [-4, 0, -0.1])");
+}
+
+TEST_F(DragTest, ALinkedSliderFollowsAsFarTheOtherWayAndStopsAtItsEnd) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("slider_links"));
+  // The second slider, from the middle down to its foot: the third goes up as far, to its top.
+  WALK(R"(drag Track2/Knob to Track2/Min + (0, 0) in 0.4
+          until free
+          expect field Track3/Knob Node.position [0, 2, -0.05])");
+}
+
 }  // namespace
 }  // namespace tests

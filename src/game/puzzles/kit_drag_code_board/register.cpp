@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
+#include "game/puzzles/kit_drag_code_board/drag/sliders.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/path/connect_neighbors.h"
 #include "game/puzzles/kit_drag_code_board/path/world_directions.h"
@@ -18,6 +19,7 @@ namespace game::kit_drag_code_board {
 void Register(Registry& registry) {
   registry.Add<PzMatch3>();
   registry.Add<PzConnectNeighbors, PzDragOnDropSpot, PzDragPuzzleOffset, PzWorldDirections>();
+  registry.Add<PzSliderCode, PzSliderMg>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
   registry.Add<PzMagnetBall, PzRandomClicks, PzStopwatch, PzWhacMole>();
 }
