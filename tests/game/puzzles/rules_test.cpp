@@ -226,5 +226,34 @@ TEST(SlideRulesTest, DealsEachPieceIntoAPlaceOfItsOwnAndLeavesOutThoseWithNone) 
   EXPECT_EQ(draws, 2);
 }
 
+TEST(SlideRulesTest, TurnedPiecesAreComparedOnTheCircleWithASmallTolerance) {
+  // One tile in a row of two, wanted upright in place 0.
+  SlideRules rules(2, List<bool>(2, false), {0, -1}, {0}, {0});
+  rules.SetAngles({90}, {0, 0});
+  EXPECT_FALSE(rules.IsSolved());
+  for (int turn = 0; turn < 2; ++turn) rules.Turn(0, 90);
+  EXPECT_FALSE(rules.IsSolved()) << "upside down";
+  rules.Turn(0, 90);
+  EXPECT_TRUE(rules.IsSolved()) << "a whole turn round";
+  for (int turn = 0; turn < 36 * 12; ++turn) rules.Turn(0, 10.1f);
+  for (int turn = 0; turn < 12 * 101; ++turn) rules.Turn(0, -3.6f);
+  EXPECT_TRUE(rules.IsSolved()) << rules.AngleOf(0) << " has drifted off";
+  for (const auto& [first, second, same] : {std::tuple{359.8f, 0.0f, true},
+                                            {-0.3f, 720.0f, true},
+                                            {89.0f, 90.0f, false},
+                                            {180.0f, -180.0f, true},
+                                            {0.0f, 180.0f, false}}) {
+    EXPECT_EQ(SlideRules::SameAngle(first, second), same) << first << " " << second;
+  }
+}
+
+TEST(SlideRulesTest, APlaceThatWantsAPieceMayBeLeftFreeUnlessEveryOneMustBeFilled) {
+  // Two places that want a tile each, and one tile, in its place.
+  SlideRules rules(2, List<bool>(2, false), {0, 1}, {0}, {0});
+  EXPECT_TRUE(rules.IsSolved());
+  rules.FillEveryWantedPlace();
+  EXPECT_FALSE(rules.IsSolved()) << "place 1 wants a piece that is not there";
+}
+
 }  // namespace
 }  // namespace tests

@@ -2,6 +2,7 @@
 shows where each tile belongs."""
 
 from kit import *
+from pictures.prop_parts import slide_tray
 
 # Row by row, as in puzzles/empty_slot/board.json; None stays free.
 TILES = {"Sun": ("sun", GOLD), "Moon": ("moon", BLUE), "Star": ("star", RED)}
@@ -24,14 +25,7 @@ def stand(c):
             c.line(circle(x, y, 30), dark(CREAM, 0.35), 5)
 
 
-@picture("puzzles/empty_slot/tray.svg", 620, 620)
-def tray(c):
-    c.solid(rect(6, 6, 608, 608, 22), dark(OAK, 0.2), 10)
-
-
-@picture("puzzles/empty_slot/slot.svg", 280, 280)
-def slot(c):
-    c.solid(rect(6, 6, 268, 268, 16), dark(OAK, 0.45), 6, sunken=True)
+slide_tray("empty_slot", OAK, 280)
 
 
 def tile(c, name):

@@ -1,5 +1,6 @@
 #include "game/puzzles/rules/slide_rules.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace game::rules {
@@ -56,9 +57,25 @@ bool SlideRules::Move(int from, int to) {
 bool SlideRules::IsSolved() const {
   for (int place = 0; place < Places(); ++place) {
     const int piece = PieceIn(place);
-    if (!missing[place] && piece != kFree && wanted[place] != kindOf[piece]) return false;
+    if (missing[place]) continue;
+    if (piece == kFree) {
+      if (fillWanted && wanted[place] != kFree) return false;
+      continue;
+    }
+    if (wanted[place] != kindOf[piece]) return false;
+    if (!angleOf.empty() && !SameAngle(angleOf[piece], wantedAngle[place])) return false;
   }
   return true;
+}
+
+void SlideRules::SetAngles(List<float> angleOfPiece, List<float> wantedAngleOfPlace) {
+  angleOf = std::move(angleOfPiece);
+  wantedAngle = std::move(wantedAngleOfPlace);
+}
+
+bool SlideRules::SameAngle(float first, float second) {
+  const float apart = std::fmod(std::fabs(first - second), 360.0f);
+  return std::min(apart, 360 - apart) < kAngleTolerance;
 }
 
 bool SlideRules::MendParity() {

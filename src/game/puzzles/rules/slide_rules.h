@@ -13,8 +13,9 @@ using engine::List;
 // pieces of one kind are interchangeable, and a place that wants none must then stay free.
 class SlideRules {
  public:
-  static constexpr int kFree = -1;    // a place that holds no piece, or wants none
-  static constexpr int kNoKind = -2;  // a place that wants a kind that no piece has
+  static constexpr int kFree = -1;                // a place that holds no piece, or wants none
+  static constexpr int kNoKind = -2;              // a place that wants a kind that no piece has
+  static constexpr float kAngleTolerance = 0.5f;  // degrees
 
   SlideRules() = default;
   // Places are row-major, `columns` to a row. `missing[place]` has no slot; `wanted[place]` is the
@@ -41,6 +42,15 @@ class SlideRules {
   bool Move(int from, int to);
   bool IsSolved() const;
 
+  // For pieces that also turn: the angle of each piece, and the one that each place wants of the
+  // piece in it. Angles that differ by whole turns, or by less than kAngleTolerance, are one.
+  void SetAngles(List<float> angleOfPiece, List<float> wantedAngleOfPlace);
+  void Turn(int piece, float degrees) { angleOf[piece] += degrees; }
+  float AngleOf(int piece) const { return angleOf.empty() ? 0 : angleOf[piece]; }
+  static bool SameAngle(float first, float second);
+  // From now on a place that wants a piece must also hold one.
+  void FillEveryWantedPlace() { fillWanted = true; }
+
   // With one place left free, and a kind of its own for every piece, half the deals cannot be
   // solved. Exchanges the first two pieces of such a deal, which puts it among the others; any
   // other deal stays as it is. Says whether it exchanged them.
@@ -52,6 +62,8 @@ class SlideRules {
   List<int> wanted;  // by place
   List<int> kindOf;  // by piece
   List<int> placeOf;
+  List<float> angleOf, wantedAngle;
+  bool fillWanted = false;
 };
 
 }  // namespace game::rules
