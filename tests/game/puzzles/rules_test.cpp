@@ -44,6 +44,22 @@ TEST(SwapRulesTest, TheToyCarIsSolvedByItsThreeSwapsAndNotByTwo) {
   EXPECT_TRUE(rules.IsSolved());
 }
 
+TEST(SwapRulesTest, AStepOfSeveralSlotsMovesTheirPiecesAllAtOnce) {
+  // Four pieces, each at home; a ring of slots 1, 2 and 3, and a pair of slots 0 and 1.
+  SwapRules rules({0, 1, 2, 3}, SwapRules::OwnSlots({0, 1, 2, 3}));
+  EXPECT_EQ(rules.Move({{1, 2}, {2, 3}, {3, 1}}), (List<int>{1, 2, 3}));
+  EXPECT_EQ(rules.PieceIn(1), 3);
+  EXPECT_EQ(rules.PieceIn(2), 1);
+  EXPECT_EQ(rules.PieceIn(3), 2);
+  rules.Move({{0, 1}, {1, 0}});
+  EXPECT_EQ(rules.PieceIn(0), 3);
+  EXPECT_EQ(rules.PieceIn(1), 0);
+  // A step from a slot with no piece, and a second step from one slot, move nothing.
+  SwapRules gap({0}, SwapRules::OwnSlots({1}));
+  EXPECT_EQ(gap.Move({{1, 0}, {0, 1}, {0, 2}}), (List<int>{-1, 0, -1}));
+  EXPECT_TRUE(gap.IsSolved());
+}
+
 TEST(SwapRulesTest, APieceCannotSwapWithItselfOrWithNoPiece) {
   SwapRules rules = ThreeInACircle();
   for (const auto& [first, second] : {std::pair{1, 1}, {0, 3}, {-1, 0}}) {

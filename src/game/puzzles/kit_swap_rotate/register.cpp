@@ -6,6 +6,7 @@
 #include "game/puzzles/kit_swap_rotate/slide_puzzle.h"
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
+#include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
 
@@ -17,7 +18,7 @@ void Register(Registry& registry) {
   registry.Add<PzPitcherEditor>();
   registry.Add<PzMatrixSlide, PzSlidePuzzle>();
   registry.Add<PzSpriteFader>();
-  registry.Add<PzSwapFigures>();
+  registry.Add<PzSwapFigures, PzSwapNeighbors>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
 }

@@ -40,4 +40,14 @@ bool SwapRules::Swap(int first, int second) {
   return true;
 }
 
+List<int> SwapRules::Move(const List<std::pair<int, int>>& fromTo) {
+  List<int> moved;
+  for (const auto& [from, to] : fromTo)
+    moved.Add(moved.Contains(PieceIn(from)) ? -1 : PieceIn(from));
+  for (int step = 0; step < fromTo.Count(); ++step) {
+    if (moved[step] >= 0) slotOf[moved[step]] = fromTo[step].second;
+  }
+  return moved;
+}
+
 }  // namespace game::rules
