@@ -6,8 +6,6 @@
 
 namespace game::kit_swap_rotate {
 
-using rules::BlockRules;
-
 void PzMatrixSlide::Index::Describe(Type<Index>& type) { type.Fields(FIELD(row), FIELD(col)); }
 
 PzMatrixSlide::Index PzMatrixSlide::Index::Add(Index other, bool negative) const {

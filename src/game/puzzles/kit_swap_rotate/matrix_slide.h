@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/puzzles/kit_swap_rotate/block_rules.h"
 #include "game/puzzles/kit_swap_rotate/kit_puzzle.h"
-#include "game/puzzles/rules/block_rules.h"
 
 namespace game::kit_swap_rotate {
 
@@ -75,7 +75,7 @@ class PzMatrixSlide : public KitPuzzle {
   Ref<Node> selectedObj, lastSelectedObj;
   Index holdingFieldIndex, pressedFieldIndex, newStartIndex;
 
-  rules::BlockRules board;
+  BlockRules board;
 };
 
 }  // namespace game::kit_swap_rotate

@@ -1,6 +1,6 @@
-#include "game/puzzles/rules/block_rules.h"
+#include "game/puzzles/kit_swap_rotate/block_rules.h"
 
-namespace game::rules {
+namespace game::kit_swap_rotate {
 namespace {
 
 struct Step {
@@ -121,4 +121,4 @@ bool BlockRules::IsSolved() const {
   return true;
 }
 
-}  // namespace game::rules
+}  // namespace game::kit_swap_rotate

@@ -2,7 +2,7 @@
 
 #include "engine/core/list.h"
 
-namespace game::rules {
+namespace game::kit_swap_rotate {
 
 using engine::List;
 
@@ -54,4 +54,4 @@ class BlockRules {
   List<int> covering;  // by field
 };
 
-}  // namespace game::rules
+}  // namespace game::kit_swap_rotate
