@@ -58,6 +58,16 @@ TEST(SwapRulesTest, AStepOfSeveralSlotsMovesTheirPiecesAllAtOnce) {
   EXPECT_TRUE(gap.IsSolved());
 }
 
+TEST(SwapRulesTest, ASquareIsMagicWhenItsRowsAndColumnsAddUpWhateverItsDiagonals) {
+  using game::rules::RowsAndColumnsAddUpTo;
+  EXPECT_TRUE(RowsAndColumnsAddUpTo({2, 7, 6, 9, 5, 1, 4, 3, 8}, 3, 15));
+  // Rows and columns of 15, with diagonals of 9 and 21.
+  EXPECT_TRUE(RowsAndColumnsAddUpTo({1, 5, 9, 6, 7, 2, 8, 3, 4}, 3, 15));
+  EXPECT_FALSE(RowsAndColumnsAddUpTo({8, 7, 6, 9, 5, 1, 4, 3, 2}, 3, 15)) << "rows of 21, 15, 9";
+  EXPECT_FALSE(RowsAndColumnsAddUpTo({5, 5, 5, 5, 5, 5, 5, 5, 0}, 3, 15))
+      << "an empty slot counts 0";
+}
+
 TEST(SwapRulesTest, APieceCannotSwapWithItselfOrWithNoPiece) {
   SwapRules rules = ThreeInACircle();
   for (const auto& [first, second] : {std::pair{1, 1}, {0, 3}, {-1, 0}}) {

@@ -2,6 +2,7 @@
 
 #include "game/puzzles/kit_swap_rotate/animator_helpers.h"
 #include "game/puzzles/kit_swap_rotate/empty_slot.h"
+#include "game/puzzles/kit_swap_rotate/math_swap.h"
 #include "game/puzzles/kit_swap_rotate/matrix_slide.h"
 #include "game/puzzles/kit_swap_rotate/slide_puzzle.h"
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
@@ -16,7 +17,7 @@ void Register(Registry& registry) {
   registry.Add<PzAnimatorParameters, PzAnimationEditor, Pz_AnimatorStateSave, PzDadarSyncAnim>();
   registry.Add<PzEmptySlotPuzzle, PzEmptySlotPuzzleGridGenerator>();
   registry.Add<PzPitcherEditor>();
-  registry.Add<PzMatrixSlide, PzSlidePuzzle>();
+  registry.Add<PzMathSwap, PzMatrixSlide, PzSlidePuzzle>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapNeighbors>();
   registry.Add<PzTransform, PzTransition>();

@@ -72,15 +72,17 @@ void PzSwapNeighbors::Swap(Ref<Node> pressed) {
     steps.Add({slots.IndexOf(step.slot), slots.IndexOf(step.neighborSlot)});
   }
   const List<int> moved = board.Move(steps);
-  BlockInputForMove();
   for (int step = 0; step < moved.Count(); ++step) {
     if (moved[step] < 0) continue;
+    BlockInputForMove();
     const Ref<Node> piece = pieces[moved[step]], to = chosen->slot[step].neighborSlot;
     piece->SetParent(to);
     MovePiece(piece, to->ToWorld(Vec3(0, 0, piece->LocalPosition().z)), swapTime,
               core::Straight(piece, piece->Position()));
   }
-  if (!IsMoving()) WinCheck();
+  if (IsMoving()) return;
+  EndMove();
+  WinCheck();
 }
 
 void PzSwapNeighbors::EndMove() { canClick = !IsOver(); }

@@ -50,4 +50,23 @@ List<int> SwapRules::Move(const List<std::pair<int, int>>& fromTo) {
   return moved;
 }
 
+bool RowsAndColumnsAddUpTo(const List<int>& valueOfSlot, int columns, int sum) {
+  columns = std::max(columns, 1);
+  const int rows = (valueOfSlot.Count() + columns - 1) / columns;
+  for (int row = 0; row < rows; ++row) {
+    int total = 0;
+    for (int slot = row * columns; slot < std::min((row + 1) * columns, valueOfSlot.Count());
+         ++slot) {
+      total += valueOfSlot[slot];
+    }
+    if (total != sum) return false;
+  }
+  for (int column = 0; column < columns; ++column) {
+    int total = 0;
+    for (int slot = column; slot < valueOfSlot.Count(); slot += columns) total += valueOfSlot[slot];
+    if (total != sum) return false;
+  }
+  return true;
+}
+
 }  // namespace game::rules

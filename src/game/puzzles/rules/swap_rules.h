@@ -40,4 +40,8 @@ class SwapRules {
   List<List<int>> accepted;
 };
 
+// Whether every row of `columns` slots, and every column, adds up to `sum`; `valueOfSlot` is
+// the value of the piece in each slot, row by row.
+bool RowsAndColumnsAddUpTo(const List<int>& valueOfSlot, int columns, int sum);
+
 }  // namespace game::rules
