@@ -2,6 +2,7 @@
 
 #include "game/puzzles/kit_swap_rotate/animator_helpers.h"
 #include "game/puzzles/kit_swap_rotate/empty_slot.h"
+#include "game/puzzles/kit_swap_rotate/grid_neighbour_swap.h"
 #include "game/puzzles/kit_swap_rotate/math_swap.h"
 #include "game/puzzles/kit_swap_rotate/matrix_slide.h"
 #include "game/puzzles/kit_swap_rotate/slide_puzzle.h"
@@ -17,7 +18,7 @@ void Register(Registry& registry) {
   registry.Add<PzAnimatorParameters, PzAnimationEditor, Pz_AnimatorStateSave, PzDadarSyncAnim>();
   registry.Add<PzEmptySlotPuzzle, PzEmptySlotPuzzleGridGenerator>();
   registry.Add<PzPitcherEditor>();
-  registry.Add<PzMathSwap, PzMatrixSlide, PzSlidePuzzle>();
+  registry.Add<PzGridNeighbourSwap, PzMathSwap, PzMatrixSlide, PzSlidePuzzle>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapNeighbors>();
   registry.Add<PzTransform, PzTransition>();
