@@ -243,3 +243,16 @@ def pedestal(c, x, top, floor, width, colour):
     stem = ((0, 0.2), (0.15, 0.14), (0.42, 0.32), (0.65, 0.16), (0.8, 0.34), (0.95, 0.86))
     c.solid(lathe(x, top, *((t * h, k * r) for t, k in stem)), colour, r * 0.08)
     c.solid(rect(x - r, floor - 13, width, 13, 6), colour, 3)
+
+
+def slide_tray(folder, wood, slot_size):
+    """The tray of a slide puzzle, 620 across, and one of its slots, in puzzles/<folder>/."""
+    @picture(f"puzzles/{folder}/tray.svg", 620, 620)
+    def tray(c):
+        c.solid(rect(6, 6, 608, 608, 22), dark(wood, 0.22), 10)
+
+    @picture(f"puzzles/{folder}/slot.svg", slot_size, slot_size)
+    def slot(c):
+        edge = slot_size // 45
+        c.solid(rect(edge, edge, slot_size - 2 * edge, slot_size - 2 * edge, slot_size // 18),
+                dark(wood, 0.48), edge, sunken=True)
