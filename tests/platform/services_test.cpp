@@ -2,6 +2,7 @@
 #include "engine/host/configuration.h"
 #include "engine/host/game_services.h"
 #include "platform/desktop/analytics_journal.h"
+#include "platform/desktop/log_file.h"
 #include "platform/headless/scripted_calendar.h"
 #include "platform/headless/scripted_device.h"
 #include "platform/headless/scripted_services.h"
@@ -132,6 +133,25 @@ TEST_F(HostServicesTest, TheJournalKeepsTypedParametersInOrderAndStaysBounded) {
                                       "\n"));
   EXPECT_LE(text.size(), kMostBytes);
   EXPECT_LE(folder.Read("analytics.previous.jsonl").value().size(), kMostBytes);
+}
+
+TEST_F(HostServicesTest, TheLogFileKeepsEveryLinePlainAndStaysBounded) {
+  constexpr std::size_t kMostBytes = 400;
+  auto& folder = host.Get<DataFolder>();
+  {
+    const LogFile log(folder.Root(), kMostBytes);
+    for (int i = 0; i < 20; ++i) Log("<color=white>LEVEL STARTED LISTENER {}</color>", i);
+    LogWarning("the zone is <color=red>Drawer</color>, 1 < 2 > 0");
+  }
+  Log("after the game has ended");
+  const std::string text = *folder.Read(LogFile::kFile);
+  EXPECT_THAT(text, testing::EndsWith(" warning: the zone is Drawer, 1 < 2 > 0\n"));
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("ended")));
+  EXPECT_LE(text.size(), kMostBytes);
+  const std::string previous = folder.Read(LogFile::kPrevious).value();
+  EXPECT_THAT(previous, testing::ContainsRegex(" info: LEVEL STARTED LISTENER [0-9]+\n$"));
+  EXPECT_THAT(previous, testing::Not(testing::HasSubstr("color")));
+  EXPECT_LE(previous.size(), kMostBytes);
 }
 
 TEST_F(HostServicesTest, NotificationsAreKeptAcrossRunsAndATapIsHandedOverOnce) {
