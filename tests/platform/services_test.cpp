@@ -92,16 +92,27 @@ TEST_F(HostServicesTest, ThePanelsShowWhatWasReportedWhileSignedIn) {
   services.ShowLeaderboard("best");
   WALK(R"(frames 1
           expect text Place1/Points 1500
+          expect text Place1/Unit points
           expect text Place2/Points 900
           expect not active Place3
           expect tidy
           back)");
 
   const Request<> review = Outside<ReviewPrompt>().Show();
-  WALK("frames 1\ntap Star4\nexpect active Star4/Lit\nexpect not active Star5/Lit\nexpect tidy");
+  WALK(R"(frames 1
+          expect text ReviewCard/Panel/Note "Tap a star. Your rating stays on this computer."
+          tap Star4
+          expect active Star4/Lit
+          expect not active Star5/Lit
+          expect text ReviewCard/Panel/Note "Thank you! You gave 4 stars. Tap another to change it."
+          expect tidy
+          tap Star1
+          expect text ReviewCard/Panel/Note "Thank you! You gave 1 star. Tap another to change it.")");
   EXPECT_FALSE(review.IsAnswered());
   WALK("back");
   EXPECT_TRUE(review.Answer());
+  Outside<ReviewPrompt>().Show();
+  WALK("frames 1\nexpect active Star1/Lit\nexpect text ReviewCard/Panel/Note \"Thank you! You gave 1 star. Tap another to change it.\"\nback");
 }
 
 TEST_F(HostServicesTest, RemoteValuesCountOnceActivatedAndFallBackOnDefaults) {
