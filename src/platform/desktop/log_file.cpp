@@ -26,9 +26,11 @@ void LogFile::Open() {
 
 // A line that cannot be written is lost; the game goes on without its log.
 void LogFile::Write(LogLevel level, std::string_view text) {
-  const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
-  const std::string line =
-      fmt::format("{:%F %T} {}: {}\n", now, NameOfLevel(level), WithoutColourTags(text));
+  using namespace std::chrono;
+  const auto now = floor<milliseconds>(system_clock::now());
+  const auto second = floor<seconds>(now);
+  const std::string line = fmt::format("{:%F %T}.{:03} {}: {}\n", second, (now - second).count(),
+                                       NameOfLevel(level), WithoutColourTags(text));
   if (size > 0 && size + line.size() > mostBytes) {
     stream.close();
     std::error_code error;
