@@ -112,7 +112,10 @@ TEST_F(HostServicesTest, ThePanelsShowWhatWasReportedWhileSignedIn) {
   WALK("back");
   EXPECT_TRUE(review.Answer());
   Outside<ReviewPrompt>().Show();
-  WALK("frames 1\nexpect active Star1/Lit\nexpect text ReviewCard/Panel/Note \"Thank you! You gave 1 star. Tap another to change it.\"\nback");
+  WALK(R"(frames 1
+          expect active Star1/Lit
+          expect text ReviewCard/Panel/Note "Thank you! You gave 1 star. Tap another to change it."
+          back)");
 }
 
 TEST_F(HostServicesTest, RemoteValuesCountOnceActivatedAndFallBackOnDefaults) {
