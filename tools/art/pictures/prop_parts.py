@@ -148,9 +148,11 @@ def drawer(c, box, colour):
         escutcheon(c, x + w / 2, y + h / 2)
 
 
-def pulled_drawer(c, box, colour):
+def pulled_drawer(c, box, colour, drop=0.72):
+    """`drop` is how far the front comes down, in drawer heights. One above another drawer drops
+    past it, or the handles of both would show."""
     x, y, w, h = box
-    front = y + h * 0.72
+    front = y + h * drop
     c.cast(rect(x - 10, front, w + 14, h + 4, 6), 10)
     c.flat(f"M{x} {y + 6}h{w}L{x + w + 12} {front}H{x - 12}Z", light(colour, 0.3), 3)
     tray = f"M{x + 8} {y + 6}h{w - 16}L{x + w + 2} {front}H{x - 2}Z"
@@ -158,9 +160,9 @@ def pulled_drawer(c, box, colour):
     drawer(c, (x - 14, front, w + 28, h + 4), colour)
 
 
-def add_drawer(name, size, box, colour):
+def add_drawer(name, size, box, colour, drop=0.72):
     prop(name, *size, box=box, colour=colour)(drawer)
-    prop(f"{name}_open", *size, box=box, colour=colour)(pulled_drawer)
+    prop(f"{name}_open", *size, box=box, colour=colour, drop=drop)(pulled_drawer)
 
 
 def dial(c, x, y, radius, bezel=BRASS, face=CREAM, marks=INK):
