@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "engine/graphics/stage.h"
+#include "engine/host/data_files.h"
 #include "engine/host/sound_output.h"
 #include "platform/desktop/drawing/gl_renderer.h"
+#include "platform/desktop/drawing/program_binaries.h"
 #include "platform/desktop/pacer.h"
 #include "platform/desktop/window_input.h"
 
@@ -32,11 +34,14 @@ constexpr int kMinimisedPollMs = 200;
 class GameLoop {
  public:
   GameLoop(Window& window, World& world) : window(window), world(world), input(world.input) {
+    if (auto* files = world.host.Find<DataFiles>()) programs.emplace(*files);
+    ProgramBinaries::current = programs ? &*programs : nullptr;
     world.During(Phase::Draw, [this] {
       if (seen) Show();
     });
     Resize();
   }
+  ~GameLoop() { ProgramBinaries::current = nullptr; }
 
   // Steps stay on the grid of sixty a second; at rest, one step makes up the frames in between.
   void Run() {
@@ -92,6 +97,7 @@ class GameLoop {
     if (!news) return;
     renderer.Draw(frame);
     window.Present();
+    if (programs) programs->Save();
   }
 
   void Take(const SDL_Event& event) {
@@ -134,6 +140,7 @@ class GameLoop {
 
   Window& window;
   World& world;
+  std::optional<ProgramBinaries> programs;  // before the renderer, whose programs it serves
   WindowInput input;
   GlRenderer renderer;
   Pacer pacer;
