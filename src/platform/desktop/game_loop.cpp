@@ -1,6 +1,7 @@
 #include "platform/desktop/game_loop.h"
 
 #include <SDL_events.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -58,6 +59,9 @@ class GameLoop {
       for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
       if (minimised) continue;
       const bool resting = pacer.AtRest();
+      // What a busy spell freed goes back to the system once the picture stands still.
+      if (resting && !std::exchange(rested, true)) malloc_trim(0);
+      if (!resting) rested = false;
       last = WallClock::now();
       const std::int64_t missed = (last - due) / kPeriod;
       due += (missed + 1) * kPeriod;
@@ -147,6 +151,7 @@ class GameLoop {
   Frame frame;
   std::vector<const Texture*> spriteTextures;
   bool minimised = false;
+  bool rested = false;
   bool seen = false;     // this step's frame goes to the window
   bool damaged = false;  // the window has lost its picture
   std::int64_t shownFrames = 0;
