@@ -12,8 +12,9 @@ namespace {
 
 using platform::ProgramBinaries;
 
-constexpr std::string_view kCorner = "layout(location = 0) in vec4 corner; uniform vec4 setting;"
-                                     "void main() { gl_Position = corner * setting; }";
+constexpr std::string_view kCorner =
+    "layout(location = 0) in vec4 corner; uniform vec4 setting;"
+    "void main() { gl_Position = corner * setting; }";
 constexpr std::string_view kRed = "out vec4 pixel; void main() { pixel = vec4(1, 0, 0, 1); }";
 constexpr std::string_view kGreen = "out vec4 pixel; void main() { pixel = vec4(0, 1, 0, 1); }";
 

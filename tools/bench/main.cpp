@@ -77,8 +77,9 @@ void IdleInWindow(const std::string& dataFolder, double countedSeconds) {
   lab::Player player({.dataFolder = dataFolder});
   platform::ProvideDesktopSound(player.host);
   const auto window = Must(platform::Window::Open({}));
-  Walk(player, "store introShown yes\nstore TutorialCompleted 1\nservice AdLoad Fails\n"
-               "level Level_A_3\nwait 7");
+  Walk(player,
+       "store introShown yes\nstore TutorialCompleted 1\nservice AdLoad Fails\n"
+       "level Level_A_3\nwait 7");
   World& world = player.Game();
   const auto start = WallClock::now();
   std::int64_t firstFrame = 0, allocations = 0;

@@ -52,7 +52,6 @@ class Viewer {
     return true;
   }
 
-
   // As the window does: waits only briefly for images, and keeps the old picture until they come.
   // Says whether every image was ready.
   bool ShowBriefly(World& world) {

@@ -13,7 +13,8 @@ double Pacer::RestingSeconds(double secondsToNextDue) {
 
 int Pacer::FramesOfNextStep(double secondsToNextDue) const {
   if (!AtRest()) return 1;
-  return static_cast<int>(std::ceil(RestingSeconds(secondsToNextDue) / engine::kFrameSeconds - 1e-3));
+  return static_cast<int>(
+      std::ceil(RestingSeconds(secondsToNextDue) / engine::kFrameSeconds - 1e-3));
 }
 
 }  // namespace platform

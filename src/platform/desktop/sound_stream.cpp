@@ -59,7 +59,9 @@ int SoundStream::Seek(void* self, std::int64_t offset, int from) {
   return 0;
 }
 
-long SoundStream::Tell(void* self) { return static_cast<long>(static_cast<SoundStream*>(self)->at); }
+long SoundStream::Tell(void* self) {
+  return static_cast<long>(static_cast<SoundStream*>(self)->at);
+}
 
 int SoundStream::Fill(std::int16_t* out, int frames) {
   const int asked = frames;
