@@ -114,6 +114,26 @@ TEST_F(SceneTest, EveryWaitSuspendsAndResumesInItsPhase) {
   EXPECT_EQ(Heard(), "real");
 }
 
+// What waits for a frame is not counted; game time runs at the time scale.
+TEST_F(SceneTest, TheNextDueCallOrTimedWaitIsKnownInRealSeconds) {
+  EXPECT_EQ(world->SecondsToNextDue(), std::numeric_limits<double>::infinity());
+  const auto owner = NewHost();
+  owner->Start(SayAfter(NextFrame(), "next"));
+  EXPECT_EQ(world->SecondsToNextDue(), std::numeric_limits<double>::infinity());
+  owner->After(2, &Quiet::Ping);
+  owner->Start(SayAfter(RealSeconds(1.5f), "real"));
+  EXPECT_NEAR(world->SecondsToNextDue(), 1.5, 1e-6);
+  world->clock.timeScale = 2;
+  EXPECT_NEAR(world->SecondsToNextDue(), 1, 1e-6);
+  world->host.inbox->Post([] {}, 0.25f);
+  EXPECT_NEAR(world->SecondsToNextDue(), 0.25, 1e-6);
+  Wait(0.5f);
+  EXPECT_NEAR(world->SecondsToNextDue(), 0.5, 1e-3);  // a game second at twice the speed
+  owner->Destroy();
+  Frames(1);
+  EXPECT_EQ(world->SecondsToNextDue(), std::numeric_limits<double>::infinity());
+}
+
 TEST_F(SceneTest, RoutinesEndWithTheirNodeButDelayedCallsWithTheirComponent) {
   const auto owner = NewHost();
   owner->Start(SayAfter(Seconds(1), "while disabled"));

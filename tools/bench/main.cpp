@@ -1,10 +1,13 @@
 // The benchmarks' entry. To time a launch, the program starts itself again with one of two flags.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/build_info.h"
 #include "app/start.h"
+#include "bench/allocations.h"
 #include "bench/rig.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/desktop_sound.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr std::string_view kLaunchGame = "--launch-game";
 constexpr std::string_view kLaunchBare = "--launch-bare";
+constexpr std::string_view kIdleWindow = "--idle-window";
 
 [[noreturn]] void EndOnceDrawn() {
   glFinish();
@@ -47,6 +51,55 @@ void LaunchBare() {
   EndOnceDrawn();
 }
 
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double PeakMebibytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != "VmHWM:") continue;
+  double kibibytes = 0;
+  status >> kibibytes;
+  return kibibytes / 1024;
+}
+
+// The real loop, with its window and sound, left alone in the workshop: after a few seconds for the
+// images to come, it prints the processor seconds, frames and allocations of the seconds counted.
+void IdleInWindow(const std::string& dataFolder, double countedSeconds) {
+  using WallClock = std::chrono::steady_clock;
+  constexpr double kSettlingSeconds = 3;
+  // Without a sound card the sound is mixed all the same, in real time, and thrown away.
+  setenv("SDL_AUDIODRIVER", "disk", 0);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+  lab::Player player({.dataFolder = dataFolder});
+  platform::ProvideDesktopSound(player.host);
+  const auto window = Must(platform::Window::Open({}));
+  Walk(player,
+       "store introShown yes\nstore TutorialCompleted 1\nservice AdLoad Fails\n"
+       "level Level_A_3\nwait 7");
+  World& world = player.Game();
+  const auto start = WallClock::now();
+  std::int64_t firstFrame = 0, allocations = 0;
+  double processor = 0;
+  world.During(Phase::Commit, [&] {
+    const double elapsed = std::chrono::duration<double>(WallClock::now() - start).count();
+    if (firstFrame == 0 && elapsed >= kSettlingSeconds) {
+      firstFrame = world.clock.frame;
+      processor = ProcessorSeconds();
+      allocations = Allocations();
+    }
+    if (firstFrame == 0 || elapsed < kSettlingSeconds + countedSeconds) return;
+    fmt::print("{} {} {} {}\n", ProcessorSeconds() - processor, world.clock.frame - firstFrame,
+               Allocations() - allocations, PeakMebibytes());
+    std::fflush(stdout);
+    std::_Exit(0);
+  });
+  platform::RunGameLoop(**window, world);
+}
+
 void TimeLaunches(benchmark::State& state, std::string_view flag) {
   std::string data = std::filesystem::temp_directory_path() / "latchkey-bench-XXXXXX";
   if (!mkdtemp(data.data())) throw Fault("no temporary folder");
@@ -65,6 +118,30 @@ BENCHMARK(FirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 void FirstFrameBare(benchmark::State& state) { TimeLaunches(state, kLaunchBare); }
 BENCHMARK(FirstFrameBare)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Processor time as a share of one core, all threads of the process together.
+void IdleWindow(benchmark::State& state) {
+  constexpr double kCountedSeconds = 10;
+  std::string data = std::filesystem::temp_directory_path() / "latchkey-bench-XXXXXX";
+  if (!mkdtemp(data.data())) throw Fault("no temporary folder");
+  const std::string command =
+      fmt::format("exec /proc/{}/exe {} '{}' {}", getpid(), kIdleWindow, data, kCountedSeconds);
+  double processor = 0, frames = 0, allocations = 0, peak = 0;
+  for (auto _ : state) {
+    FILE* child = popen(command.c_str(), "r");
+    const bool read = child && std::fscanf(child, "%lf %lf %lf %lf", &processor, &frames,
+                                           &allocations, &peak) == 4;
+    if ((child ? pclose(child) : -1) == 0 && read) continue;
+    state.SkipWithError("the game did not run");
+    break;
+  }
+  std::filesystem::remove_all(data);
+  state.counters["coreShare%"] = 100 * processor / kCountedSeconds;
+  state.counters["frames"] = frames;
+  state.counters["allocationsPerFrame"] = frames > 0 ? allocations / frames : 0;
+  state.counters["MiBPeak"] = peak;
+}
+BENCHMARK(IdleWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 }  // namespace bench
 
@@ -72,6 +149,10 @@ int main(int argc, char** argv) try {
   platform::ShareOneHeap();
   if (argc == 3 && argv[1] == bench::kLaunchGame) bench::LaunchGame(argv[2]);
   if (argc == 3 && argv[1] == bench::kLaunchBare) bench::LaunchBare();
+  if (argc == 4 && argv[1] == bench::kIdleWindow) {
+    bench::IdleInWindow(argv[2], std::atof(argv[3]));
+    return 1;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <SDL_hints.h>
+
+#include <optional>
+
 #include "engine/graphics/stage.h"
 #include "lab/walk.h"
 #include "platform/desktop/drawing/gl_renderer.h"
@@ -26,16 +30,25 @@ struct Target {
   platform::GlSurface surface{Screen().size, platform::GlSurface::Stencil::With};
 };
 
+// The window of the default size, on the display. An earlier offscreen context chose its driver.
+inline std::unique_ptr<platform::Window> OpenWindow() {
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  return std::move(*Must(platform::Window::Open({})));
+}
+
 // Does for a World what the window does, but waits for every image and for the last pixel.
 class Viewer {
  public:
+  Viewer() : target(std::in_place) {}
+  // Into the window, whose context is current.
+  explicit Viewer(platform::Window& window) : window(&window) {}
+
   // Says whether the picture had changed, and so was drawn.
   bool Show(World& world) {
     world.Get<Stage>().Compose(frame);
     renderer.textures.Update(frame, platform::TextureCache::Patience::Endless);
     if (!renderer.HasNews(frame)) return false;
-    renderer.Draw(frame, &target.surface);
-    glFinish();
+    Draw();
     return true;
   }
 
@@ -45,13 +58,19 @@ class Viewer {
     world.Get<Stage>().Compose(frame);
     const bool complete = renderer.textures.Update(frame, platform::TextureCache::Patience::Brief);
     if (!complete || !renderer.HasNews(frame)) return complete;
-    renderer.Draw(frame, &target.surface);
-    glFinish();
+    Draw();
     return true;
   }
 
  private:
-  Target target;
+  void Draw() {
+    renderer.Draw(frame, target ? &target->surface : nullptr);
+    if (window) window->Present();
+    glFinish();
+  }
+
+  std::optional<Target> target;
+  platform::Window* window = nullptr;
   platform::GlRenderer renderer;
   Frame frame;
 };

@@ -17,8 +17,10 @@ Vec2 DiscCentre(int disc, int frame) {
   return Vec2((disc * 97 + frame) % room.x, (disc * 61 + frame) % room.y) - Vec2(room) / 2.0f;
 }
 
+// Both draw into the window and present it, as a game does.
 void Sprites(benchmark::State& state) {
-  Viewer viewer;
+  const auto window = OpenWindow();
+  Viewer viewer(*window);
   lab::Player player;
   player.Mount(app::SourceFolder() + "/tools/bench/content");
   player.mainScene = "bench/sprites.json";
@@ -69,14 +71,15 @@ void AddQuad(std::vector<Vec4>& corners, Vec2 centre, Vec2 size, Vec2 firstTexel
 }
 
 void SpritesBare(benchmark::State& state) {
-  const Target target;
+  const auto window = OpenWindow();
   const IVec2 screen = Screen().size;
   const IVec2 atlasSize{screen.x, screen.y + kDiscSide};
   const platform::GlTexture atlas = UploadAtlas(atlasSize, screen.y);
   const platform::GlBuffer buffer;
   platform::GlProgram program(kCorners, kPixels);
   program.Use(Vec4(2.0f / Vec2(screen), 1.0f / Vec2(atlasSize)));
-  target.surface.Bind();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screen.x, screen.y);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
@@ -92,6 +95,7 @@ void SpritesBare(benchmark::State& state) {
     }
     glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Vec4), corners.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    window->Present();
     glFinish();
   };
   int frame = 0;

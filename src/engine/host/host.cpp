@@ -1,5 +1,7 @@
 #include "engine/host/host.h"
 
+#include <limits>
+
 namespace engine {
 
 void Inbox::Post(std::function<void()> delivery, float delay) {
@@ -19,6 +21,13 @@ void Inbox::Clear() {
     dropped.swap(waiting);
     more = !dropped.empty();
   }
+}
+
+double Inbox::SecondsToNextLetter() {
+  const std::scoped_lock lock(mutex);
+  double earliest = std::numeric_limits<double>::infinity();
+  for (const Letter& letter : waiting) earliest = std::min(earliest, letter.due - elapsed);
+  return std::max(0.0, earliest);
 }
 
 std::vector<Inbox::Letter> Inbox::TakeDue(float seconds) {

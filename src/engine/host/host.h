@@ -20,6 +20,8 @@ class Inbox {
   // Lets that much time pass, and runs what was posted before this call and is due.
   void Deliver(float seconds);
   void Clear();
+  // Until the earliest letter that waits, in seconds; infinity if none.
+  double SecondsToNextLetter();
   // Seconds that have passed in all the Worlds so far. For the main thread.
   double Elapsed() const { return elapsed; }
 

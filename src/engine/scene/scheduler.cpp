@@ -1,6 +1,7 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
@@ -85,6 +86,22 @@ void Scheduler::Suspend(Task& task, Wait::Kind kind, float seconds) {
 std::int64_t Scheduler::PassOf(Wait::Kind kind) const {
   if (kind == Wait::Kind::PhysicsStep) return physicsPass;
   return kind == Wait::Kind::EndOfFrame ? endOfFramePass : clock.frame;
+}
+
+double Scheduler::SecondsToNextDue() const {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  double gameTime = kNever, realTime = kNever;
+  for (const auto& call : calls) {
+    if (call->owner) gameTime = std::min(gameTime, call->due);
+  }
+  for (const auto& task : tasks) {
+    if (task->ended) continue;
+    if (task->waitKind == Wait::Kind::GameTime) gameTime = std::min(gameTime, task->due);
+    if (task->waitKind == Wait::Kind::RealTime) realTime = std::min(realTime, task->due);
+  }
+  const double untilGameTime =
+      clock.timeScale > 0 ? (gameTime - clock.gameTime) / clock.timeScale : kNever;
+  return std::max(0.0, std::min(untilGameTime, realTime - clock.realTime));
 }
 
 bool Scheduler::IsDue(Task& task) const {

@@ -50,6 +50,9 @@ class Scheduler {
   void Cancel(const Component& owner, const MemberKey* key);
   bool IsPending(const Component& owner, MemberKey key) const;
 
+  // Until the earliest delayed call or timed wait, in seconds of real time; infinity if none.
+  double SecondsToNextDue() const;
+
   void RunDueCalls();
   void ResumeDue() { ResumeAll(Wait::Kind::Frame); }
   void ResumeAfterPhysics();

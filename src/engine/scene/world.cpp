@@ -79,6 +79,10 @@ void World::Step(float seconds) {
   Run(Phase::Commit, Phase::Commit);
 }
 
+double World::SecondsToNextDue() const {
+  return std::min(scheduler->SecondsToNextDue(), host.inbox->SecondsToNextLetter());
+}
+
 void World::AdvanceClock(float seconds) {
   ++clock.frame;
   clock.realDeltaTime = seconds;

@@ -71,6 +71,9 @@ class World {
 
   // Runs one frame that took `seconds` of real time.
   void Step(float seconds = kFrameSeconds);
+  // Until the next delayed call, timed wait or outside answer is due, in seconds of real time;
+  // infinity if none is. What waits for a frame or a condition is not counted.
+  double SecondsToNextDue() const;
   void SetPaused(bool value);
   void SetFocused(bool value);
   // The game's wish to end; whoever runs the loop then calls Quit.

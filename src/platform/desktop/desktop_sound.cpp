@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <future>
 #include <map>
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/maths.h"
 #include "engine/host/sound_output.h"
+#include "platform/desktop/sound_stream.h"
 
 namespace platform {
 namespace {
@@ -20,7 +22,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
-// Larger files are songs, which take too long to decode between two frames.
+// Larger files are songs, which take too long to decode between two frames, and whose samples
+// would take several megabytes each: they are decoded as they play instead.
 constexpr std::size_t kLargestInstantFile = 48 * 1024;
 
 using File = std::shared_ptr<const std::string>;
@@ -37,6 +40,29 @@ Samples DecodeFile(const std::string& name, const std::string& bytes) {
   return chunk ? Samples(chunk, Mix_FreeChunk) : nullptr;
 }
 
+// Starts a song as it is decoded, or gives none if it cannot be.
+std::unique_ptr<SoundStream> Stream(const File& file, bool loop) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || channels != 2) {
+    return nullptr;
+  }
+  return SoundStream::Open(file, loop, rate);
+}
+
+// A stream rides on a channel that plays silence, and fills that channel's samples before the
+// channel's volume is applied. It runs on the sound thread, with the device locked.
+void FillFromStream(int, void* samples, int length, void* stream) {
+  static_cast<SoundStream*>(stream)->Fill(static_cast<std::int16_t*>(samples), length / 4);
+}
+
+void PlayStream(SoundStream& stream, int channel) {
+  static std::array<Uint8, kBufferFrames * 4> zeros{};
+  static Mix_Chunk* const silence = Mix_QuickLoad_RAW(zeros.data(), zeros.size());
+  Mix_RegisterEffect(channel, &FillFromStream, nullptr, &stream);
+  Mix_PlayChannel(channel, silence, -1);
+}
+
 class DesktopSound : public engine::SoundOutput {
  public:
   DesktopSound() { Mix_AllocateChannels(kChannels); }
@@ -50,7 +76,16 @@ class DesktopSound : public engine::SoundOutput {
   }
 
   Voice Play(const std::string& name, File file, bool loop, float volume) override {
-    voices[++lastVoice] = {SamplesOf(name, file), loop, FreeChannel()};
+    Playing& playing = voices[++lastVoice];
+    playing.loop = loop;
+    playing.channel = FreeChannel();
+    if (file->size() > kLargestInstantFile) playing.stream = Stream(file, loop);
+    if (playing.stream && playing.channel >= 0) {
+      playing.started = true;
+      PlayStream(*playing.stream, playing.channel);
+    } else if (!playing.stream) {
+      playing.samples = SamplesOf(name, file);
+    }
     SetVolume(lastVoice, volume);
     return lastVoice;
   }
@@ -60,13 +95,14 @@ class DesktopSound : public engine::SoundOutput {
     Playing& playing = voices.at(voice);
     if (playing.channel < 0) return;
     Mix_Volume(playing.channel, engine::RoundToInt(volume * MIX_MAX_VOLUME));
-    if (playing.started || IsDecoding(playing.samples)) return;
+    if (playing.started || !playing.samples.valid() || IsDecoding(playing.samples)) return;
     playing.started = true;
     if (const Samples& samples = playing.samples.get()) {
       Mix_PlayChannel(playing.channel, samples.get(), playing.loop ? -1 : 0);
     }
   }
 
+  // Halting a channel also takes its stream off it, under the device's lock.
   void Stop(Voice voice) override {
     if (voices.at(voice).channel >= 0) Mix_HaltChannel(voices.at(voice).channel);
     voices.erase(voice);
@@ -76,6 +112,7 @@ class DesktopSound : public engine::SoundOutput {
 
  private:
   struct Playing {
+    std::unique_ptr<SoundStream> stream;  // or else
     std::shared_future<Samples> samples;
     bool loop = false;
     int channel = -1;  // -1: all were taken, so it goes unheard

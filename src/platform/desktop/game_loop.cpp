@@ -1,13 +1,17 @@
 #include "platform/desktop/game_loop.h"
 
 #include <SDL_events.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
 
 #include "engine/graphics/stage.h"
+#include "engine/host/data_files.h"
 #include "engine/host/sound_output.h"
 #include "platform/desktop/drawing/gl_renderer.h"
+#include "platform/desktop/drawing/program_binaries.h"
+#include "platform/desktop/pacer.h"
 #include "platform/desktop/window_input.h"
 
 namespace platform {
@@ -31,28 +35,50 @@ constexpr int kMinimisedPollMs = 200;
 class GameLoop {
  public:
   GameLoop(Window& window, World& world) : window(window), world(world), input(world.input) {
+    if (auto* files = world.host.Find<DataFiles>()) programs.emplace(*files);
+    ProgramBinaries::current = programs ? &*programs : nullptr;
     world.During(Phase::Draw, [this] {
       if (seen) Show();
     });
     Resize();
   }
+  ~GameLoop() { ProgramBinaries::current = nullptr; }
 
+  // Steps stay on the grid of sixty a second; at rest, one step makes up the frames in between.
   void Run() {
-    auto due = WallClock::now();
+    auto due = WallClock::now(), last = due;
     while (!world.IsQuitRequested()) {
-      if (minimised) SDL_WaitEventTimeout(nullptr, kMinimisedPollMs);
+      if (minimised) {
+        SDL_WaitEventTimeout(nullptr, kMinimisedPollMs);
+      } else if (pacer.AtRest()) {
+        const double rest = Pacer::RestingSeconds(world.SecondsToNextDue());
+        WaitForEvent(last + std::chrono::duration_cast<WallClock::duration>(
+                                std::chrono::duration<double>(rest)));
+      }
       std::this_thread::sleep_until(due);
       for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
       if (minimised) continue;
-      const std::int64_t missed = (WallClock::now() - due) / kPeriod;
+      const bool resting = pacer.AtRest();
+      // What a busy spell freed goes back to the system once the picture stands still.
+      if (resting && !std::exchange(rested, true)) malloc_trim(0);
+      if (!resting) rested = false;
+      last = WallClock::now();
+      const std::int64_t missed = (last - due) / kPeriod;
       due += (missed + 1) * kPeriod;
-      Step(missed);
+      Step(missed, resting ? 0 : kMostUnseenFrames);
     }
   }
 
  private:
-  void Step(std::int64_t missed) {
-    const std::int64_t unseen = std::min<std::int64_t>(missed, kMostUnseenFrames);
+  static void WaitForEvent(WallClock::time_point until) {
+    for (auto now = WallClock::now(); now < until; now = WallClock::now()) {
+      const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count())) == 1) return;
+    }
+  }
+
+  void Step(std::int64_t missed, std::int64_t mostUnseen) {
+    const std::int64_t unseen = std::min(missed, mostUnseen);
     for (std::int64_t i = 0; i <= unseen && !world.IsQuitRequested(); ++i) {
       seen = i == unseen;
       input.Advance();
@@ -70,12 +96,16 @@ class GameLoop {
     }
     incompleteFrames = complete ? 0 : incompleteFrames + 1;
     const bool held = !complete && incompleteFrames <= kMostHeldFrames;
-    if (!std::exchange(damaged, false) && (held || !renderer.HasNews(frame))) return;
+    const bool news = std::exchange(damaged, false) || (!held && renderer.HasNews(frame));
+    pacer.Shown(news || !complete);
+    if (!news) return;
     renderer.Draw(frame);
     window.Present();
+    if (programs) programs->Save();
   }
 
   void Take(const SDL_Event& event) {
+    pacer.Disturbed();
     if (event.type == SDL_QUIT) world.RequestQuit();
     if (event.type == SDL_WINDOWEVENT) TakeWindowEvent(event.window.event);
     input.Take(event);
@@ -114,11 +144,14 @@ class GameLoop {
 
   Window& window;
   World& world;
+  std::optional<ProgramBinaries> programs;  // before the renderer, whose programs it serves
   WindowInput input;
   GlRenderer renderer;
+  Pacer pacer;
   Frame frame;
   std::vector<const Texture*> spriteTextures;
   bool minimised = false;
+  bool rested = false;
   bool seen = false;     // this step's frame goes to the window
   bool damaged = false;  // the window has lost its picture
   std::int64_t shownFrames = 0;

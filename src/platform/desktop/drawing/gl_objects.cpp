@@ -1,5 +1,7 @@
 #include "platform/desktop/drawing/gl_objects.h"
 
+#include "platform/desktop/drawing/program_binaries.h"
+
 namespace platform {
 
 using namespace engine;
@@ -69,15 +71,22 @@ void GlProgram::Use(Vec4 setting) {
 
 void GlProgram::Link() {
   name = glCreateProgram();
-  AttachShader(name, GL_VERTEX_SHADER, vertexSource);
-  AttachShader(name, GL_FRAGMENT_SHADER, fragmentSource);
-  glLinkProgram(name);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(name, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    std::array<char, 512> reason{};
-    glGetProgramInfoLog(name, reason.size(), nullptr, reason.data());
-    LogError("The graphics driver refuses a shader: {}", reason.data());
+  ProgramBinaries* const kept = ProgramBinaries::current;
+  const std::string sources = fmt::format("{}\n\n{}", vertexSource, fragmentSource);
+  if (!kept || !kept->Load(name, sources)) {
+    if (kept) glProgramParameteri(name, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    AttachShader(name, GL_VERTEX_SHADER, vertexSource);
+    AttachShader(name, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+      std::array<char, 512> reason{};
+      glGetProgramInfoLog(name, reason.size(), nullptr, reason.data());
+      LogError("The graphics driver refuses a shader: {}", reason.data());
+    } else if (kept) {
+      kept->Keep(name, sources);
+    }
   }
   settingLocation = glGetUniformLocation(name, "setting");
 }
