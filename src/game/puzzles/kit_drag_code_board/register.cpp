@@ -1,10 +1,11 @@
 #include "game/register.h"
 
+#include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/timing/stopwatch.h"
 
 namespace game::kit_drag_code_board {
 
-void Register(Registry& registry) { registry.Add<PzMatch3, PzStopwatch>(); }
+void Register(Registry& registry) { registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay>(); }
 
 }  // namespace game::kit_drag_code_board
