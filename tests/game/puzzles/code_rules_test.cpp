@@ -1,6 +1,7 @@
 // The rules of the code and sequence puzzles, without a World.
 #include <gtest/gtest.h>
 
+#include "game/puzzles/kit_drag_code_board/code/sequence_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/value_wheel.h"
 
 namespace tests {
@@ -28,6 +29,106 @@ TEST(ValueWheelTest, AReadingLosesItsLeadingZerosAndNeverOverflows) {
   EXPECT_EQ(ReadingNumber({2, 1, 4, 7, 4, 8, 3, 6, 4, 8}), std::nullopt);
   EXPECT_EQ(ReadingNumber({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}), std::nullopt);
   EXPECT_EQ(ReadingNumber({}), std::nullopt);
+}
+
+constexpr int A = 0, B = 1, C = 2, Decoy = 9;
+
+SequenceRules Sequence(CheckSequence check, bool repeating, List<SequenceRules::Entry> entries) {
+  return SequenceRules{
+      .sequence = std::move(entries), .decoys = {Decoy}, .repeating = repeating, .check = check};
+}
+
+TEST(SequenceRulesTest, ARepeatedObjectIsRightAtEachOfItsPlacesAndWrongElsewhere) {
+  SequenceRules rules = Sequence(CheckSequence::OnCLICK, true, {{A, {0, 2}}, {B, {1}}});
+  EXPECT_EQ(rules.Press(A).correctClick, 0);
+  EXPECT_FALSE(rules.Press(B).finished);
+  const SequenceTap last = rules.Press(A);
+  EXPECT_TRUE(last.finished);
+  EXPECT_EQ(last.correctClick, 0);
+
+  rules = Sequence(CheckSequence::OnCLICK, true, {{A, {0, 2}}, {B, {1}}});
+  rules.Press(A);
+  const SequenceTap twice = rules.Press(A);
+  EXPECT_TRUE(twice.wrong);
+  EXPECT_TRUE(rules.clicked.empty());
+  EXPECT_EQ(rules.clickCount, 0);
+}
+
+TEST(SequenceRulesTest, ADecoyIsWrongEvenWhenItIsInTheSequence) {
+  SequenceRules rules = Sequence(CheckSequence::OnCLICK, false, {{A, {0}}, {Decoy, {1}}});
+  rules.Press(A);
+  EXPECT_TRUE(rules.Press(Decoy).wrong);
+  EXPECT_TRUE(rules.clicked.empty());
+  // Neither in the sequence nor a decoy: nothing at all.
+  const SequenceTap stranger = rules.Press(C);
+  EXPECT_FALSE(stranger.counted || stranger.wrong);
+}
+
+TEST(SequenceRulesTest, WithoutRepeatsASecondTapOnAnObjectCountsForNothing) {
+  SequenceRules rules = Sequence(CheckSequence::OnCLICK, false, {{A, {0}}, {B, {1}}, {C, {2}}});
+  rules.Press(A);
+  const SequenceTap again = rules.Press(A);
+  EXPECT_FALSE(again.counted || again.wrong || again.correctClick >= 0);
+  EXPECT_EQ(rules.clickCount, 1);
+  rules.Press(B);
+  EXPECT_TRUE(rules.Press(C).finished);
+
+  rules = Sequence(CheckSequence::OnEND, false, {{A, {0}}, {B, {1}}, {C, {2}}});
+  rules.Press(A);
+  const SequenceTap whole = rules.Press(A);
+  EXPECT_FALSE(whole.counted);
+  EXPECT_EQ(whole.correctClick, 0);  // its own event still plays
+}
+
+TEST(SequenceRulesTest, AWholeEntryIsJudgedOnlyWhenItIsAsLongAsTheSequence) {
+  SequenceRules rules = Sequence(CheckSequence::OnEND, false, {{A, {0}}, {B, {1}}, {C, {2}}});
+  EXPECT_FALSE(rules.Press(B).wrong);
+  rules.Press(A);
+  const SequenceTap full = rules.Press(C);
+  EXPECT_TRUE(full.wrong && full.clearLater);
+  EXPECT_EQ(rules.clicked.Count(), 3);
+  // Before the entry is cleared, another tap is not taken in and the same entry is wrong again.
+  EXPECT_TRUE(rules.Press(A).wrong);
+  rules.Clear();
+  rules.Press(A);
+  rules.Press(B);
+  EXPECT_TRUE(rules.Press(C).finished);
+
+  rules = Sequence(CheckSequence::OnEND, true, {{A, {0, 2}}, {B, {1}}});
+  rules.Press(A);
+  rules.Press(B);
+  EXPECT_TRUE(rules.Press(A).finished);
+}
+
+TEST(SimpleSequenceRulesTest, AResetExpectsTheFirstObjectAgain) {
+  SimpleSequenceRules rules({A, B, C});
+  rules.Press(A);
+  rules.Press(B);
+  rules.Reset();
+  EXPECT_EQ(rules.correctObject, A);
+  EXPECT_FALSE(rules.Press(A).wrong);
+  EXPECT_FALSE(rules.Press(B).wrong);
+  EXPECT_TRUE(rules.Press(C).finished);
+}
+
+TEST(SimpleSequenceRulesTest, AfterAWrongTapTheEntryKeepsItsObjectsUntilReset) {
+  SimpleSequenceRules rules({A, B, C});
+  rules.Press(A);
+  EXPECT_TRUE(rules.Press(C).wrong);
+  EXPECT_EQ(rules.correctObject, A);
+  EXPECT_TRUE(rules.Press(A).repeated);
+  rules.Reset();
+  EXPECT_TRUE(rules.Press(A).added);
+}
+
+TEST(SimpleSequenceRulesTest, AWholeEntryIsClearedAtOnceWhenWrong) {
+  SimpleSequenceRules rules({A, B});
+  rules.check = CheckSequence::OnEND;
+  rules.Press(B);
+  EXPECT_TRUE(rules.Press(A).wrong);
+  EXPECT_TRUE(rules.clicked.empty());
+  rules.Press(A);
+  EXPECT_TRUE(rules.Press(B).finished);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "game/register.h"
 
 #include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
+#include "game/puzzles/kit_drag_code_board/code/sequence.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/timing/stopwatch.h"
 
 namespace game::kit_drag_code_board {
 
-void Register(Registry& registry) { registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay>(); }
+void Register(Registry& registry) {
+  registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended>();
+}
 
 }  // namespace game::kit_drag_code_board
