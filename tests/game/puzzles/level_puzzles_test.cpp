@@ -72,13 +72,20 @@ TEST_F(LevelPuzzleTest, AnErrorBlinksThreeTimesInASecond) {
   }
 }
 
+// A puzzle whose moves a test can make.
+class MovingPuzzle : public game::core::PuzzleCore {
+ public:
+  using PuzzleCore::MovePiece;
+};
+
 TEST_F(LevelPuzzleTest, AGlideStepsByTheTimeOfTheFramesBeforeIt) {
-  const Ref<MelodyPuzzle> puzzle = OpenMelody();
+  const Ref<MovingPuzzle> puzzle = OpenMelody()->node->Add<MovingPuzzle>();
   const Ref<Node> piece = puzzle->node->AddChild("Piece");
   const Vec3 start = piece->Position();
   player.frameSeconds = 0.1f;
   player.Frames(1);
-  puzzle->Start(Glide(piece, start + Vec3(10, 0, 0)));
+  puzzle->MovePiece(piece, start + Vec3(10, 0, 0), game::core::kGlideSeconds,
+                    game::core::Glide(piece));
   EXPECT_EQ(piece->Position(), start);
   player.frameSeconds = 0.02f;
   player.Frames(1);

@@ -40,9 +40,11 @@ void PuzzleCore::MovePiece(const Ref<Node>& piece, Vec3 target, float seconds, W
 }
 
 Routine PuzzleCore::Travel(Ref<Node> piece, float seconds, Way way) {
-  for (float elapsed = 0; elapsed < seconds; elapsed += DeltaTime()) {
+  for (float elapsed = 0; elapsed < seconds;) {
     way(elapsed / seconds, piece->Parent()->ToWorld(moves[IndexOfMove(*piece)].target));
+    const float step = DeltaTime();  // this frame's, which the next step moves by
     co_await NextFrame();
+    elapsed += step;
   }
   if (!Arrive(*piece)) co_return;
   OnMoveEnded();
