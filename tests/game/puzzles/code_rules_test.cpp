@@ -131,5 +131,23 @@ TEST(SimpleSequenceRulesTest, AWholeEntryIsClearedAtOnceWhenWrong) {
   EXPECT_TRUE(rules.Press(B).finished);
 }
 
+TEST(ConnectionRulesTest, AWrongOrderIsKnownOnlyAtTheLastPoint) {
+  ConnectionRules rules(3);
+  EXPECT_EQ(rules.Press(0).lineFrom, -1);
+  const ConnectionRules::Tap second = rules.Press(2);
+  EXPECT_TRUE(second.accepted && !second.last);
+  EXPECT_EQ(second.lineFrom, 0);
+  // The point tapped last, one already lit and none at all are not taken in.
+  EXPECT_FALSE(rules.Press(2).accepted);
+  EXPECT_FALSE(rules.Press(0).accepted);
+  EXPECT_FALSE(rules.Press(-1).accepted);
+  EXPECT_TRUE(rules.Press(1).last);
+  EXPECT_FALSE(rules.canWin);
+
+  rules.Reset();
+  for (const int point : {0, 1, 2}) rules.Press(point);
+  EXPECT_TRUE(rules.canWin);
+}
+
 }  // namespace
 }  // namespace tests

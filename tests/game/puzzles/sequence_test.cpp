@@ -58,5 +58,30 @@ TEST_F(SequenceTest, AWrongWholeTuneStaysInViewForAMomentAndThenGoes) {
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(SequenceTest, StarsJoinedInAWrongOrderGoOutAMomentAfterTheLast) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("constellation"));
+  WALK(R"(tap Star1
+          tap Star3
+          tap Star3
+          expect field Constellation PzSequenceConnection.currentClick 1
+          tap Star2
+          tap Star4
+          tap Star5
+          expect field Constellation PzSequenceConnection.canWin false
+          expect active Lines/Line
+          expect not free
+          wait 0.2
+          expect not reaction Constellation_wrong
+          until free
+          expect reaction Constellation_wrong
+          expect field Constellation PzSequenceConnection.currentIndex -1
+          wait 0.5
+          expect field Star1/Light Sprite.color [1, 1, 1, 0]
+          expect not active Lines/Line
+          include tests/walks/puzzles/constellation.steps
+          until active Done)");
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests

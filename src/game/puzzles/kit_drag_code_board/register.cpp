@@ -2,13 +2,15 @@
 
 #include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence.h"
+#include "game/puzzles/kit_drag_code_board/code/sequence_connection.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/timing/stopwatch.h"
 
 namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
-  registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended>();
+  registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended,
+               PzSequenceConnection>();
 }
 
 }  // namespace game::kit_drag_code_board

@@ -137,3 +137,26 @@ SimpleSequenceRules::Tap SimpleSequenceRules::Press(int object) {
 }
 
 }  // namespace game::kit_drag_code_board
+
+namespace game::kit_drag_code_board {
+
+ConnectionRules::Tap ConnectionRules::Press(int point) {
+  Tap tap;
+  if (!pressed.HasIndex(point) || point == currentIndex || pressed[point]) return tap;
+  tap.accepted = true;
+  pressed[point] = true;
+  tap.lineFrom = currentIndex;
+  currentIndex = point;
+  ++currentClick;
+  if (currentIndex != currentClick) canWin = false;
+  tap.last = currentClick >= pressed.Count() - 1;
+  return tap;
+}
+
+void ConnectionRules::Reset() {
+  for (auto&& each : pressed) each = false;
+  currentIndex = currentClick = -1;
+  canWin = true;
+}
+
+}  // namespace game::kit_drag_code_board

@@ -76,3 +76,27 @@ struct SimpleSequenceRules {
 };
 
 }  // namespace game::kit_drag_code_board
+
+namespace game::kit_drag_code_board {
+
+// Points to tap one after another, each once, in their order; a wrong order shows only after the
+// last point.
+struct ConnectionRules {
+  struct Tap {
+    bool accepted = false;
+    int lineFrom = -1;  // the point that the line to this one starts at, or -1 for none
+    bool last = false;  // every point has been tapped
+  };
+
+  explicit ConnectionRules(int points) : pressed(points, false) {}
+
+  Tap Press(int point);
+  void Reset();
+
+  List<bool> pressed;
+  int currentIndex = -1;  // the point tapped last
+  int currentClick = -1;  // taps taken in, less one
+  bool canWin = true;
+};
+
+}  // namespace game::kit_drag_code_board
