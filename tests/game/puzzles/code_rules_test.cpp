@@ -149,5 +149,51 @@ TEST(ConnectionRulesTest, AWrongOrderIsKnownOnlyAtTheLastPoint) {
   EXPECT_TRUE(rules.canWin);
 }
 
+TEST(TapOrderRulesTest, AStartAgainGoesBackNoFurtherThanTheLock) {
+  TapOrderRules rules(5, 2);
+  for (const int member : {0, 1, 2}) rules.Tap(member);
+  rules.Tap(4);  // the fourth tap, wrong
+  EXPECT_EQ(rules.Reset(), 2);
+  EXPECT_EQ(rules.currentTap, 1);
+  EXPECT_EQ(rules.active, (List<bool>{true, true, false, false, false}));
+  rules.Tap(2);
+  EXPECT_TRUE(rules.IsRight(2));
+
+  TapOrderRules early(5, 2);
+  early.Tap(0);
+  early.Tap(3);  // the second tap, wrong
+  EXPECT_EQ(early.Reset(), 0);
+  EXPECT_EQ(early.currentTap, -1);
+  EXPECT_EQ(early.active, (List<bool>(5, false)));
+  // A tap on no member counts, and is never right.
+  early.Tap(-1);
+  EXPECT_FALSE(early.IsRight(-1));
+}
+
+TEST(TapRunRulesTest, AWrongAttemptStartsAgainAtItsResetOnthTapAtTheEarliest) {
+  using Result = TapRunRules::Result;
+  TapRunRules atOnce(3, 0);
+  EXPECT_EQ(atOnce.Tap(1), Result::Reset);
+  EXPECT_EQ(atOnce.count, 0);
+
+  TapRunRules third(4, 3);
+  EXPECT_EQ(third.Tap(1), Result::Taken);
+  EXPECT_EQ(third.Tap(0), Result::Taken);
+  EXPECT_EQ(third.Tap(2), Result::Reset);
+
+  TapRunRules late(4, 2);
+  EXPECT_EQ(late.Tap(0), Result::Taken);
+  EXPECT_EQ(late.Tap(1), Result::Taken);
+  EXPECT_EQ(late.Tap(3), Result::Reset);  // the first wrong tap, past the second
+
+  TapRunRules never(3, 5);
+  for (const int member : {2, 1, 0}) EXPECT_EQ(never.Tap(member), Result::Taken);
+  EXPECT_EQ(never.Tap(0), Result::Ignored);
+  never.Reset();
+  never.Tap(0);
+  never.Tap(1);
+  EXPECT_EQ(never.Tap(2), Result::Finished);
+}
+
 }  // namespace
 }  // namespace tests

@@ -83,5 +83,68 @@ TEST_F(SequenceTest, StarsJoinedInAWrongOrderGoOutAMomentAfterTheLast) {
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(SequenceTest, AWrongStepPastTheFlagKeepsTheFirstThreeStones) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("stones"));
+  WALK(R"(tap Stone1
+          until field Stones PzTapSequence.canTap true
+          tap Stone5
+          until reaction Stones_wrong
+          expect not active Stone1/Splash
+          expect field Stones PzTapSequence.currentTap -1
+          tap Stone1
+          until field Stones PzTapSequence.canTap true
+          tap Stone2
+          until field Stones PzTapSequence.canTap true
+          tap Stone3
+          until field Stones PzTapSequence.canTap true
+          expect active Flag
+          tap Stone6
+          until field Stones PzTapSequence.canTap true
+          expect field Stones PzTapSequence.currentTap 2
+          expect active Stone3/Splash
+          expect not active Stone6/Splash
+          tap Stone4
+          until field Stones PzTapSequence.canTap true
+          tap Stone5
+          until field Stones PzTapSequence.canTap true
+          tap Stone6
+          wait 0.5)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(SequenceTest, AWrongSongIsOnlyPutOutOnceItIsAsLongAsTheCard) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("xylophone"));
+  WALK(R"(tap Bar_sun
+          until free
+          tap Muffled1
+          until free
+          tap Bar_leaf
+          until free
+          tap Bar_moon
+          until free
+          expect field Xylophone PzTapSequenceSimple.canWin false
+          expect active Bar_moon/Struck
+          tap Bar_heart
+          until free
+          expect not active Bar_moon/Struck
+          expect field Xylophone PzTapSequenceSimple.currentTap -1
+          include tests/walks/puzzles/xylophone.steps
+          until active Done)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(SequenceTest, AWrongCandlePutsThemAllOutAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("candles"));
+  WALK(R"(tap Candle1
+          tap Candle2
+          expect active Candle2/Flame
+          tap Candle4
+          expect not active Candle1/Flame
+          expect field Candles PzTapSequenceExtended.count 0
+          until free
+          include tests/walks/puzzles/candles.steps)");
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests

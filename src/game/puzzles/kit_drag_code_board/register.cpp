@@ -3,6 +3,7 @@
 #include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence_connection.h"
+#include "game/puzzles/kit_drag_code_board/code/tap_sequence.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/timing/stopwatch.h"
 
@@ -10,7 +11,7 @@ namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
   registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended,
-               PzSequenceConnection>();
+               PzSequenceConnection, PzTapSequence, PzTapSequenceSimple, PzTapSequenceExtended>();
 }
 
 }  // namespace game::kit_drag_code_board

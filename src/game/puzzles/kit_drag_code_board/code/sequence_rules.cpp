@@ -160,3 +160,39 @@ void ConnectionRules::Reset() {
 }
 
 }  // namespace game::kit_drag_code_board
+
+namespace game::kit_drag_code_board {
+
+void TapOrderRules::Tap(int member) {
+  ++currentTap;
+  if (active.HasIndex(member)) active[member] = true;
+}
+
+int TapOrderRules::Reset() {
+  const int restart = lockRestartOn == -1 || currentTap < lockRestartOn ? 0 : lockRestartOn;
+  currentTap = restart - 1;
+  for (int member = std::max(restart, 0); member < active.Count(); ++member) active[member] = false;
+  return restart;
+}
+
+TapRunRules::Result TapRunRules::Tap(int member) {
+  if (!clicked.HasIndex(member) || clicked[member]) return Result::Ignored;
+  clicked[member] = true;
+  if (member != previousIndex + 1) correct = false;
+  ++count;
+  if (count >= resetOn && !correct) {
+    Reset();
+    return Result::Reset;
+  }
+  previousIndex = member;
+  return count == clicked.Count() && correct ? Result::Finished : Result::Taken;
+}
+
+void TapRunRules::Reset() {
+  for (auto&& each : clicked) each = false;
+  count = 0;
+  previousIndex = -1;
+  correct = true;
+}
+
+}  // namespace game::kit_drag_code_board

@@ -100,3 +100,43 @@ struct ConnectionRules {
 };
 
 }  // namespace game::kit_drag_code_board
+
+namespace game::kit_drag_code_board {
+
+// Members to tap in their order, each once an attempt, judged tap by tap; a start again goes back
+// to the first member, or to `lockRestartOn` once the attempt has got that far. A tap's member is
+// found by the caller, and is -1 for a tap on anything else.
+struct TapOrderRules {
+  explicit TapOrderRules(int members, int lockRestartOn = -1)
+      : active(members, false), lockRestartOn(lockRestartOn) {}
+
+  // Counts the tap; a member is active from now on.
+  void Tap(int member);
+  bool IsRight(int member) const { return member >= 0 && member == currentTap; }
+  bool IsLast() const { return currentTap == active.Count() - 1; }
+  // Starts the attempt again, and gives the first member that is no longer active.
+  int Reset();
+
+  List<bool> active;
+  int lockRestartOn = -1;
+  int currentTap = -1;  // the last tap of the attempt
+};
+
+// Members to tap in their order, each once an attempt and judged at once; a wrong attempt starts
+// again at its `resetOn`th tap at the earliest.
+struct TapRunRules {
+  enum class Result { Ignored, Taken, Reset, Finished };
+
+  TapRunRules(int members, int resetOn) : clicked(members, false), resetOn(resetOn) {}
+
+  Result Tap(int member);
+  void Reset();
+
+  List<bool> clicked;
+  int resetOn = 0;
+  int previousIndex = -1;
+  int count = 0;
+  bool correct = true;
+};
+
+}  // namespace game::kit_drag_code_board
