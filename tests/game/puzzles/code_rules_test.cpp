@@ -31,6 +31,30 @@ TEST(ValueWheelTest, AReadingLosesItsLeadingZerosAndNeverOverflows) {
   EXPECT_EQ(ReadingNumber({}), std::nullopt);
 }
 
+TEST(DialRulesTest, EachSolutionIsHitOnceWhicheverWayTheDialsTurn) {
+  DialRules rules(9, {0, 0}, {12, 30});
+  EXPECT_FALSE(rules.Turn(2, 1));
+  EXPECT_FALSE(rules.Turn(-1, 1));
+  rules.Turn(0, 1);
+  rules.Turn(1, 2);
+  EXPECT_EQ(rules.Check(), (List<int>{0}));
+  EXPECT_TRUE(rules.Check().empty());  // the same reading again
+  rules.Turn(0, 2);
+  rules.Turn(1, -3);  // past 0 to 9
+  EXPECT_EQ(rules.dials, (List<int>{3, 9}));
+  rules.Turn(1, 1);
+  EXPECT_EQ(rules.Check(), (List<int>{1}));
+  EXPECT_TRUE(rules.AllSolved());
+}
+
+TEST(DialRulesTest, AReadingBeyond32BitsMatchesNothing) {
+  // Eleven dials of 9 read 99999999999; its low 32 bits are 1215752191.
+  DialRules rules(9, List<int>(11, 9), {1215752191, 2147483647});
+  EXPECT_TRUE(rules.Check().empty());
+  DialRules leading(9, {0, 0, 7}, {7});
+  EXPECT_EQ(leading.Check(), (List<int>{0}));
+}
+
 constexpr int A = 0, B = 1, C = 2, Decoy = 9;
 
 SequenceRules Sequence(CheckSequence check, bool repeating, List<SequenceRules::Entry> entries) {

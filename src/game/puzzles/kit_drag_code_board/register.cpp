@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/puzzles/kit_drag_code_board/code/dials.h"
 #include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence_connection.h"
@@ -11,7 +12,8 @@ namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
   registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended,
-               PzSequenceConnection, PzTapSequence, PzTapSequenceSimple, PzTapSequenceExtended>();
+               PzSequenceConnection, PzTapSequence, PzTapSequenceSimple, PzTapSequenceExtended,
+               PZDialsMultySolution>();
 }
 
 }  // namespace game::kit_drag_code_board

@@ -1,5 +1,6 @@
 #include "game/puzzles/kit_drag_code_board/code/value_wheel.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace game::kit_drag_code_board {
@@ -17,6 +18,35 @@ std::optional<int> ReadingNumber(const List<int>& values) {
       std::from_chars(reading.data(), reading.data() + reading.size(), number);
   if (error != std::errc() || end != reading.data() + reading.size()) return std::nullopt;
   return number;
+}
+
+DialRules::DialRules(int steps, List<int> dials, List<int> solutions)
+    : steps(steps),
+      dials(std::move(dials)),
+      solutions(std::move(solutions)),
+      solved(this->solutions.Count(), false) {}
+
+bool DialRules::Turn(int dial, int step) {
+  if (!dials.HasIndex(dial)) return false;
+  ValueWheel wheel{.value = dials[dial], .count = steps + 1};
+  wheel.Turn(step);
+  dials[dial] = wheel.value;
+  return true;
+}
+
+List<int> DialRules::Check() {
+  List<int> hit;
+  const std::optional<int> reading = ReadingNumber(dials);
+  for (int solution = 0; reading && solution < solutions.Count(); ++solution) {
+    if (solved[solution] || solutions[solution] != *reading) continue;
+    solved[solution] = true;
+    hit.Add(solution);
+  }
+  return hit;
+}
+
+bool DialRules::AllSolved() const {
+  return std::all_of(solved.begin(), solved.end(), [](bool each) { return each; });
 }
 
 }  // namespace game::kit_drag_code_board

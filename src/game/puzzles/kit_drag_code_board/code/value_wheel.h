@@ -28,4 +28,20 @@ std::string Reading(const List<int>& values);
 // That reading as a number, whose leading zeros are lost; none when it does not fit in 32 bits.
 std::optional<int> ReadingNumber(const List<int>& values);
 
+// Dials of the values 0 to `steps`, whose reading must hit each of several numbers once.
+struct DialRules {
+  DialRules(int steps, List<int> dials, List<int> solutions);
+
+  // Turns dial `dial` by `step`; false when there is no such dial.
+  bool Turn(int dial, int step);
+  // The solutions that the reading hits for the first time; none for a reading beyond 32 bits.
+  List<int> Check();
+  bool AllSolved() const;
+
+  int steps = 9;
+  List<int> dials;
+  List<int> solutions;
+  List<bool> solved;
+};
+
 }  // namespace game::kit_drag_code_board
