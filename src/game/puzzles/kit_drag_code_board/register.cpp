@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/puzzles/kit_drag_code_board/code/dials.h"
+#include "game/puzzles/kit_drag_code_board/code/joystick_code.h"
 #include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence_connection.h"
@@ -13,7 +14,7 @@ namespace game::kit_drag_code_board {
 void Register(Registry& registry) {
   registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended,
                PzSequenceConnection, PzTapSequence, PzTapSequenceSimple, PzTapSequenceExtended,
-               PZDialsMultySolution>();
+               PZDialsMultySolution, PzJoystickCode>();
 }
 
 }  // namespace game::kit_drag_code_board
