@@ -1,7 +1,9 @@
 // The rules of the code and sequence puzzles, without a World.
 #include <gtest/gtest.h>
 
+#include "game/puzzles/kit_drag_code_board/code/joystick_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence_rules.h"
+#include "game/puzzles/kit_drag_code_board/code/toggle_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/value_wheel.h"
 
 namespace tests {
@@ -217,6 +219,49 @@ TEST(TapRunRulesTest, AWrongAttemptStartsAgainAtItsResetOnthTapAtTheEarliest) {
   never.Tap(0);
   never.Tap(1);
   EXPECT_EQ(never.Tap(2), Result::Finished);
+}
+
+TEST(ToggleRulesTest, AFlipCountsEverySwitchItFlipsAndAResetCountsAgain) {
+  // Three in a row, the middle the neighbour of both ends.
+  ToggleRules rules{.switches = {{false, true, {1}}, {false, false, {0, 2}}, {false, true, {1}}}};
+  rules.Recount();
+  EXPECT_EQ(rules.correct, 1);
+  rules.Flip(1);
+  EXPECT_EQ(rules.correct, 2);  // both ends right, the middle wrong
+  EXPECT_FALSE(rules.IsSolved());
+  rules.Flip(0);
+  rules.Flip(2);  // each end off again, and the middle twice more
+  EXPECT_EQ(rules.correct, 0);
+  rules.Reset({true, false, true});
+  EXPECT_EQ(rules.correct, 3);
+  EXPECT_TRUE(rules.IsSolved());
+  // Something that is no switch is passed over.
+  ToggleRules loose{.switches = {{false, true, {-1, 5}}}};
+  loose.Flip(0);
+  EXPECT_EQ(loose.correct, 1);
+}
+
+TEST(JoystickRulesTest, OnlyTheLitMarksAreJudgedAndARepeatCountsOnce) {
+  using Mark = JoystickRules::Mark;
+  const List<Mark> code = {{0, 2}, {0, 0}, {1, 3}, {1, 1}};  // up left, down right
+  for (const List<int>& sides : {List<int>{2, 0, 3, 1}, List<int>{0, 2, 1, 3}}) {
+    JoystickRules rules(2, code);
+    JoystickRules::Tap tap;
+    for (const int side : sides) tap = rules.Press(side);
+    EXPECT_TRUE(tap.checked && tap.won);
+  }
+  JoystickRules rules(2, code);
+  EXPECT_TRUE(rules.Press(2).taken);
+  EXPECT_FALSE(rules.Press(2).taken);
+  rules.Press(3);
+  EXPECT_EQ(rules.Press(2).object, 1);
+  const JoystickRules::Tap wrong = rules.Press(0);
+  EXPECT_TRUE(wrong.checked && !wrong.won);
+  EXPECT_FALSE(rules.IsLit({0, 2}));
+  // Nothing is taken past the last object until the wrong code has gone out.
+  EXPECT_FALSE(rules.Press(1).taken);
+  rules.Restart();
+  EXPECT_EQ(rules.Press(1).object, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/puzzles/kit_drag_code_board/code/sequence.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence_connection.h"
 #include "game/puzzles/kit_drag_code_board/code/tap_sequence.h"
+#include "game/puzzles/kit_drag_code_board/code/tap_state.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/timing/stopwatch.h"
 
@@ -14,7 +15,7 @@ namespace game::kit_drag_code_board {
 void Register(Registry& registry) {
   registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended,
                PzSequenceConnection, PzTapSequence, PzTapSequenceSimple, PzTapSequenceExtended,
-               PZDialsMultySolution, PzJoystickCode>();
+               PZDialsMultySolution, PzJoystickCode, PzTapStateWN>();
 }
 
 }  // namespace game::kit_drag_code_board
