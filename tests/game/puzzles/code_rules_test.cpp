@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/puzzles/kit_drag_code_board/code/joystick_rules.h"
+#include "game/puzzles/kit_drag_code_board/code/position_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/toggle_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/value_wheel.h"
@@ -262,6 +263,31 @@ TEST(JoystickRulesTest, OnlyTheLitMarksAreJudgedAndARepeatCountsOnce) {
   EXPECT_FALSE(rules.Press(1).taken);
   rules.Restart();
   EXPECT_EQ(rules.Press(1).object, 0);
+}
+
+TEST(ClimbRulesTest, AClimberDropsAfterItsTopSegmentAndMaySolveByTheDrop) {
+  ClimbRules rules{
+      .climbers = {{.segments = 3, .finalSegment = 0}, {.segments = 3, .finalSegment = 1}}};
+  EXPECT_FALSE(rules.IsSolved());
+  rules.Tap(1);
+  EXPECT_TRUE(rules.IsSolved());
+  for (const int segment : {1, 2, 3}) {
+    EXPECT_FALSE(rules.Tap(0));
+    EXPECT_EQ(rules.climbers[0].currSegment, segment);
+  }
+  EXPECT_FALSE(rules.IsSolved());
+  EXPECT_TRUE(rules.Tap(0));
+  EXPECT_TRUE(rules.IsSolved());
+}
+
+TEST(SlideRulesTest, StopsAtEitherEnd) {
+  SlideRules rules{.places = 3, .current = 0, .correct = 2};
+  EXPECT_FALSE(rules.Step(-1));
+  EXPECT_TRUE(rules.Step(1));
+  EXPECT_FALSE(rules.IsRight());
+  EXPECT_TRUE(rules.Step(1));
+  EXPECT_FALSE(rules.Step(1));
+  EXPECT_TRUE(rules.IsRight());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/puzzles/kit_drag_code_board/code/dials.h"
 #include "game/puzzles/kit_drag_code_board/code/joystick_code.h"
 #include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
+#include "game/puzzles/kit_drag_code_board/code/positions.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence_connection.h"
 #include "game/puzzles/kit_drag_code_board/code/tap_sequence.h"
@@ -15,7 +16,7 @@ namespace game::kit_drag_code_board {
 void Register(Registry& registry) {
   registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended,
                PzSequenceConnection, PzTapSequence, PzTapSequenceSimple, PzTapSequenceExtended,
-               PZDialsMultySolution, PzJoystickCode, PzTapStateWN>();
+               PZDialsMultySolution, PzJoystickCode, PzTapStateWN, PzMoveSubmit, PzTapPosition>();
 }
 
 }  // namespace game::kit_drag_code_board
