@@ -1,6 +1,7 @@
 // The rules of the code and sequence puzzles, without a World.
 #include <gtest/gtest.h>
 
+#include "game/puzzles/kit_drag_code_board/code/count_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/joystick_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/position_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence_rules.h"
@@ -288,6 +289,39 @@ TEST(SlideRulesTest, StopsAtEitherEnd) {
   EXPECT_TRUE(rules.Step(1));
   EXPECT_FALSE(rules.Step(1));
   EXPECT_TRUE(rules.IsRight());
+}
+
+TEST(ClickCountRulesTest, WithoutStartingAgainTheTotalJudgesOnceAndOnlyTheSubmitIsLeft) {
+  using Result = ClickCountRules::Result;
+  ClickCountRules rules{.buttons = {{2, 0}, {1, 0}}, .resetAfter = 2};
+  rules.Tap(0);
+  EXPECT_EQ(rules.Tap(0), Result::Counted);  // judged, wrong, and kept
+  EXPECT_EQ(rules.Tap(1), Result::Counted);  // the total is past it for good
+  EXPECT_TRUE(rules.Submit());
+
+  ClickCountRules again{.buttons = {{2, 0}, {1, 0}}, .resetAfter = 2, .resetOnWrong = true};
+  again.Tap(1);
+  EXPECT_EQ(again.Tap(1), Result::Reset);
+  EXPECT_EQ(again.total, 0);
+  again.Tap(0);
+  EXPECT_FALSE(again.Submit());
+  EXPECT_EQ(again.buttons[0].current, 0);
+  EXPECT_EQ(again.total, 1);  // a submit keeps the total
+}
+
+TEST(LampWordRulesTest, AWordIsTakenWhenExactlyItsLampsAreLit) {
+  LampWordRules rules{.lit = List<bool>(4, false), .words = {{0, 1}, {3}}};
+  rules.Toggle(0);
+  rules.Toggle(1);
+  rules.Toggle(2);
+  EXPECT_FALSE(rules.Judge());
+  rules.Toggle(2);
+  EXPECT_TRUE(rules.Judge());
+  EXPECT_EQ(rules.word, 1);
+  rules.PutOut();
+  rules.Toggle(3);
+  EXPECT_TRUE(rules.Judge());
+  EXPECT_TRUE(rules.IsLastWord());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/puzzles/kit_drag_code_board/code/click_counts.h"
 #include "game/puzzles/kit_drag_code_board/code/dials.h"
 #include "game/puzzles/kit_drag_code_board/code/joystick_code.h"
 #include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
@@ -16,7 +17,8 @@ namespace game::kit_drag_code_board {
 void Register(Registry& registry) {
   registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended,
                PzSequenceConnection, PzTapSequence, PzTapSequenceSimple, PzTapSequenceExtended,
-               PZDialsMultySolution, PzJoystickCode, PzTapStateWN, PzMoveSubmit, PzTapPosition>();
+               PZDialsMultySolution, PzJoystickCode, PzTapStateWN, PzMoveSubmit, PzTapPosition,
+               PzClickSequence, PzLampLetterSequence>();
 }
 
 }  // namespace game::kit_drag_code_board
