@@ -324,5 +324,23 @@ TEST(LampWordRulesTest, AWordIsTakenWhenExactlyItsLampsAreLit) {
   EXPECT_TRUE(rules.IsLastWord());
 }
 
+TEST(SelectRulesTest, AWrongButtonDoesNotSpoilTheButtonsAndAResetPutsOutOnlyWhatTheyFlip) {
+  SelectRules rules{.buttons = {{false, true, {0}}, {false, true, {1}}, {false, false, {0, 1}}},
+                    .objects = {false, false, true}};
+  rules.Toggle(2);
+  rules.Toggle(0);
+  EXPECT_FALSE(rules.IsSolved());
+  rules.Toggle(1);
+  EXPECT_TRUE(rules.IsSolved());
+  rules.byObjects = true;
+  rules.wanted = {{0, true}, {1, true}};
+  EXPECT_FALSE(rules.IsSolved());  // flipped twice each
+  rules.Toggle(2);
+  EXPECT_TRUE(rules.IsSolved());
+  rules.Reset();
+  EXPECT_EQ(rules.objects, (List<bool>{false, false, true}));
+  EXPECT_FALSE(rules.buttons[0].selected);
+}
+
 }  // namespace
 }  // namespace tests

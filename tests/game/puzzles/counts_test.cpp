@@ -78,5 +78,24 @@ TEST_F(CountsTest, SomethingThatIsNoLampSwitchesNothing) {
           expect not active Bulb1/On)");
 }
 
+TEST_F(CountsTest, TheSwitchboardsKeyPutsEverythingOutAndFinishesNothing) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("switchboard"));
+  WALK(R"(tap Lever3
+          expect active Lever3/Up
+          expect active Lamp3/On
+          tap Lever3
+          expect active Lever3/Down
+          expect not active Lamp3/On
+          tap Lever1
+          tap Reset
+          expect reaction Switchboard_reset
+          expect not active Lamp1/On
+          expect not active Lever1/Up
+          wait 0.5
+          include tests/walks/puzzles/switchboard.steps
+          until active Done)");
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests

@@ -9,6 +9,7 @@
 #include "game/puzzles/kit_drag_code_board/code/sequence_connection.h"
 #include "game/puzzles/kit_drag_code_board/code/tap_sequence.h"
 #include "game/puzzles/kit_drag_code_board/code/tap_state.h"
+#include "game/puzzles/kit_drag_code_board/code/toggle_objects.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/timing/stopwatch.h"
 
@@ -18,7 +19,7 @@ void Register(Registry& registry) {
   registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended,
                PzSequenceConnection, PzTapSequence, PzTapSequenceSimple, PzTapSequenceExtended,
                PZDialsMultySolution, PzJoystickCode, PzTapStateWN, PzMoveSubmit, PzTapPosition,
-               PzClickSequence, PzLampLetterSequence>();
+               PzClickSequence, PzLampLetterSequence, PzToggleObjects>();
 }
 
 }  // namespace game::kit_drag_code_board

@@ -35,4 +35,36 @@ bool ToggleRules::IsSolved() const {
   return true;
 }
 
+bool SelectRules::Toggle(int button) {
+  if (!buttons.HasIndex(button)) return false;
+  Button& toggled = buttons[button];
+  toggled.selected = !toggled.selected;
+  for (const int object : toggled.objects) {
+    if (objects.HasIndex(object)) objects[object] = !objects[object];
+  }
+  return toggled.selected;
+}
+
+void SelectRules::Reset() {
+  for (Button& each : buttons) {
+    each.selected = false;
+    for (const int object : each.objects) {
+      if (objects.HasIndex(object)) objects[object] = false;
+    }
+  }
+}
+
+bool SelectRules::IsSolved() const {
+  if (byObjects) {
+    for (const Wanted& each : wanted) {
+      if (!objects.HasIndex(each.object) || objects[each.object] != each.active) return false;
+    }
+    return true;
+  }
+  for (const Button& each : buttons) {
+    if (each.isCorrectButton && !each.selected) return false;
+  }
+  return true;
+}
+
 }  // namespace game::kit_drag_code_board

@@ -29,4 +29,29 @@ struct ToggleRules {
   void FlipOne(int id);
 };
 
+// Buttons that each flip some objects and are selected or not; solved when every correct button is
+// selected, or, judged by the objects, when each listed object is on or off as it should be.
+struct SelectRules {
+  struct Button {
+    bool selected = false;
+    bool isCorrectButton = false;
+    List<int> objects;
+  };
+  struct Wanted {
+    int object = -1;
+    bool active = false;
+  };
+
+  // Says whether the button is selected now.
+  bool Toggle(int button);
+  // No button selected, and every object that a button flips off.
+  void Reset();
+  bool IsSolved() const;
+
+  List<Button> buttons;
+  List<bool> objects;  // on or off
+  List<Wanted> wanted;
+  bool byObjects = false;
+};
+
 }  // namespace game::kit_drag_code_board
