@@ -35,6 +35,16 @@ TEST(ValueWheelTest, AReadingLosesItsLeadingZerosAndNeverOverflows) {
   EXPECT_EQ(ReadingNumber({}), std::nullopt);
 }
 
+TEST(StateWheelsTest, OnlyATurnThatLeavesItsWheelRightCanSolve) {
+  StateWheels rules{.wheels = {{0, 3}, {1, 3}}, .correct = {2, 1}};
+  EXPECT_FALSE(rules.Turn(0));
+  EXPECT_TRUE(rules.Turn(0));
+  EXPECT_TRUE(rules.AllRight());
+  EXPECT_FALSE(rules.Turn(0));  // wraps to 0
+  EXPECT_EQ(rules.wheels[0].value, 0);
+  EXPECT_FALSE(rules.Turn(5));
+}
+
 TEST(DialRulesTest, EachSolutionIsHitOnceWhicheverWayTheDialsTurn) {
   DialRules rules(9, {0, 0}, {12, 30});
   EXPECT_FALSE(rules.Turn(2, 1));

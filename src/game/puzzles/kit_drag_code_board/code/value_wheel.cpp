@@ -20,6 +20,19 @@ std::optional<int> ReadingNumber(const List<int>& values) {
   return number;
 }
 
+bool StateWheels::Turn(int wheel) {
+  if (!wheels.HasIndex(wheel)) return false;
+  wheels[wheel].Turn(1);
+  return correct.HasIndex(wheel) && wheels[wheel].value == correct[wheel];
+}
+
+bool StateWheels::AllRight() const {
+  for (int wheel = 0; wheel < wheels.Count(); ++wheel) {
+    if (!correct.HasIndex(wheel) || wheels[wheel].value != correct[wheel]) return false;
+  }
+  return true;
+}
+
 DialRules::DialRules(int steps, List<int> dials, List<int> solutions)
     : steps(steps),
       dials(std::move(dials)),

@@ -28,6 +28,17 @@ std::string Reading(const List<int>& values);
 // That reading as a number, whose leading zeros are lost; none when it does not fit in 32 bits.
 std::optional<int> ReadingNumber(const List<int>& values);
 
+// Wheels that each must come to rest on their own value; the puzzle is judged only when a turn
+// leaves the turned wheel right.
+struct StateWheels {
+  // Says whether the wheel is right now.
+  bool Turn(int wheel);
+  bool AllRight() const;
+
+  List<ValueWheel> wheels;
+  List<int> correct;
+};
+
 // Dials of the values 0 to `steps`, whose reading must hit each of several numbers once.
 struct DialRules {
   DialRules(int steps, List<int> dials, List<int> solutions);
