@@ -45,6 +45,17 @@ TEST(StateWheelsTest, OnlyATurnThatLeavesItsWheelRightCanSolve) {
   EXPECT_FALSE(rules.Turn(5));
 }
 
+TEST(CombinationRulesTest, AMatchIsLeftByTheNextTurn) {
+  CombinationRules rules{.combinations = {"12", "12", "130"}};
+  EXPECT_EQ(rules.Check("02").found, -1);
+  const CombinationRules::Change found = rules.Check("12");
+  EXPECT_EQ(found.found, 0);  // the first of the two
+  EXPECT_EQ(found.left, -1);
+  const CombinationRules::Change left = rules.Check("130");  // a wheel of 13 and one of 0
+  EXPECT_EQ(left.left, 0);
+  EXPECT_EQ(left.found, 2);
+}
+
 TEST(DialRulesTest, EachSolutionIsHitOnceWhicheverWayTheDialsTurn) {
   DialRules rules(9, {0, 0}, {12, 30});
   EXPECT_FALSE(rules.Turn(2, 1));

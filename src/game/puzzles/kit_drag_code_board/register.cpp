@@ -2,6 +2,7 @@
 
 #include "game/puzzles/kit_drag_code_board/code/click_counts.h"
 #include "game/puzzles/kit_drag_code_board/code/dials.h"
+#include "game/puzzles/kit_drag_code_board/code/endless_numbers.h"
 #include "game/puzzles/kit_drag_code_board/code/joystick_code.h"
 #include "game/puzzles/kit_drag_code_board/code/multi_state.h"
 #include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
@@ -20,7 +21,8 @@ void Register(Registry& registry) {
   registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended,
                PzSequenceConnection, PzTapSequence, PzTapSequenceSimple, PzTapSequenceExtended,
                PZDialsMultySolution, PzJoystickCode, PzTapStateWN, PzMoveSubmit, PzTapPosition,
-               PzClickSequence, PzLampLetterSequence, PzToggleObjects, PzTapMultiState>();
+               PzClickSequence, PzLampLetterSequence, PzToggleObjects, PzTapMultiState,
+               PzEndlessNumberCombination>();
 }
 
 }  // namespace game::kit_drag_code_board

@@ -33,6 +33,24 @@ bool StateWheels::AllRight() const {
   return true;
 }
 
+CombinationRules::Change CombinationRules::Check(const std::string& reading) {
+  Change change;
+  isCorrect.resize(combinations.Count(), false);
+  for (int index = 0; index < combinations.Count(); ++index) {
+    if (!isCorrect[index]) continue;
+    isCorrect[index] = false;
+    change.left = index;
+    break;
+  }
+  for (int index = 0; index < combinations.Count(); ++index) {
+    if (combinations[index] != reading) continue;
+    isCorrect[index] = true;
+    change.found = index;
+    break;
+  }
+  return change;
+}
+
 DialRules::DialRules(int steps, List<int> dials, List<int> solutions)
     : steps(steps),
       dials(std::move(dials)),

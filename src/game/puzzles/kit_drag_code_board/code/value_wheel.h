@@ -39,6 +39,20 @@ struct StateWheels {
   List<int> correct;
 };
 
+// Readings that are each matched for as long as the wheels show them; a turn leaves the match
+// that was found, and finds the first that the new reading matches.
+struct CombinationRules {
+  struct Change {
+    int left = -1;
+    int found = -1;
+  };
+
+  Change Check(const std::string& reading);
+
+  List<std::string> combinations;
+  List<bool> isCorrect;
+};
+
 // Dials of the values 0 to `steps`, whose reading must hit each of several numbers once.
 struct DialRules {
   DialRules(int steps, List<int> dials, List<int> solutions);
