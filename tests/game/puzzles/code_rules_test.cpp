@@ -56,6 +56,19 @@ TEST(CombinationRulesTest, AMatchIsLeftByTheNextTurn) {
   EXPECT_EQ(left.found, 2);
 }
 
+TEST(LightChainTest, ATurnPutsOutTheChainFromItAndRelightsItAsFarAsItIsRight) {
+  LightChain chain{.mirrors = {{{0, 2}, 1, true}, {{1, 2}, 1, false}, {{0, 2}, 1, false}}};
+  EXPECT_EQ(chain.Turn(0), (List<int>{0, 1, 2}));  // the second is right; the third not yet
+  EXPECT_EQ(chain.Turn(2), (List<int>{2}));
+  EXPECT_TRUE(chain.IsSolved());
+  EXPECT_EQ(chain.Turn(1), (List<int>{1}));  // wrong now: the third stays dark
+  EXPECT_FALSE(chain.mirrors[2].lit);
+  EXPECT_EQ(chain.Turn(0), (List<int>{0}));  // the first always lights
+  LightChain one{.mirrors = {{{0, 2}, 1, true}}};
+  EXPECT_EQ(one.Turn(0), (List<int>{0}));
+  EXPECT_TRUE(one.IsSolved());
+}
+
 TEST(DialRulesTest, EachSolutionIsHitOnceWhicheverWayTheDialsTurn) {
   DialRules rules(9, {0, 0}, {12, 30});
   EXPECT_FALSE(rules.Turn(2, 1));

@@ -42,5 +42,25 @@ TEST_F(PositionsTest, TheRadioTunesOnlyAtItsStation) {
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(PositionsTest, TurningAMirrorInTheChainPutsOutTheLightAfterIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("mirrors"));
+  WALK(R"(tap Mirror1
+          until free
+          tap Mirror2
+          until free
+          tap Mirror2
+          until free
+          tap Mirror2
+          until free
+          wait 0.3
+          expect field Mirror4/S0/Beam Sprite.color [1, 1, 1, 1]
+          tap Mirror2
+          wait 0.3
+          expect field Mirror4/S0/Beam Sprite.color [1, 1, 1, 0]
+          expect field Mirror2/S0/Beam Sprite.color [1, 1, 1, 1]
+          expect field Mirror3/S0/Beam Sprite.color [1, 1, 1, 0])");
+  EXPECT_EQ(finishes, 0);
+}
+
 }  // namespace
 }  // namespace tests

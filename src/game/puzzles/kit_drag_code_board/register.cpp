@@ -4,6 +4,7 @@
 #include "game/puzzles/kit_drag_code_board/code/dials.h"
 #include "game/puzzles/kit_drag_code_board/code/endless_numbers.h"
 #include "game/puzzles/kit_drag_code_board/code/joystick_code.h"
+#include "game/puzzles/kit_drag_code_board/code/light_state.h"
 #include "game/puzzles/kit_drag_code_board/code/multi_state.h"
 #include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
 #include "game/puzzles/kit_drag_code_board/code/positions.h"
@@ -22,7 +23,7 @@ void Register(Registry& registry) {
                PzSequenceConnection, PzTapSequence, PzTapSequenceSimple, PzTapSequenceExtended,
                PZDialsMultySolution, PzJoystickCode, PzTapStateWN, PzMoveSubmit, PzTapPosition,
                PzClickSequence, PzLampLetterSequence, PzToggleObjects, PzTapMultiState,
-               PzEndlessNumberCombination>();
+               PzEndlessNumberCombination, PzLightState>();
 }
 
 }  // namespace game::kit_drag_code_board

@@ -51,6 +51,20 @@ CombinationRules::Change CombinationRules::Check(const std::string& reading) {
   return change;
 }
 
+List<int> LightChain::Turn(int mirror) {
+  List<int> relit;
+  if (!mirrors.HasIndex(mirror)) return relit;
+  for (int after = mirror; after < mirrors.Count(); ++after) mirrors[after].lit = false;
+  mirrors[mirror].state.Turn(1);
+  for (int each = mirror; each < mirrors.Count(); ++each) {
+    const bool fed = each == 0 || (mirrors[each - 1].lit && mirrors[each - 1].IsRight());
+    if (!fed) break;
+    mirrors[each].lit = true;
+    relit.Add(each);
+  }
+  return relit;
+}
+
 DialRules::DialRules(int steps, List<int> dials, List<int> solutions)
     : steps(steps),
       dials(std::move(dials)),

@@ -53,6 +53,26 @@ struct CombinationRules {
   List<bool> isCorrect;
 };
 
+// A chain of mirrors lit from the first down, each lit one passing the light on while it stands
+// right. A turn puts out the turned mirror and those after it, and they light again as far as the
+// chain is right.
+struct LightChain {
+  struct Mirror {
+    ValueWheel state;
+    int correct = 0;
+    bool lit = false;
+    bool IsRight() const { return state.value == correct; }
+  };
+
+  // Gives the mirrors that light again, in order from the turned one.
+  List<int> Turn(int mirror);
+  bool IsSolved() const {
+    return !mirrors.empty() && mirrors.back().lit && mirrors.back().IsRight();
+  }
+
+  List<Mirror> mirrors;
+};
+
 // Dials of the values 0 to `steps`, whose reading must hit each of several numbers once.
 struct DialRules {
   DialRules(int steps, List<int> dials, List<int> solutions);
