@@ -79,8 +79,9 @@ class BoardTest : public BenchTest, public testing::WithParamInterface<std::stri
   void ExpectUnsolvedAfter(const std::string& steps) {
     const Result<> played = lab::RunWalk(player, steps, Solution());
     ASSERT_TRUE(played) << played.Error();
-    WALK("wait 1 \n until free \n expect active SkipPuzzle");
-    EXPECT_EQ(finishes, 0);
+    WALK("wait 1 \n until free");
+    EXPECT_EQ(finishes, 0) << "the minigame was won";
+    WALK("expect active SkipPuzzle");
   }
 
   void ExpectFinishedOnce() {

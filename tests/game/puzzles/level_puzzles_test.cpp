@@ -4,17 +4,23 @@
 #include "game/level/reactions/reaction_controller.h"
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
 
 namespace tests {
 namespace {
 
 using namespace game::level_puzzles;
 using game::shell::SoundManager;
+using CarToyPart = game::worlds_a_k::CarToyPart_1_5;
 
 // Uses the options of the base that no room's puzzle has taken yet.
 class MelodyPuzzle : public LevelPuzzle {
  public:
   MelodyPuzzle() : LevelPuzzle({.mutesMusic = true, .hearsReactions = true}) {}
+
+  void Glide(const Ref<Node>& piece, Vec3 target) {
+    MovePiece(piece, target, game::core::kGlideSeconds, game::core::Glide(piece));
+  }
 
   List<std::string> heard;
 
@@ -72,20 +78,13 @@ TEST_F(LevelPuzzleTest, AnErrorBlinksThreeTimesInASecond) {
   }
 }
 
-// A puzzle whose moves a test can make.
-class MovingPuzzle : public game::core::PuzzleCore {
- public:
-  using PuzzleCore::MovePiece;
-};
-
 TEST_F(LevelPuzzleTest, AGlideStepsByTheTimeOfTheFramesBeforeIt) {
-  const Ref<MovingPuzzle> puzzle = OpenMelody()->node->Add<MovingPuzzle>();
+  const Ref<MelodyPuzzle> puzzle = OpenMelody();
   const Ref<Node> piece = puzzle->node->AddChild("Piece");
   const Vec3 start = piece->Position();
   player.frameSeconds = 0.1f;
   player.Frames(1);
-  puzzle->MovePiece(piece, start + Vec3(10, 0, 0), game::core::kGlideSeconds,
-                    game::core::Glide(piece));
+  puzzle->Glide(piece, start + Vec3(10, 0, 0));
   EXPECT_EQ(piece->Position(), start);
   player.frameSeconds = 0.02f;
   player.Frames(1);
@@ -115,6 +114,18 @@ TEST_F(LevelPuzzleTest, ASelectionStillShowsAfterTheCloseUpIsReopened) {
   OpenCloseUp();
   WALK("wait 0.3");
   EXPECT_GT(player.Require("CarToy/Part1")->LocalScale().x, 1.05f);
+}
+
+TEST_F(LevelPuzzleTest, ASwapCutShortLeavesThePartsWhereTheRulesPutThem) {
+  OpenBoard("car_toy");
+  const Ref<Node> first = player.Require("CarToy/Part1"), second = player.Require("CarToy/Part2");
+  const Vec3 firstHome = first->LocalPosition(), secondHome = second->LocalPosition();
+  WALK("tap CarToy/Part1 \n tap CarToy/Part2 \n call CarToy SetActive false");
+  EXPECT_NEAR(Distance(first->LocalPosition(), secondHome), 0, 1e-4);
+  EXPECT_NEAR(Distance(second->LocalPosition(), firstHome), 0, 1e-4);
+  EXPECT_EQ(first->Get<CarToyPart>()->currentPosition, 1);
+  WALK("call CarToy SetActive true \n until free \n tap CarToy/Part2");
+  EXPECT_EQ(finishes, 0);
 }
 
 TEST_F(LevelPuzzleTest, AScrapWaitsForItsCueThenStaysOnTheTableOrGlidesBackWithoutWinning) {

@@ -36,9 +36,3 @@ def watch(c):
 for _digit in range(10):
     picture(f"puzzles/stopwatch/digit_{_digit}.svg", 80, 110, digit=_digit)(
         lambda c, digit: c.text(str(digit), 40, 55, 80, LAMPLIGHT, 9))
-
-
-@picture("puzzles/stopwatch/done.svg", 120, 120)
-def done(c):
-    c.solid(circle(60, 60, 48), GREEN, 5)
-    c.line("M36 62L54 80L86 42", WHITE, 12)

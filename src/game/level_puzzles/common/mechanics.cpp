@@ -42,8 +42,4 @@ bool HitNameHas(const Hit& hit, std::string_view part) {
   return HitName(hit).find(part) != std::string::npos;
 }
 
-void SetTouchable(const Node& node, bool touchable) {
-  if (const auto collider = node.Get<Collider>()) collider->SetEnabled(touchable);
-}
-
 }  // namespace game::level_puzzles

@@ -39,7 +39,6 @@ inline Hit DropProbe(const Node& releasedOn, int layerMask) {
 std::string HitName(const Hit& hit);
 bool HitNameHas(const Hit& hit, std::string_view part);
 
-// Switches a node's collider, if it has one.
-void SetTouchable(const Node& node, bool touchable);
+using core::SetTouchable;
 
 }  // namespace game::level_puzzles

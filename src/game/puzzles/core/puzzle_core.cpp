@@ -3,13 +3,10 @@
 #include "engine/physics/collider.h"
 
 namespace game::core {
-namespace {
 
 void SetTouchable(const Node& piece, bool touchable) {
   if (const auto collider = piece.Get<Collider>()) collider->SetEnabled(touchable);
 }
-
-}  // namespace
 
 void PuzzleCore::Describe(Type<PuzzleCore>& type) { type.Base<MiniGameInputController>(); }
 
@@ -33,7 +30,7 @@ void PuzzleCore::MovePiece(const Ref<Node>& piece, Vec3 target, float seconds, W
   RoutineHandle travel = Start(Travel(piece, seconds, std::move(way)));
   if (const int index = IndexOfMove(*piece); index >= 0) moves[index].travel = travel;
   // A switched-off puzzle starts no routine, so its move ends at once.
-  if (!travel.IsRunning() && IsMoving(*piece) && Arrive(*piece)) {
+  if (const int index = IndexOfMove(*piece); index >= 0 && !travel.IsRunning() && Arrive(index)) {
     OnMoveEnded();
     checkWhenEnabled = true;
   }
@@ -46,18 +43,21 @@ Routine PuzzleCore::Travel(Ref<Node> piece, float seconds, Way way) {
     co_await NextFrame();
     elapsed += step;
   }
-  if (!Arrive(*piece)) co_return;
+  if (!Arrive(IndexOfMove(*piece))) co_return;
   OnMoveEnded();
   WinCheck();
 }
 
-bool PuzzleCore::Arrive(const Node& piece) {
-  const int index = IndexOfMove(piece);
+bool PuzzleCore::Arrive(int index) {
   Move move = std::move(moves[index]);
   moves.RemoveAt(index);
-  move.piece->SetLocalPosition(move.target);
-  SetTouchable(*move.piece, true);
-  if (move.arrived) move.arrived();
+  move.travel.Stop();
+  // A piece that is gone with its room arrives nowhere.
+  if (move.piece) {
+    move.piece->SetLocalPosition(move.target);
+    SetTouchable(*move.piece, true);
+    if (move.arrived) move.arrived();
+  }
   return moves.empty();
 }
 
@@ -69,10 +69,7 @@ void PuzzleCore::OnEnable() {
 void PuzzleCore::OnDisable() {
   MiniGameInputController::OnDisable();
   if (moves.empty()) return;
-  while (!moves.empty()) {
-    moves.front().travel.Stop();
-    Arrive(*moves.front().piece);
-  }
+  while (!moves.empty()) Arrive(0);
   OnMoveEnded();
   checkWhenEnabled = true;
 }

@@ -52,12 +52,15 @@ class PuzzleCore : public level::MiniGameInputController {
   Routine Travel(Ref<Node> piece, float seconds, Way way);
   int IndexOfMove(const Node& piece) const;
   // Says whether that was the last.
-  bool Arrive(const Node& piece);
+  bool Arrive(int index);
 
   List<Move> moves;
   bool checkWhenEnabled = false;
   bool over = false;
 };
+
+// Switches a piece's collider, if it has one.
+void SetTouchable(const Node& piece, bool touchable);
 
 // Faster and faster, as a piece that is let go.
 Way Glide(Ref<Node> piece);

@@ -14,16 +14,27 @@
 #include "game/puzzles/kit_drag_code_board/code/tap_state.h"
 #include "game/puzzles/kit_drag_code_board/code/toggle_objects.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
+#include "game/puzzles/kit_drag_code_board/timing/darts_click.h"
+#include "game/puzzles/kit_drag_code_board/timing/flipper_click.h"
+#include "game/puzzles/kit_drag_code_board/timing/magnet_ball.h"
+#include "game/puzzles/kit_drag_code_board/timing/power_bar.h"
+#include "game/puzzles/kit_drag_code_board/timing/press_counts.h"
+#include "game/puzzles/kit_drag_code_board/timing/random_clicks.h"
 #include "game/puzzles/kit_drag_code_board/timing/stopwatch.h"
+#include "game/puzzles/kit_drag_code_board/timing/whac_mole.h"
 
 namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
-  registry.Add<PzMatch3, PzStopwatch, PzNumbersDisplay, PzSequence, PzSequence_Extended,
-               PzSequenceConnection, PzTapSequence, PzTapSequenceSimple, PzTapSequenceExtended,
-               PZDialsMultySolution, PzJoystickCode, PzTapStateWN, PzMoveSubmit, PzTapPosition,
-               PzClickSequence, PzLampLetterSequence, PzToggleObjects, PzTapMultiState,
-               PzEndlessNumberCombination, PzLightState>();
+  registry.Add<PzMatch3>();
+  registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
+  registry.Add<PzMagnetBall, PzRandomClicks, PzStopwatch, PzWhacMole>();
+  registry.Add<PzNumbersDisplay, PZDialsMultySolution, PzEndlessNumberCombination, PzTapMultiState,
+               PzLightState>();
+  registry.Add<PzSequence, PzSequence_Extended, PzSequenceConnection, PzTapSequence,
+               PzTapSequenceSimple, PzTapSequenceExtended>();
+  registry.Add<PzJoystickCode, PzTapStateWN, PzToggleObjects, PzMoveSubmit, PzTapPosition,
+               PzClickSequence, PzLampLetterSequence>();
 }
 
 }  // namespace game::kit_drag_code_board
