@@ -59,14 +59,14 @@ void PzClickSequence::Pressed(Vec3 position, const Hit& hit) {
   if (submitButton && tapped == submitButton) SubmitCheckWin();
 }
 
-// A delayed call rather than a routine, so that taps come back even if the close-up shuts.
+// A delayed call rather than a routine, so that taps come back even if the close-up shuts. Blocks
+// may overlap, and each frees taps at its end.
 void PzClickSequence::BlockClickFor(float seconds) {
   canClick = false;
-  ++blocks;
   InputManager::instance->DisableInputs();
   After(seconds, [this] {
     InputManager::instance->EnableInputs();
-    if (--blocks == 0) canClick = true;
+    canClick = true;
   });
 }
 

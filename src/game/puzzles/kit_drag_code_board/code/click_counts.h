@@ -46,8 +46,6 @@ class PzClickSequence : public KitPuzzle {
   float submitButtonClickEventDuration = 0;
   Ref<Node> clickObjectsParentFolder;
   PzEventSystem completed;
-
-  int blocks = 0;  // of the blocks that overlap, those still running
 };
 
 // Lamps that content switches through ToggleLamp, to light word by word exactly the lamps of each
