@@ -315,8 +315,8 @@ TEST(ClimbRulesTest, AClimberDropsAfterItsTopSegmentAndMaySolveByTheDrop) {
   EXPECT_TRUE(rules.IsSolved());
 }
 
-TEST(SlideRulesTest, StopsAtEitherEnd) {
-  SlideRules rules{.places = 3, .current = 0, .correct = 2};
+TEST(TrackRulesTest, StopsAtEitherEnd) {
+  TrackRules rules{.places = 3, .current = 0, .correct = 2};
   EXPECT_FALSE(rules.Step(-1));
   EXPECT_TRUE(rules.Step(1));
   EXPECT_FALSE(rules.IsRight());

@@ -20,7 +20,7 @@ bool ClimbRules::IsSolved() const {
   return true;
 }
 
-bool SlideRules::Step(int direction) {
+bool TrackRules::Step(int direction) {
   const int next = current + direction;
   if (next < 0 || next >= places) return false;
   current = next;

@@ -23,7 +23,7 @@ struct ClimbRules {
 };
 
 // An object that slides between places, and a submit that accepts the right one.
-struct SlideRules {
+struct TrackRules {
   // One place towards the end (1) or the start (-1); false at either end.
   bool Step(int direction);
   bool IsRight() const { return current == correct; }

@@ -18,7 +18,7 @@ void PzMoveSubmit::Pressed(Vec3 position, const Hit& hit) {
   canClick = false;
   Log("Clicked!jej");
   const Ref<Node> tapped = hit.GetNode();
-  SlideRules slide{
+  TrackRules slide{
       .places = positions.Count(), .current = currentPosition, .correct = correctPositionIndex};
   for (const auto& [button, direction, events] : {std::tuple{rightButton, 1, &rightButtonClick},
                                                   std::tuple{leftButton, -1, &leftButtonClick}}) {
