@@ -6,6 +6,19 @@
 #include "game/puzzles/kit_drag_code_board/board/sudoku.h"
 #include "game/puzzles/kit_drag_code_board/board/tubes_minigame.h"
 #include "game/puzzles/kit_drag_code_board/board/tubes_puzzle.h"
+#include "game/puzzles/kit_drag_code_board/code/click_counts.h"
+#include "game/puzzles/kit_drag_code_board/code/dials.h"
+#include "game/puzzles/kit_drag_code_board/code/endless_numbers.h"
+#include "game/puzzles/kit_drag_code_board/code/joystick_code.h"
+#include "game/puzzles/kit_drag_code_board/code/light_state.h"
+#include "game/puzzles/kit_drag_code_board/code/multi_state.h"
+#include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
+#include "game/puzzles/kit_drag_code_board/code/positions.h"
+#include "game/puzzles/kit_drag_code_board/code/sequence.h"
+#include "game/puzzles/kit_drag_code_board/code/sequence_connection.h"
+#include "game/puzzles/kit_drag_code_board/code/tap_sequence.h"
+#include "game/puzzles/kit_drag_code_board/code/tap_state.h"
+#include "game/puzzles/kit_drag_code_board/code/toggle_objects.h"
 #include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
 #include "game/puzzles/kit_drag_code_board/drag/sliders.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
@@ -33,6 +46,12 @@ void Register(Registry& registry) {
   registry.Add<PzSliderCode, PzSliderMg, PzVisitOnce>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
   registry.Add<PzMagnetBall, PzRandomClicks, PzStopwatch, PzWhacMole>();
+  registry.Add<PzNumbersDisplay, PZDialsMultySolution, PzEndlessNumberCombination, PzTapMultiState,
+               PzLightState>();
+  registry.Add<PzSequence, PzSequence_Extended, PzSequenceConnection, PzTapSequence,
+               PzTapSequenceSimple, PzTapSequenceExtended>();
+  registry.Add<PzJoystickCode, PzTapStateWN, PzToggleObjects, PzMoveSubmit, PzTapPosition,
+               PzClickSequence, PzLampLetterSequence>();
 }
 
 }  // namespace game::kit_drag_code_board

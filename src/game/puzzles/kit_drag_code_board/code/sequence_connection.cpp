@@ -1,0 +1,92 @@
+#include "game/puzzles/kit_drag_code_board/code/sequence_connection.h"
+
+#include "engine/graphics/sprite.h"
+#include "game/level/input/input_manager.h"
+
+namespace game::kit_drag_code_board {
+
+using level::InputManager;
+
+void PzSequenceConnection::Connection::Describe(Type<Connection>& type) {
+  type.Fields(FIELD(obj), FIELD(fadeToggle), FIELD(onClick), FIELD(isPressed));
+}
+
+void PzSequenceConnection::Describe(Type<PzSequenceConnection>& type) {
+  type.Base<KitPuzzle>().Fields(FIELD(winCheckDelay), FIELD(objectToConnect), FIELD(linePremold),
+                                FIELD(linesContainer), FIELD(onClick), FIELD(onFinish),
+                                FIELD(onReset), FIELD(currentIndex), FIELD(currentClick),
+                                FIELD(canClick), FIELD(canWin));
+}
+
+void PzSequenceConnection::OnStart() { rules = ConnectionRules(objectToConnect.Count()); }
+
+void PzSequenceConnection::Pressed(Vec3 position, const Hit& hit) {
+  KitPuzzle::Pressed(position, hit);
+  if (!canClick || !canPlay || IsOver() || !hit) return;
+  InputManager::instance->DisableInputs();
+  canClick = false;
+  const int index =
+      FindMember(objectToConnect, hit.GetNode(), [](const Connection& point) { return point.obj; });
+  const ConnectionRules::Tap tap = rules.Press(index);
+  if (!tap.accepted) {
+    canClick = true;
+    InputManager::instance->EnableInputs();
+    return;
+  }
+  Connection& point = objectToConnect[index];
+  onClick.InvokeEvents();
+  if (point.fadeToggle) point.fadeToggle->FadeIn(true);
+  point.isPressed = true;
+  level::PzEventController::Instance()->InvokeEvents(point.onClick);
+  if (tap.lineFrom >= 0 && objectToConnect[tap.lineFrom].obj && point.obj) {
+    CreateLineBetween(objectToConnect[tap.lineFrom].obj->Position(), point.obj->Position());
+  }
+  currentIndex = rules.currentIndex;
+  currentClick = rules.currentClick;
+  canWin = rules.canWin;
+  WinCheck(tap.last);
+}
+
+void PzSequenceConnection::CreateLineBetween(Vec3 start, Vec3 end) {
+  if (!linePremold || !linesContainer) return Log("PZ: PzSequenceConnection has no line to draw.");
+  const Ref<Node> line = linePremold->Clone(linesContainer);
+  line->SetPosition(WithZ(Vec2(start + end) / 2.0f, line->Position().z));
+  const Ref<Sprite> sprite = line->Get<Sprite>();
+  const float width = sprite ? sprite->Bounds().Size().x : 0;
+  const float distance = Length(Vec2(end - start));
+  if (width > 0) line->SetLocalScale({distance / width, 1, 1});
+  line->SetAngle(Degrees(std::atan2(end.y - start.y, end.x - start.x)));
+  line->SetActive(true);
+}
+
+// A delayed call rather than a routine, so that taps come back even if the close-up shuts.
+void PzSequenceConnection::WinCheck(bool last) {
+  if (!last) {
+    InputManager::instance->EnableInputs();
+    canClick = true;
+    return;
+  }
+  After(0.3f, [this] {
+    InputManager::instance->EnableInputs();
+    if (canWin) return Win(&onFinish, EventOrder::AfterReport);
+    Reset();
+  });
+}
+
+void PzSequenceConnection::Reset() {
+  onReset.InvokeEvents();
+  for (Connection& point : objectToConnect) {
+    point.isPressed = false;
+    if (point.fadeToggle) point.fadeToggle->FadeOut(true);
+  }
+  if (linesContainer) {
+    for (int child = linesContainer->ChildCount() - 1; child >= 0; --child) {
+      linesContainer->Child(child)->Destroy();
+    }
+  }
+  rules.Reset();
+  currentIndex = currentClick = -1;
+  canClick = canWin = true;
+}
+
+}  // namespace game::kit_drag_code_board
