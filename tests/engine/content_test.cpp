@@ -107,6 +107,37 @@ TEST_F(ContentTest, TemplatesTakeParametersOverridesAndRepeats) {
   EXPECT_TRUE(last->node->Find("Shade"));
 }
 
+TEST_F(ContentTest, AWrapperTakesAndPassesOnTheParametersOfWhatItWraps) {
+  Write("lamp.json", R"({"params": {"label": "required", "tint": "#ffffff", "shade": false},
+      "components": [{"type": "Lamp", "label": "$label", "tint": "$tint"}],
+      "children": [{"if": "$shade", "name": "Shade"}]})");
+  // Its own "shade" default wins over the lamp's; "count" is its own and stays here.
+  Write("desk_lamp.json", R"({"params": {"...": "lamp.json", "shade": true, "count": 2, "tint": null},
+      "use": "lamp.json", "with": {"...": "$params", "label": "${label} x${count}"}})");
+  const auto lamps = Build(R"({"children": [
+      {"use": "desk_lamp.json", "with": {"label": "a"}},
+      {"use": "desk_lamp.json", "with": {"label": "b", "shade": false, "tint": "#ff0000", "count": 3}}]})");
+  ASSERT_EQ(lamps->ChildCount(), 2);
+  EXPECT_EQ(lamps->Child(0)->Get<Lamp>()->label, "a x2");
+  EXPECT_EQ(lamps->Child(0)->Get<Lamp>()->tint, Color::Bytes(255, 255, 255, 255));
+  EXPECT_TRUE(lamps->Child(0)->Find("Shade"));
+  EXPECT_EQ(lamps->Child(1)->Get<Lamp>()->label, "b x3");
+  EXPECT_EQ(lamps->Child(1)->Get<Lamp>()->tint, Color::Bytes(255, 0, 0, 255));
+  EXPECT_FALSE(lamps->Child(1)->Find("Shade"));
+
+  Write("loop.json", R"({"params": {"...": "loop.json"}})");
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"use": "desk_lamp.json", "with": {"label": "a", "shades": 1}})", R"(did you mean "shade"?)"},
+      {R"({"use": "desk_lamp.json"})", R"("label" must be given)"},
+      {R"({"use": "lamp.json", "with": {"...": 4, "label": "a"}})", R"("..." needs an object)"},
+      {R"({"use": "loop.json"})", "loop.json takes in its own parameters"},
+  };
+  for (const auto& [json, message] : cases) {
+    Build(json);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message))) << json;
+  }
+}
+
 TEST_F(ContentTest, MistakesNameTheFileThePlaceAndTheNearestName) {
   Write("self.json", R"({"children": [{"use": "self.json"}]})");
   const auto lamp = [](std::string fields) {
