@@ -185,8 +185,8 @@ Result<const Json*> Assets::Document(const std::string& address) {
       fmt::format("{} has no asset \"{}\"{}", file, id, DidYouMean(id, IdsIn(document->second)))};
 }
 
-// "...": a template, or a list of them, among a file's "assets" stands for the entries of the object
-// that it yields, expanded, which the file can name as its own.
+// "...": a template, or a list of them, among a file's "assets" stands for the entries of the
+// object that it yields, expanded, which the file can name as its own.
 Result<> Assets::SpreadAssets(Json& document) {
   Json* entries = document.Find("assets");
   if (!entries || !entries->Has(kSpread)) return Done();
