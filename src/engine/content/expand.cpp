@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <map>
 #include <memory>
 
 #include "engine/content/assets.h"
@@ -154,19 +155,21 @@ class Expander {
   Json Document(const Json& document, Json arguments) {
     const Parameters declared = ParametersOf(document);
     Scope scope;
-    Json all = At(document, Json::Object());
     for (const auto& [name, fallback] : declared) {
       Json* given = arguments.Find(name);
       if (!given && fallback->Text() == "required") {
         Fail(arguments.origin.line ? arguments : *fallback, "\"" + name + "\" must be given");
       }
-      auto value =
+      scope[name] =
           std::make_shared<const Json>(given ? std::move(*given) : Value(*fallback, scope));
-      if (!value->IsNull()) all.Set(name, *value);
-      scope[name] = std::move(value);
     }
     for (const auto& [name, value] : arguments.Members()) LookUp(value, name, scope);
-    if (!scope.contains(kAllParameters)) {
+    // Copied only where it is used, as the values can be whole trees.
+    if (!scope.contains(kAllParameters) && MentionsAll(document)) {
+      Json all = At(document, Json::Object());
+      for (const auto& [name, fallback] : declared) {
+        if (!scope[name]->IsNull()) all.Set(name, *scope[name]);
+      }
       scope[std::string(kAllParameters)] = std::make_shared<const Json>(std::move(all));
     }
     return document.IsObject() ? Object(document, scope, {"params", "assets"})
@@ -200,6 +203,19 @@ class Expander {
       }
     }
     return declared;
+  }
+
+  bool MentionsAll(const Json& document) {
+    const auto [known, added] = mentionsAll.try_emplace(&document, false);
+    if (added) known->second = Mentions(document, "$" + std::string(kAllParameters));
+    return known->second;
+  }
+
+  static bool Mentions(const Json& json, const std::string& text) {
+    return Contains(json.Text(), text) ||
+           json.Items().Any([&](const Json& item) { return Mentions(item, text); }) ||
+           json.Members().Any(
+               [&](const Json::Member& member) { return Mentions(member.value, text); });
   }
 
   const Json* Template(const Json& address) {
@@ -332,6 +348,7 @@ class Expander {
 
   Assets& assets;
   List<std::string> open;
+  std::map<const Json*, bool> mentionsAll;  // by template
   long values = 0;
   int depth = 0;
 };
