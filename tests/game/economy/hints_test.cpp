@@ -1,5 +1,7 @@
 #include "game/economy/hints/hint_controller.h"
+#include "game/economy/hints/hint_hand_controller.h"
 #include "game/economy/hints/renewable_help.h"
+#include "game/level/inventory/inventory_object_collection.h"
 #include "game/level/minigames/minigame_object.h"
 #include "support/game_test.h"
 
@@ -66,6 +68,21 @@ TEST_F(HintsTest, TheWalkerFollowsAGroupToItsEnd) {
           until not active Key
           drag KeySlot to Chest
           until log HintFinished)");
+}
+
+TEST_F(HintsTest, TheCameraZoomsOnAnItemOnlyWhenEveryItemOfThatNameIsWhole) {
+  EnterRoom();
+  const Ref<Node> bar = Build(R"({ "name": "Spares", "children": [
+    { "each": [0, 1], "name": "Spare${number}",
+      "components": [{ "type": "InventoryObjectCollection", "interactableName": "Spare",
+                       "completeIndex": "$item" }] }] })");
+  player.Frames(1);
+  const HintHandController& hand = *HintHandController::instance;
+  EXPECT_FALSE(hand.isZoomable("Spare", false));
+  bar->Child(1)->Get<game::level::InventoryObjectCollection>()->completeIndex = 0;
+  EXPECT_TRUE(hand.isZoomable("Spare", true));
+  EXPECT_TRUE(hand.isZoomable("Nothing", false));
+  EXPECT_FALSE(hand.isZoomable("Nothing", true));
 }
 
 TEST_F(HintsTest, FreeHelpStartsFullAndTakesTwiceAsLongWhenUsedAgainSoon) {

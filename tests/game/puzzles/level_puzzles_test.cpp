@@ -72,6 +72,21 @@ TEST_F(LevelPuzzleTest, AnErrorBlinksThreeTimesInASecond) {
   }
 }
 
+TEST_F(LevelPuzzleTest, AGlideStepsByTheTimeOfTheFramesBeforeIt) {
+  const Ref<MelodyPuzzle> puzzle = OpenMelody();
+  const Ref<Node> piece = puzzle->node->AddChild("Piece");
+  const Vec3 start = piece->Position();
+  player.frameSeconds = 0.1f;
+  player.Frames(1);
+  puzzle->Start(Glide(piece, start + Vec3(10, 0, 0)));
+  EXPECT_EQ(piece->Position(), start);
+  player.frameSeconds = 0.02f;
+  player.Frames(1);
+  EXPECT_FLOAT_EQ(piece->Position().x - start.x, 0.25f);
+  player.Frames(1);
+  EXPECT_FLOAT_EQ(piece->Position().x - start.x, 0.25f + 0.3f);
+}
+
 TEST_F(LevelPuzzleTest, AWinSoundsAndIsReportedOnceThoughBothGlidesFindIt) {
   OpenBoard("gems");
   WALK(R"(include tests/walks/puzzles/gems.steps

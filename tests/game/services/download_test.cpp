@@ -2,8 +2,10 @@
 
 #include "app/build_info.h"
 #include "engine/host/stored_settings.h"
+#include "game/services/download/asset_management_controller.h"
 #include "lab/pack.h"
 #include "lab/walk.h"
+#include "platform/headless/switchboard.h"
 #include "platform/services/data_folder.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
@@ -138,9 +140,54 @@ TEST_F(DownloadTest, TheWallAsksForSpaceFirstAndWarnsOfMobileData) {
           tap PlayButton
           until dialog AdditionalContentMobileDataDialog
           wait 0.5
+          space 99
           tap Ask/Download
+          until active Failure
+          expect log "AssetManagement, Downloading online level: Far_3"
+          expect log "AssetManagement, no more space"
+          expect stored LevelDownloadStateCell_TFar_3 NotDownloaded
+          space 100
+          tap Failure/Download
           until dialog MainMenu
           expect stored LevelDownloadStateCell_TFar_4 Downloaded)");
+}
+
+// The rooms after the first only pretend to lie on a server, which answers when the test says.
+class HeldDownloadTest : public GameTest {
+ protected:
+  void SetUp() override {
+    WALK(R"(include tests/fixtures/level/rooms.walk
+            withhold Test_2 Test_3
+            service Download Stalls
+            until playing Test_1)");
+  }
+
+  platform::Switchboard& Server() { return player.host.Get<platform::Switchboard>(); }
+  bool Arrived(const std::string& level) {
+    return player.host.Get<StoredSettings>().GetString("LevelDownloadStateCell_T" + level) ==
+           "Downloaded";
+  }
+  // Lets the server answer the download that it holds, and plays until that room has arrived.
+  void Answer(const std::string& level) {
+    ASSERT_EQ(Server().HeldCount(platform::Service::Download), 1);
+    Server().Release(platform::Service::Download, 0);
+    ASSERT_TRUE(player.WaitUntil([&] { return Arrived(level); }, 5)) << level;
+  }
+};
+
+TEST_F(HeldDownloadTest, TheRoomsAheadAreFetchedOneFrameApartAndListedUntilTheFrameAfterTheLast) {
+  auto& downloads = *game::services::AssetManagementController::instance;
+  ASSERT_TRUE(
+      player.WaitUntil([&] { return Server().HeldCount(platform::Service::Download) == 1; }, 5));
+  Answer("Test_2");
+  EXPECT_EQ(Server().HeldCount(platform::Service::Download), 0);
+  player.Frames(1);
+  Answer("Test_3");
+  EXPECT_EQ(downloads.onlineLevels.Count(), 2);
+  player.Frames(1);
+  EXPECT_EQ(downloads.onlineLevels.Count(), 2);
+  WALK("expect log \"AssetManagement All levels downloaded\"\nframes 1");
+  EXPECT_THAT(downloads.onlineLevels, IsEmpty());
 }
 
 TEST_F(DownloadTest, TheConnectionAndTheFreeSpaceDecideWhatIsFetchedAhead) {

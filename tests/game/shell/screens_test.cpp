@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "game/economy/ads/ad_unit_id.h"
 #include "game/economy/ads/ads_manager.h"
@@ -34,6 +35,21 @@ TEST_F(ScreensTest, TheLoadingBarNeverPassesItsEnd) {
     player.Frames(1);
     ASSERT_LE(player.Require("Bar/Fill")->Get<Picture>()->fillAmount, 1);
   }
+}
+
+TEST_F(ScreensTest, TheLoadingLabelCreepsAfterTheBarRatherThanJumpingToEachReport) {
+  player.mainScene.clear();
+  Build(R"({ "use": "shell/loading.json",
+              "components": [{ "type": "LoadingPanel", "loadingFinishedEvent": [] }] })");
+  const Label& label = *player.Require("Bar/Percentage")->Get<Label>();
+  const Picture& bar = *player.Require("Bar/Fill")->Get<Picture>();
+  const std::string before = label.Text();
+  LoadingPanel::instance->SetLoadProgress(0.5f);
+  EXPECT_EQ(bar.fillAmount, 0.5f);
+  EXPECT_EQ(label.Text(), before);
+  player.Frames(1);
+  EXPECT_GT(bar.fillAmount, 0.5f);
+  EXPECT_THAT(label.Text(), testing::EndsWith(" 51%..."));
 }
 
 TEST_F(ScreensTest, OnePressOfTheBackKeyClosesOneDialog) {

@@ -41,27 +41,30 @@ TEST_F(SoundTest, AnEffectLastsAsLongAsItsClipAndOnlyThePlainPlayRestartsIt) {
   EXPECT_EQ(TableOf<SoundItem>().ValueOf("Tutorial_Zelvor"), 895);
 }
 
-TEST_F(SoundTest, FadesGiveWayToLaterOnesAndKeepTheVolume) {
+TEST_F(SoundTest, AFadeOutRunsOnToItsStopWhateverIsPlayedMeanwhileAndKeepsTheVolume) {
   const Ref<SoundSource> source = Sounds().GetSoundFromID(kSong);
   Sounds().PlaySound(kSong, true, 0.6f);
   Sounds().FadeOutSound(kSong, 2);
   player.Wait(1);
   EXPECT_NEAR(source->volume, 0.3f, 0.02f);
-  Sounds().FadeOutSound(kSong, 1);
-  player.Wait(1.1f);
+  PlaySound(kSong);
+  player.Wait(0.5f);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_NEAR(source->volume, 0.15f, 0.02f);
+  player.Wait(0.6f);
   EXPECT_FALSE(source->IsPlaying());
   EXPECT_EQ(source->volume, 0.6f);
 
-  PlaySound(kSong);
-  Sounds().FadeOutSound(kSong, 1);
+  Sounds().FadeInSound(kSong, 1, 0.8f);
   player.Wait(0.5f);
-  PlaySound(kSong);
-  player.Wait(1);
-  EXPECT_TRUE(source->IsPlaying());
-  EXPECT_EQ(source->volume, 0.6f);
+  Sounds().StopSound(kSong);
+  player.Wait(0.6f);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(source->volume, 0.8f);
 
   Sounds().FadeOutSound(kSong, 1);
   Sounds().FadeOutSoundAfter(kSong, 1, 0.5f);
+  PlaySound(kSong);
   LoadLevel();
   player.Wait(2);
 }

@@ -320,8 +320,15 @@ Vec3 HintHandController::FindInteractablePosition(const std::string& name,
   return {};
 }
 
+// Any item of the name that still lacks parts keeps the camera where it is.
 bool HintHandController::isZoomable(const std::string& interactableName, bool isDrag) const {
-  if (const auto slot = FindSlot(interactableName)) return slot->completeIndex <= 0;
+  bool found = false;
+  for (const Ref<InventoryObjectCollection>& slot : inventoryCollections) {
+    if (!slot || slot->hasParent() || slot->interactableName != interactableName) continue;
+    if (slot->completeIndex > 0) return false;
+    found = true;
+  }
+  if (found) return true;
   Log("Not found in asset bar {}", interactableName);
   return !isDrag;
 }

@@ -7,9 +7,11 @@ namespace game::level_puzzles {
 Routine Glide(Ref<Node> node, Vec3 target, float seconds) {
   const Ref<Node> parent = node->Parent();
   const Vec3 local = parent->ToLocal(target);
-  for (float t = 0; t < seconds; t += DeltaTime()) {
+  for (float t = 0; t < seconds;) {
     node->SetPosition(MoveTowards(node->Position(), parent->ToWorld(local), t / seconds));
+    const float step = DeltaTime();  // this frame's, which the next step moves by
     co_await NextFrame();
+    t += step;
   }
   node->SetPosition(parent->ToWorld(local));
 }

@@ -118,7 +118,6 @@ Routine AssetManagementController::checkInternetConnection(bool& connected) {
 }
 
 Routine AssetManagementController::PreloadAssetsCoroutine(Ref<SingleLevel> level, bool& succeeded) {
-  Log("AssetManagement, Downloading online level: {}", level->levelName);
   const auto labels = level->GetLabelsForDownload();
   const Result<> downloaded = co_await Content().Download(labels, MergeMode::Union);
   succeeded = bool(downloaded);
@@ -132,14 +131,18 @@ Routine AssetManagementController::DownloadAllLevels() {
   int done = 0;
   for (const Ref<SingleLevel>& level : levels) {
     if (GetAvailableSpace() <= kLeastSpace) {
+      isCurrentlyDownloading = false;
       Log("AssetManagement no more space");
       break;
     }
+    Log("AssetManagement, Downloading online level: {}", level->levelName);
     bool succeeded = false;
     co_await PreloadAssetsCoroutine(level, succeeded);
     done += succeeded;
+    co_await NextFrame();
   }
   if (done == levels.Count()) Log("AssetManagement All levels downloaded");
+  co_await NextFrame();
   isCurrentlyDownloading = false;
   RefreshLevelsList();
 }
@@ -162,6 +165,7 @@ Routine AssetManagementController::DownloadNextXLevels(int count, Ref<DownloadDi
   const Levels levels = NextLevels(count);
   bool succeeded = true;
   for (int i = 0; succeeded && i < levels.Count(); ++i) {
+    Log("AssetManagement, Downloading online level: {}", levels[i]->levelName);
     succeeded = GetAvailableSpace() >= kComfortableSpace;
     if (!succeeded) Log("AssetManagement, no more space");
     if (succeeded) co_await PreloadAssetsCoroutine(levels[i], succeeded);

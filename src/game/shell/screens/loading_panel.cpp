@@ -70,7 +70,7 @@ void LoadingPanel::ActivateSpinnerAndText(bool activate) {
 void LoadingPanel::SetLoadProgress(float progress) {
   if (!isFirstLoad) return;
   progressTarget = std::min(progress + kLead, 1.0f);
-  ShowProgress(progress);
+  currentProgress = fillImage->fillAmount = progress;  // the label follows as the bar creeps on
 }
 
 void LoadingPanel::OnFrame() {

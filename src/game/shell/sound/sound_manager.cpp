@@ -29,11 +29,12 @@ Routine Fade(Ref<SoundSource> source, float from, float to, float seconds) {
   if (source) source->volume = to;
 }
 
-Routine FadeOutAndStop(Ref<SoundSource> source, float from, float seconds, float volumeAfter) {
+// Leaves the volume as it found it, for the next play.
+Routine FadeOutAndStop(Ref<SoundSource> source, float from, float seconds) {
   co_await Fade(source, from, 0, seconds);
   if (!source) co_return;
   source->Stop();
-  source->volume = volumeAfter;
+  source->volume = from;
 }
 
 }  // namespace
@@ -93,15 +94,6 @@ SoundManager::AudioSourceWithProperty* SoundManager::Find(SoundItem item) {
   return entry == mySoundPool.end() ? nullptr : &entry->second;
 }
 
-SoundManager::AudioSourceWithProperty* SoundManager::TakeOver(SoundItem item) {
-  AudioSourceWithProperty* sound = Find(item);
-  if (sound && sound->fade.IsRunning()) {
-    sound->fade.Stop();
-    sound->audioSource->volume = sound->volumeAfterFade;
-  }
-  return sound;
-}
-
 Ref<SoundSource> SoundManager::GetSoundFromID(SoundItem item) const {
   const auto entry = mySoundPool.find(item);
   return entry == mySoundPool.end() ? nullptr : entry->second.audioSource;
@@ -113,11 +105,11 @@ float SoundManager::GetSoundLength(SoundItem item) const {
 }
 
 void SoundManager::PlaySound(SoundItem item) {
-  if (const auto* sound = TakeOver(item)) sound->audioSource->Play();
+  if (const auto* sound = Find(item)) sound->audioSource->Play();
 }
 
 void SoundManager::PlaySound(SoundItem item, bool loop, float volume) {
-  const auto* sound = TakeOver(item);
+  const auto* sound = Find(item);
   if (!sound) return Log("SoundManager, Play Sound nije u pull : {}", NameOf(item));
   SoundSource& source = *sound->audioSource;
   source.loop = loop;
@@ -126,7 +118,7 @@ void SoundManager::PlaySound(SoundItem item, bool loop, float volume) {
 }
 
 void SoundManager::StopSound(SoundItem item) {
-  if (const auto* sound = TakeOver(item)) sound->audioSource->Stop();
+  if (const auto* sound = Find(item)) sound->audioSource->Stop();
 }
 
 void SoundManager::StopAllSounds() {
@@ -138,12 +130,12 @@ Routine SoundManager::StopSoundAfter(SoundItem item, float delay) {
   StopSound(item);
 }
 
+// A fade runs on to its end whatever else is done to the sound meanwhile, another fade included.
 void SoundManager::FadeInSound(SoundItem item, float fadeLength, float volume) {
-  auto* sound = TakeOver(item);
-  if (!sound) return;
-  sound->volumeAfterFade = volume;
-  sound->fade = Start(Fade(sound->audioSource, 0, volume, fadeLength));
-  sound->audioSource->Play();
+  const Ref<SoundSource> source = GetSoundFromID(item);
+  if (!source) return;
+  Start(Fade(source, 0, volume, fadeLength));
+  source->Play();
 }
 
 void SoundManager::FadeInSound(SoundItem item, float fadeLength, bool loop, float volume) {
@@ -164,10 +156,7 @@ void SoundManager::FadeOutSoundAfter(SoundItem item, float fadeLength, float del
 
 void SoundManager::StartFadeOut(SoundItem item, float fadeLength) {
   const Ref<SoundSource> source = GetSoundFromID(item);
-  const float heard = source->volume;
-  AudioSourceWithProperty& sound = *TakeOver(item);
-  sound.volumeAfterFade = source->volume;
-  sound.fade = Start(FadeOutAndStop(source, heard, fadeLength, sound.volumeAfterFade));
+  Start(FadeOutAndStop(source, source->volume, fadeLength));
 }
 
 void SoundManager::PlayReactionSound(const ReactionSound& record) {

@@ -80,16 +80,12 @@ class SoundManager : public Component {
   struct AudioSourceWithProperty {
     Ref<SoundSource> audioSource;
     SoundType type;
-    RoutineHandle fade;
-    float volumeAfterFade = 1;
   };
 
   void OnCreate() override;
   void ReadSwitches();
 
   AudioSourceWithProperty* Find(SoundItem item);
-  // Gives the sound with any fade of its own cancelled, or null if it is not loaded.
-  AudioSourceWithProperty* TakeOver(SoundItem item);
   void StartFadeOut(SoundItem item, float fadeLength);
   void StartLevelSong();
 
