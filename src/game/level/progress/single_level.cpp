@@ -42,15 +42,14 @@ void SingleLevel::OnLoaded() {
 }
 
 // A level that is a file of its own and lists no steps has the task collections among its
-// "assets", in their order. Templates that need arguments are left to the entries that use them.
+// "assets", in their order. Templates, which have parameters, are left to the steps that use them.
 void SingleLevel::TakeStepsOfFile() {
   if (Contains(Address(), ":")) return;
   Assets& assets = CurrentAssets();
   const Result<const Json*> document = assets.Document(Address());
   if (!document) return;
   for (const Json::Member& entry : (**document)["assets"].Members()) {
-    const auto isRequired = [](const Json::Member& param) { return param.value == "required"; };
-    if (entry.value["params"].Members().Any(isRequired)) continue;
+    if (entry.value.Has("params")) continue;
     const Result<Asset*> step = assets.Load(Address() + ":" + entry.key, TypeOf<Asset>());
     if (!step) {
       LogError("{}", step.Error());
