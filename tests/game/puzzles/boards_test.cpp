@@ -14,13 +14,32 @@ using namespace game::level;
 
 std::filesystem::path SolutionsFolder() { return app::SourceFolder() + "/tests/walks/puzzles"; }
 
-std::vector<std::string> BoardNames() {
+constexpr std::string_view kWrong = ".wrong";
+
+// The boards with a solution, or with `<name>.wrong.steps`.
+std::vector<std::string> BoardNames(bool wrong = false) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(SolutionsFolder())) {
-    if (entry.path().extension() == ".steps") names.push_back(entry.path().stem());
+    const std::string stem = entry.path().stem();
+    if (entry.path().extension() != ".steps" || stem.ends_with(kWrong) != wrong) continue;
+    names.push_back(wrong ? stem.substr(0, stem.size() - kWrong.size()) : stem);
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+bool IsTouch(std::string_view line) {
+  for (const std::string_view touch : {"tap ", "drag ", "press ", "release"}) {
+    if (line.starts_with(touch)) return true;
+  }
+  return false;
 }
 
 class BoardTest : public BenchTest, public testing::WithParamInterface<std::string> {
@@ -55,6 +74,15 @@ class BoardTest : public BenchTest, public testing::WithParamInterface<std::stri
     }
   }
 
+  // Plays `steps` and then lets the board settle; it must still be open and unfinished.
+  void ExpectUnsolvedAfter(const std::string& steps) {
+    const Result<> played = lab::RunWalk(player, steps, Solution());
+    ASSERT_TRUE(played) << played.Error();
+    WALK("wait 1 \n until free");
+    EXPECT_EQ(finishes, 0) << "the minigame was won";
+    WALK("expect active SkipPuzzle");
+  }
+
   void ExpectFinishedOnce() {
     player.WaitUntil([this] { return finishes > 0; }, 5);
     WALK("wait 1 \n until free \n expect not active SkipPuzzle");
@@ -71,6 +99,17 @@ TEST_P(BoardTest, IsSolvedByTouchesAndLaterTapsWinNothingMore) {
   TapEverything();
   ExpectFinishedOnce();
   WALK("back \n until zone default");
+}
+
+TEST_P(BoardTest, IsNotWonOneTouchShort) {
+  std::vector<std::string> lines = Lines(Solution());
+  const auto last = std::find_if(lines.rbegin(), lines.rend(), IsTouch);
+  ASSERT_NE(last, lines.rend()) << "a solution without a touch";
+  lines.erase(std::prev(last.base()), lines.end());
+  std::string steps;
+  for (const std::string& line : lines) steps += line + "\n";
+  ASSERT_NO_FATAL_FAILURE(OpenBoard(GetParam()));
+  ExpectUnsolvedAfter(steps);
 }
 
 TEST_P(BoardTest, IsSolvedOnASquarishScreen) {
@@ -114,6 +153,19 @@ TEST_P(BoardTest, StartsAfreshWhenTheLevelIsReplayed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, BoardTest, testing::ValuesIn(BoardNames()),
+                         [](const auto& board) { return board.param; });
+
+// A board with a <name>.wrong.steps, which fills it wrongly.
+class WrongBoardTest : public BoardTest {};
+
+TEST_P(WrongBoardTest, IsNotWonWhenFilledWrongly) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard(GetParam()));
+  const auto wrong = SolutionsFolder() / (GetParam() + std::string(kWrong) + ".steps");
+  std::ifstream file(wrong);
+  ExpectUnsolvedAfter(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, WrongBoardTest, testing::ValuesIn(BoardNames(true)),
                          [](const auto& board) { return board.param; });
 
 }  // namespace

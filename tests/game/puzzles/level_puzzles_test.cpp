@@ -4,17 +4,23 @@
 #include "game/level/reactions/reaction_controller.h"
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
 
 namespace tests {
 namespace {
 
 using namespace game::level_puzzles;
 using game::shell::SoundManager;
+using CarToyPart = game::worlds_a_k::CarToyPart_1_5;
 
 // Uses the options of the base that no room's puzzle has taken yet.
 class MelodyPuzzle : public LevelPuzzle {
  public:
   MelodyPuzzle() : LevelPuzzle({.mutesMusic = true, .hearsReactions = true}) {}
+
+  void Glide(const Ref<Node>& piece, Vec3 target) {
+    MovePiece(piece, target, game::core::kGlideSeconds, game::core::Glide(piece));
+  }
 
   List<std::string> heard;
 
@@ -78,7 +84,7 @@ TEST_F(LevelPuzzleTest, AGlideStepsByTheTimeOfTheFramesBeforeIt) {
   const Vec3 start = piece->Position();
   player.frameSeconds = 0.1f;
   player.Frames(1);
-  puzzle->Start(Glide(piece, start + Vec3(10, 0, 0)));
+  puzzle->Glide(piece, start + Vec3(10, 0, 0));
   EXPECT_EQ(piece->Position(), start);
   player.frameSeconds = 0.02f;
   player.Frames(1);
@@ -110,9 +116,21 @@ TEST_F(LevelPuzzleTest, ASelectionStillShowsAfterTheCloseUpIsReopened) {
   EXPECT_GT(player.Require("CarToy/Part1")->LocalScale().x, 1.05f);
 }
 
+TEST_F(LevelPuzzleTest, ASwapCutShortLeavesThePartsWhereTheRulesPutThem) {
+  OpenBoard("car_toy");
+  const Ref<Node> first = player.Require("CarToy/Part1"), second = player.Require("CarToy/Part2");
+  const Vec3 firstHome = first->LocalPosition(), secondHome = second->LocalPosition();
+  WALK("tap CarToy/Part1 \n tap CarToy/Part2 \n call CarToy SetActive false");
+  EXPECT_NEAR(Distance(first->LocalPosition(), secondHome), 0, 1e-4);
+  EXPECT_NEAR(Distance(second->LocalPosition(), firstHome), 0, 1e-4);
+  EXPECT_EQ(first->Get<CarToyPart>()->currentPosition, 1);
+  WALK("call CarToy SetActive true \n until free \n tap CarToy/Part2");
+  EXPECT_EQ(finishes, 0);
+}
+
 TEST_F(LevelPuzzleTest, AScrapWaitsForItsCueThenStaysOnTheTableOrGlidesBackWithoutWinning) {
   OpenWith(R"({"use": "puzzles/torn_picture/board.json", "with": {"start": "cue"}})");
-  WALK("drag Scrap1 to Spot1 \n expect field Scrap1 TargetPiece.disableCollider false");
+  WALK("drag Scrap1 to Spot1 \n expect field Scrap1 BoxCollider.enabled true");
   game::level::RaiseReaction("cue");
   for (int i = 1; i <= 5; ++i) WALK(fmt::format("drag Scrap{0} to Spot{0}", i));
   WALK("drag Scrap6 to Spot6 + (0, 1.2) \n until free");

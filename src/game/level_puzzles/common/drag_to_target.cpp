@@ -7,21 +7,7 @@ constexpr float kSnapDistance = 1;  // world units, depth included
 
 }  // namespace
 
-void TargetPiece::Describe(Type<TargetPiece>& type) {
-  type.Fields(FIELD(finalLocationID), FIELD(disableCollider));
-}
-
-void TargetPiece::MoveToPosition(Vec3 position, std::function<void()> arrived) {
-  disableCollider = false;
-  GlideTo(position, std::move(arrived));
-}
-
-void TargetPiece::MoveToPositionFinal(Vec3 position, std::function<void()> arrived) {
-  disableCollider = true;
-  GlideTo(position, std::move(arrived));
-}
-
-void TargetPiece::OnArrived() { SetTouchable(!disableCollider); }
+void TargetPiece::Describe(Type<TargetPiece>& type) { type.Fields(FIELD(finalLocationID)); }
 
 void DragToTargetPuzzle::Describe(Type<DragToTargetPuzzle>& type) {
   type.Base<LevelPuzzle>()
@@ -29,38 +15,42 @@ void DragToTargetPuzzle::Describe(Type<DragToTargetPuzzle>& type) {
       .Operations(OPERATION(CheckGameFinished));
 }
 
+void DragToTargetPuzzle::SetUp() { board = rules::TargetRules(allBlocks.Count(), kSnapDistance); }
+
 void DragToTargetPuzzle::Pressed(Vec3 position, const Hit& hit) {
-  const Ref<TargetPiece> piece = hit.Get<TargetPiece>();
-  if (!TakesTouches() || !piece || !allBlocks.Contains(piece)) return;
+  const int piece = core::IndexOfHit(allBlocks, hit);
+  if (!TakesTouches() || piece < 0) return;
   BlockExit();
-  tempBlock = piece;
-  drag.Grab(piece->node, position);
+  held = piece;
+  drag.Grab(allBlocks[piece]->node, position);
   PlaySound(SoundItem::C2LockButton);
 }
 
 void DragToTargetPuzzle::Holding(Vec3 position) {
-  if (!tempBlock) return;
-  tempBlock->ShowLifted(true);
+  if (held < 0) return;
+  allBlocks[held]->ShowLifted(true);
   drag.Follow(position);
 }
 
 void DragToTargetPuzzle::Released(Vec3, bool isClick, const Hit&) {
-  const Ref<TargetPiece> piece = std::exchange(tempBlock, nullptr);
-  if (!piece) return;
-  piece->ShowLifted(false);
-  if (!isClick) Drop(*piece);
+  const int piece = std::exchange(held, -1);
+  if (piece < 0) return;
+  allBlocks[piece]->ShowLifted(false);
+  if (!isClick) Drop(piece);
   FreeExitSoon();
 }
 
-void DragToTargetPuzzle::Drop(TargetPiece& piece) {
-  const Vec3 position = piece.node->Position();
-  const Vec3 spot = startingPositions[piece.finalLocationID]->Position();
-  const auto arrived = [self = Ref(this)] { self->CheckGameFinished(); };
-  if (Distance(position, spot) < kSnapDistance) {
-    piece.MoveToPositionFinal(spot, arrived);
+// Near its spot a piece settles there at once, by the rules, and then glides on.
+void DragToTargetPuzzle::Drop(int piece) {
+  const Ref<Node> moved = allBlocks[piece]->node;
+  const Vec3 position = moved->Position();
+  const Vec3 spot = startingPositions[allBlocks[piece]->finalLocationID]->Position();
+  if (board.Drop(piece, Distance(position, spot))) {
+    MovePiece(moved, spot, core::kGlideSeconds, core::Glide(moved),
+              [moved] { SetTouchable(*moved, false); });
     PlaySound(SoundItem::E3Correct);
   } else if (!node->Get<Collider>()->Contains(position)) {
-    piece.MoveToPosition(drag.Home(), arrived);
+    MovePiece(moved, drag.Home(), core::kGlideSeconds, core::Glide(moved));
     PlaySound(SoundItem::C2LockButton);
   }
 }
@@ -71,15 +61,15 @@ void DragToTargetPuzzle::OnDisable() {
 }
 
 void DragToTargetPuzzle::PutBack() {
-  const Ref<TargetPiece> piece = std::exchange(tempBlock, nullptr);
-  if (!piece) return;
-  piece->ShowLifted(false);
-  piece->node->SetPosition(drag.Home());
+  const int piece = std::exchange(held, -1);
+  if (piece < 0) return;
+  allBlocks[piece]->ShowLifted(false);
+  allBlocks[piece]->node->SetPosition(drag.Home());
 }
 
 void DragToTargetPuzzle::CheckGameFinished() {
-  for (const Ref<TargetPiece>& piece : allBlocks) {
-    if (!piece->disableCollider) return Log("{} :  je upaljen", piece->node->name);
+  for (int piece = 0; piece < allBlocks.Count(); ++piece) {
+    if (!board.IsSettled(piece)) return Log("{} :  je upaljen", allBlocks[piece]->node->name);
   }
   Win();
 }

@@ -2,24 +2,18 @@
 
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/puzzles/rules/target_rules.h"
 
 namespace game::level_puzzles {
 
 // A piece of a DragToTargetPuzzle.
-class TargetPiece : public GlidingPiece {
+class TargetPiece : public Component {
  public:
   static void Describe(Type<TargetPiece>& type);
 
-  void MoveToPosition(Vec3 position, std::function<void()> arrived = {});
-  // The same, but it stays there for good.
-  void MoveToPositionFinal(Vec3 position, std::function<void()> arrived = {});
   virtual void ShowLifted(bool /*lifted*/) {}
 
-  int finalLocationID = 0;       // its spot
-  bool disableCollider = false;  // it is on its spot, or on its way there
-
- private:
-  void OnArrived() override;
+  int finalLocationID = 0;  // its spot
 };
 
 // Loose pieces are dragged to their spots. Near its spot a piece snaps on; elsewhere in the play
@@ -40,12 +34,15 @@ class DragToTargetPuzzle : public LevelPuzzle {
   void OnDisable() override;
 
  private:
-  void Drop(TargetPiece& piece);
+  void SetUp() override;
+  void WinCheck() override { CheckGameFinished(); }
+  void Drop(int piece);
   void PutBack();
 
+  rules::TargetRules board;
   List<Ref<TargetPiece>> allBlocks;
   List<Ref<Node>> startingPositions;  // the spots where the pieces end
-  Ref<TargetPiece> tempBlock;         // the piece that is held
+  int held = -1;                      // the piece that is held
   DragByOffset drag;
 };
 

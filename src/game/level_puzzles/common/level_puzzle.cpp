@@ -16,7 +16,7 @@ constexpr float kListenerDelaySeconds = 1;
 }  // namespace
 
 void LevelPuzzle::Describe(Type<LevelPuzzle>& type) {
-  type.Base<MiniGameInputController>()
+  type.Base<PuzzleCore>()
       .Fields(FIELD(minigameObject))
       .Operations(OPERATION(Close), OPERATION(EnableExitZZ),
                   OPERATION_AS("EnableExitFromZZ", [](LevelPuzzle& self) { self.EnableExitZZ(); }));
@@ -30,14 +30,14 @@ void LevelPuzzle::OnStart() {
 }
 
 void LevelPuzzle::OnEnable() {
-  MiniGameInputController::OnEnable();
+  PuzzleCore::OnEnable();
   if (rules.hearsReactions) After(kListenerDelaySeconds, &LevelPuzzle::InitListener);
   musicState = rules.mutesMusic && SoundManager::musicOn;
   if (musicState) SoundManager::instance->SetMusicTemporarily(false);
 }
 
 void LevelPuzzle::OnDisable() {
-  MiniGameInputController::OnDisable();
+  PuzzleCore::OnDisable();
   Cancel(&LevelPuzzle::InitListener);
   if (ReactionController::instance) ReactionController::instance->hint.RemoveAll(this);
   if (std::exchange(musicState, false)) SoundManager::instance->SetMusicTemporarily(true);
@@ -49,7 +49,7 @@ void LevelPuzzle::InitListener() {
 }
 
 void LevelPuzzle::Win() {
-  if (std::exchange(over, true)) return;
+  if (!FinishOnce()) return;
   if (!rules.winLog.empty()) Log("{}", rules.winLog);
   OnWon();
   if (!rules.finishedByLevel) Close();
@@ -61,7 +61,7 @@ void LevelPuzzle::Win() {
 void LevelPuzzle::MiniGameSkipped(const std::string& miniGameId) {
   const Ref<level::MinigameObject> own = OwnMinigame();
   if (own && own != MinigameController::instance->currentMinigame) return;
-  if (std::exchange(over, true)) return;
+  if (!FinishOnce()) return;
 
   if (!rules.skipLog.empty())
     Log("{}{}", rules.skipLog, rules.skipLog.ends_with(": ") ? miniGameId : "");
@@ -73,7 +73,7 @@ void LevelPuzzle::MiniGameSkipped(const std::string& miniGameId) {
 
 // By now the close-up may have been left, and another minigame may be the current one, or none.
 void LevelPuzzle::Close() {
-  over = true;
+  FinishOnce();
   if (std::exchange(closed, true)) return;
   PlaySound(rules.closeSound);
   const Ref<level::MinigameObject> own = OwnMinigame();

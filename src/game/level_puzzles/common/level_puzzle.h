@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/physics/queries.h"
-#include "game/level/minigames/mini_game_input_controller.h"
 #include "game/level/minigames/minigame_object.h"
 #include "game/prelude.h"
+#include "game/puzzles/core/puzzle_core.h"
 #include "game/shell/sound/sound_manager.h"
 
 namespace game::level_puzzles {
@@ -33,7 +32,7 @@ struct PuzzleRules {
 
 // The base of the puzzles that are written for one room. A subclass overrides the input hooks and
 // calls Win. However it ends, by a win or a skip, its minigame is finished exactly once.
-class LevelPuzzle : public level::MiniGameInputController {
+class LevelPuzzle : public core::PuzzleCore {
  public:
   explicit LevelPuzzle(PuzzleRules rules) : rules(rules) {}
   static void Describe(Type<LevelPuzzle>& type);
@@ -42,9 +41,6 @@ class LevelPuzzle : public level::MiniGameInputController {
   // Finishes the minigame.
   void Close();
   void EnableExitZZ();
-
-  // Won or skipped.
-  bool IsOver() const { return over; }
 
   PuzzleRules rules;
 
@@ -76,7 +72,6 @@ class LevelPuzzle : public level::MiniGameInputController {
   void Report(const std::string& state) const;
 
   Ref<level::MinigameObject> minigameObject;
-  bool over = false;
   bool closed = false;
   bool musicState = false;  // the music was on, and this puzzle has muted it
 };

@@ -11,9 +11,9 @@ void SwapPart::Describe(Type<SwapPart>& type) {
 
 void SwapPart::ShowSelected(bool selected) { node->Get<Animator>()->SetBool(highlight, selected); }
 
-void SwapPart::MoveToPosition(Vec3 position, std::function<void()> arrived) {
-  if (logsMoves) Log("MoveToPos: ({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z);
-  GlideTo(position, std::move(arrived));
+void SwapPart::ShowMoving(bool isMoving) {
+  moving = isMoving;
+  SetSpriteRenderer();
 }
 
 int SwapPart::OrderBySlot(int base, int lastSlot) const {
@@ -27,9 +27,24 @@ void SwapPuzzle::Describe(Type<SwapPuzzle>& type) {
                   OPERATION_AS("EnableMove", [](SwapPuzzle& self) { self.EnableExitZZ(); }));
 }
 
+void SwapPuzzle::SetUp() {
+  Deal();
+  List<int> starts;
+  for (const Ref<SwapPart>& part : allBlocks) starts.Add(part->currentPosition);
+  board = rules::SwapRules(std::move(starts), AcceptedSlots());
+  ShowRules();
+}
+
+List<List<int>> SwapPuzzle::AcceptedSlots() const {
+  List<int> home;
+  for (const Ref<SwapPart>& part : allBlocks) home.Add(part->flagID);
+  return rules::SwapRules::OwnSlots(home);
+}
+
 void SwapPuzzle::Released(Vec3, bool isClick, const Hit& hit) {
-  const Ref<SwapPart> part = hit.Get<SwapPart>();
-  if (!TakesTaps() || !canMoveAgain || !part || !allBlocks.Contains(part)) return;
+  const int index = core::IndexOfHit(allBlocks, hit);
+  if (!TakesTaps() || !canMoveAgain || index < 0) return;
+  const Ref<SwapPart> part = allBlocks[index];
   if (isClick && tempBlock) {
     tempBlock->Deselect();
     SwitchPosition(std::exchange(tempBlock, nullptr), part);
@@ -45,20 +60,30 @@ void SwapPuzzle::Released(Vec3, bool isClick, const Hit& hit) {
 void SwapPuzzle::SwitchPosition(Ref<SwapPart> first, Ref<SwapPart> second) {
   BlockExit();
   FreeExitSoon();
-  std::swap(first->currentPosition, second->currentPosition);
-  const auto arrived = [self = Ref(this)] { self->OnPartArrived(); };
-  const Vec3 from = first->node->Position(), to = second->node->Position();
-  first->MoveToPosition(to, arrived);
-  second->MoveToPosition(from, arrived);
+  Swap(allBlocks.IndexOf(first), allBlocks.IndexOf(second));
   PlaySound(swapSound);
 }
 
-void SwapPuzzle::CheckGameFinished() {
-  if (AllInPlace()) Win();
+// The rules change at once; the parts then glide to the slots that the rules give them.
+void SwapPuzzle::Swap(int first, int second) {
+  if (!board.Swap(first, second)) return;
+  SwapPart &a = *allBlocks[first], &b = *allBlocks[second];
+  a.currentPosition = board.SlotOf(first);
+  b.currentPosition = board.SlotOf(second);
+  const Vec3 from = a.node->Position(), to = b.node->Position();
+  Move(a, to);
+  Move(b, from);
 }
 
-bool SwapPuzzle::AllInPlace() const {
-  return allBlocks.All([this](const Ref<SwapPart>& part) { return IsInPlace(*part); });
+void SwapPuzzle::Move(SwapPart& part, Vec3 target) {
+  if (part.logsMoves) Log("MoveToPos: ({:.1f}, {:.1f}, {:.1f})", target.x, target.y, target.z);
+  part.ShowMoving(true);
+  MovePiece(part.node, target, core::kGlideSeconds, core::Glide(part.node),
+            [piece = Ref(&part)] { piece->ShowMoving(false); });
+}
+
+void SwapPuzzle::CheckGameFinished() {
+  if (board.IsSolved()) Win();
 }
 
 void SwapPuzzle::PutOnMarker(SwapPart& part, int marker) const {

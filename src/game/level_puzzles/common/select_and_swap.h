@@ -2,21 +2,23 @@
 
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/puzzles/rules/swap_rules.h"
 
 namespace game::level_puzzles {
 
 // A part of a SwapPuzzle.
-class SwapPart : public GlidingPiece {
+class SwapPart : public Component {
  public:
   static void Describe(Type<SwapPart>& type);
 
   void Select() { ShowSelected(true); }
   void Deselect() { ShowSelected(false); }
-  void MoveToPosition(Vec3 position, std::function<void()> arrived = {});
+  void ShowMoving(bool isMoving);
+  bool IsMoving() const { return moving; }
   // Sets the drawing order for where the part is, or is going.
   virtual void SetSpriteRenderer() = 0;
 
-  int currentPosition = 0;  // the slot that it stands in
+  int currentPosition = 0;  // the slot that it starts in, and then the one that the rules give it
   int flagID = 0;           // the slot where it belongs
 
  protected:
@@ -28,12 +30,13 @@ class SwapPart : public GlidingPiece {
   bool logsMoves = true;
 
  private:
-  void OnDeparted() override { SetSpriteRenderer(); }
-  void OnArrived() override { SetSpriteRenderer(); }
+  friend class SwapPuzzle;
+
+  bool moving = false;
 };
 
 // Parts stand in slots. A tap selects one, a second tap swaps the two, and the puzzle is won when
-// each stands where it belongs.
+// each stands in a slot that it accepts.
 class SwapPuzzle : public LevelPuzzle {
  public:
   SwapPuzzle() : LevelPuzzle({.exitDelay = 0.45f, .winLog = "GAME FINISHED!!!!"}) {}
@@ -44,19 +47,28 @@ class SwapPuzzle : public LevelPuzzle {
   virtual void CheckGameFinished();
 
  protected:
+  // Puts the parts in their starting slots, before the rules are made from them.
+  virtual void Deal() {}
+  // By part, the slots where it may end; by default its `flagID`.
+  virtual List<List<int>> AcceptedSlots() const;
+  // Shows what the rules say, beyond where the parts stand: once they are made, and at each check.
+  virtual void ShowRules() {}
   virtual bool TakesTaps() const { return true; }
-  virtual bool IsInPlace(const SwapPart& part) const { return part.currentPosition == part.flagID; }
-  virtual void OnPartArrived() { CheckGameFinished(); }
+  void WinCheck() override { CheckGameFinished(); }
   void OnExitFreed() override { canMoveAgain = true; }
 
-  bool AllInPlace() const;
   void PutOnMarker(SwapPart& part, int marker) const;
 
+  rules::SwapRules board;
   List<Ref<SwapPart>> allBlocks;
   List<Ref<Node>> startingPositions;  // by slot
   SoundItem swapSound = SoundItem::C2LockButton;
 
  private:
+  void SetUp() final;
+  void Swap(int first, int second);
+  void Move(SwapPart& part, Vec3 target);
+
   Ref<SwapPart> tempBlock;  // the selected part
   bool canMoveAgain = true;
 };

@@ -7,14 +7,11 @@ namespace game::level_puzzles {
 namespace {
 
 constexpr int kAllButDefaultLayer = ~1;
-constexpr std::string_view kTrayCollider = "ScrollerCollider";
-
-const TrayPlace& PlaceOf(const TrayPiece& piece) { return *piece.node->Parent()->Get<TrayPlace>(); }
 
 }  // namespace
 
 void TrayPiece::Describe(Type<TrayPiece>& type) {
-  type.Fields(FIELD(elementOnBoard), FIELD(elementInScroll))
+  type.Fields(FIELD(puzzlePiece))
       .Operations(OPERATION(Select), OPERATION(Deselect), OPERATION(PartTaken),
                   OPERATION(PartReleased), OPERATION(SetRenderOrder), OPERATION(SetUpColliderState),
                   OPERATION(SetUpElementInScroll));
@@ -32,19 +29,15 @@ void TrayPiece::SetMasked(bool masked) {
   }
 }
 
-void TrayPiece::Settle() {
+void TrayPiece::SetUpColliderState(bool on) { SetTouchable(*node, on); }
+
+void TrayPiece::Settle(bool onBoard) {
   SetRenderOrder(kRestingOrder);
-  SetMasked(!elementOnBoard);
+  SetMasked(!onBoard);
   SetUpColliderState(true);
 }
 
-void TrayPiece::SetUpElementInScroll() {
-  elementOnBoard = false;
-  elementInScroll = true;
-  Settle();
-}
-
-Ref<TrayPiece> TrayPlace::Occupant() const { return node->GetBelow<TrayPiece>(Inactive::Include); }
+void TrayPlace::Describe(Type<TrayPlace>& type) { type.Fields(FIELD(puzzlePiece)); }
 
 void Tray::Describe(Type<Tray>& type) {
   type.Fields(FIELD(startPos), FIELD(distance), FIELD(scrollMoveDistance), FIELD(newScrollPos),
@@ -109,8 +102,18 @@ void Tray::ScrollRight() {
 
 void TrayPuzzle::Describe(Type<TrayPuzzle>& type) {
   type.Base<LevelPuzzle>()
-      .Fields(FIELD(scroller), FIELD(puzzleTablePlaces), FIELD(border))
+      .Fields(FIELD(scroller), FIELD(puzzleTablePlaces), FIELD(trayArea), FIELD(border))
       .Operations(OPERATION(CheckGameFinished));
+}
+
+void TrayPuzzle::SetUp() {
+  List<int> pictures, wanted;
+  pieces = node->GetAllBelow<TrayPiece>(Inactive::Include);
+  for (const Ref<TrayPiece>& piece : pieces) pictures.Add(static_cast<int>(piece->puzzlePiece));
+  for (const Ref<TrayPlace>& place : puzzleTablePlaces) {
+    wanted.Add(static_cast<int>(place->puzzlePiece));
+  }
+  board = rules::PlacementRules(std::move(pictures), std::move(wanted));
 }
 
 void TrayPuzzle::OnDisable() {
@@ -118,11 +121,16 @@ void TrayPuzzle::OnDisable() {
   PutBack();
 }
 
-// A piece that is still on its way cannot be moved again.
-Ref<TrayPiece> TrayPuzzle::PieceAt(const Hit& hit) {
+const TrayPlace& TrayPuzzle::PlaceOf(const TrayPiece& piece) const {
+  return *puzzleTablePlaces[board.PlaceOf(IndexOf(piece))];
+}
+
+Ref<TrayPiece> TrayPuzzle::PieceAt(const Hit& hit) const {
   const Ref<TrayPlace> place = hit.Get<TrayPlace>();
-  const Ref<TrayPiece> piece = place ? place->Occupant() : hit.Get<TrayPiece>();
-  return piece && !piece->IsGliding() ? piece : nullptr;
+  const int onPlace =
+      place && puzzleTablePlaces.Contains(place) ? board.PieceOn(IndexOf(*place)) : -1;
+  const Ref<TrayPiece> piece = onPlace >= 0 ? pieces[onPlace] : hit.Get<TrayPiece>();
+  return piece && pieces.Contains(piece) && !IsMoving(*piece->node) ? piece : nullptr;
 }
 
 bool TrayPuzzle::Grab(Vec3 position, const Hit& hit) {
@@ -144,7 +152,7 @@ void TrayPuzzle::PutBack() {
   const Ref<TrayPiece> piece = std::exchange(tempBlock, nullptr);
   if (!piece) return;
   piece->node->SetPosition(drag.Home());
-  piece->Settle();
+  Settle(*piece);
 }
 
 void TrayPuzzle::DropHeld(const Hit& releasedOn) {
@@ -152,21 +160,22 @@ void TrayPuzzle::DropHeld(const Hit& releasedOn) {
   if (releasedOn && border->Contains(piece->node->Position()) && Drop(*piece, releasedOn)) {
     return FinishMove();
   }
-  piece->GlideTo(drag.Home());
+  MovePiece(piece->node, drag.Home(), core::kGlideSeconds, core::Glide(piece->node),
+            [this, piece] { Settle(*piece); });
   PlaySound(SoundItem::G4Reset);
 }
 
 bool TrayPuzzle::Drop(TrayPiece& piece, const Hit& releasedOn) {
   if (const Hit beneath = DropProbe(*releasedOn.GetNode(), kAllButDefaultLayer)) {
-    const bool overTray = HitName(beneath) == kTrayCollider;
-    if (overTray) scroller->ReturnElementToScroll(&piece);
+    const bool overTray = beneath.GetNode() == trayArea;
+    if (overTray) ReturnToTray(piece);
     return overTray;
   }
   const Ref<TrayPiece> other = PieceAt(releasedOn);
   const Ref<TrayPlace> place = releasedOn.Get<TrayPlace>();
-  if (other && other->elementOnBoard) {
+  if (other && IsOnBoard(*other)) {
     DropOnPiece(piece, *other);
-  } else if (place && !place->Occupant()) {
+  } else if (place && IsFree(*place)) {
     PutOn(piece, *place);
   } else {
     return false;
@@ -177,25 +186,34 @@ bool TrayPuzzle::Drop(TrayPiece& piece, const Hit& releasedOn) {
 void TrayPuzzle::DropOnPiece(TrayPiece& piece, TrayPiece& other) {
   constexpr int kSlotForDisplaced = 1;
   if (&piece == &other) return PutOn(piece, PlaceOf(piece));
-  if (piece.elementOnBoard) return Exchange(piece, other);
-  PutOn(piece, PlaceOf(other));
-  scroller->ReturnElementOnSpecificPlaceInScroll(&other, kSlotForDisplaced);
+  if (IsOnBoard(piece)) return Exchange(piece, other);
+  const TrayPlace& place = PlaceOf(other);
+  ReturnToTray(other, kSlotForDisplaced);
+  PutOn(piece, place);
+}
+
+void TrayPuzzle::ReturnToTray(TrayPiece& piece, std::optional<int> slot) {
+  board.Remove(IndexOf(piece));
+  if (slot) return scroller->ReturnElementOnSpecificPlaceInScroll(&piece, *slot);
+  scroller->ReturnElementToScroll(&piece);
 }
 
 void TrayPuzzle::PutOn(TrayPiece& piece, const TrayPlace& place) {
+  if (board.PlaceOf(IndexOf(piece)) != IndexOf(place)) board.Put(IndexOf(piece), IndexOf(place));
   piece.node->SetParent(place.node);
   piece.node->SetPosition(place.PiecePosition());
-  piece.elementOnBoard = true;
-  piece.elementInScroll = false;
-  piece.Settle();
+  Settle(piece);
 }
 
+// The rules change at once; the pieces then glide to their new places.
 void TrayPuzzle::Exchange(TrayPiece& first, TrayPiece& second) {
   const TrayPlace &from = PlaceOf(first), &to = PlaceOf(second);
-  first.node->SetParent(to.node);
-  second.node->SetParent(from.node);
-  first.GlideTo(to.PiecePosition());
-  second.GlideTo(from.PiecePosition());
+  board.Exchange(IndexOf(first), IndexOf(second));
+  for (const auto& [piece, place] : {std::pair{&first, &to}, {&second, &from}}) {
+    piece->node->SetParent(place->node);
+    MovePiece(piece->node, place->PiecePosition(), core::kGlideSeconds, core::Glide(piece->node),
+              [this, moved = Ref(piece)] { Settle(*moved); });
+  }
 }
 
 void TrayPuzzle::FinishMove() {
@@ -205,9 +223,7 @@ void TrayPuzzle::FinishMove() {
 
 void TrayPuzzle::CheckGameFinished() {
   scroller->SetUpScroll();
-  const bool solved = puzzleTablePlaces.All([](const Ref<TrayPlace>& place) {
-    return place->Occupant() && place->Occupant()->Picture() == place->Picture();
-  });
+  const bool solved = board.IsSolved();
   Log("GAME FINISHED!!!! {}", BoolText(solved));
   if (solved) Win();
 }

@@ -2,6 +2,7 @@
 
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/puzzles/rules/placement_rules.h"
 
 namespace engine {
 class Sprite;
@@ -10,12 +11,14 @@ class Sprite;
 namespace game::level_puzzles {
 
 // A piece of a TrayPuzzle. It is a child of the tray, or of the place that it lies on.
-class TrayPiece : public GlidingPiece {
+class TrayPiece : public Component {
  public:
+  // What the pieces of every tray show, and their places want.
+  NESTED_ENUM(Picture, None, Tooth, Sun, Scorpion, Scarab, Mosquito, Letter, Lamp, Heart, Guitar,
+              Computer, Cat, Butterfly, Bone, Bird, Bee, Symbol_1, Symbol_2, Symbol_3, Symbol_4,
+              Symbol_5, Symbol_6);
   static constexpr int kRestingOrder = 5, kDraggedOrder = 6;
   static void Describe(Type<TrayPiece>& type);
-
-  virtual int Picture() const = 0;
 
   void Select();
   void Deselect();
@@ -23,30 +26,29 @@ class TrayPiece : public GlidingPiece {
   void PartTaken() { SetMasked(false); }
   void PartReleased() { SetMasked(true); }
   void SetRenderOrder(int order);
-  virtual void SetUpColliderState(bool on) { SetTouchable(on); }
-  // Undoes the lifting, for wherever it lies now.
-  void Settle();
-  virtual void SetUpElementInScroll();
+  virtual void SetUpColliderState(bool on);
+  // Undoes the lifting, for the board or for the tray.
+  void Settle(bool onBoard);
+  void SetUpElementInScroll() { Settle(false); }
 
-  bool elementOnBoard = false;
-  bool elementInScroll = true;
+  Picture puzzlePiece = Picture::None;
 
  protected:
   virtual List<Ref<Sprite>> MaskedSprites() const;
 
  private:
   void SetMasked(bool masked);
-  void OnArrived() override { Settle(); }
 };
 
-// A place on the board, which expects one picture.
+// A place on the board, which wants one picture.
 class TrayPlace : public Component {
  public:
-  virtual int Picture() const = 0;
+  static void Describe(Type<TrayPlace>& type);
 
-  Ref<TrayPiece> Occupant() const;
   // Just in front of the place.
   Vec3 PiecePosition() const { return node->Position() - Vec3(0, 0, 0.1f); }
+
+  TrayPiece::Picture puzzlePiece = TrayPiece::Picture::None;
 };
 
 // The row of pieces that are not on the board. Its local x is how far it is scrolled.
@@ -90,11 +92,18 @@ class TrayPuzzle : public LevelPuzzle {
   void CheckGameFinished();
 
  protected:
+  void SetUp() override;
   void OnSkipped() override { PutBack(); }
   void OnDisable() override;
 
-  // What a touch on this means: a place that is taken stands for the piece on it.
-  static Ref<TrayPiece> PieceAt(const Hit& hit);
+  // What a touch on this means: a place that is taken stands for the piece on it. A piece that is
+  // still on its way cannot be moved again.
+  Ref<TrayPiece> PieceAt(const Hit& hit) const;
+  bool IsOnBoard(const TrayPiece& piece) const { return board.IsOnBoard(IndexOf(piece)); }
+  // A place of this board, with no piece on it.
+  bool IsFree(const TrayPlace& place) const {
+    return IndexOf(place) >= 0 && board.PieceOn(IndexOf(place)) < 0;
+  }
   // Says whether there was a piece to take hold of.
   bool Grab(Vec3 position, const Hit& hit);
   void DragHeld(Vec3 position);
@@ -108,11 +117,19 @@ class TrayPuzzle : public LevelPuzzle {
   Ref<TrayPiece> tempBlock;  // the piece that is held
 
  private:
+  int IndexOf(const TrayPiece& piece) const { return pieces.IndexOf(Ref(&piece)); }
+  int IndexOf(const TrayPlace& place) const { return puzzleTablePlaces.IndexOf(Ref(&place)); }
+  const TrayPlace& PlaceOf(const TrayPiece& piece) const;
   // Says whether the piece found somewhere to go.
   bool Drop(TrayPiece& piece, const Hit& releasedOn);
   void DropOnPiece(TrayPiece& piece, TrayPiece& other);
+  void ReturnToTray(TrayPiece& piece, std::optional<int> slot = std::nullopt);
+  void Settle(TrayPiece& piece) const { piece.Settle(IsOnBoard(piece)); }
 
+  rules::PlacementRules board;
+  List<Ref<TrayPiece>> pieces;  // every piece below the board, in order
   List<Ref<TrayPlace>> puzzleTablePlaces;
+  Ref<Node> trayArea;    // a drop over it, on a layer of its own, goes back to the tray
   Ref<Collider> border;  // a piece that is dropped outside it goes back
   DragByOffset drag;
 };

@@ -36,8 +36,8 @@ AntMGController::AntMGController()
 void AntMGController::Describe(Type<AntMGController>& type) {
   type.Base<LevelPuzzle>()
       .Fields(FIELD(flute_left), FIELD(flute_centar), FIELD(flute_right), FIELD(gunPoint),
-              FIELD(wayPoints), FIELD(speed), FIELD(isCircular), FIELD(inReverse),
-              FIELD(currentIndex), FIELD(isWaiting), FIELD(flute_left_effect),
+              FIELD(trigger), FIELD(ants), FIELD(wayPoints), FIELD(speed), FIELD(isCircular),
+              FIELD(inReverse), FIELD(currentIndex), FIELD(isWaiting), FIELD(flute_left_effect),
               FIELD(flute_centar_effect), FIELD(flute_right_effect), FIELD(antCounter),
               FIELD(mgFinished))
       .Operations(OPERATION(SetUpFlute), OPERATION(Pause), OPERATION(UnPause), OPERATION(HitSound));
@@ -74,7 +74,7 @@ void AntMGController::NextWaypoint() {
 }
 
 void AntMGController::Pressed(Vec3, const Hit& hit) {
-  if (mgFinished || isShooting || !Contains(HitName(hit), "GunPoingClick")) return;
+  if (mgFinished || isShooting || !hit || hit.GetNode() != trigger) return;
   BlockExit();
   FireFromFlute();
 }
@@ -86,7 +86,7 @@ void AntMGController::FireFromFlute() {
   SetUpFlute(position + 1);
 
   const Hit target = ProbeFrom(*gunPoint, kDefaultLayer, 0.1f);
-  const bool antHit = Contains(HitName(target), "F.2.MG-Ant");
+  const bool antHit = target && ants.Contains(target.GetNode());
   ShowEffect(position, antHit);
   if (antHit) {
     After(kAntFallDelay, [this, ant = target.GetNode()] { AntHited(ant); });

@@ -44,6 +44,8 @@ class AntMGController : public LevelPuzzle {
   Ref<Node> flute_left, flute_centar, flute_right;
   Ref<Node> flute_left_effect, flute_centar_effect, flute_right_effect;
   Ref<Node> gunPoint;
+  Ref<Node> trigger;     // a press on it fires
+  List<Ref<Node>> ants;  // what a shot can hit
   List<Ref<WayPoint_F_2>> wayPoints;
   float speed = 3;  // world units a second
   bool isCircular = false;

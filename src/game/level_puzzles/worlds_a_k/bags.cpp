@@ -32,7 +32,7 @@ void Bags_Controller_H_3::MG_Finished() {
 }
 
 void Bag_Part_H_3::Describe(Type<Bag_Part_H_3>& type) {
-  type.Base<TrayPiece>().Fields(FIELD(puzzlePiece)).Operations(OPERATION(SetUpScaleAndRotation));
+  type.Base<TrayPiece>().Operations(OPERATION(SetUpScaleAndRotation));
 }
 
 void Bag_Part_H_3::SetUpColliderState(bool on) {
@@ -47,10 +47,6 @@ void Bag_Part_H_3::SetUpScaleAndRotation() {
 
 List<Ref<Sprite>> Bag_Part_H_3::MaskedSprites() const {
   return {node->Get<Sprite>(), node->Child(0)->Get<Sprite>()};
-}
-
-void Bag_TablePlace_H_3::Describe(Type<Bag_TablePlace_H_3>& type) {
-  type.Fields(FIELD(puzzlePiece));
 }
 
 void Scroller_H_3::FitToLength() {

@@ -9,8 +9,6 @@ using namespace level_puzzles;
 // Bags with symbols, which are dragged from a short tray onto their hooks.
 class Bags_Controller_H_3 : public TrayPuzzle {
  public:
-  NESTED_ENUM(PuzzlePiece, None, Symbol_1, Symbol_2, Symbol_3, Symbol_4, Symbol_5, Symbol_6);
-
   Bags_Controller_H_3() { rules.id = "Cell_H3_bags"; }
   static void Describe(Type<Bags_Controller_H_3>& type);
 
@@ -30,23 +28,11 @@ class Bag_Part_H_3 : public TrayPiece {
  public:
   static void Describe(Type<Bag_Part_H_3>& type);
 
-  int Picture() const override { return static_cast<int>(puzzlePiece); }
   void SetUpColliderState(bool on) override;
   void SetUpScaleAndRotation();
 
  private:
   List<Ref<Sprite>> MaskedSprites() const override;
-
-  Bags_Controller_H_3::PuzzlePiece puzzlePiece{};
-};
-
-class Bag_TablePlace_H_3 : public TrayPlace {
- public:
-  static void Describe(Type<Bag_TablePlace_H_3>& type);
-  int Picture() const override { return static_cast<int>(puzzlePiece); }
-
- private:
-  Bags_Controller_H_3::PuzzlePiece puzzlePiece{};
 };
 
 // Keeps the bags that are left in the middle.

@@ -6,17 +6,20 @@ namespace {
 constexpr float kHoldSeconds = 0.2f;  // before a tile follows the finger
 constexpr int kTiles = 15, kTilesInView = 7;
 
-bool IsArrow(std::string_view name) { return Contains(name, "ArrowButton"); }
-
 float RightMarginFor(int tiles) { return float(kTiles - tiles) * 1.3f - 10.2f; }
 
 }  // namespace
 
+void PuzzleController_G_4::Describe(Type<PuzzleController_G_4>& type) {
+  type.Base<TrayPuzzle>().Fields(FIELD(leftArrow), FIELD(rightArrow));
+}
+
 void PuzzleController_G_4::Pressed(Vec3 position, const Hit& hit) {
   Log("Pressed: {}", HitName(hit));
-  if (IsArrow(HitName(hit))) {
+  const Ref<Node> pressed = hit ? hit.GetNode() : nullptr;
+  if (pressed && (pressed == leftArrow || pressed == rightArrow)) {
     BlockExit();
-    rayTemp = HitName(hit);
+    rayTemp = pressed;
   } else if (Grab(position, hit)) {
     holdCheck.Stop();
     holdCheck = Start(CheckForHolding());
@@ -49,14 +52,14 @@ void PuzzleController_G_4::Released(Vec3, bool isClick, const Hit& hit) {
 }
 
 void PuzzleController_G_4::Click(const Hit& hit) {
-  const std::string name = HitName(hit);
-  if (name == rayTemp && name == "LeftArrowButton") return scroller->ScrollLeft();
-  if (name == rayTemp && name == "RightArrowButton") return scroller->ScrollRight();
+  const Ref<Node> tapped = hit ? hit.GetNode() : nullptr;
+  if (tapped && tapped == rayTemp && tapped == leftArrow) return scroller->ScrollLeft();
+  if (tapped && tapped == rayTemp && tapped == rightArrow) return scroller->ScrollRight();
   if (const Ref<TrayPiece> piece = PieceAt(hit)) return ClickPiece(*piece);
 
   const Ref<TrayPlace> place = hit.Get<TrayPlace>();
-  if (!place || place->Occupant() || !tempBlock_2) return;
-  Log("Postavi na tablu : {}", name);
+  if (!place || !IsFree(*place) || !tempBlock_2) return;
+  Log("Postavi na tablu : {}", HitName(hit));
   PutOn(*tempBlock_2, *place);
   ClearSelection();
   FinishMove();
@@ -68,7 +71,7 @@ void PuzzleController_G_4::ClickPiece(TrayPiece& piece) {
     tempBlock_2 = &piece;
     piece.Select();
     PlaySound(SoundItem::G4TileDown);
-  } else if (tempBlock_2->elementOnBoard && piece.elementOnBoard) {
+  } else if (IsOnBoard(*tempBlock_2) && IsOnBoard(piece)) {
     Log("Switchuj od : {} sa: {}", tempBlock_2->node->name, piece.node->name);
     Exchange(*tempBlock_2, piece);
     ClearSelection();
@@ -78,14 +81,6 @@ void PuzzleController_G_4::ClickPiece(TrayPiece& piece) {
 
 void PuzzleController_G_4::ClearSelection() {
   if (const Ref<TrayPiece> selected = std::exchange(tempBlock_2, nullptr)) selected->Deselect();
-}
-
-void PuzzlePart_G_4::Describe(Type<PuzzlePart_G_4>& type) {
-  type.Base<TrayPiece>().Fields(FIELD(puzzlePiece));
-}
-
-void PuzzleTablePlace_G_4::Describe(Type<PuzzleTablePlace_G_4>& type) {
-  type.Fields(FIELD(puzzlePiece));
 }
 
 void Scroller_G_4::FitToLength() {

@@ -10,8 +10,7 @@ using namespace level_puzzles;
 // player can tap it and then tap where it should go.
 class PuzzleController_G_4 : public TrayPuzzle {
  public:
-  NESTED_ENUM(PuzzlePiece, None, Tooth, Sun, Scorpion, Scarab, Mosquito, Letter, Lamp, Heart,
-              Guitar, Computer, Cat, Butterfly, Bone, Bird, Bee);
+  static void Describe(Type<PuzzleController_G_4>& type);
 
   void Pressed(Vec3 position, const Hit& hit) override;
   void Holding(Vec3 position) override;
@@ -23,28 +22,11 @@ class PuzzleController_G_4 : public TrayPuzzle {
   void ClickPiece(TrayPiece& piece);
   void ClearSelection();
 
-  std::string rayTemp;         // the arrow under the last press
+  Ref<Node> leftArrow, rightArrow;
+  Ref<Node> rayTemp;           // the arrow under the last press
   Ref<TrayPiece> tempBlock_2;  // the selected tile
   bool activateHolding = false;
   RoutineHandle holdCheck;
-};
-
-class PuzzlePart_G_4 : public TrayPiece {
- public:
-  static void Describe(Type<PuzzlePart_G_4>& type);
-  int Picture() const override { return static_cast<int>(puzzlePiece); }
-
- private:
-  PuzzleController_G_4::PuzzlePiece puzzlePiece{};
-};
-
-class PuzzleTablePlace_G_4 : public TrayPlace {
- public:
-  static void Describe(Type<PuzzleTablePlace_G_4>& type);
-  int Picture() const override { return static_cast<int>(puzzlePiece); }
-
- private:
-  PuzzleController_G_4::PuzzlePiece puzzlePiece{};
 };
 
 // Shows seven tiles at a time, and centres them when there are no more than that.

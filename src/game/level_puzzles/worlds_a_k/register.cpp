@@ -10,8 +10,7 @@ namespace game::worlds_a_k {
 
 void Register(Registry& registry) {
   registry.Add<AntMGController, WayPoint_F_2>();
-  registry
-      .Add<Bags_Controller_H_3, Bag_Part_H_3, Bag_TablePlace_H_3, Scroller_H_3, BagsController>();
+  registry.Add<Bags_Controller_H_3, Bag_Part_H_3, Scroller_H_3, BagsController>();
   registry.Add<BookController_E_5, BookPart_E_5>();
   registry.Add<BookShelfController_D_1, Book_D_1>();
   registry.Add<CarToyController_1_5, CarToyPart_1_5>();
@@ -20,7 +19,8 @@ void Register(Registry& registry) {
   registry.Add<HexagonPuzzleController_1_4, HexagonPart_1_4>();
   registry.Add<MarbleMGController_H_5, MarblePart_H_5>();
   registry.Add<MirrorGlassMGController_E_4, GlassPart_E_4>();
-  registry.Add<PuzzleController_G_4, PuzzlePart_G_4, PuzzleTablePlace_G_4, Scroller_G_4>();
+  registry.Add<PuzzleController_G_4, Scroller_G_4>();
+  registry.Add<TrayPiece, TrayPlace>();
   registry.Add<PuzzleMGController_C_1, PuzzlePart_C_1>();
 }
 

@@ -8,7 +8,7 @@ namespace game::worlds_a_k {
 
 void CarToyPart_1_5::SetSpriteRenderer() { node->Get<Sprite>()->order = OrderBySlot(3, 4); }
 
-void CarToyController_1_5::SetUp() {
+void CarToyController_1_5::Deal() {
   for (int slot = 0; slot < allBlocks.Count(); ++slot) {
     allBlocks[slot]->currentPosition = slot;
     PutOnMarker(*allBlocks[slot], slot);
@@ -17,7 +17,7 @@ void CarToyController_1_5::SetUp() {
 
 void BookPart_E_5::SetSpriteRenderer() { node->Get<Sprite>()->order = OrderBySlot(2, 6); }
 
-void BookShelfController_D_1::SetUp() {
+void BookShelfController_D_1::Deal() {
   for (int i = 0; i < allBlocks.Count(); ++i) PutOnMarker(*allBlocks[i], i);
 }
 
@@ -31,12 +31,18 @@ void GemsMGController_I_4::Describe(Type<GemsMGController_I_4>& type) {
 }
 
 void GemsMGController_I_4::CheckGameFinished() {
-  Log("Check GAME FINISHED : {}", BoolText(AllInPlace()));
+  Log("Check GAME FINISHED : {}", BoolText(board.IsSolved()));
   SwapPuzzle::CheckGameFinished();
 }
 
-bool GemsMGController_I_4::IsInPlace(const SwapPart& part) const {
-  return part.node->Get<Gems_Part_I_4>()->gemsType == finalGemsOrder[part.currentPosition];
+// Two gems of one colour are interchangeable.
+List<List<int>> GemsMGController_I_4::AcceptedSlots() const {
+  List<int> gems, wanted;
+  for (const Ref<SwapPart>& part : allBlocks) {
+    gems.Add(static_cast<int>(part.As<Gems_Part_I_4>()->gemsType));
+  }
+  for (const GemsType gem : finalGemsOrder) wanted.Add(static_cast<int>(gem));
+  return rules::SwapRules::SlotsOfKind(gems, wanted);
 }
 
 Gems_Part_I_4::Gems_Part_I_4() {
@@ -50,7 +56,7 @@ void Gems_Part_I_4::Describe(Type<Gems_Part_I_4>& type) {
 
 void Gems_Part_I_4::SetSpriteRenderer() {
   for (const auto& sprite : node->GetAllBelow<Sprite>(Inactive::Include)) {
-    sprite->order = IsGliding() ? 2 : 1;
+    sprite->order = IsMoving() ? 2 : 1;
   }
 }
 
@@ -62,7 +68,7 @@ void MarbleMGController_H_5::Describe(Type<MarbleMGController_H_5>& type) {
   type.Base<SwapPuzzle>().Fields(FIELD(mgFinished)).Operations(OPERATION(MGSolved));
 }
 
-void MarbleMGController_H_5::SetUp() {
+void MarbleMGController_H_5::Deal() {
   for (const auto& marble : allBlocks) marble->SetSpriteRenderer();
 }
 
@@ -75,22 +81,28 @@ void FuseSingleState::Describe(Type<FuseSingleState>& type) {
   type.Base<SwapPart>().Fields(FIELD(correctState), FIELD(wrongState));
 }
 
-void FuseSingleState::SetSpriteRenderer() { node->Get<Sprite>()->order = IsGliding() ? 2 : 1; }
+void FuseSingleState::SetSpriteRenderer() { node->Get<Sprite>()->order = IsMoving() ? 2 : 1; }
 
 void FuseSingleState::ShowState(bool correct) {
   correctState->SetActive(correct);
   wrongState->SetActive(!correct);
-  SetTouchable(!correct);
+  SetTouchable(*node, !correct);
 }
 
 void FuseMiniGameController::CheckGameFinished() {
-  for (const auto& fuse : allBlocks) fuse.As<FuseSingleState>()->ShowState(IsInPlace(*fuse));
+  ShowRules();
   SwapPuzzle::CheckGameFinished();
+}
+
+void FuseMiniGameController::ShowRules() {
+  for (int fuse = 0; fuse < allBlocks.Count(); ++fuse) {
+    allBlocks[fuse].As<FuseSingleState>()->ShowState(board.IsInPlace(fuse));
+  }
 }
 
 void HexagonPart_1_4::SetSpriteRenderer() {
   for (int i = 0; i < node->ChildCount() - 1; ++i) {
-    node->Child(i)->Get<Sprite>()->order = IsGliding() ? 4 : 3;
+    node->Child(i)->Get<Sprite>()->order = IsMoving() ? 4 : 3;
   }
 }
 
@@ -108,7 +120,7 @@ void HexagonPuzzleController_1_4::Describe(Type<HexagonPuzzleController_1_4>& ty
   type.Base<SwapPuzzle>().Operations(OPERATION(SolvePuzzle));
 }
 
-void HexagonPuzzleController_1_4::SetUp() {
+void HexagonPuzzleController_1_4::Deal() {
   List<int> slots(allBlocks.size());
   std::iota(slots.begin(), slots.end(), 0);
   Random().Shuffle(slots);
@@ -118,19 +130,19 @@ void HexagonPuzzleController_1_4::SetUp() {
   }
 }
 
-// Slot 7 belongs to both of the first two zones.
-bool HexagonPuzzleController_1_4::IsInPlace(const SwapPart& part) const {
-  const int slot = part.currentPosition;
-  switch (part.flagID) {
-    case 0:
-      return slot <= 7;
-    case 1:
-      return slot >= 7 && slot <= 11;
-    case 2:
-      return slot >= 12;
-    default:
-      return true;
+// Each group's zone, by its first and last slot; slot 7 belongs to both of the first two. A part of
+// no group may stand anywhere.
+List<List<int>> HexagonPuzzleController_1_4::AcceptedSlots() const {
+  constexpr std::pair<int, int> kZones[] = {{0, 7}, {7, 11}, {12, 18}};
+  List<List<int>> accepted;
+  for (const Ref<SwapPart>& part : allBlocks) {
+    const auto [first, last] = List<int>{0, 1, 2}.Contains(part->flagID)
+                                   ? kZones[part->flagID]
+                                   : std::pair{0, startingPositions.Count() - 1};
+    accepted.Add({});
+    for (int slot = first; slot <= last; ++slot) accepted.back().Add(slot);
   }
+  return accepted;
 }
 
 }  // namespace game::worlds_a_k

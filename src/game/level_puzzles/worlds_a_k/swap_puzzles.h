@@ -14,7 +14,7 @@ class CarToyPart_1_5 : public SwapPart {
 
 // A toy whose parts start in the order in which they are listed.
 class CarToyController_1_5 : public SwapPuzzle {
-  void SetUp() override;
+  void Deal() override;
 };
 
 class BookPart_E_5 : public SwapPart {
@@ -30,7 +30,7 @@ class Book_D_1 : public CarToyPart_1_5 {};
 
 // Books on a shelf. Content says which slot each starts in.
 class BookShelfController_D_1 : public SwapPuzzle {
-  void SetUp() override;
+  void Deal() override;
   bool TakesTaps() const override { return !IsOver(); }
 };
 
@@ -45,7 +45,7 @@ class GemsMGController_I_4 : public SwapPuzzle {
   void CheckGameFinished() override;
 
  private:
-  bool IsInPlace(const SwapPart& part) const override;
+  List<List<int>> AcceptedSlots() const override;
 
   List<GemsType> finalGemsOrder;  // by slot
 };
@@ -75,9 +75,9 @@ class MarbleMGController_H_5 : public SwapPuzzle {
   void MGSolved() { mgFinished = true; }
 
  private:
-  void SetUp() override;
+  void Deal() override;
   bool TakesTaps() const override { return !mgFinished; }
-  void OnPartArrived() override {}
+  void WinCheck() override {}
   void OnExitFreed() override;
 
   bool mgFinished = false;
@@ -102,7 +102,7 @@ class FuseMiniGameController : public SwapPuzzle {
   void CheckGameFinished() override;
 
  private:
-  void SetUp() override { CheckGameFinished(); }
+  void ShowRules() override;
 };
 
 // Its `flagID` is its group. Its last child is the highlight.
@@ -123,8 +123,8 @@ class HexagonPuzzleController_1_4 : public SwapPuzzle {
   void SolvePuzzle() {}
 
  private:
-  void SetUp() override;
-  bool IsInPlace(const SwapPart& part) const override;
+  void Deal() override;
+  List<List<int>> AcceptedSlots() const override;
 };
 
 }  // namespace game::worlds_a_k

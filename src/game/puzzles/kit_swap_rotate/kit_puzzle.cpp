@@ -9,7 +9,7 @@ using level::InputManager;
 using level::MinigameController;
 
 void KitPuzzle::Describe(Type<KitPuzzle>& type) {
-  type.Base<MiniGameInputController>()
+  type.Base<PuzzleCore>()
       .Fields(FIELD(canPlay))
       .Operations(OPERATION(CanPlay), OPERATION(FinishMinigame));
 }
@@ -17,7 +17,7 @@ void KitPuzzle::Describe(Type<KitPuzzle>& type) {
 void KitPuzzle::FinishMinigame(bool includeEvents) {
   MinigameController& minigames = *MinigameController::instance;
   if (!minigames.IsMiniGameActive()) return;
-  over = true;
+  FinishOnce();
   if (includeEvents && FinishEvents()) {
     FinishEvents()->InvokeEvents();
   } else if (includeEvents) {
@@ -27,44 +27,20 @@ void KitPuzzle::FinishMinigame(bool includeEvents) {
 }
 
 void KitPuzzle::Win(const PzEventSystem* events, EventOrder order) {
-  if (std::exchange(over, true)) return;
+  if (!FinishOnce()) return;
   if (events && order == EventOrder::BeforeReport) events->InvokeEvents();
   const auto minigame = node->Get<level::MinigameObject>();
   if (minigame && minigame->isActive) MinigameController::instance->SetEndFinish(minigame);
   if (events && order == EventOrder::AfterReport) events->InvokeEvents();
 }
 
-void KitPuzzle::RunMove(Routine motion, std::function<void()> complete) {
-  completeMove = std::move(complete);
-  InputManager::instance->DisableInputs();
-  move = Start(PlayMove(std::move(motion)));
-  // Events that were fired on the way here may have switched the puzzle off.
-  if (!IsRunning() && completeMove) OnDisable();
+void KitPuzzle::BlockInputForMove() {
+  if (!std::exchange(inputBlocked, true)) InputManager::instance->DisableInputs();
 }
 
-Routine KitPuzzle::PlayMove(Routine motion) {
-  co_await motion;
+void KitPuzzle::OnMoveEnded() {
   EndMove();
-  WinCheck();
-}
-
-void KitPuzzle::EndMove() {
-  std::exchange(completeMove, {})();
-  InputManager::instance->EnableInputs();
-}
-
-void KitPuzzle::OnEnable() {
-  MiniGameInputController::OnEnable();
-  if (std::exchange(checkWhenEnabled, false)) After(0, &KitPuzzle::WinCheck);
-}
-
-// The win waits for the puzzle to be opened again, as the whole room may be going away.
-void KitPuzzle::OnDisable() {
-  MiniGameInputController::OnDisable();
-  if (!completeMove) return;
-  move.Stop();
-  EndMove();
-  checkWhenEnabled = true;
+  if (std::exchange(inputBlocked, false)) InputManager::instance->EnableInputs();
 }
 
 void KitPuzzle::StartEvents(const List<PzEvent>& events) {

@@ -9,23 +9,19 @@ namespace {
 
 using Path = shell::BezierCurveTransformAnimation;
 
+// Puts the target at the start of the path's current stretch, from where a move then drives it.
 float PlayOn(Path& path, const Ref<Node>& target) {
   path.target = target;
   path.Play();
+  path.Pause();
   return path.ActiveSegment().Duration();
 }
-
-Routine Pause(float seconds) { co_await Seconds(seconds); }
 
 }  // namespace
 
 void PzSwapFigures::Figure::Describe(Type<Figure>& type) {
   type.Fields(FIELD(figure), FIELD(correctPosition), FIELD(additionalCorrectPosition),
               FIELD(currentPosition), FIELD(onSelect), FIELD(onDeselect));
-}
-
-bool PzSwapFigures::Figure::IsCorrect() const {
-  return currentPosition == correctPosition || additionalCorrectPosition.Contains(currentPosition);
 }
 
 void PzSwapFigures::Figure::AddLayerOrder(int amount) const {
@@ -44,15 +40,23 @@ void PzSwapFigures::Describe(Type<PzSwapFigures>& type) {
       FIELD(onPathStart), FIELD(onPathEnd), FIELD(selectedFigureId));
 }
 
-int PzSwapFigures::GetFigureId(const Ref<Node>& object) const {
-  for (int id = 0; object && id < figure.Count(); ++id) {
-    if (figure[id].figure == object) return id;
+void PzSwapFigures::OnStart() {
+  List<int> starts;
+  List<List<int>> accepted;
+  for (const Figure& each : figure) {
+    starts.Add(each.currentPosition);
+    accepted.Add(each.additionalCorrectPosition);
+    accepted.back().Insert(0, each.correctPosition);
   }
-  return kNone;
+  board = rules::SwapRules(std::move(starts), std::move(accepted));
+}
+
+int PzSwapFigures::GetFigureId(const Hit& hit) const {
+  return core::IndexOfHit(figure, hit, [](const Figure& each) { return each.figure; });
 }
 
 void PzSwapFigures::Pressed(Vec3, const Hit& hit) {
-  const int id = GetFigureId(hit.GetNode());
+  const int id = GetFigureId(hit);
   if (!TakesInput() || id == kNone) return;
   if (swap != SwapType::Drag) return Tap(id);
   selectedFigureId = id;
@@ -66,12 +70,12 @@ void PzSwapFigures::Tap(int id) {
     selectedFigureId = id;
     return ShowSelected(figure[id], true);
   }
-  Figure& first = figure[selectedFigureId];
-  ShowSelected(first, false);
-  if (std::exchange(selectedFigureId, kNone) == id) return;
+  ShowSelected(figure[selectedFigureId], false);
+  const int first = std::exchange(selectedFigureId, kNone);
+  if (first == id) return;
   StartEvents(onPathStart);
-  selectedFigurePos = first.figure->LocalPosition();
-  Swap(first, figure[id]);
+  selectedFigurePos = figure[first].figure->LocalPosition();
+  Swap(first, id);
 }
 
 void PzSwapFigures::ShowSelected(const Figure& chosen, bool selected) {
@@ -91,12 +95,13 @@ void PzSwapFigures::Holding(Vec3 position) {
 
 void PzSwapFigures::Released(Vec3 position, bool, const Hit&) {
   if (swap != SwapType::Drag || selectedFigureId == kNone) return;
-  Figure& dragged = LetGo();
+  const int dragged = selectedFigureId;
+  LetGo();
   List<Hit> hits = AllHitsAt(Camera::Main()->ScreenToWorld(position));
-  hits.RemoveIf([&](const Hit& hit) { return hit.GetNode() == dragged.figure; });
-  const int other = hits.empty() ? kNone : GetFigureId(hits.front().GetNode());
-  if (other == kNone) return dragged.figure->SetLocalPosition(selectedFigurePos);
-  Swap(dragged, figure[other]);
+  hits.RemoveIf([&](const Hit& hit) { return hit.GetNode() == figure[dragged].figure; });
+  const int other = hits.empty() ? kNone : GetFigureId(hits.front());
+  if (other == kNone) return figure[dragged].figure->SetLocalPosition(selectedFigurePos);
+  Swap(dragged, other);
 }
 
 PzSwapFigures::Figure& PzSwapFigures::LetGo() {
@@ -113,47 +118,46 @@ void PzSwapFigures::OnDisable() {
   }
 }
 
-void PzSwapFigures::Swap(Figure& first, Figure& second) {
-  const Ref<Node> a = first.figure, b = second.figure;
+// The rules change at once; the figures then travel to where the rules say.
+void PzSwapFigures::Swap(int first, int second) {
+  const Ref<Node> a = figure[first].figure, b = figure[second].figure;
   const Vec3 endA = b->Position(), endB = a->Parent()->ToWorld(selectedFigurePos);
-  const Vec3 localA = a->Parent()->ToLocal(endA), localB = b->Parent()->ToLocal(endB);
   const Ref<Path> pathA = PathBetween(first, second), pathB = PathBetween(second, first);
+  board.Swap(first, second);
+  moving = {first, second};
+  figure[first].AddLayerOrder(addFirstFigureLayer);
+  figure[second].AddLayerOrder(addSecondFigureLayer);
+  BlockInputForMove();
   // A pair that content has given no paths goes straight.
-  Routine motion = pathA && pathB ? Pause(std::max(PlayOn(*pathA, a), PlayOn(*pathB, b)))
-                                  : Travel(a, endA, b, endB);
-  first.AddLayerOrder(addFirstFigureLayer);
-  second.AddLayerOrder(addSecondFigureLayer);
-  RunMove(std::move(motion), [=, this, &first, &second] {
-    for (const Ref<Path>& path : {pathA, pathB}) {
-      if (path) path->Pause();
-    }
-    a->SetLocalPosition(localA);
-    b->SetLocalPosition(localB);
-    first.AddLayerOrder(-addFirstFigureLayer);
-    second.AddLayerOrder(-addSecondFigureLayer);
-    std::swap(first.currentPosition, second.currentPosition);
-    StartEvents(onPathEnd);
-  });
+  const bool alongPaths = pathA && pathB;
+  const float seconds = alongPaths ? std::max(PlayOn(*pathA, a), PlayOn(*pathB, b))
+                                   : Distance(a->Position(), b->Position()) * swapSpeed;
+  MovePiece(a, endA, seconds, WayOf(a, alongPaths ? pathA : nullptr, seconds));
+  MovePiece(b, endB, seconds, WayOf(b, alongPaths ? pathB : nullptr, seconds));
 }
 
-Routine PzSwapFigures::Travel(Ref<Node> first, Vec3 firstEnd, Ref<Node> second, Vec3 secondEnd) {
-  const Vec3 firstStart = first->Position(), secondStart = second->Position();
-  return Animate(Distance(firstStart, secondStart) * swapSpeed, [=, this](float t) {
-    first->SetPosition(PointOnWay(firstStart, firstEnd, t));
-    second->SetPosition(PointOnWay(secondStart, secondEnd, t));
-  });
+core::Way PzSwapFigures::WayOf(const Ref<Node>& piece, const Ref<Path>& path, float seconds) const {
+  if (!path) {
+    const std::optional<float> bow =
+        swap == SwapType::BezierWithMiddlePoint ? std::optional(midPointDistance) : std::nullopt;
+    return core::Straight(piece, piece->Position(), bow);
+  }
+  const float start = path->time, length = path->ActiveSegment().Duration();
+  return [=](float share, Vec3) { path->Process(start + std::min(share * seconds, length)); };
 }
 
-Vec3 PzSwapFigures::PointOnWay(Vec3 start, Vec3 end, float t) const {
-  if (swap != SwapType::BezierWithMiddlePoint) return Lerp(start, end, t);
-  const Vec3 middle = start + Normalized(end - start) * midPointDistance;
-  return Lerp(Lerp(start, middle, t), Lerp(middle, end, t), t);
+void PzSwapFigures::EndMove() {
+  const auto [first, second] = std::exchange(moving, {kNone, kNone});
+  if (first == kNone) return;
+  figure[first].AddLayerOrder(-addFirstFigureLayer);
+  figure[second].AddLayerOrder(-addSecondFigureLayer);
+  StartEvents(onPathEnd);
 }
 
-Ref<Path> PzSwapFigures::PathBetween(const Figure& from, const Figure& to) const {
+Ref<Path> PzSwapFigures::PathBetween(int from, int to) const {
   if (swap != SwapType::Bezier) return nullptr;
   for (const Bezier& way : bezier) {
-    if (way.bezierStartPos == from.currentPosition && way.bezierEndPos == to.currentPosition) {
+    if (way.bezierStartPos == board.SlotOf(from) && way.bezierEndPos == board.SlotOf(to)) {
       return way.bezier;
     }
   }
@@ -161,7 +165,7 @@ Ref<Path> PzSwapFigures::PathBetween(const Figure& from, const Figure& to) const
 }
 
 void PzSwapFigures::WinCheck() {
-  if (figure.All(std::mem_fn(&Figure::IsCorrect))) Win();
+  if (board.IsSolved()) Win();
 }
 
 }  // namespace game::kit_swap_rotate

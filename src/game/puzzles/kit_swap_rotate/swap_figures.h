@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/puzzles/kit_swap_rotate/kit_puzzle.h"
+#include "game/puzzles/rules/swap_rules.h"
 
 namespace game::shell {
 class BezierCurveTransformAnimation;
@@ -15,13 +16,12 @@ class PzSwapFigures : public KitPuzzle {
 
   struct Figure {
     static void Describe(Type<Figure>& type);
-    bool IsCorrect() const;
     void AddLayerOrder(int amount) const;
 
     Ref<Node> figure;
     int correctPosition = 0;
     List<int> additionalCorrectPosition;
-    int currentPosition = 0;
+    int currentPosition = 0;  // where it stands at first
     List<PzEvent> onSelect, onDeselect;
   };
 
@@ -44,20 +44,22 @@ class PzSwapFigures : public KitPuzzle {
  private:
   static constexpr int kNone = -1;
 
+  void OnStart() override;
   void OnDisable() override;
   const PzEventSystem* FinishEvents() const override { return &onSkip; }
+  void EndMove() override;
   void WinCheck() override;
 
-  int GetFigureId(const Ref<Node>& object) const;
+  int GetFigureId(const Hit& hit) const;
   void Tap(int id);
   void ShowSelected(const Figure& chosen, bool selected);
   // Gives the dragged figure, no longer raised; `selectedFigurePos` is where it came from.
   Figure& LetGo();
 
-  void Swap(Figure& first, Figure& second);
-  Routine Travel(Ref<Node> first, Vec3 firstEnd, Ref<Node> second, Vec3 secondEnd);
-  Vec3 PointOnWay(Vec3 start, Vec3 end, float t) const;
-  Ref<shell::BezierCurveTransformAnimation> PathBetween(const Figure& from, const Figure& to) const;
+  void Swap(int first, int second);
+  core::Way WayOf(const Ref<Node>& piece, const Ref<shell::BezierCurveTransformAnimation>& path,
+                  float seconds) const;
+  Ref<shell::BezierCurveTransformAnimation> PathBetween(int from, int to) const;
 
   bool scaleOnSelect = false;
   float timeToScale = 0;
@@ -73,6 +75,8 @@ class PzSwapFigures : public KitPuzzle {
   PzEventSystem onClick, onSkip;
   List<PzEvent> onPathStart, onPathEnd;
 
+  rules::SwapRules board;
+  std::pair<int, int> moving{kNone, kNone};  // the figures of the move under way
   int selectedFigureId = kNone;
   Vec3 selectedFigurePos;         // local
   std::map<int, Vec3> ownScales;  // by figure, from before it was first selected

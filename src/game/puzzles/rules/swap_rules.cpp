@@ -1,0 +1,43 @@
+#include "game/puzzles/rules/swap_rules.h"
+
+#include <stdexcept>
+
+namespace game::rules {
+
+SwapRules::SwapRules(List<int> startSlots, List<List<int>> accepted)
+    : slotOf(std::move(startSlots)), accepted(std::move(accepted)) {
+  if (slotOf.Count() != this->accepted.Count()) {
+    throw std::invalid_argument("every piece needs the slots that it accepts");
+  }
+}
+
+List<List<int>> SwapRules::OwnSlots(const List<int>& home) {
+  List<List<int>> accepted;
+  for (const int slot : home) accepted.Add({slot});
+  return accepted;
+}
+
+List<List<int>> SwapRules::SlotsOfKind(const List<int>& kindOfPiece, const List<int>& kindOfSlot) {
+  List<List<int>> accepted(kindOfPiece.size());
+  for (int piece = 0; piece < kindOfPiece.Count(); ++piece) {
+    for (int slot = 0; slot < kindOfSlot.Count(); ++slot) {
+      if (kindOfSlot[slot] == kindOfPiece[piece]) accepted[piece].Add(slot);
+    }
+  }
+  return accepted;
+}
+
+bool SwapRules::IsSolved() const {
+  for (int piece = 0; piece < Count(); ++piece) {
+    if (!IsInPlace(piece)) return false;
+  }
+  return true;
+}
+
+bool SwapRules::Swap(int first, int second) {
+  if (first == second || !slotOf.HasIndex(first) || !slotOf.HasIndex(second)) return false;
+  std::swap(slotOf[first], slotOf[second]);
+  return true;
+}
+
+}  // namespace game::rules
