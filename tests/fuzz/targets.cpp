@@ -78,7 +78,15 @@ void StoredValues(const std::string& bytes) {
     for (const std::string& line : Split(bytes, '\n')) {
       const std::string key = line.substr(0, line.find(' '));
       const std::string value(Trim(std::string_view(line).substr(key.size())));
-      ParseInt(value) ? save.SetInt(key, *ParseInt(value)) : save.SetString(key, value);
+      // As the save reads them: integers of any width, clamped to what the field holds.
+      const std::optional<std::int64_t> integer = ParseInt64(value);
+      if (!integer) {
+        save.SetString(key, value);
+      } else {
+        save.SetInt(
+            key, static_cast<int>(std::clamp<std::int64_t>(
+                     *integer, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+      }
     }
   });
 }

@@ -1,5 +1,7 @@
 // The desktop's web client and pack downloads, on their own threads against a real server.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <zip.h>
 
 #include "app/start.h"
 #include "engine/content/delivery.h"
@@ -27,6 +29,21 @@ std::string Noise(int size) {
   std::string bytes(size, ' ');
   for (char& byte : bytes) byte = char(random.Below(256));
   return bytes;
+}
+
+// A zip in which each entry is a symbolic link to the path that it holds.
+void WriteLinks(const fs::path& path, const std::map<std::string, std::string>& links) {
+  zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  ASSERT_TRUE(zip);
+  for (const auto& [name, target] : links) {
+    zip_source_t* source = zip_source_buffer(zip, target.data(), target.size(), 0);
+    const zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX,
+                                               zip_uint32_t(S_IFLNK | 0777) << 16),
+              0);
+  }
+  ASSERT_EQ(zip_close(zip), 0);
 }
 
 class DownloadTest : public testing::Test {
@@ -141,20 +158,39 @@ TEST_F(DownloadTest, ABadAnswerFailsAndLeavesNothingBehind) {
   EXPECT_TRUE(Download());
 }
 
-TEST_F(DownloadTest, NoPathMayLeaveTheRoot) {
-  ASSERT_TRUE(WriteZip(In("evil.zip"), {{"../evil.txt", "x"}}));
-  const std::string evil = *scratch.Read("evil.zip");
-  pack.size = std::ssize(evil);
-  pack.sha256 = Sha256().Add(evil).Finish();
-  scratch.Write("slim/catalogue.json", WriteCatalogue({pack}));
+TEST_F(DownloadTest, APackThatLeadsOutOfItsFolderIsRefused) {
+  ASSERT_TRUE(WriteZip(In("escaping.zip"), {{"../evil.txt", "x"}}));
+  WriteLinks(In("linked.zip"),
+             {{"cellar/room.items.json", "../../save.db"}, {"cellar/map.txt", "x"}});
   server.Put(kCatalogueFile, {"", 404});
-  server.Put(pack.FileName(), {evil});
-  Launch();
-  EXPECT_THAT(Download().Error(), HasSubstr("leaves"));
-  EXPECT_TRUE(NothingIsLeft());
+  for (const auto& [zipFile, reason] : {std::pair("escaping.zip", "leaves the content's root"),
+                                        std::pair("linked.zip", "no plain file or folder")}) {
+    const std::string evil = *scratch.Read(zipFile);
+    pack.size = std::ssize(evil);
+    pack.sha256 = Sha256().Add(evil).Finish();
+    scratch.Write("slim/catalogue.json", WriteCatalogue({pack}));
+    server.Put(pack.FileName(), {evil});
+    Launch();
+    EXPECT_THAT(Download().Error(), HasSubstr(reason));
+    EXPECT_TRUE(NothingIsLeft()) << zipFile;
+  }
 
   pack.name = "../save";
   EXPECT_FALSE(ParseCatalogue(WriteCatalogue({pack})));
+}
+
+TEST_F(DownloadTest, ContentThatCannotBeReadIsLoggedByName) {
+  fs::create_symlink("map.txt", In("full/cellar/linked.txt"));
+  List<std::string> errors;
+  const LogListener listener([&](LogLevel level, std::string_view text) {
+    if (level >= LogLevel::Error) errors.emplace_back(text);
+  });
+  MountedFiles files;
+  ASSERT_TRUE(files.Mount(In("full")));
+  EXPECT_FALSE(files.ListFiles("cellar").Contains("cellar/linked.txt"));
+  EXPECT_FALSE(files.Read("cellar/linked.txt"));
+  EXPECT_FALSE(files.Read("cellar/absent.txt"));
+  EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("cellar/linked.txt: symlinks are forbidden")));
 }
 
 TEST_F(DownloadTest, SurvivesTheFailureOfEachWrite) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -73,6 +74,36 @@ class FailingWrite {
   static inline int left = 0;
 };
 
+// Makes SQLite find a folder that can be read and not written, for as long as it lives.
+class UnwritableFolder {
+ public:
+  explicit UnwritableFolder(const std::filesystem::path& folder) {
+    root = folder.string();
+    vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&Open));
+  }
+  ~UnwritableFolder() { vfs->xSetSystemCall(vfs, nullptr, nullptr); }
+
+ private:
+  static int Open(const char* path, int flags, int mode) {
+    const bool writes = flags & (O_WRONLY | O_RDWR | O_CREAT);
+    if (writes && std::string_view(path).starts_with(root)) return errno = EACCES, -1;
+    return open(path, flags, mode);
+  }
+
+  sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  static inline std::string root;
+};
+
+// What the folder holds, by name.
+std::map<std::string, std::string> Contents(const DataFolder& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Root())) {
+    const std::string name = entry.path().filename();
+    files[name] = folder.Read(name).value_or("");
+  }
+  return files;
+}
+
 TEST_F(SaveTest, CommittedValuesComeBackWithTheirKinds) {
   const StoredSettings::Values kept = {{"int", -7},
                                        {"float", 0.1f},
@@ -110,6 +141,83 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
   EXPECT_TRUE(folder.Read("save.db.damaged-1") == damaged[0]);
   EXPECT_TRUE(folder.Read("save.db.damaged-2") == damaged[1]);
   EXPECT_EQ(WholeFrameOnDisk(), 2);
+}
+
+TEST_F(SaveTest, IntegersWiderThanTheFieldReadAsTheNearestThatFits) {
+  {
+    SqliteSettings save(file);
+    save.SetInt("created", 1);
+    save.Commit();
+  }
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "INSERT INTO settings VALUES ('previousScore', 4294967295), "
+                         "('low', -4294967296), ('edge', 2147483647), ('small', -5)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+  const SqliteSettings save(file);
+  EXPECT_EQ(save.GetInt("previousScore"), std::numeric_limits<int>::max());
+  EXPECT_EQ(save.GetInt("low"), std::numeric_limits<int>::min());
+  EXPECT_EQ(save.GetInt("edge"), std::numeric_limits<int>::max());
+  EXPECT_EQ(save.GetInt("small"), -5);
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeWrittenIsReadAndLeftAsItIs) {
+  {
+    SqliteSettings save(file);
+    SaveFrame(save, 3);
+  }
+  const auto before = Contents(folder);
+  std::optional<SqliteSettings> save;
+  {
+    const UnwritableFolder unwritable(folder.Root());
+    save.emplace(file);
+    EXPECT_EQ(save->GetInt("frame"), 3);
+    SaveFrame(*save, 4);
+    SaveFrame(*save, 5);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_EQ(Contents(folder), before);
+  }
+  // Once the folder may be written again, saving catches up.
+  save->Commit();
+  save.reset();
+  EXPECT_EQ(WholeFrameOnDisk(), 5);
+}
+
+TEST_F(SaveTest, AReadOnlySaveChangesNothingOnTheDisk) {
+  {
+    SqliteSettings save(file);
+    SaveFrame(save, 1);
+  }
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    // Killed with its last frames in the log beside the database.
+    SqliteSettings save(file);
+    SaveFrame(save, 2);
+    kill(getpid(), SIGKILL);
+  }
+  waitpid(game, nullptr, 0);
+  const auto before = Contents(folder);
+  ASSERT_TRUE(before.contains("save.db-wal"));
+  {
+    SqliteSettings save(file, platform::Access::ReadOnly);
+    EXPECT_EQ(save.GetInt("frame"), 2);
+    SaveFrame(save, 3);
+    EXPECT_EQ(save.GetInt("frame"), 3);
+  }
+  EXPECT_EQ(Contents(folder), before);
+
+  folder.Write(SqliteSettings::kFile, std::string(500, 'x'));
+  const auto damaged = Contents(folder);
+  {
+    const SqliteSettings save(file, platform::Access::ReadOnly);
+    EXPECT_TRUE(save.All().empty());
+  }
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("damaged")));
+  EXPECT_EQ(Contents(folder), damaged);
 }
 
 TEST_F(SaveTest, SurvivesTheFailureOfEachWriteAndCatchesUp) {

@@ -59,7 +59,9 @@ int PlayAtRandom(const PlayerOptions& options, MonkeyOrder order) {
   return !walk;
 }
 
-int ReportProgress(const PlayerOptions& options) {
+// A check changes nothing of what it checks.
+int ReportProgress(PlayerOptions options) {
+  options.readOnly = true;
   Player player(options);
   const Result<SaveProgress> progress = CheckSave(player);
   fmt::print("{}\n",

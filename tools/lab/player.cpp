@@ -28,7 +28,7 @@ Player::Player(const PlayerOptions& options)
   host.Provide<ContentFiles, platform::MountedFiles>();
   if (options.contentFolders.empty()) Mount(app::SourceFolder() + "/content");
   for (const std::string& folder : options.contentFolders) Mount(folder);
-  platform::ProvideHeadless(host, {options.dataFolder});
+  platform::ProvideHeadless(host, {options.dataFolder, options.readOnly});
   for (const auto& observe : Words().observers) observe(*this);
 }
 

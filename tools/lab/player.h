@@ -12,6 +12,7 @@ using namespace engine;
 struct PlayerOptions {
   List<std::string> contentFolders;  // later ones hide earlier ones; empty: the game's own
   std::string dataFolder;            // empty: a fresh save that vanishes afterwards
+  bool readOnly = false;             // the data folder stays as it is, and nothing is fetched
 };
 
 // Plays the real game without a window, through the same input path as a finger.

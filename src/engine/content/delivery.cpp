@@ -25,7 +25,7 @@ Request<List<ContentItem>> Delivery::Fetch(const Labels& labels, MergeMode mode)
   Obtain(labels, [=, this](const Result<>& obtained) {
     if (!obtained) return reply.Fail(obtained.Error());
     const Result<List<ContentItem>> items = index->Find(labels, mode);
-    if (!items) LogError("{}", items.Error());
+    if (!items && reported.insert(items.Error()).second) LogError("{}", items.Error());
     reply.Send(items);
   });
   return request;
@@ -77,6 +77,7 @@ void Delivery::InstallInTurn(List<ContentPack> missing, Continuation next) {
       return next(installed);
     }
     index->Invalidate();
+    reported.clear();
     InstallInTurn(missing, next);
   });
 }

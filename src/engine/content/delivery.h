@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/content/assets.h"
@@ -87,6 +88,9 @@ class Delivery : public Object {
   List<Instance> instances;
   List<std::string> released;
   bool nodeReleased = false;
+  // Why lookups failed, each logged once: a broken list stays broken until new content arrives,
+  // however often a loader asks for it.
+  std::set<std::string> reported;
 };
 
 // The running World's delivery.

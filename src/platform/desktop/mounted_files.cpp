@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/log.h"
+
 namespace platform {
 namespace {
 
 using engine::List;
+using engine::LogError;
 
 std::string LastError() { return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()); }
 
@@ -19,23 +22,35 @@ engine::Result<> MountAt(const std::string& folderOrPack, Place place) {
   return engine::Failure{folderOrPack + ": " + LastError()};
 }
 
-void Gather(const std::string& folder, List<std::string>& files, const std::atomic<bool>& dropped) {
+void Gather(const std::string& folder, Listing& listing, const std::atomic<bool>& dropped) {
   const std::unique_ptr<char*, decltype(&PHYSFS_freeList)> names(
       PHYSFS_enumerateFiles(folder.c_str()), &PHYSFS_freeList);
   for (char** name = names.get(); name && *name && !dropped; ++name) {
     const std::string path = folder.empty() ? *name : folder + "/" + *name;
     PHYSFS_Stat entry;
-    if (!PHYSFS_stat(path.c_str(), &entry)) continue;
-    if (entry.filetype == PHYSFS_FILETYPE_DIRECTORY) Gather(path, files, dropped);
-    if (entry.filetype == PHYSFS_FILETYPE_REGULAR) files.Add(path);
+    if (!PHYSFS_stat(path.c_str(), &entry)) {
+      listing.unreadable.Add(path + ": " + LastError());
+    } else if (entry.filetype == PHYSFS_FILETYPE_DIRECTORY) {
+      Gather(path, listing, dropped);
+    } else if (entry.filetype == PHYSFS_FILETYPE_REGULAR) {
+      listing.files.Add(path);
+    } else {
+      listing.unreadable.Add(path + ": it is no plain file or folder");
+    }
   }
 }
 
-List<std::string> Listed(const std::string& folder, const std::atomic<bool>& dropped) {
-  List<std::string> files;
-  Gather(folder, files, dropped);
-  std::sort(files.begin(), files.end());
-  return files;
+Listing Listed(const std::string& folder, const std::atomic<bool>& dropped) {
+  Listing listing;
+  Gather(folder, listing, dropped);
+  std::sort(listing.files.begin(), listing.files.end());
+  return listing;
+}
+
+// Logged by the caller's thread, as the listing ahead has its own.
+List<std::string> Reported(Listing listing) {
+  for (const std::string& reason : listing.unreadable) LogError("Cannot read {}", reason);
+  return std::move(listing.files);
 }
 
 }  // namespace
@@ -84,18 +99,29 @@ void MountedFiles::DropListingAhead() {
 std::optional<std::string> MountedFiles::Read(const std::string& path) const {
   const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(path.c_str()),
                                                                    &PHYSFS_close);
-  if (!file) return std::nullopt;
+  if (!file) {
+    // Asking for a file that may be absent is usual; one that is there and unreadable is not.
+    const PHYSFS_ErrorCode code = PHYSFS_getLastErrorCode();
+    const bool isNoFile = code == PHYSFS_ERR_NOT_FOUND || code == PHYSFS_ERR_BAD_FILENAME ||
+                          code == PHYSFS_ERR_NOT_A_FILE;
+    if (!isNoFile) LogError("Cannot read {}: {}", path, PHYSFS_getErrorByCode(code));
+    return std::nullopt;
+  }
   std::string bytes;
   char block[16384];
   PHYSFS_sint64 count = 0;
   while ((count = PHYSFS_readBytes(file.get(), block, sizeof block)) > 0)
     bytes.append(block, count);
-  return count < 0 ? std::nullopt : std::optional(std::move(bytes));
+  if (count < 0) {
+    LogError("Cannot read {}: {}", path, LastError());
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 List<std::string> MountedFiles::ListFiles(const std::string& folder) const {
-  if (folder.empty() && listingAhead.valid()) return listingAhead.get();
-  return Listed(folder, std::atomic<bool>(false));
+  if (folder.empty() && listingAhead.valid()) return Reported(listingAhead.get());
+  return Reported(Listed(folder, std::atomic<bool>(false)));
 }
 
 }  // namespace platform

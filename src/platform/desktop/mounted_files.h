@@ -8,6 +8,12 @@
 
 namespace platform {
 
+// What a walk through the mounted files found: the files, and what could not be read, with why.
+struct Listing {
+  engine::List<std::string> files;
+  engine::List<std::string> unreadable;
+};
+
 // Content from folders and zip packs, laid over one another. There is one at a time.
 class MountedFiles : public engine::ContentFiles {
  public:
@@ -32,7 +38,7 @@ class MountedFiles : public engine::ContentFiles {
   void ListAhead();
   void DropListingAhead();
 
-  mutable std::future<engine::List<std::string>> listingAhead;
+  mutable std::future<Listing> listingAhead;
   std::atomic<bool> listingDropped = false;
 };
 

@@ -16,12 +16,13 @@ namespace {
 using namespace engine;
 
 void ProvideStorage(Host& host, const HeadlessOptions& options, Switchboard& switchboard) {
-  auto& folder = host.Provide<DataFiles, DataFolder>(options.dataFolder);
+  const Access access = options.readOnly ? Access::ReadOnly : Access::ReadWrite;
+  auto& folder = host.Provide<DataFiles, DataFolder>(options.dataFolder, access);
   folder.injectFault = [&] { return switchboard.ConductOf(Service::Disk) == Conduct::Fails; };
   if (options.dataFolder.empty()) {
     host.Provide<StoredSettings>();
   } else {
-    host.Provide<StoredSettings, SqliteSettings>(folder.Root() / SqliteSettings::kFile);
+    host.Provide<StoredSettings, SqliteSettings>(folder.Root() / SqliteSettings::kFile, access);
   }
 }
 
@@ -29,7 +30,14 @@ void ProvideStorage(Host& host, const HeadlessOptions& options, Switchboard& swi
 
 void ProvideHeadless(Host& host, const HeadlessOptions& options) {
   ProvideStorage(host, options, host.Provide<Switchboard>(host));
-  std::string& probe = host.Provide<Configuration>(LoadConfiguration(host)).connectivityProbe;
+  Configuration& configuration = host.Provide<Configuration>(LoadConfiguration(host));
+  // A check of a saved game reaches for nothing that the data folder's configuration names.
+  if (options.readOnly) {
+    configuration.remoteSettings.clear();
+    configuration.contentCatalogue.clear();
+    configuration.connectivityProbe.clear();
+  }
+  std::string& probe = configuration.connectivityProbe;
   if (probe.empty()) probe = ScriptedNetwork::kProbe;
   host.Provide<Calendar, ScriptedCalendar>(host);
   host.Provide<FontFiles, InstalledFonts>();

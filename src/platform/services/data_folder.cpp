@@ -39,6 +39,10 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 
 DataFolder::Draft::Draft(const DataFolder& folder, fs::path target)
     : folder(folder), target(std::move(target)), path(this->target.string() + kDraftEnding) {
+  if (folder.IsReadOnly()) {
+    openError = EROFS;
+    return;
+  }
   std::error_code ignored;  // opening the file fails in that case too
   fs::create_directories(path.parent_path(), ignored);
   descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -78,10 +82,12 @@ Failure DataFolder::Draft::LastError() const {
   return {fmt::format("{}: {}", target.string(), reason)};
 }
 
-DataFolder::DataFolder(fs::path path)
-    : root(path.empty() ? MakeTemporaryFolder() : fs::absolute(path)), temporary(path.empty()) {
+DataFolder::DataFolder(fs::path path, Access access)
+    : root(path.empty() ? MakeTemporaryFolder() : fs::absolute(path)),
+      access(access),
+      temporary(path.empty()) {
   Claim();
-  RemoveLeftDrafts();
+  if (!IsReadOnly()) RemoveLeftDrafts();
 }
 
 DataFolder::~DataFolder() {
@@ -93,7 +99,7 @@ DataFolder::~DataFolder() {
 // The lock is on the folder itself, so it needs no free space, and it ends with the process.
 void DataFolder::Claim() {
   std::error_code error;
-  fs::create_directories(root, error);
+  if (!IsReadOnly()) fs::create_directories(root, error);
   lock = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock < 0) {
     const std::string reason = error ? error.message() : std::strerror(errno);

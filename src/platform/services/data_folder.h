@@ -9,6 +9,9 @@ namespace platform {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
+// Whether the game's files may change. A check of a save opens them read-only.
+enum class Access { ReadWrite, ReadOnly };
+
 // The folder that holds the save and everything else that the game keeps.
 class DataFolder : public engine::DataFiles {
  public:
@@ -36,8 +39,9 @@ class DataFolder : public engine::DataFiles {
   };
 
   // Makes the folder and claims it; throws if another game has. An empty path stands for a
-  // temporary folder, which vanishes with this object.
-  explicit DataFolder(std::filesystem::path path);
+  // temporary folder, which vanishes with this object. Read-only, the folder must be there, and
+  // every write and draft fails.
+  explicit DataFolder(std::filesystem::path path, Access access = Access::ReadWrite);
   DataFolder(const DataFolder&) = delete;
   ~DataFolder() override;
 
@@ -46,6 +50,7 @@ class DataFolder : public engine::DataFiles {
   engine::Result<> Write(const std::string& path, std::string_view bytes) override;
 
   const std::filesystem::path& Root() const { return root; }
+  bool IsReadOnly() const { return access == Access::ReadOnly; }
 
   // Asked before each write, flush and rename; true makes that one fail as on a full disk.
   std::function<bool()> injectFault;
@@ -55,6 +60,7 @@ class DataFolder : public engine::DataFiles {
   void RemoveLeftDrafts() const;
 
   std::filesystem::path root;
+  Access access;
   bool temporary;
   int lock = -1;
 };

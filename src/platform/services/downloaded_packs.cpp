@@ -64,7 +64,7 @@ void DownloadedPacks::Open() {
     const Result<> adopted = shipped ? AdoptCatalogue(*shipped) : Done();
     if (!adopted) LogError("{}: {}", kCatalogueFile, adopted.Error());
   }
-  if (catalogue) RemoveUnlisted();
+  if (catalogue && !host.Get<DataFolder>().IsReadOnly()) RemoveUnlisted();
   RefreshCatalogue();
 }
 
@@ -152,7 +152,7 @@ Result<> DownloadedPacks::Mount(const ContentPack& pack) {
       whole ? host.Get<MountedFiles>().MountBeneath(file) : Failure{"the pack is not on the disk"};
   if (outcome) {
     mounted[pack.name] = file;
-  } else {
+  } else if (!host.Get<DataFolder>().IsReadOnly()) {
     fs::remove(file, error);
   }
   return outcome;
@@ -161,6 +161,7 @@ Result<> DownloadedPacks::Mount(const ContentPack& pack) {
 Result<> DownloadedPacks::RemoveAll() {
   std::erase_if(downloads, [](const auto& entry) { return entry.second.expired(); });
   if (!downloads.empty()) return Failure{"a download is under way"};
+  if (host.Get<DataFolder>().IsReadOnly()) return Failure{"the data folder is only read"};
   for (const auto& [name, file] : std::exchange(mounted, {}))
     host.Get<MountedFiles>().Unmount(file);
   std::error_code error;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "engine/host/content_files.h"
@@ -31,6 +32,16 @@ bool IsSound(const ContentPack& pack) {
          std::all_of(pack.name.begin(), pack.name.end(), isNameLetter) && pack.size > 0 &&
          pack.size <= kLargestPack && pack.sha256.size() == kDigestLength &&
          pack.sha256.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// A link or a device in a pack would lead out of it, or at least make its room unreadable.
+bool IsFileOrFolder(zip_t* zip, zip_uint64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(zip, index, 0, &system, &attributes) != 0) return false;
+  if (system != ZIP_OPSYS_UNIX) return true;  // other systems' attributes hold no kind of file
+  const mode_t kind = (attributes >> 16) & S_IFMT;
+  return kind == 0 || kind == S_IFREG || kind == S_IFDIR;
 }
 
 bool AddEntry(zip_t* zip, const std::string& path, const std::string& bytes) {
@@ -80,6 +91,9 @@ Result<> CheckZip(const std::filesystem::path& path) {
     std::string_view name = entry.name;
     if (name.ends_with('/')) name.remove_suffix(1);
     if (!StaysBelowRoot(name)) return Failure{"a path in the pack leaves the content's root"};
+    if (!IsFileOrFolder(zip.get(), index)) {
+      return Failure{fmt::format("\"{}\" in the pack is no plain file or folder", entry.name)};
+    }
     if (entry.size > room) return Failure{"the pack unpacks to too much"};
     room -= entry.size;
   }

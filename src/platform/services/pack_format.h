@@ -20,7 +20,8 @@ std::string WriteCatalogue(const engine::List<engine::ContentPack>& packs);
 // The same files, by path, always give the same bytes.
 engine::Result<> WriteZip(const std::filesystem::path& zip,
                           const std::map<std::string, std::string>& files);
-// Whether it is a sound archive of a sane size, with every path below its root.
+// Whether it is a sound archive of a sane size, holding only plain files and folders, with every
+// path below its root.
 engine::Result<> CheckZip(const std::filesystem::path& zip);
 
 class Sha256 {

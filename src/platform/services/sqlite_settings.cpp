@@ -1,7 +1,10 @@
 #include "platform/services/sqlite_settings.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -56,7 +59,12 @@ class Statement {
 
   StoredSettings::Value ValueAt(int column) const {
     const int type = sqlite3_column_type(statement, column);
-    if (type == SQLITE_INTEGER) return sqlite3_column_int(statement, column);
+    // Another program may have stored a wider integer; it reads as the nearest that fits.
+    if (type == SQLITE_INTEGER) {
+      return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(statement, column),
+                                                        std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max()));
+    }
     if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(statement, column));
     // SQLite stores not-a-number as null.
     if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
@@ -85,15 +93,48 @@ void FoldLogOnClose(sqlite3* database, bool fold) {
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(!fold), nullptr);
 }
 
+// The files that make up a save: the database, and what a game that was killed left beside it.
+constexpr std::array<const char*, 3> kEndings = {"", "-wal", "-journal"};
+
+// A folder of its own in the temporary files, removed with all that is in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = fs::temp_directory_path() / "latchkey-save-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw SqliteError{SQLITE_CANTOPEN, "no room for a copy"};
+    path = pattern;
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+
+  fs::path path;
+};
+
 }  // namespace
 
-SqliteSettings::SqliteSettings(fs::path path)
-    : file(std::move(path)), database(nullptr, &sqlite3_close) {
+SqliteSettings::SqliteSettings(fs::path path, Access access)
+    : file(std::move(path)), access(access), database(nullptr, &sqlite3_close) {
   if (!fs::exists(file)) return;
   try {
-    Open();
-    Load();
-    FoldLogOnClose(database.get(), true);
+    if (access == Access::ReadOnly) {
+      LoadCopy();
+      return;
+    }
+    try {
+      Open(file);
+      Load();
+      FoldLogOnClose(database.get(), true);
+    } catch (const SqliteError& error) {
+      if (error.IsDamage()) throw;
+      // Its folder may be one that can be read and not written.
+      database.reset();
+      LoadCopy();
+      Log("The save {} cannot be opened for writing ({}), and was read from a copy", file.string(),
+          error.reason);
+    }
   } catch (const SqliteError& error) {
     if (!error.IsDamage()) {
       throw Fault(fmt::format("Cannot read the save {}: {}", file.string(), error.reason));
@@ -102,9 +143,25 @@ SqliteSettings::SqliteSettings(fs::path path)
   }
 }
 
-void SqliteSettings::Open() {
+// Reading a save in WAL mode takes a lock that needs the file open for writing, so a save that
+// may not be written is read from a copy. The copy goes as soon as it is read.
+void SqliteSettings::LoadCopy() {
+  const ScratchFolder scratch;
+  const fs::path copy = scratch.path / file.filename();
+  for (const std::string ending : kEndings) {
+    std::error_code error;
+    if (!fs::exists(file.string() + ending)) continue;
+    fs::copy_file(file.string() + ending, copy.string() + ending, error);
+    if (error) throw SqliteError{SQLITE_CANTOPEN, "cannot copy it: " + error.message()};
+  }
+  Open(copy);
+  Load();
+  database.reset();
+}
+
+void SqliteSettings::Open(const fs::path& path) {
   sqlite3* opened = nullptr;
-  const int code = sqlite3_open(file.c_str(), &opened);
+  const int code = sqlite3_open(path.c_str(), &opened);
   database.reset(opened);
   Checked(opened, code);
   FoldLogOnClose(opened, false);
@@ -123,19 +180,28 @@ void SqliteSettings::Load() {
 void SqliteSettings::SetAside(const std::string& reason) {
   database.reset();
   values.clear();
+  if (access == Access::ReadOnly) return LogError("The save is damaged ({})", reason);
   std::string aside;
   for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
     aside = fmt::format("{}.damaged-{}", file.string(), number);
   }
+  std::error_code error;
+  // The database last, so that a file without its log is never taken for the whole save.
   for (const std::string ending : {"-wal", "-journal", ""}) {
-    if (fs::exists(file.string() + ending)) fs::rename(file.string() + ending, aside + ending);
+    if (!error && fs::exists(file.string() + ending))
+      fs::rename(file.string() + ending, aside + ending, error);
+  }
+  if (error) {
+    return LogError("The save is damaged ({}), and cannot be set aside ({}). A new one begins.",
+                    reason, error.message());
   }
   LogError("The save is damaged ({}). It is kept as {}, and a new one begins.", reason, aside);
 }
 
 Result<> SqliteSettings::Write(const Changes& changes) {
+  if (access == Access::ReadOnly) return Done();
   try {
-    if (!database) Open();
+    if (!database) Open(file);
     Apply(changes);
     FoldLogOnClose(database.get(), true);
     return Done();

@@ -1,8 +1,12 @@
+#include <fstream>
+
 #include "engine/host/stored_settings.h"
 #include "game/level/progress/level_manager.h"
 #include "game/level/progress/level_order.h"
 #include "game/level/progress/version_controller.h"
+#include "game/shell/hub/ui_manager.h"
 #include "support/game_test.h"
+#include "support/temporary_folder.h"
 
 namespace tests {
 namespace {
@@ -129,6 +133,26 @@ TEST_F(ProgressTest, AMissingHolderLeavesNoReactionDeaf) {
   loader.holders.RemoveAt(0);
   EXPECT_EQ(TakeErrors().Count(), 1);
   WALK("call Reactions InvokeReaction chime\n frames 2\n expect active Lamp");
+}
+
+TEST_F(ProgressTest, ABrokenNextRoomIsTriedAgainAsOneThatCannotBeHad) {
+  const TemporaryFolder overlay;
+  std::filesystem::create_directories(overlay.Path() / "rooms");
+  std::ofstream(overlay.Path() / "rooms/test_2.items.json") << R"({"labels": "Test_2", "items": [)";
+  player.Mount(overlay.Path());
+  WALK("store FirstEntryWentToGameplay yes\n store LevelStateCell_TTest_1 Completed");
+  const auto noInternet = [] {
+    return game::shell::UIManager::instance->IsOpen(game::shell::DialogIDs::NoInternetLevelDialog);
+  };
+  EXPECT_TRUE(player.WaitUntil(noInternet, 2));
+  player.Wait(30);
+  const List<std::string>& log = player.history["log"];
+  const auto attempts = std::count_if(log.begin(), log.end(), [](const std::string& line) {
+    return Contains(line, "loading.. failed show dialog");
+  });
+  EXPECT_GE(attempts, 6);
+  EXPECT_LE(attempts, 8);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("rooms/test_2.items.json: line 1")));
 }
 
 TEST_F(ProgressTest, TheStartVersionIsWrittenOnceAndMayBeUnreadable) {

@@ -2,6 +2,7 @@
 #include "game/services/notifications/emojis.h"
 #include "game/services/notifications/notification_so.h"
 #include "game/services/services_test.h"
+#include "game/shell/hub/ui_manager.h"
 #include "platform/headless/scripted_calendar.h"
 
 namespace tests {
@@ -90,6 +91,40 @@ TEST_F(NotificationsTest, ATappedPayloadPaysEachOfItsTagsOnce) {
   WALK("pause\nresume\nwait 1\nexpect not dialog RewardDialog\nexpect dialog MainMenu");
   EXPECT_EQ(Wallet().coinsBalance, coins + 100);
   EXPECT_EQ(Wallet().hintsBalance, hints + 2);
+}
+
+TEST_F(NotificationsTest, ATagThatRemovingAnotherWouldFormPaysNothing) {
+  const struct {
+    const char* payload;
+    int rewards;
+  } cases[] = {
+      {"free_coins_nfree_coins_notif_1otif_1", 1},
+      {"free_cofree_coins_nfree_coins_notif_1otif_1ins_notif_1", 1},
+      {"churn_nchurn_notif_1otif_1", 1},
+      {"free_hints_nomotivation_notif_1tif_1", 1},
+      {"motivation_notif_1free_coins_notif_1", 2},
+  };
+  WALK("until dialog MainMenu");
+  const auto rewardDialog = [] {
+    return game::shell::UIManager::instance->IsOpen(game::shell::DialogIDs::RewardDialog);
+  };
+  const auto grants = [&] {
+    const List<std::string>& log = player.history["log"];
+    return std::count_if(log.begin(), log.end(), [](const std::string& line) {
+      return Contains(line, "ECONOMY MANAGER REWARD ITEM");
+    });
+  };
+  for (const auto& each : cases) {
+    const auto before = grants();
+    WALK(fmt::format("pause\nnotification {}\nresume", each.payload));
+    // Each closed reward dialog lets the next tag pay.
+    for (int dialogs = 0; dialogs < 5 && player.WaitUntil(rewardDialog, 3); ++dialogs) {
+      player.Wait(0.5f);
+      player.Back();
+      player.Wait(1);
+    }
+    EXPECT_EQ(grants() - before, each.rewards) << each.payload;
+  }
 }
 
 TEST_F(NotificationsTest, EmojiTypesMatchTheirResource) {

@@ -1,5 +1,7 @@
 #include "engine/host/data_files.h"
+#include "game/economy/items/purchasable_item.h"
 #include "game/economy/items/rewardable_item.h"
+#include "game/economy/wallet/economy_manager.h"
 #include "game/level/progress/level_order.h"
 #include "game/services/promotion/cross_promo.h"
 #include "game/services/promotion/game_details.h"
@@ -79,6 +81,43 @@ TEST_F(RemoteSettingsTest, HostileSettingsLeaveARoomToPlayAndItsRewardToEarn) {
           restart
           until error holds no reward)");
   EXPECT_EQ(Balances(), "37 8 9");
+}
+
+TEST_F(RemoteSettingsTest, APriceOrAnAmountBelowNothingIsRefused) {
+  Save().SetString("LocalUserInventory", kWallet);
+  Publish(R"({"hints_pack_1": {"priceInCoins": -1000}, "hints_pack_2": {"amount": -3},
+              "level_finished_reward": {"rewards": [{"itemType": 0, "amount": -50}]},
+              "hints_pack_3": {"priceInCoins": 0}})");
+  WALK(R"(until error "hints_1 keeps its values, as its JSON holds a negative price or amount"
+          until error "hints_2 keeps its values, as its JSON holds a negative price or amount"
+          until error "level_finished_reward keeps its values, as its JSON holds a negative amount"
+          until dialog MainMenu)");
+  using game::economy::PurchasableItem;
+  const auto pack = LoadAsset<PurchasableItem>("economy/items.json:hints_1");
+  EXPECT_EQ(pack->priceInCoins, 100);
+  EXPECT_EQ(LoadAsset<PurchasableItem>("economy/items.json:hints_2")->amount, 3);
+  EXPECT_EQ(LoadAsset<PurchasableItem>("economy/items.json:hints_3")->priceInCoins, 0);
+  EXPECT_EQ(LevelReward()->rewards.front().amount, 30);
+  EXPECT_FALSE(game::economy::EconomyManager::instance->PurchaseItem(pack));
+  EXPECT_EQ(Balances(), "7 8 9");
+}
+
+TEST_F(RemoteSettingsTest, AFailedFetchSaysWhyOnce) {
+  const auto reasons = [&] {
+    return std::count_if(
+        player.history["log"].begin(), player.history["log"].end(),
+        [](const std::string& line) { return Contains(line, "Cannot fetch the remote settings"); });
+  };
+  WALK(R"(configure remoteSettings https://remote.test/absent.json
+          until dialog MainMenu
+          wait 10
+          expect log "Cannot fetch the remote settings: no such server")");
+  EXPECT_EQ(reasons(), 1);
+  WALK(R"(restart
+          service RemoteFetch Fails
+          until dialog MainMenu
+          wait 2)");
+  EXPECT_EQ(reasons(), 2);
 }
 
 TEST_F(RemoteSettingsTest, ASlowOrUnavailableServiceDoesNotHoldTheGameUp) {

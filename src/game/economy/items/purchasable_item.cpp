@@ -16,6 +16,10 @@ std::string PurchasableItem::DisplayPrice() const {
   return showsCoins ? std::to_string(priceInCoins) : priceText;
 }
 
+std::string PurchasableItem::Refusal() const {
+  return amount < 0 || priceInCoins < 0 ? "holds a negative price or amount" : "";
+}
+
 std::optional<Currency> CurrencyOf(PurchasableItem::ItemType kind) {
   return ParseEnum<Currency>(NameOf(kind));
 }

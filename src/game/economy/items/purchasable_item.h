@@ -31,6 +31,9 @@ class PurchasableItem : public TunableAsset {
   bool free = false;
   bool enabled = true;
   float durationOfTurnOff = 0;  // hours without the banner
+
+ protected:
+  std::string Refusal() const override;
 };
 
 // None for a kind that is not one of the three currencies.

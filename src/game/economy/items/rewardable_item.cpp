@@ -10,11 +10,13 @@ void RewardableItem::Describe(Type<RewardableItem>& type) {
   type.Base<TunableAsset>().Fields(FIELD(probability), FIELD(rewards));
 }
 
-void RewardableItem::LoadFromJson(std::string_view json) {
-  const std::string before = GetJson();
-  if (!MergeInto(*this, json) || !rewards.empty()) return;
-  LogError("{} keeps its values, as its JSON holds no reward", Where());
-  MergeInto(*this, before);
+std::string RewardableItem::Refusal() const {
+  if (rewards.empty()) return "holds no reward";
+  return TakesAway(rewards) ? "holds a negative amount" : "";
+}
+
+bool TakesAway(const List<RewardableItem::OneReward>& rewards) {
+  return rewards.Any([](const RewardableItem::OneReward& reward) { return reward.amount < 0; });
 }
 
 }  // namespace game::economy

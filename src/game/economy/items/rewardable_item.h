@@ -18,12 +18,15 @@ class RewardableItem : public TunableAsset {
 
   static void Describe(Type<RewardableItem>& type);
 
-  // Also refuses a text that would leave the gift without an entry.
-  void LoadFromJson(std::string_view json) override;
-
   float probability = 0;  // its weight on the prize wheel
   List<OneReward> rewards;
+
+ protected:
+  std::string Refusal() const override;
 };
+
+// Whether any of them gives a negative amount.
+bool TakesAway(const List<RewardableItem::OneReward>& rewards);
 
 using Currency = RewardableItem::OneReward::ItemType;
 

@@ -8,4 +8,9 @@ void SpecialOfferItem::Describe(Type<SpecialOfferItem>& type) {
                                       FIELD(maxActivationCount), FIELD(oldPrice));
 }
 
+std::string SpecialOfferItem::Refusal() const {
+  const std::string own = PurchasableItem::Refusal();
+  return own.empty() && TakesAway(rewards) ? "holds a negative amount" : own;
+}
+
 }  // namespace game::economy

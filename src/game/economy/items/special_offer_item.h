@@ -17,6 +17,9 @@ class SpecialOfferItem : public PurchasableItem {
   double offerNorAvailableForXHours = 0;
   int maxActivationCount = 0;  // in the player's lifetime
   std::string oldPrice;
+
+ protected:
+  std::string Refusal() const override;
 };
 
 }  // namespace game::economy

@@ -18,4 +18,13 @@ bool JsonAsset::MergeInto(JsonAsset& target, std::string_view json) const {
 
 void TunableAsset::Describe(Type<TunableAsset>& type) { type.Fields(FIELD(remoteConfigId)); }
 
+void TunableAsset::LoadFromJson(std::string_view json) {
+  const std::string before = GetJson();
+  if (!MergeInto(*this, json)) return;
+  const std::string refusal = Refusal();
+  if (refusal.empty()) return;
+  LogError("{} keeps its values, as its JSON {}", Where(), refusal);
+  MergeInto(*this, before);
+}
+
 }  // namespace game::economy

@@ -21,7 +21,15 @@ class TunableAsset : public JsonAsset {
  public:
   static void Describe(Type<TunableAsset>& type);
 
+  // The remote configuration is outside input: a text that leaves values the asset cannot have
+  // is logged and changes nothing, as a malformed one does.
+  void LoadFromJson(std::string_view json) override;
+
   std::string remoteConfigId;
+
+ protected:
+  // What is wrong with the values as they stand, such as "holds no reward"; empty if nothing.
+  virtual std::string Refusal() const { return ""; }
 };
 
 }  // namespace game::economy

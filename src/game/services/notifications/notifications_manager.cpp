@@ -22,6 +22,34 @@ using shell::Constants;
 constexpr const char* kChurnTag = "churn_notif_1";
 constexpr const char* kChurnRewardKey = "churn_notif_reward";  // 1 or 2: that reward is next
 constexpr int kEngagementEmojiSets = 0, kDailyRewardEmojiSets = 2;
+constexpr std::array<const char*, 4> kRewardTags = {kChurnTag, "free_coins_notif_1",
+                                                    "motivation_notif_1", "free_hints_notif_1"};
+
+int CountTags(std::string_view text) {
+  int count = 0;
+  for (const std::string_view tag : kRewardTags) {
+    for (auto at = text.find(tag); at != std::string_view::npos; at = text.find(tag, at + 1)) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// The payload without that tag. Where the pieces on either side of a removed one would join into a
+// tag that the payload did not hold, a space keeps them apart, so that no tag pays twice and none
+// pays that was never sent.
+std::string WithoutTag(std::string_view payload, std::string_view tag) {
+  std::string rest;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = payload.find(tag, from);
+    const std::string_view piece =
+        payload.substr(from, at == std::string_view::npos ? at : at - from);
+    if (CountTags(rest + std::string(piece)) > CountTags(rest) + CountTags(piece)) rest += ' ';
+    rest += piece;
+    if (at == std::string_view::npos) return rest;
+    from = at + tag.size();
+  }
+}
 
 const economy::UserInventory& Wallet() { return *economy::EconomyManager::instance->inventory; }
 
@@ -178,14 +206,14 @@ void NotificationsManager::RewardedNotificationClicked(std::string payload) {
   Stored().SetString(kClickedKey, payload);
 
   if (Contains(payload, kChurnTag) && GrantChurnReward()) {
-    return Stored().SetString(kClickedKey, ReplaceAll(payload, kChurnTag, ""));
+    return Stored().SetString(kClickedKey, WithoutTag(payload, kChurnTag));
   }
-  for (const auto& [tag, reward] : {std::pair("free_coins_notif_1", freeCoinsReward1),
-                                    std::pair("motivation_notif_1", motivationReward1),
-                                    std::pair("free_hints_notif_1", freeHintsReward1)}) {
+  for (const auto& [tag, reward] :
+       {std::pair(kRewardTags[1], freeCoinsReward1), std::pair(kRewardTags[2], motivationReward1),
+        std::pair(kRewardTags[3], freeHintsReward1)}) {
     if (!Contains(payload, tag)) continue;
     Grant(reward);
-    return Stored().SetString(kClickedKey, ReplaceAll(payload, tag, ""));
+    return Stored().SetString(kClickedKey, WithoutTag(payload, tag));
   }
 }
 

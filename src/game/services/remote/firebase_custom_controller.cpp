@@ -117,6 +117,8 @@ Routine FirebaseCustomController::FetchDataAsync() {
   const Result<> fetched = co_await Remote().Fetch();
   if (!fetched) {
     Log("FIREBASE FetchComplete Failure");
+    // A warning, as being offline is no fault; and only here, once for each start.
+    LogWarning("Cannot fetch the remote settings: {}", fetched.Error());
     co_return RemoteConfigFetchFailed();
   }
   Log("FIREBASE FetchComplete Success");
