@@ -37,7 +37,8 @@ constexpr std::string_view kItems =
     {{ "use": "common/item.json", "with": {{ "name": "Key", "art": "key_brass", "at": [-3, -0.9], "order": 4 }} }},
     {{ "use": "common/tappable.json",
       "with": {{ "name": "Vase", "art": "vase", "at": [-3, -0.2], "slide": {{ "on": "vase_moved", "by": [1.4, 0] }} }} }},
-    {{ "use": "common/door.json", "with": {{ "door": "{door}", "x": 3 }} }}
+    {{ "use": "common/door.json", "with": {{ "door": "{door}", "x": 3 }} }},
+    {{ "labels": "FXSounds", "file": "sounds/effects/Door_Open_All_Levels.ogg" }}
   ]
 }}
 )";
