@@ -1,8 +1,14 @@
 #include "game/register.h"
 
 #include "game/puzzles/kit_swap_rotate/animator_helpers.h"
+#include "game/puzzles/kit_swap_rotate/empty_slot.h"
+#include "game/puzzles/kit_swap_rotate/grid_neighbour_swap.h"
+#include "game/puzzles/kit_swap_rotate/math_swap.h"
+#include "game/puzzles/kit_swap_rotate/matrix_slide.h"
+#include "game/puzzles/kit_swap_rotate/slide_puzzle.h"
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
+#include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
 
@@ -10,9 +16,11 @@ namespace game::kit_swap_rotate {
 
 void Register(Registry& registry) {
   registry.Add<PzAnimatorParameters, PzAnimationEditor, Pz_AnimatorStateSave, PzDadarSyncAnim>();
+  registry.Add<PzEmptySlotPuzzle, PzEmptySlotPuzzleGridGenerator>();
   registry.Add<PzPitcherEditor>();
+  registry.Add<PzGridNeighbourSwap, PzMathSwap, PzMatrixSlide, PzSlidePuzzle>();
   registry.Add<PzSpriteFader>();
-  registry.Add<PzSwapFigures>();
+  registry.Add<PzSwapFigures, PzSwapNeighbors>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
 }
