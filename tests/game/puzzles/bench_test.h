@@ -12,8 +12,8 @@ namespace tests {
 // The real game, in a room whose only close-up holds the board under test.
 class BenchTest : public GameTest {
  protected:
-  // `board` is the JSON of a node.
-  void OpenWith(const std::string& board) {
+  // `board` is the JSON of a node; `error` one that it logs as it opens.
+  void OpenWith(const std::string& board, std::string_view error = "") {
     WALK(R"(mount tests/fixtures/puzzles
             store LocalUserInventory {"coinsBalance":100,"hintsBalance":1,"skipsBalance":5}
             service AdLoad Fails)");
@@ -22,7 +22,8 @@ class BenchTest : public GameTest {
     WALK("level Bench");
     game::level::InteractableObjectEvents::instance->completeMinigame.Add(
         &player, [this](Ref<game::level::InteractableObject>) { ++finishes; });
-    OpenCloseUp();
+    if (error.empty()) return OpenCloseUp();
+    WALK(fmt::format("tap Bench \n until zone Bench \n expect error \"{}\" \n frames 2", error));
   }
 
   void OpenBoard(const std::string& name) {

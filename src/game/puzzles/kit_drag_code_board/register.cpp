@@ -1,5 +1,11 @@
 #include "game/register.h"
 
+#include "game/puzzles/kit_drag_code_board/board/hanoi.h"
+#include "game/puzzles/kit_drag_code_board/board/picross.h"
+#include "game/puzzles/kit_drag_code_board/board/sokoban.h"
+#include "game/puzzles/kit_drag_code_board/board/sudoku.h"
+#include "game/puzzles/kit_drag_code_board/board/tubes_minigame.h"
+#include "game/puzzles/kit_drag_code_board/board/tubes_puzzle.h"
 #include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
 #include "game/puzzles/kit_drag_code_board/drag/sliders.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
@@ -18,6 +24,10 @@
 namespace game::kit_drag_code_board {
 
 void Register(Registry& registry) {
+  registry.Add<PzHanoiMinigame, PzHanoiInputController>();
+  registry.Add<PzPicrossMinigame>();
+  registry.Add<PzSokoban, PzSudoku>();
+  registry.Add<PzTubesMinigame, PzTubesPuzzle>();
   registry.Add<PzMatch3>();
   registry.Add<PzConnectNeighbors, PzDragOnDropSpot, PzDragPuzzleOffset, PzWorldDirections>();
   registry.Add<PzSliderCode, PzSliderMg, PzVisitOnce>();
