@@ -88,6 +88,41 @@ TEST_F(ContentTest, AssetsAreSharedAndMayReferToOneAnother) {
   EXPECT_EQ(oil->wicks[1].shade, Shade::Bright);
 }
 
+TEST_F(ContentTest, ASpreadAmongAssetsBringsEntriesThatTheFileNamesAsItsOwn) {
+  Write("shed/cans.json", R"({"params": {"litres": "required"},
+      "yield": {"big": {"type": "Oil", "litres": "$litres", "spare": ":small"},
+                "small": {"type": "Oil", "litres": 1}}})");
+  Write("shed/store.json", R"({"type": "Oil", "spare": ":first", "assets": {
+      "first": {"type": "Oil", "spare": ":big"},
+      "...": {"use": "shed/cans.json", "with": {"litres": 5}},
+      "last": {"type": "Oil", "spare": ":small"}}})");
+  const auto store = LoadAsset<Oil>("shed/store.json");
+  ASSERT_TRUE(store->spare && store->spare->spare);
+  const Ref<Oil> big = store->spare->spare;
+  EXPECT_EQ(big->Address(), "shed/store.json:big");
+  EXPECT_EQ(big->litres, 5);
+  EXPECT_EQ(big->spare, LoadAsset<Oil>("shed/store.json:last")->spare);
+  List<std::string> ids;
+  for (const auto& entry :
+       (*CurrentAssets().Document("shed/store.json"))->Find("assets")->Members()) {
+    ids.Add(entry.key);
+  }
+  EXPECT_THAT(ids, ElementsAre("first", "big", "small", "last"));
+
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"assets": {"small": {}, "...": {"use": "shed/cans.json", "with": {"litres": 2}}}})",
+       R"(a second asset "small")"},
+      {R"({"assets": {"...": {"use": "shed/cans.json"}}})", R"("litres" must be given)"},
+      {R"({"assets": {"...": {"yield": 3}}})", "needs an object of entries"},
+      {R"({"assets": {"...": {"use": "shed/loop.json:x"}}})", "spreads itself into its assets"},
+  };
+  for (const auto& [json, message] : cases) {
+    Write("shed/loop.json", json);
+    EXPECT_FALSE(CurrentAssets().Document("shed/loop.json")) << json;
+    EXPECT_THAT(CurrentAssets().Document("shed/loop.json").Error(), HasSubstr(message)) << json;
+  }
+}
+
 TEST_F(ContentTest, TemplatesTakeParametersOverridesAndRepeats) {
   Write("lamp.json", R"({"params": {"label": "required", "tint": null, "shade": false},
       "components": [{"type": "Lamp", "label": "[${label}]", "tint": "$tint"}],
@@ -105,6 +140,39 @@ TEST_F(ContentTest, TemplatesTakeParametersOverridesAndRepeats) {
   EXPECT_EQ(last->label, "[a]");
   EXPECT_EQ(last->others[1]->node->name, "L2");
   EXPECT_TRUE(last->node->Find("Shade"));
+}
+
+TEST_F(ContentTest, AWrapperTakesAndPassesOnTheParametersOfWhatItWraps) {
+  Write("lamp.json", R"({"params": {"label": "required", "tint": "#ffffff", "shade": false},
+      "components": [{"type": "Lamp", "label": "$label", "tint": "$tint"}],
+      "children": [{"if": "$shade", "name": "Shade"}]})");
+  // Its own "shade" default wins over the lamp's; "count" is its own and stays here.
+  Write("desk_lamp.json",
+        R"({"params": {"...": "lamp.json", "shade": true, "count": 2, "tint": null},
+      "use": "lamp.json", "with": {"...": "$params", "label": "${label} x${count}"}})");
+  const auto lamps = Build(R"({"children": [
+      {"use": "desk_lamp.json", "with": {"label": "a"}},
+      {"use": "desk_lamp.json", "with": {"label": "b", "shade": false, "tint": "#ff0000", "count": 3}}]})");
+  ASSERT_EQ(lamps->ChildCount(), 2);
+  EXPECT_EQ(lamps->Child(0)->Get<Lamp>()->label, "a x2");
+  EXPECT_EQ(lamps->Child(0)->Get<Lamp>()->tint, Color::Bytes(255, 255, 255, 255));
+  EXPECT_TRUE(lamps->Child(0)->Find("Shade"));
+  EXPECT_EQ(lamps->Child(1)->Get<Lamp>()->label, "b x3");
+  EXPECT_EQ(lamps->Child(1)->Get<Lamp>()->tint, Color::Bytes(255, 0, 0, 255));
+  EXPECT_FALSE(lamps->Child(1)->Find("Shade"));
+
+  Write("loop.json", R"({"params": {"...": "loop.json"}})");
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"use": "desk_lamp.json", "with": {"label": "a", "shades": 1}})",
+       R"(did you mean "shade"?)"},
+      {R"({"use": "desk_lamp.json"})", R"("label" must be given)"},
+      {R"({"use": "lamp.json", "with": {"...": 4, "label": "a"}})", R"("..." needs an object)"},
+      {R"({"use": "loop.json"})", "loop.json takes in its own parameters"},
+  };
+  for (const auto& [json, message] : cases) {
+    Build(json);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message))) << json;
+  }
 }
 
 TEST_F(ContentTest, MistakesNameTheFileThePlaceAndTheNearestName) {

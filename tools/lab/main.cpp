@@ -4,6 +4,7 @@
 #include "lab/hint_follower.h"
 #include "lab/lint.h"
 #include "lab/monkey.h"
+#include "lab/new_room.h"
 #include "lab/pack.h"
 #include "lab/save_check.h"
 #include "lab/type_report.h"
@@ -83,6 +84,16 @@ int PackLevels(const PlayerOptions& options, const PackOrder& order) {
   return 0;
 }
 
+int StartRoom(const std::string& root, const std::string& code) {
+  const auto written = MakeRoom(root, code);
+  if (!written) {
+    fmt::print(stderr, "{}\n", written.Error());
+    return 1;
+  }
+  for (const auto& path : *written) fmt::print("wrote {}\n", path.string());
+  return 0;
+}
+
 Json Types() {
   Player player;
   player.mainScene.clear();
@@ -145,6 +156,14 @@ int main(int argc, char** argv) {
   pack->add_option("--slim", order.slimFolder, "Write the content without them to this new folder");
   pack->add_option("LEVEL", levels, "A level's name, such as Level_F_2")->required();
   pack->callback([&] { status = PackLevels(options, order); });
+
+  std::string roomCode;
+  std::string root = ".";
+  CLI::App* newRoom =
+      cli.add_subcommand("new-room", "Start a room: its folder, art module, walk and level entry");
+  newRoom->add_option("CODE", roomCode, "Such as g_7: a wing's letter and a number")->required();
+  newRoom->add_option("--root", root, "The source tree")->capture_default_str();
+  newRoom->callback([&] { status = StartRoom(root, roomCode); });
 
   cli.add_subcommand("types", "Describe every registered type, as JSON")->callback([] {
     fmt::print("{}\n", Types().Dump(2));

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kLongestChain = 200;
+constexpr std::string_view kSpread = "...";
 
 std::string FileOf(const std::string& address) { return address.substr(0, address.find(':')); }
 
@@ -168,6 +169,11 @@ Result<const Json*> Assets::Document(const std::string& address) {
     if (!text) return Failure{text.Error()};
     Result<Json> json = Json::Parse(*text, file);
     if (!json) return Failure{file + ": " + json.Error()};
+    if (reading.contains(file)) return Failure{file + " spreads itself into its assets"};
+    reading.insert(file);
+    const Result<> spread = SpreadAssets(*json);
+    reading.erase(file);
+    if (!spread) return Failure{spread.Error()};
     CompleteAddresses(*json, file, IdsIn(*json));
     document = documents.emplace(file, std::move(*json)).first;
   }
@@ -177,6 +183,39 @@ Result<const Json*> Assets::Document(const std::string& address) {
   if (const Json* entry = document->second["assets"].Find(id)) return entry;
   return Failure{
       fmt::format("{} has no asset \"{}\"{}", file, id, DidYouMean(id, IdsIn(document->second)))};
+}
+
+// "...": a template, or a list of them, among a file's "assets" stands for the entries of the
+// object that it yields, expanded, which the file can name as its own.
+Result<> Assets::SpreadAssets(Json& document) {
+  Json* entries = document.Find("assets");
+  if (!entries || !entries->Has(kSpread)) return Done();
+  const List<std::string> own = IdsIn(document);
+  Json all = Json::Object();
+  all.origin = entries->origin;
+  for (Json::Member& entry : entries->Members()) {
+    if (entry.key != kSpread) {
+      all.Set(entry.key, std::move(entry.value));
+      continue;
+    }
+    const Json& spread = entry.value;
+    for (const Json& each : spread.IsArray() ? spread.Items() : List<Json>{spread}) {
+      const auto mistake = [&](std::string_view what) {
+        return Failure{fmt::format("{}: line {}: {}", each.origin.file, each.origin.line, what)};
+      };
+      Result<Json> expanded = Expand(each, *this);
+      if (!expanded) return Failure{expanded.Error()};
+      if (!expanded->IsObject()) return mistake("\"...\" among assets needs an object of entries");
+      for (Json::Member& brought : expanded->Members()) {
+        if (all.Has(brought.key) || own.Contains(brought.key)) {
+          return mistake(fmt::format("a second asset \"{}\"", brought.key));
+        }
+        all.Set(brought.key, std::move(brought.value));
+      }
+    }
+  }
+  *entries = std::move(all);
+  return Done();
 }
 
 Result<Json> Assets::Expanded(const std::string& address) {

@@ -50,6 +50,7 @@ class Assets {
   Result<Asset*> LoadFile(const std::string& path);
   Result<Asset*> LoadJson(const std::string& address, const TypeInfo& wanted);
   Result<std::string> ReadFile(const std::string& path) const;
+  Result<> SpreadAssets(Json& document);
   const TypeInfo* TypeIn(const Json& json, const TypeInfo& wanted, Reader& reader) const;
   static void Fill(Asset& asset, const Json& json, Reader& reader);
 
@@ -60,6 +61,7 @@ class Assets {
   std::vector<std::shared_ptr<Asset>> unnamed;
   Table<int> borrowers;
   std::set<std::string> used;
+  std::set<std::string> reading;  // files whose assets are being spread
   int loadDepth = 0;
 };
 

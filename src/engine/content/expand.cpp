@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <map>
 #include <memory>
 
 #include "engine/content/assets.h"
@@ -16,6 +17,8 @@ constexpr int kDeepest = 200;
 constexpr int kMostRepeats = 2000;
 constexpr long kMostValues = 500'000;
 constexpr std::size_t kBytesPerValue = 64;
+constexpr std::string_view kSpread = "...";
+constexpr std::string_view kAllParameters = "params";  // "$params": all of a template's values
 
 // Shared, so that the scope of each repeat is copied cheaply.
 using Scope = Table<std::shared_ptr<const Json>>;
@@ -150,22 +153,93 @@ class Expander {
   explicit Expander(Assets& assets) : assets(assets) {}
 
   Json Document(const Json& document, Json arguments) {
+    const Parameters declared = ParametersOf(document);
     Scope scope;
-    for (const auto& [name, fallback] : document["params"].Members()) {
+    for (const auto& [name, fallback] : declared) {
       Json* given = arguments.Find(name);
-      if (!given && fallback.Text() == "required") {
-        Fail(arguments.origin.line ? arguments : fallback, "\"" + name + "\" must be given");
+      if (!given && fallback->Text() == "required") {
+        Fail(arguments.origin.line ? arguments : *fallback, "\"" + name + "\" must be given");
       }
       scope[name] =
-          std::make_shared<const Json>(given ? std::move(*given) : Value(fallback, scope));
+          std::make_shared<const Json>(given ? std::move(*given) : Value(*fallback, scope));
     }
     for (const auto& [name, value] : arguments.Members()) LookUp(value, name, scope);
+    // Copied only where it is used, as the values can be whole trees.
+    if (!scope.contains(kAllParameters) && MentionsAll(document)) {
+      Json all = At(document, Json::Object());
+      for (const auto& [name, fallback] : declared) {
+        if (!scope[name]->IsNull()) all.Set(name, *scope[name]);
+      }
+      scope[std::string(kAllParameters)] = std::make_shared<const Json>(std::move(all));
+    }
     return document.IsObject() ? Object(document, scope, {"params", "assets"})
                                : Value(document, scope);
   }
 
  private:
   using Keys = List<std::string_view>;
+  // Each name with its default, in the order in which they are worked out.
+  using Parameters = List<std::pair<std::string, const Json*>>;
+
+  // A template's own parameters; "...": ADDRESS (or a list of them) among them takes in those of
+  // other templates, but for the names that it declares itself.
+  Parameters ParametersOf(const Json& document, List<std::string> chain = {}) {
+    Parameters declared;
+    const Json& own = document["params"];
+    for (const auto& [name, fallback] : own.Members()) {
+      if (name != kSpread) {
+        declared.emplace_back(name, &fallback);
+        continue;
+      }
+      for (const Json& address : fallback.IsArray() ? fallback.Items() : List<Json>{fallback}) {
+        if (chain.Contains(address.Text())) {
+          Fail(address, address.Text() + " takes in its own parameters");
+        }
+        chain.Add(address.Text());
+        for (auto& [inherited, value] : ParametersOf(*Template(address), chain)) {
+          if (!own.Has(inherited)) declared.emplace_back(std::move(inherited), value);
+        }
+        chain.pop_back();
+      }
+    }
+    return declared;
+  }
+
+  bool MentionsAll(const Json& document) {
+    const auto [known, added] = mentionsAll.try_emplace(&document, false);
+    if (added) known->second = Mentions(document, "$" + std::string(kAllParameters));
+    return known->second;
+  }
+
+  static bool Mentions(const Json& json, const std::string& text) {
+    return Contains(json.Text(), text) ||
+           json.Items().Any([&](const Json& item) { return Mentions(item, text); }) ||
+           json.Members().Any(
+               [&](const Json::Member& member) { return Mentions(member.value, text); });
+  }
+
+  const Json* Template(const Json& address) {
+    const Result<const Json*> document = assets.Document(address.Text());
+    if (!document) Fail(address, document.Error());
+    assets.NoteUse(address.Text());
+    return *document;
+  }
+
+  // The arguments of a "use". Members of a "...": VALUE beside them are taken too, where the
+  // template has a parameter of that name, so that a wrapper can pass on all of its "$params".
+  Json Arguments(const Json& with, const Scope& scope, const Json& document) {
+    if (!with.IsObject() || !with.Has(kSpread)) return Value(with, scope);
+    Json arguments = Object(with, scope, {kSpread});
+    if (arguments.IsNull()) return arguments;
+    const Json spread = Value(with[kSpread], scope);
+    if (!spread.IsObject() && !spread.IsNull()) Fail(with[kSpread], "\"...\" needs an object");
+    const Parameters declared = ParametersOf(document);
+    for (const auto& [name, value] : spread.Members()) {
+      const bool taken = declared.Any([&](const auto& each) { return each.first == name; });
+      if (taken && !value.IsNull() && !arguments.Has(name)) arguments.Set(name, value);
+    }
+    return arguments;
+  }
 
   Json Value(const Json& json, const Scope& scope) {
     if (json.IsObject()) return Object(json, scope, {});
@@ -244,14 +318,13 @@ class Expander {
 
   Json Use(const Json& json, const Scope& scope, Json changes) {
     const std::string address = Value(json["use"], scope).Text();
-    Json arguments = json.Has("with") ? Value(json["with"], scope) : At(json, Json::Object());
     if (open.Contains(address)) Fail(json, address + " includes itself");
-    const Result<const Json*> document = assets.Document(address);
-    if (!document) Fail(json, document.Error());
-    assets.NoteUse(address);
+    const Json& document = *Template(At(json, address));
+    Json arguments =
+        json.Has("with") ? Arguments(json["with"], scope, document) : At(json, Json::Object());
 
     open.Add(address);
-    Json result = Document(**document, std::move(arguments));
+    Json result = Document(document, std::move(arguments));
     open.pop_back();
     if (changes.Members().empty() || result.IsNull()) return result;
     if (!result.IsObject()) Fail(json, address + " is no object, so nothing can be added to it");
@@ -275,6 +348,7 @@ class Expander {
 
   Assets& assets;
   List<std::string> open;
+  std::map<const Json*, bool> mentionsAll;  // by template
   long values = 0;
   int depth = 0;
 };

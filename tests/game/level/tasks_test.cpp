@@ -44,6 +44,13 @@ TEST_F(TasksTest, ClicksRaiseTheReactionsOfWhatTheyComplete) {
   for (const auto& each : cases) EXPECT_EQ(Play(each.level, each.clicks), each.raised) << each.why;
 }
 
+TEST_F(TasksTest, ALevelThatListsNoStepsTakesTheTaskCollectionsAmongItsAssetsInOrder) {
+  const auto level = LoadAsset<SingleLevel>("steps_in_order.json");
+  List<std::string> names;
+  for (const Ref<TaskCollection>& step : level->taskCollection) names.Add(step->AssetName());
+  EXPECT_THAT(names, ElementsAre("knock", "leave"));
+}
+
 TEST(TaskCondition, MatchesKindAndNamesExactly) {
   using enum ConditionEvent;
   const struct {

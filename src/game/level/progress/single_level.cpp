@@ -37,7 +37,26 @@ void SingleLevel::Describe(Type<SingleLevel>& type) {
 }
 
 void SingleLevel::OnLoaded() {
+  if (taskCollection.empty()) TakeStepsOfFile();
   taskCollection.RemoveIf([](const Ref<TaskCollection>& slot) { return !slot; });
+}
+
+// A level that is a file of its own and lists no steps has the task collections among its
+// "assets", in their order. Templates, which have parameters, are left to the steps that use them.
+void SingleLevel::TakeStepsOfFile() {
+  if (Contains(Address(), ":")) return;
+  Assets& assets = CurrentAssets();
+  const Result<const Json*> document = assets.Document(Address());
+  if (!document) return;
+  for (const Json::Member& entry : (**document)["assets"].Members()) {
+    if (entry.value.Has("params")) continue;
+    const Result<Asset*> step = assets.Load(Address() + ":" + entry.key, TypeOf<Asset>());
+    if (!step) {
+      LogError("{}", step.Error());
+    } else if (auto* collection = dynamic_cast<TaskCollection*>(*step)) {
+      taskCollection.Add(collection);
+    }
+  }
 }
 
 std::string SingleLevel::StateKey() const { return "LevelState" + NameOf(levelWorld) + levelName; }

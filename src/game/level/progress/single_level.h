@@ -58,7 +58,7 @@ class SingleLevel : public Asset {
   List<std::string> interactablesNames;
   List<std::string> zoomZoneNames;
   List<std::string> reactionIds;
-  List<Ref<TaskCollection>> taskCollection;
+  List<Ref<TaskCollection>> taskCollection;  // by default, those among the file's "assets"
   std::string levelDescription;
   DownloadState downloadState = DownloadState::InBuild;
   LevelState levelState = LevelState::Locked;
@@ -69,6 +69,7 @@ class SingleLevel : public Asset {
 
  private:
   void OnLoaded() override;
+  void TakeStepsOfFile();
   std::string StateKey() const;
   std::string DownloadStateKey() const;
   void SetFinalState(LevelState state);

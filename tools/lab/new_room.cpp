@@ -1,0 +1,148 @@
+#include "lab/new_room.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace lab {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The door of each wing's own style, as in content/wings/README.md.
+constexpr std::pair<char, std::string_view> kDoors[] = {
+    {'a', "workshop"}, {'b', "garden"}, {'c', "hall"},  {'e', "boudoir"},
+    {'f', "kitchen"},  {'g', "study"},  {'h', "attic"},
+};
+
+constexpr std::string_view kLevel =
+    R"(// {name}: move the vase, take the key behind it, unlock the door and leave.
+{{
+  "type": "SingleLevel", "levelName": "{level}", "levelWorld": "Cell_{letter}", "levelLocalizedName": "{name}",
+  "assets": {{
+    "move_vase": {{ "use": "common/step.json", "with": {{ "on": "Clicked", "names": "Vase", "raise": "vase_moved" }} }},
+    "...": {{ "use": "common/exit.json", "with": {{ "after": ":move_vase" }} }}
+  }}
+}}
+)";
+
+constexpr std::string_view kItems =
+    R"(// The pictures of this room alone are drawn by tools/art/pictures/rooms_{code}.py.
+{{
+  "labels": ["{level}"],
+  "items": [
+    {{ "use": "common/prop.json", "with": {{ "art": "side_table", "at": [-3, -2.3] }} }},
+    {{ "use": "common/item.json", "with": {{ "name": "Key", "art": "key_brass", "at": [-3, -0.9], "order": 4 }} }},
+    {{ "use": "common/tappable.json",
+      "with": {{ "name": "Vase", "art": "vase", "at": [-3, -0.2], "slide": {{ "on": "vase_moved", "by": [1.4, 0] }} }} }},
+    {{ "use": "common/door.json", "with": {{ "door": "{door}", "x": 3 }} }},
+    {{ "labels": "FXSounds", "file": "sounds/effects/Door_Open_All_Levels.ogg" }}
+  ]
+}}
+)";
+
+constexpr std::string_view kArt =
+    R"("""What only room {code} has. Draw it with tools/art/draw.py rooms/{code}/ and commit both."""
+
+from kit import *
+
+
+@picture("rooms/{code}/note.svg", 220, 180)
+def note(c):
+    paper = rect(14, 14, 192, 152, 10)
+    c.cast(paper, 10)
+    c.solid(paper, PARCHMENT, outline=5)
+    c.line("M44 62H176M44 92H176M44 122H132", dark(PARCHMENT, 0.4), 5)
+    c.fill(circle(110, 30, 11), RED)
+)";
+
+constexpr std::string_view kWalk = R"(level {level}
+tap Vase
+wait 1
+tap Key
+until holding Key
+use Key on Door
+until reaction door_open
+wait 1.5
+tap Door
+until dialog LevelDone
+)";
+
+std::optional<std::string> Read(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+Result<> Write(const fs::path& path, std::string_view text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream file(path, std::ios::binary);
+  if (!(file << text << std::flush)) return Failure{"cannot write " + path.string()};
+  return Done();
+}
+
+// Adds an entry after the last one of the list, keeping its comments and layout.
+Result<std::string> WithEntry(const std::string& list, const std::string& entry) {
+  if (list.find('"' + entry + '"') != std::string::npos) {
+    return Failure{"the level list already has " + entry};
+  }
+  const auto close = list.rfind(']');
+  const auto last = list.rfind('"', close);
+  if (close == std::string::npos || last == std::string::npos) {
+    return Failure{"the level list is no list of files"};
+  }
+  return list.substr(0, last + 1) + ",\n  \"" + entry + '"' + list.substr(last + 1);
+}
+
+}  // namespace
+
+Result<List<fs::path>> MakeRoom(const fs::path& root, const std::string& code) {
+  if (!std::regex_match(code, std::regex("[a-z]_[0-9]{1,2}"))) {
+    return Failure{
+        fmt::format("\"{}\" is no room code: a wing's letter, \"_\" and a number", code)};
+  }
+  const char letter = code[0];
+  const auto door = std::find_if(std::begin(kDoors), std::end(kDoors),
+                                 [&](const auto& each) { return each.first == letter; });
+  if (door == std::end(kDoors) || !fs::exists(root / "content/wings" / std::string(1, letter))) {
+    return Failure{
+        fmt::format("there is no wing \"{}\" in {}", letter, (root / "content/wings").string())};
+  }
+  const fs::path folder = root / "content/rooms" / code;
+  if (fs::exists(folder)) return Failure{folder.string() + " is there already"};
+  const fs::path levels = root / "content/level/levels.json";
+  const std::optional<std::string> list = Read(levels);
+  if (!list) return Failure{"cannot read " + levels.string()};
+  const Result<std::string> longer = WithEntry(*list, "rooms/" + code + "/level.json");
+  if (!longer) return Failure{longer.Error()};
+
+  std::string upper = code;
+  upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  const auto fill = [&](std::string_view pattern) {
+    return fmt::format(fmt::runtime(pattern), fmt::arg("code", code),
+                       fmt::arg("level", "Level_" + upper), fmt::arg("letter", upper.substr(0, 1)),
+                       fmt::arg("name", "Room " + upper), fmt::arg("door", door->second));
+  };
+  const std::pair<fs::path, std::string> files[] = {
+      {folder / "level.json", fill(kLevel)},
+      {folder / "room.items.json", fill(kItems)},
+      {root / "tools/art/pictures" / ("rooms_" + code + ".py"), fill(kArt)},
+      {root / "tests/walks/rooms" / (code + ".walk"), fill(kWalk)},
+      {levels, *longer},
+  };
+  List<fs::path> written;
+  for (const auto& [path, text] : files) {
+    if (path != levels && fs::exists(path)) return Failure{path.string() + " is there already"};
+  }
+  for (const auto& [path, text] : files) {
+    if (const Result<> done = Write(path, text); !done) return Failure{done.Error()};
+    written.Add(path);
+  }
+  return written;
+}
+
+}  // namespace lab
