@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/puzzles/kit_swap_rotate/animator_helpers.h"
+#include "game/puzzles/kit_swap_rotate/drag_rotation.h"
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
@@ -10,6 +11,7 @@ namespace game::kit_swap_rotate {
 
 void Register(Registry& registry) {
   registry.Add<PzAnimatorParameters, PzAnimationEditor, Pz_AnimatorStateSave, PzDadarSyncAnim>();
+  registry.Add<PzDragRotation, PzDragRotationSequence>();
   registry.Add<PzPitcherEditor>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures>();
