@@ -82,5 +82,45 @@ TEST_F(DragRotationTest, APointerFollowsTheFingerAboutItsCentreInTheGrownCloseUp
   EXPECT_NEAR(player.Require("Pointers/Sun")->Angle(), 180, 1.5);
 }
 
+float AngleOf(lab::Player& player, const std::string& node) {
+  return player.Require(node)->Angle();
+}
+
+// The middle disc turns the left one the other way and the right one the same way; the left one
+// turns the middle one alone. The strip copies each.
+TEST_F(DragRotationTest, NeighboursTurnByAsMuchAndTheirNeighboursStayPut) {
+  OpenBoard("drag_rotation_wn");
+  WALK(R"(press Star + (0.9, 0)
+          move Star + (0, 0.9) in 0.2
+          expect not reaction LinkedDiscs_let_go
+          release
+          until free)");
+  EXPECT_NEAR(AngleOf(player, "LinkedDiscs/Star"), 90, 1.5);
+  EXPECT_NEAR(AngleOf(player, "LinkedDiscs/Sun"), 0, 1.5);
+  EXPECT_NEAR(AngleOf(player, "LinkedDiscs/Moon"), 0, 1.5);
+  EXPECT_NEAR(AngleOf(player, "Strip/Sun"), 0, 1.5);
+  EXPECT_NEAR(AngleOf(player, "Strip/Moon"), 0, 1.5);
+  EXPECT_EQ(finishes, 0) << "the middle one points elsewhere";
+  WALK("drag Sun + (0.9, 0) to Sun + (0, 0.9) \n until free");
+  EXPECT_NEAR(AngleOf(player, "LinkedDiscs/Sun"), 90, 1.5);
+  EXPECT_NEAR(AngleOf(player, "LinkedDiscs/Star"), 0, 1.5);
+  EXPECT_NEAR(AngleOf(player, "LinkedDiscs/Moon"), 0, 1.5) << "a neighbour's neighbour";
+  EXPECT_NEAR(AngleOf(player, "Strip/Star"), 0, 1.5);
+}
+
+// Won within its tolerance on the way, before the finger lets go, and then set on its angle.
+TEST_F(DragRotationTest, TheRatchetLocksOnItsAngleDuringTheDrag) {
+  OpenBoard("drag_rotation_lock");
+  WALK(R"(press Wheel + (0, 1.2)
+          move Wheel + (1.2, 0) in 0.3
+          move Wheel + (0.6, -1.04) in 0.3
+          wait 0.5)");
+  EXPECT_EQ(finishes, 1);
+  EXPECT_NEAR(AngleOf(player, "Ratchet/Wheel"), 240, 0.01);
+  WALK("release \n drag Wheel + (0, 1.2) to Wheel + (1.2, 0) \n wait 0.5");
+  EXPECT_NEAR(AngleOf(player, "Ratchet/Wheel"), 240, 0.01);
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests

@@ -146,6 +146,24 @@ TEST(AngleRulesTest, ToleranceReachesAcrossZeroAndTakesANegativeCentreAsItsTurn)
   }
 }
 
+TEST(AngleRulesTest, TheShorterWayDecidesTheSenseOfAMoveAndEveryGoalMustHold) {
+  EXPECT_TRUE(game::rules::IsClockwiseMove(10, 350));
+  EXPECT_FALSE(game::rules::IsClockwiseMove(350, 10));
+  EXPECT_TRUE(game::rules::IsClockwiseMove(200, 90));
+  EXPECT_FALSE(game::rules::IsClockwiseMove(0, 180)) << "half a turn is not clockwise";
+  EXPECT_FALSE(game::rules::IsClockwiseMove(40, 40));
+
+  using game::rules::AngleGoal;
+  const engine::List<AngleGoal> goals{{0, 10, false}, {0, 100, true}, {90, 10, false}};
+  EXPECT_TRUE(game::rules::AllAtGoals(goals, {355, 0, 95}));
+  EXPECT_FALSE(game::rules::AllAtGoals(goals, {355, 0, 105}));
+  // The middle one wants all three alike: 95 is not near 0.
+  EXPECT_FALSE(
+      game::rules::AllAtGoals({{0, 10, false}, {0, 10, true}, {90, 360, false}}, {0, 0, 95}));
+  EXPECT_TRUE(
+      game::rules::AllAtGoals({{0, 10, false}, {0, 10, true}, {90, 360, false}}, {0, 5, 3}));
+}
+
 // From the quadrant where the finger went down, about a circle at the origin.
 TEST(TurnRulesTest, TheWayOfADragAboutTheCentreGivesTheTurn) {
   struct Case {

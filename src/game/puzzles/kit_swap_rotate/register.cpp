@@ -2,6 +2,7 @@
 
 #include "game/puzzles/kit_swap_rotate/animator_helpers.h"
 #include "game/puzzles/kit_swap_rotate/drag_rotation.h"
+#include "game/puzzles/kit_swap_rotate/drag_rotation_lock.h"
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
@@ -12,6 +13,7 @@ namespace game::kit_swap_rotate {
 void Register(Registry& registry) {
   registry.Add<PzAnimatorParameters, PzAnimationEditor, Pz_AnimatorStateSave, PzDadarSyncAnim>();
   registry.Add<PzDragRotation, PzDragRotationSequence>();
+  registry.Add<PzDragRotationWN, PzDragRotationWithLock>();
   registry.Add<PzPitcherEditor>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures>();

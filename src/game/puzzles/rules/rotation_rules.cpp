@@ -10,6 +10,25 @@ bool WithinTolerance(float centre, float tolerance, float angle) {
   return lo <= angle && angle <= hi;
 }
 
+bool IsClockwiseMove(float a, float b) {
+  const float increasing = a <= b ? b - a : 360 - a + b;
+  const float decreasing = a <= b ? a + 360 - b : a - b;
+  return increasing > decreasing;
+}
+
+bool AllAtGoals(const List<AngleGoal>& goals, const List<float>& angles) {
+  for (int index = 0; index < goals.Count(); ++index) {
+    const AngleGoal& goal = goals[index];
+    const float own = angles[index];
+    const bool right =
+        goal.allSame
+            ? angles.All([&](float other) { return WithinTolerance(own, goal.tolerance, other); })
+            : WithinTolerance(goal.correctAngle, goal.tolerance, own);
+    if (!right) return false;
+  }
+  return true;
+}
+
 // By the quadrant about the centre where the finger went down; a point on a line between two
 // quadrants counts as below or left of it.
 Turn DragTurn(Vec2 p, Vec2 c, Vec2 m) {

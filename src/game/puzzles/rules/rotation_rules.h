@@ -12,6 +12,19 @@ using engine::Vec2;
 // across 0 too. The centre may be given as any angle: -90 is taken as 270.
 bool WithinTolerance(float centre, float tolerance, float angle);
 
+// Whether the shorter way from one angle to another, both in [0, 360), is clockwise (decreasing).
+// Half a turn either way is not.
+bool IsClockwiseMove(float from, float to);
+
+// Each object stands within its tolerance of its own angle; one that wants all the same is right
+// when every object stands within its tolerance of where it stands itself.
+struct AngleGoal {
+  float correctAngle = 0;
+  float tolerance = 0;
+  bool allSame = false;
+};
+bool AllAtGoals(const List<AngleGoal>& goals, const List<float>& angles);
+
 // The turn of a circle that a finger drags from `press` to `now`: clockwise ones are Left.
 enum class Turn { Left, Right };
 Turn DragTurn(Vec2 press, Vec2 centre, Vec2 now);
