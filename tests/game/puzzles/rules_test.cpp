@@ -164,6 +164,19 @@ TEST(AngleRulesTest, TheShorterWayDecidesTheSenseOfAMoveAndEveryGoalMustHold) {
       game::rules::AllAtGoals({{0, 10, false}, {0, 10, true}, {90, 360, false}}, {0, 5, 3}));
 }
 
+// A symbol that drifted just below a whole turn still locks at 0; one locked stays locked.
+TEST(AngleRulesTest, AMergeLocksTheSymbolsThatStandRightToTheWholeDegree) {
+  using game::rules::LockRules;
+  LockRules rules({{0, 0}, {120, 90}});
+  EXPECT_EQ(rules.Merge({{359.6f, 359.5f}, {120, 89}}), (engine::List<int>{0}));
+  EXPECT_TRUE(rules.IsLocked(0));
+  EXPECT_FALSE(rules.IsSolved());
+  EXPECT_EQ(rules.Merge({{60, 0}, {119.6f, 90.4f}}), (engine::List<int>{1}));
+  EXPECT_TRUE(rules.IsSolved());
+  EXPECT_TRUE(LockRules::IsRight({120.5f, 90}, {120, 90})) << "a half rounds to the even 120";
+  EXPECT_FALSE(LockRules::IsRight({121.5f, 90}, {121, 90})) << "and 121.5 to 122";
+}
+
 // From the quadrant where the finger went down, about a circle at the origin.
 TEST(TurnRulesTest, TheWayOfADragAboutTheCentreGivesTheTurn) {
   struct Case {

@@ -76,4 +76,19 @@ bool OrientationStagesRules::Check(const List<float>& angles) {
   return true;
 }
 
+bool LockRules::IsRight(const Reading& reading, const Goal& goal) {
+  return engine::RoundAngle(reading.symbolAngle) == goal.symbolAngle &&
+         engine::RoundAngle(reading.pieceAngle) == goal.pieceAngle;
+}
+
+List<int> LockRules::Merge(const List<Reading>& readings) {
+  List<int> locking;
+  for (int symbol = 0; symbol < goals.Count() && symbol < readings.Count(); ++symbol) {
+    if (locked[symbol] || !IsRight(readings[symbol], goals[symbol])) continue;
+    locked[symbol] = true;
+    locking.Add(symbol);
+  }
+  return locking;
+}
+
 }  // namespace game::rules

@@ -76,4 +76,31 @@ class OrientationStagesRules {
   int current = 0;
 };
 
+// Symbols that lock once a merge finds them and their pieces at their whole-degree angles.
+class LockRules {
+ public:
+  struct Reading {
+    float symbolAngle = 0;
+    float pieceAngle = 0;  // of its first piece
+  };
+  struct Goal {
+    int symbolAngle = 0;
+    int pieceAngle = 0;
+  };
+
+  LockRules() = default;
+  explicit LockRules(List<Goal> goals)
+      : goals(std::move(goals)), locked(this->goals.Count(), false) {}
+
+  static bool IsRight(const Reading& reading, const Goal& goal);
+  // Locks each unlocked symbol that is right, by its reading, and gives those.
+  List<int> Merge(const List<Reading>& readings);
+  bool IsLocked(int symbol) const { return locked[symbol]; }
+  bool IsSolved() const { return !locked.empty() && !locked.Contains(false); }
+
+ private:
+  List<Goal> goals;
+  List<bool> locked;
+};
+
 }  // namespace game::rules
