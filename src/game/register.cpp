@@ -8,6 +8,7 @@ void Register(Registry& registry) {
   economy::Register(registry);
   services::Register(registry);
   kit_swap_rotate::Register(registry);
+  kit_drag_code_board::Register(registry);
   keypads::Register(registry);
   worlds_a_k::Register(registry);
 }

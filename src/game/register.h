@@ -13,6 +13,7 @@ namespace shell { void Register(Registry& registry); }
 namespace economy { void Register(Registry& registry); }
 namespace services { void Register(Registry& registry); }
 namespace kit_swap_rotate { void Register(Registry& registry); }
+namespace kit_drag_code_board { void Register(Registry& registry); }
 namespace keypads { void Register(Registry& registry); }
 namespace worlds_a_k { void Register(Registry& registry); }
 // clang-format on

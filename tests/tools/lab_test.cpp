@@ -13,6 +13,9 @@ TEST_F(WalkTest, FailsAtTheLineOfAWrongExpectationOrAnUnexpectedError) {
   const std::pair<std::string, std::string> cases[] = {
       {"expect active MainCamera\nexpect not active MainCamera", "script:2: not as expected"},
       {"until active Nothing", "script:1: waited in vain"},
+      {"expect active MainCamera and not active Nothing\nexpect active MainCamera and active "
+       "Nothing",
+       "script:2: not as expected"},
       {"wait 0\nscene missing.json\nwait 0", "script:2: unexpected error"},
       {"\n\nscene missing.json", "script:3: unexpected error"},
       {"expect error missing.json", "script:1: not as expected"},

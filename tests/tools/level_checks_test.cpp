@@ -40,7 +40,9 @@ TEST(LevelChecks, AConditionMustNameAnObjectOfItsRoom) {
 
 TEST(LevelChecks, SomethingMustRaiseTheEndAndNotJustListenForIt) {
   EXPECT_THAT(LintRoom("Door", "open", R"({"reactionId": "Finish level"})"),
-              ElementsAre(HasSubstr("nothing raises")));
+              ElementsAre(HasSubstr("level.json: nothing raises \"Finish level\""),
+                          HasSubstr("listens for \"Finish level\", which nothing raises"),
+                          HasSubstr("raises \"open\", which nothing listens for")));
   EXPECT_THAT(LintRoom("Door", "open", R"({"reactionId": "open", "pzEvent": "Finish level"})"),
               ElementsAre());
 }

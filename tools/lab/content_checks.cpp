@@ -1,5 +1,6 @@
 #include "lab/checks/language_checks.h"
 #include "lab/checks/level_checks.h"
+#include "lab/checks/room_checks.h"
 #include "lab/lint.h"
 
 namespace lab {
@@ -9,6 +10,7 @@ const List<ContentCheck>& ContentChecks() {
       // One line for each file in checks/.
       CheckLanguages,
       CheckLevels,
+      CheckRooms,
   };
   return checks;
 }

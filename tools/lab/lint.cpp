@@ -53,11 +53,18 @@ class Linter {
   void Check(const std::string& list, const ContentItem& item) {
     if (item.node) {
       const Ref<Node> built = Content().Instantiate(item);
-      CheckSortingLayers(list, *built);
+      CheckBuilt(list, *built);
       built->DestroyNow();
     } else if (const auto loaded = assets.Load(item.file, TypeOf<Asset>()); !loaded) {
       LogError("{}: item {}: {}", list, item.address, loaded.Error());
     }
+  }
+
+  void CheckBuilt(const std::string& file, const Node& built) {
+    CheckSortingLayers(file, built);
+    Expectations expect;
+    expect.Gather(built);
+    for (const std::string& mistake : expect.mistakes) LogError("{}: {}", file, mistake);
   }
 
   void CheckSortingLayers(const std::string& file, const Node& built) {
@@ -99,7 +106,7 @@ class Linter {
     // A template may also stand for a list, which means something only where it is used.
     if (!pattern || pattern->node.IsArray()) return nullptr;
     const Ref<Node> built = pattern->Instantiate();
-    if (built) CheckSortingLayers(address, *built);
+    if (built) CheckBuilt(address, *built);
     return built;
   }
 

@@ -8,8 +8,9 @@ namespace lab {
 
 using namespace engine;
 
-// Loads every content file that `host` offers and resolves every reference and call, with no
-// callback run. Each mistake reads "file: place: what is wrong".
+// Loads every content file that `host` offers, resolves every reference and call, and checks what
+// each component declares that its content must hold, with no callback run. Each mistake reads
+// "file: place: what is wrong".
 List<std::string> Lint(const Registry& registry, Host& host);
 
 // A check that knows what the game expects of its content. It runs in the lint's World, after the

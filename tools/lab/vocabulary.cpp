@@ -21,6 +21,19 @@ std::string Line::Word() {
   return words[next++];
 }
 
+List<Line> Line::Parts(std::string_view separator) {
+  List<Line> parts{Line("", folder)};
+  while (!AtEnd()) {
+    std::string word = Word();
+    if (word != separator) {
+      parts.back().words.Add(std::move(word));
+      continue;
+    }
+    parts.Add(Line("", folder));
+  }
+  return parts;
+}
+
 std::string Line::Rest() {
   std::string text = Word();
   while (!AtEnd()) text += " " + Word();

@@ -22,6 +22,8 @@ class Line {
   bool Accept(std::string_view word);
   // A file that is named relative to the script.
   std::filesystem::path File() { return folder / Word(); }
+  // The words that are left, as a line for each part between two `separator` words.
+  List<Line> Parts(std::string_view separator);
 
  private:
   List<std::string> words;

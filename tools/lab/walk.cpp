@@ -71,15 +71,19 @@ class Walker {
     RequireEnd(line);
   }
 
+  // Conditions joined by "and" must hold at the same moment.
   void Check(Line& line, bool waits) {
-    const bool wanted = !line.Accept("not");
-    const auto& condition = LookUp(Words().conditions, line.Word());
     Finding finding;
+    const List<Line> parts = line.Parts("and");
     const auto holds = [&] {
-      Line arguments = line;
-      finding = condition(player, arguments);
-      RequireEnd(arguments);
-      return finding.holds == wanted;
+      for (Line part : parts) {
+        const bool wanted = !part.Accept("not");
+        const auto& condition = LookUp(Words().conditions, part.Word());
+        finding = condition(player, part);
+        RequireEnd(part);
+        if (finding.holds != wanted) return false;
+      }
+      return true;
     };
     if (waits ? player.WaitUntil(holds) : holds()) return;
     throw Fault(

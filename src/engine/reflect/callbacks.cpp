@@ -129,6 +129,10 @@ void BoundCall::Run(const List<Value>& passed) const {
   operation->Run(*object, forwards ? passed : constants);
 }
 
+void BoundCall::Expect(Expectations& expect) const {
+  if (operation && operation->expects && !forwards) operation->expects(constants, expect);
+}
+
 void BoundCalls::RunBound(const List<Value>& passed) const {
   const auto snapshot = calls;
   for (const BoundCall& call : *snapshot) call.Run(passed);
@@ -163,6 +167,12 @@ void BoundCallsCodec::Copy(void* to, const void* from, const CloneMap& clones) c
     for (const BoundCall& call : *calls) copies->Add(call.Cloned(clones));
   }
   Part(to).calls = std::move(copies);
+}
+
+void BoundCallsCodec::Expect(const void* value, Expectations& expect) const {
+  const BoundCalls& part = Part(value);
+  if (!part.calls) return;
+  for (const BoundCall& call : *part.calls) call.Expect(expect);
 }
 
 }  // namespace engine

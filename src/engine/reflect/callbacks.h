@@ -20,6 +20,8 @@ class BoundCall {
   BoundCall Cloned(const CloneMap& clones) const;
   // Does nothing once the target is gone.
   void Run(const List<Value>& passed = {}) const;
+  // What the operation, called with these constants, expects of the content.
+  void Expect(Expectations& expect) const;
 
  private:
   void BindOperation(const Json& json, const List<Object*>& candidates, std::string_view name,
@@ -71,6 +73,7 @@ class BoundCallsCodec : public Codec {
   void Read(void* value, const Json& json, Reader& reader) const override;
   Json Write(const void* value, EnumStyle style) const override;
   void Copy(void* to, const void* from, const CloneMap& clones) const override;
+  void Expect(const void* value, Expectations& expect) const override;
 
  private:
   virtual BoundCalls& Part(const void* value) const = 0;

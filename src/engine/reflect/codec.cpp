@@ -6,6 +6,7 @@
 
 #include "engine/content/assets.h"
 #include "engine/core/strings.h"
+#include "engine/reflect/expectations.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/node.h"
 
@@ -104,6 +105,11 @@ void RefCodec::Copy(void* to, const void* from, const CloneMap& clones) const {
   AsRef(to) = clone == clones.end() ? AsRef(from) : WeakRef(clone->second);
 }
 
+void RefCodec::Expect(const void* value, Expectations& expect) const {
+  const auto* asset = dynamic_cast<const Asset*>(AsRef(value).Target());
+  if (asset && expect.followsAssets) expect.GatherAsset(*asset);
+}
+
 std::string RecordCodec::Name() const { return type().name; }
 
 void RecordCodec::Read(void* value, const Json& json, Reader& reader) const {
@@ -112,6 +118,10 @@ void RecordCodec::Read(void* value, const Json& json, Reader& reader) const {
 
 Json RecordCodec::Write(const void* value, EnumStyle style) const {
   return type().Write(value, style);
+}
+
+void RecordCodec::Expect(const void* value, Expectations& expect) const {
+  expect.Ask(type(), value);
 }
 
 void RecordCodec::Copy(void* to, const void* from, const CloneMap& clones) const {
@@ -136,6 +146,10 @@ Json ListCodec::Write(const void* value, EnumStyle style) const {
   Json json = Json::Array();
   for (int i = 0; i < Count(value); ++i) json.Items().Add(item.Write(At(value, i), style));
   return json;
+}
+
+void ListCodec::Expect(const void* value, Expectations& expect) const {
+  for (int i = 0; i < Count(value); ++i) item.Expect(At(value, i), expect);
 }
 
 void ListCodec::Copy(void* to, const void* from, const CloneMap& clones) const {

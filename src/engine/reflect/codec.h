@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Expectations;
+
 // Originals and their copies, while a subtree is cloned.
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
@@ -40,6 +42,8 @@ class Codec {
   virtual const TypeInfo* TargetType() const { return nullptr; }
   // The codec of what a list, map or optional holds; otherwise null.
   virtual const Codec* ItemCodec() const { return nullptr; }
+  // Asks the records, calls and assets in the value what they expect of the content.
+  virtual void Expect(const void* /*value*/, Expectations& /*expect*/) const {}
 };
 
 template <class T>
@@ -70,6 +74,11 @@ class Value {
 
   const Codec* GetCodec() const { return codec; }
   void* Data() const { return data.get(); }
+  // The value as a T, or null if it holds another type.
+  template <class T>
+  const T* Get() const {
+    return codec == &CodecOf<T>() ? static_cast<const T*>(Data()) : nullptr;
+  }
   // Whether this can be passed for a parameter: the same type, or a reference to a fitting object.
   bool Fits(const Codec& parameter) const;
   Value Cloned(const CloneMap& clones) const;
@@ -138,6 +147,7 @@ class RefCodec : public Codec {
   void Read(void* value, const Json& json, Reader& reader) const override;
   Json Write(const void* value, EnumStyle style) const override;
   void Copy(void* to, const void* from, const CloneMap& clones) const override;
+  void Expect(const void* value, Expectations& expect) const override;
   const TypeInfo* TargetType() const override { return &target(); }
 
  private:
@@ -158,6 +168,7 @@ class RecordCodec : public Codec {
   void Read(void* value, const Json& json, Reader& reader) const override;
   Json Write(const void* value, EnumStyle style) const override;
   void Copy(void* to, const void* from, const CloneMap& clones) const override;
+  void Expect(const void* value, Expectations& expect) const override;
   const TypeInfo* RecordType() const override { return &type(); }
 
  private:
@@ -186,6 +197,7 @@ class ListCodec : public Codec {
   void Read(void* value, const Json& json, Reader& reader) const override;
   Json Write(const void* value, EnumStyle style) const override;
   void Copy(void* to, const void* from, const CloneMap& clones) const override;
+  void Expect(const void* value, Expectations& expect) const override;
   const Codec* ItemCodec() const override { return &item; }
 
  protected:
@@ -233,6 +245,9 @@ class CodecFor<std::optional<T>> : public PlainCodec<std::optional<T>> {
     if (!this->Cast(from)) return this->Cast(to).reset();
     CodecOf<T>().Copy(&this->Cast(to).emplace(), &*this->Cast(from), clones);
   }
+  void Expect(const void* value, Expectations& expect) const override {
+    if (this->Cast(value)) CodecOf<T>().Expect(&*this->Cast(value), expect);
+  }
   const Codec* ItemCodec() const override { return &CodecOf<T>(); }
 };
 
@@ -263,6 +278,9 @@ class CodecFor<Table<T>> : public PlainCodec<Table<T>> {
     for (const auto& [key, item] : this->Cast(from)) {
       CodecOf<T>().Copy(&this->Cast(to)[key], &item, clones);
     }
+  }
+  void Expect(const void* value, Expectations& expect) const override {
+    for (const auto& [key, item] : this->Cast(value)) CodecOf<T>().Expect(&item, expect);
   }
   const Codec* ItemCodec() const override { return &CodecOf<T>(); }
 };

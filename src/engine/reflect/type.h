@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/reflect/expectations.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/component.h"
 
@@ -33,6 +34,9 @@ namespace engine {
 
 class Asset;
 
+template <class T>
+T& OwnerAs(void* owner);
+
 // What a class's Describe fills in. A class with nothing to add to its base needs no Describe.
 template <class T>
 class Type {
@@ -61,6 +65,13 @@ class Type {
   // Content may write just this field's value in place of the whole record.
   Type& Shorthand(std::string_view field) {
     info.shorthand = field;
+    return *this;
+  }
+  // What each object of this class expects of its content, for the lint; see Expectations.
+  Type& Expects(void (*check)(const T& self, Expectations& expect)) {
+    info.expects.Add([check](const void* owner, Expectations& expect) {
+      check(OwnerAs<T>(const_cast<void*>(owner)), expect);
+    });
     return *this;
   }
   // An asset of this type is a file with one of these endings, handed to its Decode.

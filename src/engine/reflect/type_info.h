@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Expectations;
+
 // Throughout, an untyped owner is the address of a record, or of the Object part of an object.
 
 // A named value of a type: a data member, or a pair of accessors.
@@ -38,12 +40,19 @@ struct Operation {
   Routine Call(Object& target, const List<Value>& arguments) const;
   // Calls, logging a fault instead of throwing it, and starts a returned routine on the target.
   void Run(Object& target, const List<Value>& arguments) const;
+  // What a bound call with these constants expects of the content; see Expectations.
+  Operation Expecting(void (*check)(const List<Value>& constants, Expectations& expect)) const {
+    Operation copy = *this;
+    copy.expects = check;
+    return copy;
+  }
 
   std::string_view name;
   List<const Codec*> parameters;
   bool returnsRoutine;
   MemberKey function;
   Routine (*thunk)(MemberKey function, Object& target, const Value* arguments);
+  void (*expects)(const List<Value>& constants, Expectations& expect) = nullptr;
 };
 
 // What the engine knows about a component, asset or record class.
@@ -84,6 +93,8 @@ class TypeInfo {
   std::string_view shorthand;
   List<std::string_view> extensions;
   std::uint8_t tickers = 0;
+  // Declared by Type::Expects; the bases' are asked too.
+  List<std::function<void(const void* owner, Expectations& expect)>> expects;
   std::function<std::unique_ptr<Object>()> create;
   bool (*accepts)(const TypeInfo& self, const Object& object) = nullptr;
 

@@ -35,8 +35,9 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
   return lines;
 }
 
+// Where a touch begins: a press is one touch with the moves and the release that follow it.
 bool IsTouch(std::string_view line) {
-  for (const std::string_view touch : {"tap ", "drag ", "press ", "release"}) {
+  for (const std::string_view touch : {"tap ", "drag ", "press "}) {
     if (line.starts_with(touch)) return true;
   }
   return false;

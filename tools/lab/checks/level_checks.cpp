@@ -38,11 +38,8 @@ void Room::Read(const Json& json) {
 
 Room ReadRoom(const SingleLevel& level, const LevelManager& loader, ItemIndex& index) {
   Room room;
-  for (const Ref<FetchablesHolder>& holder : loader.holders) {
-    const auto items = index.Find(holder->LabelsFor(level), MergeMode::Intersection);
-    for (const ContentItem& item : items ? *items : List<ContentItem>()) {
-      if (item.node) room.Read(*item.node);
-    }
+  for (const ContentItem& item : RoomItems(level, loader, index)) {
+    if (item.node) room.Read(*item.node);
   }
   return room;
 }
@@ -70,6 +67,16 @@ void CheckLevel(const SingleLevel& level, const Room& room) {
 }
 
 }  // namespace
+
+List<ContentItem> RoomItems(const SingleLevel& level, const LevelManager& loader,
+                            ItemIndex& index) {
+  List<ContentItem> all;
+  for (const Ref<FetchablesHolder>& holder : loader.holders) {
+    const auto items = index.Find(holder->LabelsFor(level), MergeMode::Intersection);
+    if (items) all.insert(all.end(), items->begin(), items->end());
+  }
+  return all;
+}
 
 void CheckLevels() {
   const auto order = World::Current().Root().GetBelow<LevelOrder>(Inactive::Include);

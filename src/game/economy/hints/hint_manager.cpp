@@ -28,7 +28,10 @@ void HintManager::Describe(Type<HintManager>& type) {
       .Operations(OPERATION(HintButtonClicked), OPERATION(TutorialHintButtonClicked),
                   OPERATION(TasksChanged), OPERATION(RepeatHint), OPERATION(ShowHintForZoomZone),
                   OPERATION(SkipButtonClicked), OPERATION(SkipMiniGameClicked),
-                  OPERATION(StopShowingHints), OPERATION(StopAndHoldHint), OPERATION(AllowHint));
+                  OPERATION(StopShowingHints), OPERATION(StopAndHoldHint), OPERATION(AllowHint))
+      .Expects([](const HintManager&, Expectations& expect) {
+        for (const char* id : {kLevelSkipped, kMiniGameSkipped}) expect.Offers(kReactionIds, id);
+      });
 }
 
 void HintManager::OnStart() { currentLevel = SingleLevelController::instance->level; }

@@ -5,7 +5,10 @@
 namespace game::level {
 
 void EventToInvoke::Describe(Type<EventToInvoke>& type) {
-  type.Fields(FIELD(delayTime), FIELD(eventToTrigger), FIELD(reactionId));
+  type.Fields(FIELD(delayTime), FIELD(eventToTrigger), FIELD(reactionId))
+      .Expects([](const EventToInvoke& self, Expectations& expect) {
+        for (const std::string& id : self.reactionId) expect.Offers(kReactionIds, id);
+      });
 }
 
 void EventToInvoke::Fire() const {

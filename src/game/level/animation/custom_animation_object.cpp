@@ -1,6 +1,7 @@
 #include "game/level/animation/custom_animation_object.h"
 
 #include "engine/graphics/sprite.h"
+#include "game/level/reactions/reaction_controller.h"
 
 namespace game::level {
 namespace {
@@ -24,7 +25,10 @@ void CustomAnimationObject::AnimationType::Describe(Type<AnimationType>& type) {
               FIELD(typeOfTranslate), FIELD(translateOffset), FIELD(scaleType), FIELD(typeOfScale),
               FIELD(offsetScale), FIELD(rotationType), FIELD(typeOfRotation), FIELD(offsetRotation),
               FIELD(playAnimationAfter), FIELD(animationAfterIndex), FIELD(enableEvents),
-              FIELD(listOfEventsInTime));
+              FIELD(listOfEventsInTime))
+      .Expects([](const AnimationType& self, Expectations& expect) {
+        expect.Uses(kReactionIds, self.reactionId);
+      });
 }
 
 void CustomAnimationObject::Describe(Type<CustomAnimationObject>& type) {

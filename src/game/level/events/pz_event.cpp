@@ -27,7 +27,10 @@ Ref<Node> WatchedBy(const PzEventSystem& system) {
 
 void PzEvent::Describe(Type<PzEvent>& type) {
   type.Fields(FIELD(delayTime), FIELD(inputState), FIELD(reactionId), FIELD(eventToInvoke))
-      .Shorthand("reactionId");
+      .Shorthand("reactionId")
+      .Expects([](const PzEvent& self, Expectations& expect) {
+        for (const std::string& id : self.reactionId) expect.Offers(kReactionIds, id);
+      });
 }
 
 Routine PzEvent::InvokeDelayed(Ref<Node> objToCheck) const {

@@ -72,7 +72,7 @@ void InputManager::Pressed(Vec3 position) {
   isPressed = true;
   if (HintManager::instance) HintManager::instance->StopAndHoldHint();
   const Vec3 worldPoint = mainCam->ScreenToWorld(position);
-  const Hit hit = HitAt(worldPoint);
+  const Hit hit = InteractableCollection::HitInView(worldPoint);
   press = {RealTime(), worldPoint, bool(hit)};
   TellMiniGames([&](auto& puzzle) { puzzle.Pressed(position, hit); });
   // A second test, since the puzzles may have changed what is under the finger.
@@ -90,7 +90,7 @@ void InputManager::Relesed(Vec3 position) {
   isPressed = false;
   if (HintManager::instance) HintManager::instance->AllowHint();
   const Vec3 worldPoint = mainCam->ScreenToWorld(position);
-  const Hit hit = HitAt(worldPoint);
+  const Hit hit = InteractableCollection::HitInView(worldPoint);
   const bool isClick = IsClick(worldPoint, bool(hit));
   TellMiniGames([&](auto& puzzle) { puzzle.Released(position, isClick, hit); });
   TellInteractables([&](auto& object) { object.MouseUp(position, isClick); });

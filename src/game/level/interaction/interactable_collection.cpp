@@ -13,8 +13,12 @@ void InteractableCollection::Describe(Type<InteractableCollection>& type) {
   type.Fields(FIELD(interactableName)).Operations(OPERATION(GetInteractables));
 }
 
-Ref<InteractableCollection> InteractableCollection::At(Vec2 worldPoint) {
-  return HitAt(worldPoint).Get<InteractableCollection>();
+Hit InteractableCollection::HitInView(Vec3 worldPoint) {
+  return HitAt(worldPoint, {.minDepth = worldPoint.z});
+}
+
+Ref<InteractableCollection> InteractableCollection::At(Vec3 worldPoint) {
+  return HitInView(worldPoint).Get<InteractableCollection>();
 }
 
 void InteractableCollection::GetInteractables() {

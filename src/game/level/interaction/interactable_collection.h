@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/queries.h"
 #include "game/prelude.h"
 
 namespace game::level {
@@ -12,7 +13,10 @@ class InteractableCollection : public Component {
   static void Describe(Type<InteractableCollection>& type);
 
   // The named object whose own collider is the frontmost at a point of the world, or none.
-  static Ref<InteractableCollection> At(Vec2 worldPoint);
+  // What a touch at `worldPoint`, a point on the camera's own plane, meets in front of the camera;
+  // what lies behind it is neither drawn nor touched.
+  static Hit HitInView(Vec3 worldPoint);
+  static Ref<InteractableCollection> At(Vec3 worldPoint);
 
   // Refills `interactables` from this node's components.
   void GetInteractables();

@@ -19,7 +19,8 @@ constexpr float kCounterDelay = 0.2f;
 void InventoryObjectCollection::Describe(Type<InventoryObjectCollection>& type) {
   type.Fields(FIELD(interactableName), FIELD(completeIndex), FIELD(hasCounter), FIELD(amountText),
               FIELD(mainCraftingObjectIndicator))
-      .Operations(OPERATION(AddAmount), OPERATION(SetCompleteIndex), OPERATION(RemoveFromAssetbar));
+      .Operations(OPERATION(AddAmount), OPERATION(SetCompleteIndex), OPERATION(RemoveFromAssetbar))
+      .Expects([](const InventoryObjectCollection&, Expectations& expect) { expect.Children(1); });
 }
 
 void InventoryObjectCollection::OnEnable() {

@@ -16,6 +16,9 @@ void KeypadSlot::Describe(Type<KeypadSlot>& type) {
   type.Base<ClickableObject>()
       .Fields(FIELD(reactionId), FIELD(startPos), FIELD(endPos), FIELD(onClickEvent),
               FIELD(currentIndex))
+      .Expects([](const KeypadSlot& self, Expectations& expect) {
+        expect.Offers(kReactionIds, self.reactionId);
+      })
       .Operations(OPERATION(Click), OPERATION(SetCorrectIndex));
 }
 
@@ -76,7 +79,8 @@ void KeypadSlot::CheckIfDone() {
 void Keypad::Describe(Type<Keypad>& type) {
   type.Base<InteractableObject>()
       .Fields(FIELD(code), FIELD(hintActive))
-      .Operations(OPERATION(Check), OPERATION(ShowHint), OPERATION(CompleteKeypad));
+      .Operations(OPERATION(Check), OPERATION(ShowHint), OPERATION(CompleteKeypad))
+      .Expects([](const Keypad&, Expectations& expect) { expect.Children(1); });
 }
 
 void Keypad::OnStart() {

@@ -18,7 +18,10 @@ Routine FireWhenDue(CollisionEvent event) {
 
 void CollisionEvent::Describe(Type<CollisionEvent>& type) {
   type.Fields(FIELD(specificObjects), FIELD(changeSprite), FIELD(objectToChange), FIELD(newSprite),
-              FIELD(delayTime), FIELD(collisionEvent), FIELD(reactionId));
+              FIELD(delayTime), FIELD(collisionEvent), FIELD(reactionId))
+      .Expects([](const CollisionEvent& self, Expectations& expect) {
+        for (const std::string& id : self.reactionId) expect.Offers(kReactionIds, id);
+      });
 }
 
 void PzCollisionDetection::Describe(Type<PzCollisionDetection>& type) {

@@ -6,7 +6,9 @@
 namespace game::level {
 
 void PzScriptedMinigame::Describe(Type<PzScriptedMinigame>& type) {
-  type.Base<InteractableObject>().Operations(OPERATION(ActivateThisMG), OPERATION(FinishMinigame));
+  type.Base<InteractableObject>()
+      .Operations(OPERATION(ActivateThisMG), OPERATION(FinishMinigame))
+      .Expects([](const PzScriptedMinigame&, Expectations& expect) { expect.Children(1); });
 }
 
 void PzScriptedMinigame::Complete() { InteractableObjectEvents::instance->completeMinigame(this); }

@@ -49,7 +49,10 @@ bool ClickableObject::CheckDropClickConflict() {
 void ClickEventObject::Describe(Type<ClickEventObject>& type) {
   type.Base<ClickableObject>()
       .Fields(FIELD(enableClickSound), FIELD(autoClick), FIELD(soundIDZZ), FIELD(delay))
-      .Operations(OPERATION(PlaySound));
+      .Operations(OPERATION(PlaySound))
+      .Expects([](const ClickEventObject& self, Expectations& expect) {
+        if (self.enableClickSound) shell::Plays(expect, self.soundIDZZ);
+      });
 }
 
 void ClickEventObject::OnEnable() {

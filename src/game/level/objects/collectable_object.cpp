@@ -30,6 +30,10 @@ void CollectableObject::Describe(Type<CollectableObject>& type) {
   type.Base<ClickableObject>()
       .Fields(FIELD(toAssetBarScale), FIELD(moveSpeed), FIELD(overrideCollectSound),
               FIELD(overrideSound))
+      .Expects([](const CollectableObject& self, Expectations& expect) {
+        shell::Plays(expect, self.overrideCollectSound ? self.overrideSound
+                                                       : shell::SoundItem::CollectSound);
+      })
       .Operations(OPERATION(MoveToAssetbar), OPERATION(AutoCollect), OPERATION(ShowInAssetbar),
                   OPERATION(fixTargetPosition), OPERATION(SetGraphics),
                   OPERATION(SetAssetbarSprite));

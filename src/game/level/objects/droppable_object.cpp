@@ -40,7 +40,11 @@ void DroppableObject::Describe(Type<DroppableObject>& type) {
   type.Base<DraggableObject>()
       .Fields(FIELD(overrideDropSound), FIELD(skipBedDropSound), FIELD(overrideSound),
               FIELD(amount), FIELD(useEnterExitEvents), FIELD(triggerEvents))
-      .Operations(OPERATION(PlayBadDropSound));
+      .Operations(OPERATION(PlayBadDropSound))
+      .Expects([](const DroppableObject& self, Expectations& expect) {
+        shell::Plays(
+            expect, self.overrideDropSound ? self.overrideSound : shell::SoundItem::ButtonNegative);
+      });
 }
 
 void DroppableObject::OnEnterTriggerInteractable(Ref<InteractableCollection> other) {

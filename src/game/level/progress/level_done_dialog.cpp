@@ -93,8 +93,10 @@ void LevelDoneDialog::Describe(Type<LevelDoneDialog>& type) {
               FIELD(doublerewardBtn), FIELD(freeHintBtn), FIELD(rewardHolder), FIELD(rewardText),
               FIELD(rewardItem), FIELD(rewardItemSkipped), FIELD(rewardItemHint), FIELD(hintItem))
       .Operations(OPERATION(PlayNextButtonClicked), OPERATION(ExtraButtonClicked),
-                  OPERATION(FreeHintBtnClicked), OPERATION(DoubleReward),
-                  OPERATION(FreeHintReward));
+                  OPERATION(FreeHintBtnClicked), OPERATION(DoubleReward), OPERATION(FreeHintReward))
+      .Expects([](const LevelDoneDialog&, Expectations& expect) {
+        expect.Offers(kReactionIds, kWinDialogClosed);
+      });
 }
 
 void LevelDoneDialog::OnCreate() {

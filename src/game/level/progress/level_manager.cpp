@@ -75,7 +75,10 @@ void LevelManager::Describe(Type<LevelManager>& type) {
   type.Fields(FIELD(levelInfoText), FIELD(singleLevel), FIELD(holders))
       .Operations(OPERATION(LoadLevel), OPERATION(DestroyCurrent),
                   OPERATION(DestroyCurrentImmediate), OPERATION(LevelFinalyStarted),
-                  OPERATION(ResetLevelTasks), OPERATION(InitAndWaitUntilLoaded));
+                  OPERATION(ResetLevelTasks), OPERATION(InitAndWaitUntilLoaded))
+      .Expects([](const LevelManager&, Expectations& expect) {
+        expect.Offers(kReactionIds, kLevelLoaded);
+      });
 }
 
 void LevelManager::OnEnable() {

@@ -28,6 +28,9 @@ void BlurThroughNextLoad() {
 void LevelOrder::Describe(Type<LevelOrder>& type) {
   type.Fields(FIELD(levelManager), FIELD(defaultLevels), FIELD(activeLevelIndex),
               FIELD(startedLevelIndex), FIELD(unlockAllLevels), FIELD(levelText))
+      .Expects([](const LevelOrder&, Expectations& expect) {
+        for (const char* id : {kFinishLevel, kLevelSkipped}) expect.Uses(kReactionIds, id);
+      })
       .Operations(OPERATION(ActiveLevelStarted), OPERATION(SpawnLevelByIndex),
                   OPERATION(RestartLevel), OPERATION(LevelCompletedDialogClosed),
                   OPERATION(ExitNotFinishedLevel), OPERATION(LoadLevelFromScene),

@@ -13,6 +13,9 @@ inline constexpr const char* kFinishLevel = "Finish level";
 inline constexpr const char* kLevelSkipped = "Level Skipped";
 inline constexpr const char* kMiniGameSkipped = "MiniGame Skipped";
 inline constexpr const char* kWinDialogClosed = "win_dialog_cl";
+// What a reaction id is to the lint, which checks that each one raised is listened for, and the
+// other way round. Raisers Offer it and listeners Use it; see Expectations.
+inline constexpr std::string_view kReactionIds = "reaction id";
 
 // The bus on which everything that happens in a level is announced by name.
 class ReactionController : public Component {

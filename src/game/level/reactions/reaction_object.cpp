@@ -88,12 +88,28 @@ void ReactionEvent::Describe(Type<ReactionEvent>& type) {
               FIELD(maskInteraction))
       .Fields(FIELD(folded), FIELD(customAction), FIELD(animationClip), FIELD(animationSpeed),
               FIELD(secounds))
-      .Shorthand("reactionId");
+      .Shorthand("reactionId")
+      .Expects([](const ReactionEvent& self, Expectations& expect) {
+        expect.Uses(kReactionIds, self.reactionId);
+        const ReactionType kind = self.reactionType;
+        if (kind == ReactionType::PlaySound || kind == ReactionType::StopSound) {
+          shell::Plays(expect, self.soundItem);
+        }
+        if (kind == ReactionType::SpineAnimation && self.playRandomSpineSound) {
+          for (const auto& sound : self.randomSpineSounds)
+            shell::Plays(expect, sound.randomSoundItem);
+        }
+      });
 }
 
 void ReactionObject::Describe(Type<ReactionObject>& type) {
   type.Fields(FIELD(spineAnimationName), FIELD(reactionEvents))
-      .Operations(OPERATION(InitializeListeners), OPERATION(PlayHint),
+      .Operations(OPERATION(InitializeListeners),
+                  OPERATION(PlayHint).Expecting([](const List<Value>& with, Expectations& expect) {
+                    if (const auto* id = with.empty() ? nullptr : with[0].Get<std::string>()) {
+                      expect.Offers(kReactionIds, *id);
+                    }
+                  }),
                   OPERATION_AS("PlaySound", [](ReactionObject&, std::string) {}));
 }
 

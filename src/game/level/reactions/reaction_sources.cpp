@@ -4,14 +4,21 @@
 
 namespace game::level {
 
-void CustomReaction::Describe(Type<CustomReaction>& type) { type.Fields(FIELD(reactionID)); }
+void CustomReaction::Describe(Type<CustomReaction>& type) {
+  type.Fields(FIELD(reactionID)).Expects([](const CustomReaction& self, Expectations& expect) {
+    expect.Offers(kReactionIds, self.reactionID);
+  });
+}
 
 void CustomReaction::OnEnable() {
   if (!reactionID.empty()) ReactionController::instance->hint(reactionID, CompletionType::Normal);
 }
 
 void ReactionSimulator::ReactionSession::Describe(Type<ReactionSession>& type) {
-  type.Fields(FIELD(reactionId), FIELD(minPause), FIELD(maxPause));
+  type.Fields(FIELD(reactionId), FIELD(minPause), FIELD(maxPause))
+      .Expects([](const ReactionSession& self, Expectations& expect) {
+        expect.Offers(kReactionIds, self.reactionId);
+      });
 }
 
 void ReactionSimulator::Describe(Type<ReactionSimulator>& type) {

@@ -7,7 +7,10 @@ namespace game::level {
 
 void SingleTask::Describe(Type<SingleTask>& type) {
   type.Fields(FIELD(taskName), FIELD(zoomZone), FIELD(reactionID), FIELD(foldTask),
-              FIELD(isCompleted), FIELD(conditionLinkIsAnd), FIELD(conditions));
+              FIELD(isCompleted), FIELD(conditionLinkIsAnd), FIELD(conditions))
+      .Expects([](const SingleTask& self, Expectations& expect) {
+        expect.Offers(kReactionIds, self.reactionID);
+      });
 }
 
 bool SingleTask::AreAllConditionFinished() const {

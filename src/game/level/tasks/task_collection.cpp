@@ -20,6 +20,9 @@ void TaskCollection::Describe(Type<TaskCollection>& type) {
               FIELD(isFinished), FIELD(nonFlowConditions), FIELD(taskDependencyIsAnd),
               FIELD(dependentTasks), FIELD(autoFinishTasks), FIELD(hintGroup), FIELD(skipHint),
               FIELD(cameraZoomOnHint))
+      .Expects([](const TaskCollection& self, Expectations& expect) {
+        expect.Offers(kReactionIds, self.reactionID);
+      })
       .Operations(OPERATION(FinishTask), OPERATION(FinishAutoTasks), OPERATION(FinishTaskForce),
                   OPERATION(SkipHintForce), OPERATION(DeleteCollection), OPERATION(SaveData),
                   OPERATION(LoadData));

@@ -7,7 +7,10 @@ namespace game::level {
 void TaskCondition::Describe(Type<TaskCondition>& type) {
   type.Fields(FIELD(completed), FIELD(conditionEvent), FIELD(interactableNames), FIELD(reactionID),
               FIELD(amount), FIELD(canBeUnfinished), FIELD(showPointerHint),
-              FIELD(cameraZoomOnHint), FIELD(forceZoom), FIELD(repeatHint));
+              FIELD(cameraZoomOnHint), FIELD(forceZoom), FIELD(repeatHint))
+      .Expects([](const TaskCondition& self, Expectations& expect) {
+        expect.Offers(kReactionIds, self.reactionID);
+      });
 }
 
 bool TaskCondition::CheckCondition(const Interaction& interaction) const {

@@ -34,7 +34,13 @@ void ZoomZoneClickObject::Describe(Type<ZoomZoneClickObject>& type) {
               FIELD(overrideCloseSound), FIELD(closeSound))
       .Operations(OPERATION(Open), OPERATION(Close), OPERATION(Refresh),
                   OPERATION(SetCustomClosePosition), OPERATION(SetIsActive),
-                  OPERATION(CompleteMinigame));
+                  OPERATION(CompleteMinigame))
+      .Expects([](const ZoomZoneClickObject& self, Expectations& expect) {
+        using shell::SoundItem;
+        shell::Plays(expect, self.overrideOpenSound ? self.openSound : SoundItem::ZoomZoneOpen);
+        shell::Plays(expect, self.overrideCloseSound ? self.closeSound : SoundItem::ZoomZoneOpen);
+        expect.Children(1);
+      });
 }
 
 void ZoomZoneClickObject::OnStart() {

@@ -12,7 +12,10 @@ void TargetPiece::Describe(Type<TargetPiece>& type) { type.Fields(FIELD(finalLoc
 void DragToTargetPuzzle::Describe(Type<DragToTargetPuzzle>& type) {
   type.Base<LevelPuzzle>()
       .Fields(FIELD(allBlocks), FIELD(startingPositions))
-      .Operations(OPERATION(CheckGameFinished));
+      .Operations(OPERATION(CheckGameFinished))
+      .Expects([](const DragToTargetPuzzle&, Expectations& expect) {
+        shell::Plays(expect, {SoundItem::C2LockButton, SoundItem::E3Correct});
+      });
 }
 
 void DragToTargetPuzzle::SetUp() { board = rules::TargetRules(allBlocks.Count(), kSnapDistance); }

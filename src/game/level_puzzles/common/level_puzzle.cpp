@@ -19,7 +19,10 @@ void LevelPuzzle::Describe(Type<LevelPuzzle>& type) {
   type.Base<PuzzleCore>()
       .Fields(FIELD(minigameObject))
       .Operations(OPERATION(Close), OPERATION(EnableExitZZ),
-                  OPERATION_AS("EnableExitFromZZ", [](LevelPuzzle& self) { self.EnableExitZZ(); }));
+                  OPERATION_AS("EnableExitFromZZ", [](LevelPuzzle& self) { self.EnableExitZZ(); }))
+      .Expects([](const LevelPuzzle& self, Expectations& expect) {
+        shell::Plays(expect, {self.rules.winSound, self.rules.skipSound, self.rules.closeSound});
+      });
 }
 
 void LevelPuzzle::OnStart() {

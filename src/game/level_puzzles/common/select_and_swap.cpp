@@ -24,7 +24,10 @@ void SwapPuzzle::Describe(Type<SwapPuzzle>& type) {
   type.Base<LevelPuzzle>()
       .Fields(FIELD(allBlocks), FIELD(startingPositions), FIELD(tempBlock), FIELD(canMoveAgain))
       .Operations(OPERATION(SwitchPosition), OPERATION(CheckGameFinished),
-                  OPERATION_AS("EnableMove", [](SwapPuzzle& self) { self.EnableExitZZ(); }));
+                  OPERATION_AS("EnableMove", [](SwapPuzzle& self) { self.EnableExitZZ(); }))
+      .Expects([](const SwapPuzzle& self, Expectations& expect) {
+        shell::Plays(expect, {SoundItem::C2LockButton, self.swapSound});
+      });
 }
 
 void SwapPuzzle::SetUp() {

@@ -43,7 +43,9 @@ void Tray::Describe(Type<Tray>& type) {
   type.Fields(FIELD(startPos), FIELD(distance), FIELD(scrollMoveDistance), FIELD(newScrollPos),
               FIELD(scrollSpeed), FIELD(marginLeft), FIELD(marginRight))
       .Operations(OPERATION(SetUpScroll), OPERATION(SetUpScrollElements), OPERATION(ScrollLeft),
-                  OPERATION(ScrollRight));
+                  OPERATION(ScrollRight))
+      .Expects(
+          [](const Tray&, Expectations& expect) { shell::Plays(expect, SoundItem::G4Scrollbar); });
 }
 
 void Tray::OnFrame() {
@@ -103,7 +105,10 @@ void Tray::ScrollRight() {
 void TrayPuzzle::Describe(Type<TrayPuzzle>& type) {
   type.Base<LevelPuzzle>()
       .Fields(FIELD(scroller), FIELD(puzzleTablePlaces), FIELD(trayArea), FIELD(border))
-      .Operations(OPERATION(CheckGameFinished));
+      .Operations(OPERATION(CheckGameFinished))
+      .Expects([](const TrayPuzzle&, Expectations& expect) {
+        shell::Plays(expect, {SoundItem::G4Reset, SoundItem::G4TileSelect});
+      });
 }
 
 void TrayPuzzle::SetUp() {

@@ -22,7 +22,10 @@ Safe_D_4_Controller::Safe_D_4_Controller() { rules = {.winLog = "GAME FINISHED!!
 void Safe_D_4_Controller::Describe(Type<Safe_D_4_Controller>& type) {
   type.Base<CodeLock>()
       .Fields(FIELD(currentKey), FIELD(finalKey), FIELD(greenLight), FIELD(redLight))
-      .Operations(OPERATION(SetUpLights), OPERATION(TurnOfLights));
+      .Operations(OPERATION(SetUpLights), OPERATION(TurnOfLights))
+      .Expects([](const Safe_D_4_Controller&, Expectations& expect) {
+        shell::Plays(expect, SoundItem::C2LockButton);
+      });
 }
 
 void Safe_D_4_Controller::Pressed(Vec3, const Hit& hitObject) {

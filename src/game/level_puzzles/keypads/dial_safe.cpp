@@ -20,7 +20,11 @@ constexpr float kUnblockSeconds = 0.25f;  // from the start of the turn
 void Cell_D_5_SafeController::Describe(Type<Cell_D_5_SafeController>& type) {
   type.Base<CodeLock>()
       .Fields(FIELD(knobObj), FIELD(redLight), FIELD(greenLight), FIELD(step))
-      .Operations(OPERATION(SetUpLights), OPERATION(ResetState), OPERATION(UnBlockRotate));
+      .Operations(OPERATION(SetUpLights), OPERATION(ResetState), OPERATION(UnBlockRotate))
+      .Expects([](const Cell_D_5_SafeController&, Expectations& expect) {
+        shell::Plays(expect, SoundItem::D5SafeMechanizam);
+        expect.Below(kKnobName);
+      });
 }
 
 void Cell_D_5_SafeController::Pressed(Vec3, const Hit& hitObject) {

@@ -7,7 +7,19 @@ namespace game::keypads {
 
 void Cell_S_4_Keypad_Number_Box::Describe(Type<Cell_S_4_Keypad_Number_Box>& type) {
   type.Fields(FIELD(finishIndex), FIELD(numbers), FIELD(finalFields))
-      .Operations(OPERATION(EnableFiled), OPERATION(Reset));
+      .Operations(OPERATION(EnableFiled), OPERATION(Reset))
+      .Expects([](const Cell_S_4_Keypad_Number_Box& self,
+                  Expectations& expect) {  // A field of the display shows each digit by a picture
+                                           // of its name.
+        for (int digit = 0; !self.numbers.empty() && digit < 10; ++digit) {
+          const std::string wanted = fmt::format("A.2.MI-Broj-{}", digit);
+          const auto named = [&](const Ref<Node>& picture) {
+            return picture && picture->name == wanted;
+          };
+          if (!self.numbers.Any(named))
+            expect.Mistake(fmt::format("needs a picture \"{}\" among its numbers", wanted));
+        }
+      });
 }
 
 void Cell_S_4_Keypad_Number_Box::EnableFiled(int index) {
@@ -23,7 +35,12 @@ void Cell_S_4_Keypad_Number_Box::Reset() {
 void Cell_S_4_Keypad_Box::Describe(Type<Cell_S_4_Keypad_Box>& type) {
   type.Base<CodeLock>()
       .Fields(FIELD(numbers), FIELD(listOfClicked), FIELD(finalCode), FIELD(enableField_1))
-      .Operations(OPERATION(ResetFields));
+      .Operations(OPERATION(ResetFields))
+      .Expects([](const Cell_S_4_Keypad_Box&, Expectations& expect) {
+        shell::Plays(expect, {SoundItem::C2LockButton, SoundItem::S4_Incorrect});
+        expect.Below("ResetButton");
+        expect.Below("ConfirmButton");
+      });
 }
 
 void Cell_S_4_Keypad_Box::Pressed(Vec3, const Hit& hitObject) {

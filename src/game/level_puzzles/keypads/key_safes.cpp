@@ -63,7 +63,15 @@ KeySafe::KeySafe() { rules = {.winLog = "GAME FINISHED!!!!"}; }
 void KeySafe::Describe(Type<KeySafe>& type) {
   type.Base<CodeLock>()
       .Fields(FIELD(indicationLights), FIELD(allBlocks), FIELD(finalCode))
-      .Operations(OPERATION(ResetFields));
+      .Operations(OPERATION(ResetFields))
+      .Expects([](const KeySafe& self, Expectations& expect) {
+        shell::Plays(expect, {self.keySound, self.wrongSound});
+        const Node* own = expect.GetNode();
+        for (const Ref<SafeKey>& key :
+             own ? own->GetAllBelow<SafeKey>(Inactive::Include) : List<Ref<SafeKey>>()) {
+          if (key->GetType().IsA(*self.keyType)) expect.NameHas(key->node, kKeyName);
+        }
+      });
 }
 
 // Leaving the close-up may have stopped a flash with the lamps on.

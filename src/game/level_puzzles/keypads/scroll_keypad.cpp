@@ -15,7 +15,11 @@ constexpr std::string_view kConfirmButton = "G.5.ZZ2-Keypad-Button-OK";
 }  // namespace
 
 void ScrollKeypad::Describe(Type<ScrollKeypad>& type) {
-  type.Base<WheelLock>().Operations(OPERATION(DestroyMe));
+  type.Base<WheelLock>()
+      .Operations(OPERATION(DestroyMe))
+      .Expects([](const ScrollKeypad& self, Expectations& expect) {
+        shell::Plays(expect, {self.style.clickSound, self.style.allFinishedSound});
+      });
 }
 
 void ScrollKeypad::SetStyle(const ScrollStyle& value) {
@@ -68,7 +72,13 @@ void ScrollKeypad::ClickAt(Click moment) const {
 void ConfirmKeypad::Describe(Type<ConfirmKeypad>& type) {
   type.Base<ScrollKeypad>()
       .Fields(FIELD(mgActive))
-      .Operations(OPERATION(ActivateMG), OPERATION(ResetFields));
+      .Operations(OPERATION(ActivateMG), OPERATION(ResetFields))
+      .Expects([](const ConfirmKeypad&, Expectations& expect) {
+        shell::Plays(expect, SoundItem::G5WrongCode);
+        // Each button's first child is its pressed look.
+        expect.Children(expect.Below(kResetButton), 1);
+        expect.Children(expect.Below(kConfirmButton), 1);
+      });
 }
 
 void ConfirmKeypad::Pressed(Vec3 position, const Hit& hitObject) {

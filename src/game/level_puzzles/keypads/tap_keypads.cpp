@@ -5,13 +5,22 @@
 namespace game::keypads {
 
 void TapWheel::Describe(Type<TapWheel>& type) {
-  type.Base<CodeWheel>().Operations(OPERATION(Click));
+  type.Base<CodeWheel>()
+      .Operations(OPERATION(Click))
+      .Expects([](const TapWheel&, Expectations& expect) {
+        shell::Plays(expect, SoundItem::C2LockButton);
+      });
 }
 
 void TapWheel::Click() {
   OnAdvanced(std::exchange(currentIndex, Following(currentIndex)));
   PlaySound(SoundItem::C2LockButton);
   ReportToHint();
+}
+
+void TapKeypad::Describe(Type<TapKeypad>& type) {
+  type.Base<WheelLock>().Expects(
+      [](const TapKeypad& self, Expectations& expect) { shell::Plays(expect, self.tapSound); });
 }
 
 void TapKeypad::Pressed(Vec3, const Hit& hitObject) {
@@ -108,7 +117,12 @@ Cell_D_2_Coffe_Keypad::Cell_D_2_Coffe_Keypad() {
 }
 
 void Cell_D_2_Coffe_Keypad::Describe(Type<Cell_D_2_Coffe_Keypad>& type) {
-  type.Base<TapKeypad>().Fields(FIELD(canStartMG)).Operations(OPERATION(StartMiniGame));
+  type.Base<TapKeypad>()
+      .Fields(FIELD(canStartMG))
+      .Operations(OPERATION(StartMiniGame))
+      .Expects([](const Cell_D_2_Coffe_Keypad&, Expectations& expect) {
+        expect.Offers(level::kReactionIds, kChoiceReaction);
+      });
 }
 
 void Cell_D_2_Coffe_Keypad::Pressed(Vec3 position, const Hit& hitObject) {

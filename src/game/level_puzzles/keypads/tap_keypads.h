@@ -19,6 +19,7 @@ class TapWheel : public CodeWheel {
 // A row of tap wheels, which is checked after every tap.
 class TapKeypad : public WheelLock {
  public:
+  static void Describe(Type<TapKeypad>& type);
   void Pressed(Vec3 position, const Hit& hitObject) override;
   void Released(Vec3 position, bool isClick, const Hit& releasedObject) override;
 

@@ -40,7 +40,11 @@ void AntMGController::Describe(Type<AntMGController>& type) {
               FIELD(inReverse), FIELD(currentIndex), FIELD(isWaiting), FIELD(flute_left_effect),
               FIELD(flute_centar_effect), FIELD(flute_right_effect), FIELD(antCounter),
               FIELD(mgFinished))
-      .Operations(OPERATION(SetUpFlute), OPERATION(Pause), OPERATION(UnPause), OPERATION(HitSound));
+      .Operations(OPERATION(SetUpFlute), OPERATION(Pause), OPERATION(UnPause), OPERATION(HitSound))
+      .Expects([](const AntMGController&, Expectations& expect) {
+        shell::Plays(expect, {SoundItem::PrzegranaWminigrze, SoundItem::F2_Correct,
+                              SoundItem::ZabijanieTermitow});
+      });
 }
 
 void AntMGController::SetUp() { SetUpFlute(kNoFlute); }

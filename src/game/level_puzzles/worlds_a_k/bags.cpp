@@ -5,7 +5,12 @@
 namespace game::worlds_a_k {
 
 void Bags_Controller_H_3::Describe(Type<Bags_Controller_H_3>& type) {
-  type.Base<TrayPuzzle>().Fields(FIELD(mg_finished)).Operations(OPERATION(MG_Finished));
+  type.Base<TrayPuzzle>()
+      .Fields(FIELD(mg_finished))
+      .Operations(OPERATION(MG_Finished))
+      .Expects([](const Bags_Controller_H_3&, Expectations& expect) {
+        shell::Plays(expect, SoundItem::C2LockButton);
+      });
 }
 
 void Bags_Controller_H_3::Pressed(Vec3 position, const Hit& hit) {
@@ -32,7 +37,9 @@ void Bags_Controller_H_3::MG_Finished() {
 }
 
 void Bag_Part_H_3::Describe(Type<Bag_Part_H_3>& type) {
-  type.Base<TrayPiece>().Operations(OPERATION(SetUpScaleAndRotation));
+  type.Base<TrayPiece>()
+      .Operations(OPERATION(SetUpScaleAndRotation))
+      .Expects([](const Bag_Part_H_3&, Expectations& expect) { expect.Children(1); });
 }
 
 void Bag_Part_H_3::SetUpColliderState(bool on) {
@@ -56,7 +63,10 @@ void Scroller_H_3::FitToLength() {
 void BagsController::Describe(Type<BagsController>& type) {
   type.Fields(FIELD(greenFiber), FIELD(blueFiber), FIELD(redFiber), FIELD(yellowFiber))
       .Operations(OPERATION(GreenFiberPlaced), OPERATION(BlueFiberPlaced),
-                  OPERATION(RedFiberPlaced), OPERATION(YellowFiberPlaced), OPERATION(BagCompleted));
+                  OPERATION(RedFiberPlaced), OPERATION(YellowFiberPlaced), OPERATION(BagCompleted))
+      .Expects([](const BagsController&, Expectations& expect) {
+        shell::Plays(expect, SoundItem::E3Correct);
+      });
 }
 
 void BagsController::Show(const Ref<Node>& fiber) {

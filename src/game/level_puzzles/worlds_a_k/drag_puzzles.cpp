@@ -5,7 +5,12 @@
 namespace game::worlds_a_k {
 
 void PuzzleMGController_C_1::Describe(Type<PuzzleMGController_C_1>& type) {
-  type.Base<DragToTargetPuzzle>().Fields(FIELD(canStartMG)).Operations(OPERATION(CanStartMiniGame));
+  type.Base<DragToTargetPuzzle>()
+      .Fields(FIELD(canStartMG))
+      .Operations(OPERATION(CanStartMiniGame))
+      .Expects([](const PuzzleMGController_C_1&, Expectations& expect) {
+        shell::Plays(expect, SoundItem::C2LockButton);
+      });
 }
 
 void PuzzleMGController_C_1::CanStartMiniGame() {

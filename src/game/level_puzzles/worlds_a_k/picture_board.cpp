@@ -11,7 +11,11 @@ float RightMarginFor(int tiles) { return float(kTiles - tiles) * 1.3f - 10.2f; }
 }  // namespace
 
 void PuzzleController_G_4::Describe(Type<PuzzleController_G_4>& type) {
-  type.Base<TrayPuzzle>().Fields(FIELD(leftArrow), FIELD(rightArrow));
+  type.Base<TrayPuzzle>()
+      .Fields(FIELD(leftArrow), FIELD(rightArrow))
+      .Expects([](const PuzzleController_G_4&, Expectations& expect) {
+        shell::Plays(expect, SoundItem::G4TileDown);
+      });
 }
 
 void PuzzleController_G_4::Pressed(Vec3 position, const Hit& hit) {

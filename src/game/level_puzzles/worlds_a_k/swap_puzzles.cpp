@@ -65,7 +65,16 @@ void MarblePart_H_5::SetSpriteRenderer() {
 }
 
 void MarbleMGController_H_5::Describe(Type<MarbleMGController_H_5>& type) {
-  type.Base<SwapPuzzle>().Fields(FIELD(mgFinished)).Operations(OPERATION(MGSolved));
+  type.Base<SwapPuzzle>()
+      .Fields(FIELD(mgFinished))
+      .Operations(OPERATION(MGSolved))
+      .Expects([](const MarbleMGController_H_5&, Expectations& expect) {
+        const Node* own = expect.GetNode();
+        for (const auto& part : own ? own->GetAllBelow<MarblePart_H_5>(Inactive::Include)
+                                    : List<Ref<MarblePart_H_5>>()) {
+          expect.Children(part->node, 1);
+        }
+      });
 }
 
 void MarbleMGController_H_5::Deal() {

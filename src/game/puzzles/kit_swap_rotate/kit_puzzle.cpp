@@ -29,9 +29,13 @@ void KitPuzzle::FinishMinigame(bool includeEvents) {
 void KitPuzzle::Win(const PzEventSystem* events, EventOrder order) {
   if (!FinishOnce()) return;
   if (events && order == EventOrder::BeforeReport) events->InvokeEvents();
-  const auto minigame = node->Get<level::MinigameObject>();
+  const auto minigame = WonMinigame();
   if (minigame && minigame->isActive) MinigameController::instance->SetEndFinish(minigame);
   if (events && order == EventOrder::AfterReport) events->InvokeEvents();
+}
+
+Ref<level::MinigameObject> KitPuzzle::WonMinigame() const {
+  return node->Get<level::MinigameObject>();
 }
 
 void KitPuzzle::BlockInputForMove() {

@@ -5,6 +5,10 @@
 #include "game/prelude.h"
 #include "game/puzzles/core/puzzle_core.h"
 
+namespace game::level {
+class MinigameObject;
+}
+
 namespace game::kit_swap_rotate {
 
 using level::PzEvent;
@@ -25,6 +29,8 @@ class KitPuzzle : public core::PuzzleCore {
 
   // What FinishMinigame(true) fires; null for a puzzle that has no such events.
   virtual const PzEventSystem* FinishEvents() const { return nullptr; }
+  // The minigame that a win finishes: the one on this node, if any.
+  virtual Ref<level::MinigameObject> WonMinigame() const;
   // Allowed to play, with no move under way, and neither won nor finished.
   bool TakesInput() const { return canPlay && !IsMoving() && !IsOver(); }
   // Blocks all input until the pieces that are then moved have arrived, and EndMove has run.

@@ -33,7 +33,10 @@ const List<const char*> kButtonEvents{"shop_btn_home_scr_cl",
 
 void SingleLevelEvent::Describe(Type<SingleLevelEvent>& type) {
   type.Fields(FIELD(reactionId), FIELD(stepName), FIELD(logToFirebase), FIELD(logToFlurry),
-              FIELD(eventLogged), FIELD(Foldout));
+              FIELD(eventLogged), FIELD(Foldout))
+      .Expects([](const SingleLevelEvent& self, Expectations& expect) {
+        expect.Uses(level::kReactionIds, self.reactionId);
+      });
 }
 
 void LevelEvents::Describe(Type<LevelEvents>& type) {

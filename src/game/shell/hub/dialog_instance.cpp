@@ -16,7 +16,14 @@ void DialogInstance::Describe(Type<DialogInstance>& type) {
   type.Fields(FIELD(dialogInstanceId), FIELD(controlEscapeButton), FIELD(openDialogsOnClose),
               FIELD(playAnimation), FIELD(UseBlur), FIELD(blockGameplay), FIELD(playOpenSound),
               FIELD(playCloseSound), FIELD(loopSound), FIELD(soundVolume), FIELD(soundItemOpen),
-              FIELD(soundItemClose));
+              FIELD(soundItemClose))
+      .Expects([](const DialogInstance& self, Expectations& expect) {
+        expect.Children(1);
+        const Node* frame = expect.GetNode();
+        if (!self.playAnimation && frame && frame->ChildCount() > 0) {
+          expect.Children(frame->Child(0).Get(), 1);
+        }
+      });
 }
 
 void DialogInstance::OnStart() {

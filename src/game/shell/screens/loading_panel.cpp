@@ -41,7 +41,10 @@ void LoadingPanel::Describe(Type<LoadingPanel>& type) {
   type.Fields(FIELD(loadingObject), FIELD(continueButton), FIELD(loadingFinishedEvent),
               FIELD(splashImage), FIELD(fillImage), FIELD(loadingText), FIELD(loadingTextSC))
       .Operations(OPERATION(ShowLoading), OPERATION(SetLoadProgress), OPERATION(FinishLoading),
-                  OPERATION(ClickedContinueBtn), OPERATION(HideLoading));
+                  OPERATION(ClickedContinueBtn), OPERATION(HideLoading))
+      .Expects([](const LoadingPanel& self, Expectations& expect) {
+        expect.ChildOrder(self.loadingObject.Get(), {"Backdrop", "Bar", "Gear"});
+      });
 }
 
 void LoadingPanel::ShowLoading() {

@@ -7,7 +7,8 @@ namespace game::shell {
 
 void AnimationSounds::AnimSound::Describe(Type<AnimSound>& type) {
   type.Fields(FIELD(animSoundID), FIELD(soundItem), FIELD(soundVolume), FIELD(delay),
-              FIELD(fadeLength), FIELD(loopSound), FIELD(folded));
+              FIELD(fadeLength), FIELD(loopSound), FIELD(folded))
+      .Expects([](const AnimSound& self, Expectations& expect) { Plays(expect, self.soundItem); });
 }
 
 void AnimationSounds::Describe(Type<AnimationSounds>& type) {
@@ -70,7 +71,9 @@ void Fake3dAudioSource::OnFrame() {
 }
 
 void MG_SoundEnabler::Describe(Type<MG_SoundEnabler>& type) {
-  type.Fields(FIELD(soundItem), FIELD(loop));
+  type.Fields(FIELD(soundItem), FIELD(loop))
+      .Expects(
+          [](const MG_SoundEnabler& self, Expectations& expect) { Plays(expect, self.soundItem); });
 }
 
 void MG_SoundEnabler::OnEnable() { SoundManager::instance->PlaySound(soundItem, loop, 1); }
@@ -82,7 +85,9 @@ void MG_SoundEnabler::OnDisable() {
 void PlayStopSoundZZ::Describe(Type<PlayStopSoundZZ>& type) {
   type.Fields(FIELD(soundIDZZ), FIELD(animSoundID), FIELD(loopSound), FIELD(soundVolume),
               FIELD(delay))
-      .Operations(OPERATION(PlaySound));
+      .Operations(OPERATION(PlaySound))
+      .Expects(
+          [](const PlayStopSoundZZ& self, Expectations& expect) { Plays(expect, self.soundIDZZ); });
 }
 
 void PlayStopSoundZZ::PlaySound() {

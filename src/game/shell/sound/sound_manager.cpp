@@ -271,4 +271,12 @@ void PlaySound(SoundItem item) {
   if (SoundManager::instance) SoundManager::instance->PlaySound(item);
 }
 
+void Plays(Expectations& expect, SoundItem item) {
+  if (item != SoundItem::None) expect.Uses(kSoundNames, NameOf(item));
+}
+
+void Plays(Expectations& expect, std::initializer_list<SoundItem> items) {
+  for (const SoundItem item : items) Plays(expect, item);
+}
+
 }  // namespace game::shell

@@ -104,4 +104,10 @@ class SoundManager : public Component {
 // Plays an effect if there is a sound manager.
 void PlaySound(SoundItem item);
 
+// What a sound is to the lint, which checks that a room loads each sound that its objects play.
+inline constexpr std::string_view kSoundNames = "sound";
+// Tells the lint that the object plays this sound; None is silence.
+void Plays(Expectations& expect, SoundItem item);
+void Plays(Expectations& expect, std::initializer_list<SoundItem> items);
+
 }  // namespace game::shell

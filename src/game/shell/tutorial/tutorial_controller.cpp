@@ -26,7 +26,12 @@ void TutorialController::Describe(Type<TutorialController>& type) {
       .Operations(OPERATION(TutorialCompleted), OPERATION(CancelTutorial), OPERATION(ShowHintForC3),
                   OPERATION(ShowTutForLevel_G_1), OPERATION(ShowTutForLevel_F_2_Part2),
                   OPERATION(ShowTutStep), OPERATION(ShowTutorialDialog), OPERATION(ReturnLevelName),
-                  OPERATION(SetLevelName));
+                  OPERATION(SetLevelName))
+      .Expects([](const TutorialController&, Expectations& expect) {
+        for (const char* id :
+             {kDisabledReaction, "tut_1_imp", "tut_2_dialog_imp", "tut_3_dialog_imp"})
+          expect.Offers(level::kReactionIds, id);
+      });
 }
 
 void TutorialController::OnCreate() {

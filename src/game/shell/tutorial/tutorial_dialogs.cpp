@@ -20,7 +20,11 @@
 namespace game::shell {
 
 void TutorialDialog::Describe(Type<TutorialDialog>& type) {
-  type.Operations(OPERATION(TutButtonClicked), OPERATION(Tut2StepClicked));
+  type.Operations(OPERATION(TutButtonClicked), OPERATION(Tut2StepClicked))
+      .Expects([](const TutorialDialog&, Expectations& expect) {
+        for (const char* id : {"tut_1_click", "tut_2_dialog_click", "tut_3_dialog_click"})
+          expect.Offers(level::kReactionIds, id);
+      });
 }
 
 void TutorialDialog::TutButtonClicked(int step) {

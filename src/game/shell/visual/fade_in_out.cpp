@@ -49,7 +49,10 @@ void FadeInOutImage::Describe(Type<FadeInOutImage>& type) {
       .Fields(FIELD(fadeOnlySelected), FIELD(images), FIELD(AnimatorFade), FIELD(alpha),
               FIELD(fadeInMax))
       .Operations(OPERATION(FadeInImage), OPERATION(FadeOutImage), OPERATION(SetImageAlpha),
-                  OPERATION(FadeImage));
+                  OPERATION(FadeImage))
+      .Expects([](const FadeInOutImage& self, Expectations& expect) {
+        if (!self.fadeOnlySelected) expect.Children(1);
+      });
 }
 
 void FadeInOutImage::GetComponentsOnObject() {

@@ -1,0 +1,12 @@
+#include "game/puzzles/kit_drag_code_board/common/digit_display.h"
+
+namespace game::kit_drag_code_board {
+
+void ShowDigit(const List<Ref<Node>>& digits, int value) {
+  for (const Ref<Node>& digit : digits) {
+    if (digit) digit->SetActive(false);
+  }
+  if (digits.HasIndex(value) && digits[value]) digits[value]->SetActive(true);
+}
+
+}  // namespace game::kit_drag_code_board

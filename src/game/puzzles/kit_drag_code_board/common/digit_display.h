@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game::kit_drag_code_board {
+
+// Shows `value` on a display of one object for each digit: that object alone is switched on. -1,
+// or a value that the display has no object for, blanks it.
+void ShowDigit(const List<Ref<Node>>& digits, int value);
+
+}  // namespace game::kit_drag_code_board

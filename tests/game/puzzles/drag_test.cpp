@@ -1,0 +1,68 @@
+// The drag puzzles beyond their solutions.
+#include "bench_test.h"
+#include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
+
+namespace tests {
+namespace {
+
+using game::kit_drag_code_board::PzDragPuzzleOffset;
+
+TEST(DragPuzzleOffsetRules, AnAngleIsRightWithinADegreeHoweverItWraps) {
+  PzDragPuzzleOffset::Pieces piece;
+  piece.correctRotation = 0;
+  piece.hasAlternativeCorrectRotation = true;
+  piece.alternativeCorrectRotation = 180;
+  const struct {
+    float angle;
+    bool alternativeToo;
+    bool right;
+  } cases[] = {{359.9f, false, true},  {0.5f, false, true},  {1.5f, false, false},
+               {180.2f, false, false}, {180.2f, true, true}, {358.5f, true, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(piece.HasRightAngle(c.angle, c.alternativeToo), c.right) << c.angle;
+  }
+}
+
+TEST(DragPuzzleOffsetRules, APieceOnTheBorderOfItsRectangleIsNotInPlace) {
+  PzDragPuzzleOffset::Pieces piece;
+  piece.minXYArea = {-1, -1};
+  piece.maxXYArea = {1, 1};
+  EXPECT_TRUE(piece.InArea({0.99f, -0.99f, 5}));
+  EXPECT_FALSE(piece.InArea({1, 0, 0}));
+}
+
+class DragTest : public BenchTest {};
+
+TEST_F(DragTest, AToolDroppedOnAPotItCannotTendOnlySpringsBack) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("potting_bench"));
+  WALK(R"(drag PottingBench/Seeds to PottingBench/Pot1 in 0.4
+          until free
+          expect field PottingBench/Seeds Node.position [1.8, -2.3, -0.1]
+          expect not active Pot1/Bloom
+          drag PottingBench/Can to PottingBench/Pot1 in 0.4
+          until free
+          drag PottingBench/Can to PottingBench/Pot1 in 0.4
+          until free
+          expect not reaction PottingBench_won
+          expect field PottingBench PzDragOnDropSpot.canClick true)");
+}
+
+TEST_F(DragTest, TheSliderHandleLetGoAtHomeEntersNothing) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("slider_code"));
+  WALK(R"(drag SliderCode/Handle to Stops/Stop2 in 0.4
+          drag SliderCode/Handle to Stops/Stop0 in 0.4
+          expect field SliderCode PzSliderCode.roundCounter 1
+          expect field SliderCode PzSliderCode.currentCode "M"
+          expect field SliderCode/Handle Node.position [-4, 0, -0.1])");
+}
+
+TEST_F(DragTest, ALinkedSliderFollowsAsFarTheOtherWayAndStopsAtItsEnd) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("slider_links"));
+  // The second slider, from the middle down to its foot: the third goes up as far, to its top.
+  WALK(R"(drag Track2/Knob to Track2/Min + (0, 0) in 0.4
+          until free
+          expect field Track3/Knob Node.position [0, 2, -0.05])");
+}
+
+}  // namespace
+}  // namespace tests
