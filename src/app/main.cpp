@@ -9,7 +9,9 @@
 #include "platform/desktop/drawing/image_files.h"
 #include "platform/desktop/game_loop.h"
 #include "platform/desktop/heap.h"
+#include "platform/desktop/log_file.h"
 #include "platform/desktop/mounted_files.h"
+#include "platform/services/data_folder.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ void AddOptions(CLI::App& cli, Options& options) {
   cli.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
   cli.add_option("--content", options.content, "Take the content from here")->type_name("DIR");
   cli.add_option("--data", options.services.dataFolder, "Keep the save here")->type_name("DIR");
-  cli.add_flag("--verbose", options.verbose, "Print the diagnostic log");
+  cli.add_flag("--verbose", options.verbose,
+               "Print the diagnostic log, which is always kept in latchkey.log beside the save");
   AddMessageOptions(cli, options.services);
 }
 
@@ -62,6 +65,7 @@ Result<> ProvideHost(Host& host, const Options& options) {
   } catch (const std::exception& refusal) {
     return Failure{refusal.what()};
   }
+  host.Provide<platform::LogFile>(host.Get<platform::DataFolder>().Root());
   return Done();
 }
 
@@ -99,7 +103,9 @@ int main(int argc, char** argv) {
   AddOptions(cli, options);
   CLI11_PARSE(cli, argc, argv);
 
-  const LogListener console(ConsoleLog(options.verbose ? LogLevel::Info : LogLevel::Error));
+  // Without --verbose the terminal hears only why the game cannot start.
+  std::optional<LogListener> console;
+  if (options.verbose) console.emplace(ConsoleLog(LogLevel::Info));
   const Result<> played = Play(options);
   if (!played) fmt::print(stderr, "Latchkey cannot start: {}\n", played.Error());
   return played ? 0 : 1;

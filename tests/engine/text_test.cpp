@@ -40,6 +40,13 @@ TEST(LineBreaks, GoOnPastANoncharacter) {
   EXPECT_THAT(FindLineBreaks(U"a\uFFFF b"), ElementsAre(false, false, false, true));
 }
 
+TEST(LineBreaks, StartNoLineWithASmallKanaOrAClosingMarkAndEndNoneWithAnOpeningOne) {
+  EXPECT_THAT(FindLineBreaks(U"あっあーあ「あ」あ。ァ"),
+              ElementsAre(false, false, true, false, true, true, false, false, true, false, false));
+  EXPECT_THAT(FindLineBreaks(U"门（门）门，门"),
+              ElementsAre(false, true, false, false, true, false, true));
+}
+
 TEST(RightToLeft, JoinsLettersAndPutsEachLineInDisplayOrder) {
   const std::pair<const char*, const char*> cases[] = {
       {"باب", "\uFE8F\uFE8E\uFE91"},
@@ -90,6 +97,19 @@ TEST_F(Labels, WrapWhereEachScriptAllows) {
   EXPECT_THAT(LinesOf(thai), ElementsAre("ภาษาไทย", "ภาษาไทย"));
   EXPECT_FALSE(thai->Overflows());
   EXPECT_EQ(thai->Fitted().Missing(), U"");
+}
+
+TEST_F(Labels, EvenOutChineseAndJapaneseLinesWithoutTakingMore) {
+  const std::tuple<const char*, float, List<std::string>> cases[] = {
+      {"部屋を脱出したりルーレットを回したりして、コインをためよう。",
+       330,
+       {"部屋を脱出した", "りルーレットを", "回したりして、コ", "インをためよう。"}},
+      {"逃出房间、转动奖轮，把钱包装满吧。", 330, {"逃出房间、转", "动奖轮，把钱", "包装满吧。"}},
+      {"「鍵」を見つけた。", 165, {"「鍵」", "を見つ", "けた。"}},
+      {"打开这门。好", 500, {"打开这门。好"}}};
+  for (const auto& [text, width, lines] : cases) {
+    EXPECT_EQ(LinesOf(Make(text, {width, 500})), lines) << text;
+  }
 }
 
 TEST_F(Labels, WrapShapedArabicFromItsBeginningOnTheRight) {

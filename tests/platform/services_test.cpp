@@ -2,6 +2,7 @@
 #include "engine/host/configuration.h"
 #include "engine/host/game_services.h"
 #include "platform/desktop/analytics_journal.h"
+#include "platform/desktop/log_file.h"
 #include "platform/headless/scripted_calendar.h"
 #include "platform/headless/scripted_device.h"
 #include "platform/headless/scripted_services.h"
@@ -91,16 +92,30 @@ TEST_F(HostServicesTest, ThePanelsShowWhatWasReportedWhileSignedIn) {
   services.ShowLeaderboard("best");
   WALK(R"(frames 1
           expect text Place1/Points 1500
+          expect text Place1/Unit points
           expect text Place2/Points 900
           expect not active Place3
           expect tidy
           back)");
 
   const Request<> review = Outside<ReviewPrompt>().Show();
-  WALK("frames 1\ntap Star4\nexpect active Star4/Lit\nexpect not active Star5/Lit\nexpect tidy");
+  WALK(R"(frames 1
+          expect text ReviewCard/Panel/Note "Tap a star. Your rating stays on this computer."
+          tap Star4
+          expect active Star4/Lit
+          expect not active Star5/Lit
+          expect text ReviewCard/Panel/Note "Thank you! You gave 4 stars. Tap another to change it."
+          expect tidy
+          tap Star1
+          expect text ReviewCard/Panel/Note "Thank you! You gave 1 star. Tap another to change it.")");
   EXPECT_FALSE(review.IsAnswered());
   WALK("back");
   EXPECT_TRUE(review.Answer());
+  Outside<ReviewPrompt>().Show();
+  WALK(R"(frames 1
+          expect active Star1/Lit
+          expect text ReviewCard/Panel/Note "Thank you! You gave 1 star. Tap another to change it."
+          back)");
 }
 
 TEST_F(HostServicesTest, RemoteValuesCountOnceActivatedAndFallBackOnDefaults) {
@@ -132,6 +147,25 @@ TEST_F(HostServicesTest, TheJournalKeepsTypedParametersInOrderAndStaysBounded) {
                                       "\n"));
   EXPECT_LE(text.size(), kMostBytes);
   EXPECT_LE(folder.Read("analytics.previous.jsonl").value().size(), kMostBytes);
+}
+
+TEST_F(HostServicesTest, TheLogFileKeepsEveryLinePlainAndStaysBounded) {
+  constexpr std::size_t kMostBytes = 400;
+  auto& folder = host.Get<DataFolder>();
+  {
+    const LogFile log(folder.Root(), kMostBytes);
+    for (int i = 0; i < 20; ++i) Log("<color=white>LEVEL STARTED LISTENER {}</color>", i);
+    LogWarning("the zone is <color=red>Drawer</color>, 1 < 2 > 0");
+  }
+  Log("after the game has ended");
+  const std::string text = *folder.Read(LogFile::kFile);
+  EXPECT_THAT(text, testing::EndsWith(" warning: the zone is Drawer, 1 < 2 > 0\n"));
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("ended")));
+  EXPECT_LE(text.size(), kMostBytes);
+  const std::string previous = folder.Read(LogFile::kPrevious).value();
+  EXPECT_THAT(previous, testing::ContainsRegex(" info: LEVEL STARTED LISTENER [0-9]+\n$"));
+  EXPECT_THAT(previous, testing::Not(testing::HasSubstr("color")));
+  EXPECT_LE(previous.size(), kMostBytes);
 }
 
 TEST_F(HostServicesTest, NotificationsAreKeptAcrossRunsAndATapIsHandedOverOnce) {

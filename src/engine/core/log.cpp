@@ -39,8 +39,29 @@ LogListener::Handler ConsoleLog(LogLevel least) {
       std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
   logger->set_pattern("%T.%e %^%l%$: %v");
   return [logger, least](LogLevel level, std::string_view text) {
-    if (level >= least) logger->log(ToConsoleLevel(level), text);
+    if (level >= least) logger->log(ToConsoleLevel(level), WithoutColourTags(text));
   };
+}
+
+std::string WithoutColourTags(std::string_view text) {
+  std::string plain;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::string_view rest = text.substr(at);
+    const std::size_t close = rest.find('>');
+    const bool tag = close != std::string_view::npos &&
+                     (rest.starts_with("<color=") || rest.starts_with("</color>"));
+    if (tag) {
+      at += close + 1;
+    } else {
+      plain += text[at++];
+    }
+  }
+  return plain;
+}
+
+std::string_view NameOfLevel(LogLevel level) {
+  constexpr std::string_view kNames[] = {"info", "warning", "error", "fault"};
+  return kNames[static_cast<int>(level)];
 }
 
 }  // namespace engine

@@ -45,4 +45,10 @@ class LogListener {
 // A listener's handler that prints lines of `least` and above to the standard error stream.
 LogListener::Handler ConsoleLog(LogLevel least);
 
+// The line without the colour tags that the game writes into some of its diagnostics.
+std::string WithoutColourTags(std::string_view text);
+
+// "info", "warning", "error" or "fault", as the log shows it.
+std::string_view NameOfLevel(LogLevel level);
+
 }  // namespace engine

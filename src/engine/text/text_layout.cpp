@@ -76,11 +76,40 @@ void TextLayout::WrapParagraph(const Line& paragraph, float width) {
   if (paragraph.width <= width) return AddLine(start, limit, paragraph);
 
   if (breaksBefore.empty()) breaksBefore = FindLineBreaks(text.characters);
+  const int first = paragraph.firstCharacter, last = glyphs[paragraph.end - 1].character + 1;
+  if (!paragraph.rightToLeft &&
+      WrapsEvenly(std::u32string_view(text.characters).substr(first, last - first))) {
+    width = EvenWidth(paragraph, width);
+  }
   do {
     const int stop = FindLineEnd(start, limit, width);
     AddLine(start, stop, paragraph);
     start = stop;
   } while (start != limit);
+}
+
+// The narrowest width that takes no more lines than `width` and splits no word that it keeps whole.
+float TextLayout::EvenWidth(const Line& paragraph, float width) {
+  const bool splitBefore = std::exchange(splitsWord, false);
+  const int count = CountLines(paragraph, width);
+  const bool splits = splitsWord;
+  float narrow = paragraph.width / static_cast<float>(count), wide = width;
+  for (int step = 0; step < 12; ++step) {
+    const float middle = (narrow + wide) / 2;
+    splitsWord = false;
+    const bool fits = CountLines(paragraph, middle) <= count && (splits || !splitsWord);
+    (fits ? wide : narrow) = middle;
+  }
+  splitsWord = splitBefore;
+  return wide;
+}
+
+int TextLayout::CountLines(const Line& paragraph, float width) {
+  int count = 0;
+  for (int start = paragraph.begin; start != paragraph.end; ++count) {
+    start = FindLineEnd(start, paragraph.end, width);
+  }
+  return count;
 }
 
 int TextLayout::FindLineEnd(int start, int limit, float width) {

@@ -30,7 +30,7 @@ class TextLayout {
   // Chooses the glyphs: the slow step, needed once for a text and a font.
   void Shape(std::string_view source, const Font& font);
   // Breaks the shaped text into lines, in reading order. A word that is too long for a line of
-  // its own is split.
+  // its own is split. Chinese and Japanese lines are made as even as their number allows.
   void Wrap(float width);
 
   const RichText& Text() const { return text; }
@@ -46,6 +46,8 @@ class TextLayout {
   void ShapeParagraph(int begin, int end, const Font& font);
   void ShapeRun(Typeface& face, int begin, int end, bool displayOrder);
   void WrapParagraph(const Line& paragraph, float width);
+  float EvenWidth(const Line& paragraph, float width);
+  int CountLines(const Line& paragraph, float width);
   int FindLineEnd(int start, int limit, float width);
   void AddLine(int start, int stop, const Line& paragraph);
   bool MayBreakAt(int glyph, bool rightToLeft) const;

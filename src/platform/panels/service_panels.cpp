@@ -2,6 +2,7 @@
 
 #include "engine/host/data_files.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "platform/panels/panels.h"
 
 namespace platform {
@@ -30,8 +31,13 @@ class RatingStars : public Component {
     if (!kept) LogWarning("Cannot keep the rating: {}", kept.Error());
   }
 
+  // A rating, given now or before, is thanked for, so the player knows that the tap counted.
   void Light(int count) {
     for (int i = 0; i < stars.Count(); ++i) stars[i]->Find("Lit")->SetActive(i < count);
+    if (count < 1) return;
+    node->Find("@Note")->Get<Label>()->SetText(
+        fmt::format("Thank you! You gave {} {}. Tap another to change it.", count,
+                    count == 1 ? "star" : "stars"));
   }
 
   std::optional<Reply<>> reply;

@@ -41,5 +41,25 @@ TEST_F(PathTest, AWrongPegHiddenByAnEarlierVerdictNeverPassesForRight) {
           expect field Circuit MinigameObject.isActive true)");
 }
 
+TEST_F(PathTest, AStuckPawnTakesNoTapUntilItsLinesHaveFaded) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("visit_once"));
+  WALK(R"(tap Dots/B
+          until free
+          tap Dots/C
+          until free
+          tap Dots/D
+          until free
+          tap Dots/B
+          until reaction House_stuck
+          forget
+          tap Dots/C
+          expect not reaction House_moved
+          wait 0.5
+          expect not active Lines/LineAB
+          tap Dots/C
+          until reaction House_moved
+          expect active Lines/LineAC)");
+}
+
 }  // namespace
 }  // namespace tests

@@ -42,7 +42,7 @@ def chest(c):
 
 
 for number, box in enumerate(CHEST_DRAWERS, 1):
-    add_drawer(f"chest_drawer_{number}", CHEST, box, OAK)
+    add_drawer(f"chest_drawer_{number}", CHEST, box, OAK, 0.72 if number == 3 else 1.16)
 
 
 def add_door_pair(name, size, box, colour):

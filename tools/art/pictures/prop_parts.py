@@ -148,9 +148,11 @@ def drawer(c, box, colour):
         escutcheon(c, x + w / 2, y + h / 2)
 
 
-def pulled_drawer(c, box, colour):
+def pulled_drawer(c, box, colour, drop=0.72):
+    """`drop` is how far the front comes down, in drawer heights. One above another drawer drops
+    past it, or the handles of both would show."""
     x, y, w, h = box
-    front = y + h * 0.72
+    front = y + h * drop
     c.cast(rect(x - 10, front, w + 14, h + 4, 6), 10)
     c.flat(f"M{x} {y + 6}h{w}L{x + w + 12} {front}H{x - 12}Z", light(colour, 0.3), 3)
     tray = f"M{x + 8} {y + 6}h{w - 16}L{x + w + 2} {front}H{x - 2}Z"
@@ -158,9 +160,9 @@ def pulled_drawer(c, box, colour):
     drawer(c, (x - 14, front, w + 28, h + 4), colour)
 
 
-def add_drawer(name, size, box, colour):
+def add_drawer(name, size, box, colour, drop=0.72):
     prop(name, *size, box=box, colour=colour)(drawer)
-    prop(f"{name}_open", *size, box=box, colour=colour)(pulled_drawer)
+    prop(f"{name}_open", *size, box=box, colour=colour, drop=drop)(pulled_drawer)
 
 
 def dial(c, x, y, radius, bezel=BRASS, face=CREAM, marks=INK):
@@ -243,3 +245,16 @@ def pedestal(c, x, top, floor, width, colour):
     stem = ((0, 0.2), (0.15, 0.14), (0.42, 0.32), (0.65, 0.16), (0.8, 0.34), (0.95, 0.86))
     c.solid(lathe(x, top, *((t * h, k * r) for t, k in stem)), colour, r * 0.08)
     c.solid(rect(x - r, floor - 13, width, 13, 6), colour, 3)
+
+
+def slide_tray(folder, wood, slot_size):
+    """The tray of a slide puzzle, 620 across, and one of its slots, in puzzles/<folder>/."""
+    @picture(f"puzzles/{folder}/tray.svg", 620, 620)
+    def tray(c):
+        c.solid(rect(6, 6, 608, 608, 22), dark(wood, 0.22), 10)
+
+    @picture(f"puzzles/{folder}/slot.svg", slot_size, slot_size)
+    def slot(c):
+        edge = slot_size // 45
+        c.solid(rect(edge, edge, slot_size - 2 * edge, slot_size - 2 * edge, slot_size // 18),
+                dark(wood, 0.48), edge, sunken=True)

@@ -117,6 +117,26 @@ def cord(c):
         c.gear(x, 48, 27, 10, spokes=0)
 
 
+@picture("rooms/g_1/alarm_lamp.svg", 320, 150)
+@picture("rooms/g_1/alarm_lamp_lit.svg", 320, 150, lit=True)
+def alarm_lamp(c, lit=False):
+    """The safe's one lamp, between two bells: it flashes red at a wrong code, and counts no keys.
+    Lit, it is drawn over the unlit one."""
+    plate = rect(12, 30, 296, 90, 45)
+    if not lit:
+        c.solid(plate, BRASS, 5)
+        c.solid(rect(26, 42, 268, 66, 33), dark(EBONY, 0.4), 5, 3, sunken=True)
+        for x in (78, 242):
+            c.symbol("bell", x, 75, 44, dark(BRASS, 0.1))
+    colour = "#ff5340" if lit else IRON
+    c.flat(circle(160, 75, 30), c.radial(153, 66, 40, light(colour, 0.6 if lit else 0.2), colour), 3)
+    c.shine(arc(160, 75, 20, 200, 260))
+    if lit:
+        c.glow(160, 75, 80, colour=colour, opacity=0.55)
+        for x in (78, 242):
+            c.symbol("bell", x, 75, 44, "#ff8a73")
+
+
 @picture("rooms/f_2/ant_trail.svg", 300, 300)
 def ant_trail(c):
     c.solid(arch(196, 14, 70, 62), INK, 3, 3, sunken=True)

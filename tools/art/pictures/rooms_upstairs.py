@@ -133,7 +133,16 @@ def gift_box(c):
 
 @picture("rooms/e_4/box_lid.svg", 240, 60)
 def gift_box_lid(c):
-    c.solid(rect(14, 8, 212, 44, 10), TEAL)
+    """A lid a little wider than the box, seen from the front: its top, then its rim, striped like
+    the box. It falls turned over, and then shows its top underneath."""
+    c.solid(rect(22, 6, 196, 16, 8), light(TEAL, 0.25), 3, 3)
+    rim = rect(12, 16, 216, 38, 8)
+    c.solid(rim, TEAL, 5)
+    for x in range(44, 200, 38):
+        c.fill(rect(x, 20, 16, 30), CREAM, 0.6)
+    c.line("M20 45H220", GOLD, 4)
+    c.line(rim, INK, OUTLINE)
+    c.shine("M28 22H120", 4, 0.7)
 
 
 @picture("rooms/e_4/ribbon.svg", 240, 260)

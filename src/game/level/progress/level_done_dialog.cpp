@@ -34,8 +34,9 @@ constexpr int kRepeatReward = 3;        // coins
 constexpr float kCountSeconds = 0.03f;  // for each coin
 constexpr float kAdCheckSeconds = 1;
 
-// Heights in the dialog's two layouts, in reference pixels.
-constexpr float kVideoRewardY = 10, kVideoMissOutY = -127, kVideoButtonY = -348;
+// Heights in the dialog's two layouts, in reference pixels. With a video on offer its button stands
+// under "No, thanks" as closely as "No, thanks" stands under the reward.
+constexpr float kVideoRewardY = 10, kVideoMissOutY = -127, kVideoButtonY = -257;
 constexpr float kPlainRewardY = -105, kPlainButtonY = -326;
 
 bool IsTutorialEnding() {

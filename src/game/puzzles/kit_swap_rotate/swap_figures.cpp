@@ -2,22 +2,12 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
+#include "game/puzzles/kit_swap_rotate/path_moves.h"
 #include "game/shell/visual/bezier_curve_transform_animation.h"
 
 namespace game::kit_swap_rotate {
-namespace {
 
 using Path = shell::BezierCurveTransformAnimation;
-
-// Puts the target at the start of the path's current stretch, from where a move then drives it.
-float PlayOn(Path& path, const Ref<Node>& target) {
-  path.target = target;
-  path.Play();
-  path.Pause();
-  return path.ActiveSegment().Duration();
-}
-
-}  // namespace
 
 void PzSwapFigures::Figure::Describe(Type<Figure>& type) {
   type.Fields(FIELD(figure), FIELD(correctPosition), FIELD(additionalCorrectPosition),
@@ -142,8 +132,7 @@ core::Way PzSwapFigures::WayOf(const Ref<Node>& piece, const Ref<Path>& path, fl
         swap == SwapType::BezierWithMiddlePoint ? std::optional(midPointDistance) : std::nullopt;
     return core::Straight(piece, piece->Position(), bow);
   }
-  const float start = path->time, length = path->ActiveSegment().Duration();
-  return [=](float share, Vec3) { path->Process(start + std::min(share * seconds, length)); };
+  return AlongPath(path, seconds);
 }
 
 void PzSwapFigures::EndMove() {

@@ -40,4 +40,33 @@ bool SwapRules::Swap(int first, int second) {
   return true;
 }
 
+List<int> SwapRules::Move(const List<std::pair<int, int>>& fromTo) {
+  List<int> moved;
+  for (const auto& [from, to] : fromTo)
+    moved.Add(moved.Contains(PieceIn(from)) ? -1 : PieceIn(from));
+  for (int step = 0; step < fromTo.Count(); ++step) {
+    if (moved[step] >= 0) slotOf[moved[step]] = fromTo[step].second;
+  }
+  return moved;
+}
+
+bool RowsAndColumnsAddUpTo(const List<int>& valueOfSlot, int columns, int sum) {
+  columns = std::max(columns, 1);
+  const int rows = (valueOfSlot.Count() + columns - 1) / columns;
+  for (int row = 0; row < rows; ++row) {
+    int total = 0;
+    for (int slot = row * columns; slot < std::min((row + 1) * columns, valueOfSlot.Count());
+         ++slot) {
+      total += valueOfSlot[slot];
+    }
+    if (total != sum) return false;
+  }
+  for (int column = 0; column < columns; ++column) {
+    int total = 0;
+    for (int slot = column; slot < valueOfSlot.Count(); slot += columns) total += valueOfSlot[slot];
+    if (total != sum) return false;
+  }
+  return true;
+}
+
 }  // namespace game::rules

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/list.h"
 
 namespace game::rules {
@@ -28,10 +30,18 @@ class SwapRules {
 
   // Says whether there were two pieces to exchange.
   bool Swap(int first, int second);
+  // Moves the piece of each `from` slot to its `to` slot, all at once, as a button that turns a
+  // ring of slots does. A step from a slot that holds no piece moves nothing. Gives the pieces
+  // that moved, step by step, or -1.
+  List<int> Move(const List<std::pair<int, int>>& fromTo);
 
  private:
   List<int> slotOf;
   List<List<int>> accepted;
 };
+
+// Whether every row of `columns` slots, and every column, adds up to `sum`; `valueOfSlot` is
+// the value of the piece in each slot, row by row.
+bool RowsAndColumnsAddUpTo(const List<int>& valueOfSlot, int columns, int sum);
 
 }  // namespace game::rules

@@ -34,7 +34,8 @@ void ChooseLanguageDialog::SwitchLanguage(std::string language) {
 }
 
 void LanguageButton::Describe(Type<LanguageButton>& type) {
-  type.Fields(FIELD(langNameTxt), FIELD(chooseLanguageDialog), FIELD(currentLanguageId))
+  type.Fields(FIELD(langNameTxt), FIELD(chooseLanguageDialog), FIELD(currentLanguageId),
+              FIELD(chosenMark))
       .Operations(OPERATION(ButtonClicked));
 }
 
@@ -62,10 +63,15 @@ void LanguageButton::SetUpFont(std::string_view id) {
   }
 }
 
+// The other languages' buttons are dimmed, but their names stay as clear as the chosen one's, which
+// also carries a mark.
 void LanguageButton::SetUpState(bool state) {
   Color& color = node->Get<Picture>()->color;
   color.a = state ? 1 : 0.5f;
-  node->Child(0)->Get<Label>()->color = color;
+  Color& text = node->Child(0)->Get<Label>()->color;
+  text = color;
+  text.a = 1;
+  if (chosenMark) chosenMark->SetActive(state);
 }
 
 }  // namespace game::shell

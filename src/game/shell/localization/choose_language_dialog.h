@@ -42,6 +42,7 @@ class LanguageButton : public Component {
 
   Ref<Label> langNameTxt;
   Ref<ChooseLanguageDialog> chooseLanguageDialog;
+  Ref<Node> chosenMark;  // shown on the chosen language's button only
 };
 
 class TestLocalization : public Component {};
