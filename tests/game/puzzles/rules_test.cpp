@@ -143,6 +143,148 @@ TEST(TargetRulesTest, APieceSettlesOnlyNearItsSpotAndTheBoardWhenAllHave) {
   EXPECT_TRUE(rules.Drop(0, 5)) << "a settled piece stays";
 }
 
+// A grid whose piece i belongs in place i, and whose last place stays free.
+SlideRules Grid(int columns, int rows, const List<int>& placeOf) {
+  const int places = columns * rows;
+  List<int> wanted, kinds;
+  for (int place = 0; place < places; ++place) wanted.Add(place < places - 1 ? place : -1);
+  for (int piece = 0; piece < places - 1; ++piece) kinds.Add(piece);
+  return SlideRules(columns, List<bool>(places, false), wanted, kinds, placeOf);
+}
+
+List<int> Arrangement(const SlideRules& rules) {
+  List<int> places;
+  for (int piece = 0; piece < rules.Pieces(); ++piece) places.Add(rules.PlaceOf(piece));
+  return places;
+}
+
+// Every arrangement that slides can reach from `start`.
+std::set<List<int>> Reachable(const SlideRules& start) {
+  std::set<List<int>> seen{Arrangement(start)};
+  List<SlideRules> open{start};
+  while (!open.empty()) {
+    const SlideRules rules = open.back();
+    open.pop_back();
+    for (int from = 0; from < rules.Places(); ++from) {
+      for (int to = 0; to < rules.Places(); ++to) {
+        if (!rules.CanMove(from, to)) continue;
+        SlideRules next = rules;
+        next.Move(from, to);
+        if (seen.insert(Arrangement(next)).second) open.Add(next);
+      }
+    }
+  }
+  return seen;
+}
+
+TEST(SlideRulesTest, APieceSlidesOnlyIntoAFreePlaceStraightBesideIt) {
+  // A ring of eight around a missing middle, free at place 8: 0 1 2 / 3 . 5 / 6 7 _.
+  List<bool> missing(9, false);
+  missing[4] = true;
+  SlideRules rules(3, missing, {0, 1, 2, 3, -1, 5, 6, 7, -1}, {0, 1, 2, 3, 5, 6, 7},
+                   {0, 1, 2, 3, 5, 6, 7});
+  EXPECT_TRUE(rules.IsSolved());
+  for (const auto& [from, to] : {std::pair{3, 4}, {5, 4}, {0, 8}, {4, 8}, {6, 8}, {2, 1}}) {
+    EXPECT_FALSE(rules.CanMove(from, to)) << from << " to " << to;
+  }
+  ASSERT_TRUE(rules.Move(7, 8));
+  EXPECT_FALSE(rules.IsSolved()) << "a piece where none belongs";
+  EXPECT_EQ(rules.PieceIn(7), SlideRules::kFree);
+  EXPECT_TRUE(rules.Move(8, 7));
+  EXPECT_TRUE(rules.IsSolved());
+}
+
+TEST(SlideRulesTest, PiecesOfOneKindAreInterchangeableAndAFreePlaceThatWantsOneDoesNotCount) {
+  // Two stones of kind 0 and a shell of kind 1 in a row of four: wanted stone, stone, shell, none.
+  SlideRules rules(4, List<bool>(4, false), {0, 0, 1, -1}, {0, 0, 1}, {1, 0, 3});
+  EXPECT_FALSE(rules.IsSolved());
+  ASSERT_TRUE(rules.Move(3, 2));
+  EXPECT_TRUE(rules.IsSolved()) << "the stones stand in each other's places";
+  ASSERT_TRUE(rules.Move(2, 3));
+  EXPECT_FALSE(rules.IsSolved()) << "the shell where none belongs";
+  ASSERT_TRUE(rules.Move(1, 2));
+  EXPECT_FALSE(rules.IsSolved()) << "a stone where the shell belongs";
+  // One stone alone, beside the place of the other.
+  EXPECT_TRUE(SlideRules(3, List<bool>(3, false), {0, 0, -1}, {0}, {1}).IsSolved());
+}
+
+// Deals as the board does, with the world's random numbers, on grids with one place left free.
+TEST(SlideRulesTest, EveryDealWithOneFreePlaceCanBeWonOnceMended) {
+  for (const auto& [columns, rows] : {std::pair{2, 2}, {3, 2}, {3, 3}}) {
+    const int places = columns * rows;
+    List<int> home;
+    for (int piece = 0; piece < places - 1; ++piece) home.Add(piece);
+    const std::set<List<int>> winnable = Reachable(Grid(columns, rows, home));
+    int mended = 0;
+    for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+      engine::RandomSource random(seed);
+      const List<int> dealt = SlideRules::Deal(List<bool>(places, false), places - 1,
+                                               [&](int count) { return random.Below(count); });
+      SlideRules rules = Grid(columns, rows, dealt);
+      mended += rules.MendParity();
+      EXPECT_TRUE(winnable.contains(Arrangement(rules))) << columns << "x" << rows << " " << seed;
+    }
+    EXPECT_GT(mended, 300) << "about half the deals needed the mend";
+    EXPECT_LT(mended, 700);
+  }
+}
+
+TEST(SlideRulesTest, LeavesDealsThatAreNotOfOneFreePlaceAndDistinctPiecesAsDealt) {
+  // Two free places.
+  SlideRules roomy(3, List<bool>(6, false), {0, 1, 2, 3, -1, -1}, {0, 1, 2, 3}, {1, 0, 2, 3});
+  EXPECT_FALSE(roomy.MendParity());
+  // Two pieces of one kind.
+  SlideRules twins(2, List<bool>(4, false), {0, 0, 1, -1}, {0, 0, 1}, {2, 1, 0});
+  EXPECT_FALSE(twins.MendParity());
+  // A deal that is already winnable: one slide from solved.
+  SlideRules near = Grid(2, 2, {0, 1, 3});
+  EXPECT_FALSE(near.MendParity());
+  EXPECT_EQ(Arrangement(near), (List<int>{0, 1, 3}));
+  SlideRules swapped = Grid(2, 2, {1, 0, 2});
+  EXPECT_TRUE(swapped.MendParity());
+  EXPECT_EQ(Arrangement(swapped), (List<int>{0, 1, 2}));
+}
+
+TEST(SlideRulesTest, DealsEachPieceIntoAPlaceOfItsOwnAndLeavesOutThoseWithNone) {
+  List<bool> missing{false, true, false};
+  int draws = 0;
+  const List<int> dealt = SlideRules::Deal(missing, 3, [&](int count) {
+    ++draws;
+    return count - 1;
+  });
+  EXPECT_EQ(dealt, (List<int>{2, 0, SlideRules::kFree}));
+  EXPECT_EQ(draws, 2);
+}
+
+TEST(SlideRulesTest, TurnedPiecesAreComparedOnTheCircleWithASmallTolerance) {
+  // One tile in a row of two, wanted upright in place 0.
+  SlideRules rules(2, List<bool>(2, false), {0, -1}, {0}, {0});
+  rules.SetAngles({90}, {0, 0});
+  EXPECT_FALSE(rules.IsSolved());
+  for (int turn = 0; turn < 2; ++turn) rules.Turn(0, 90);
+  EXPECT_FALSE(rules.IsSolved()) << "upside down";
+  rules.Turn(0, 90);
+  EXPECT_TRUE(rules.IsSolved()) << "a whole turn round";
+  for (int turn = 0; turn < 36 * 12; ++turn) rules.Turn(0, 10.1f);
+  for (int turn = 0; turn < 12 * 101; ++turn) rules.Turn(0, -3.6f);
+  EXPECT_TRUE(rules.IsSolved()) << rules.AngleOf(0) << " has drifted off";
+  for (const auto& [first, second, same] : {std::tuple{359.8f, 0.0f, true},
+                                            {-0.3f, 720.0f, true},
+                                            {89.0f, 90.0f, false},
+                                            {180.0f, -180.0f, true},
+                                            {0.0f, 180.0f, false}}) {
+    EXPECT_EQ(SlideRules::SameAngle(first, second), same) << first << " " << second;
+  }
+}
+
+TEST(SlideRulesTest, APlaceThatWantsAPieceMayBeLeftFreeUnlessEveryOneMustBeFilled) {
+  // Two places that want a tile each, and one tile, in its place.
+  SlideRules rules(2, List<bool>(2, false), {0, 1}, {0}, {0});
+  EXPECT_TRUE(rules.IsSolved());
+  rules.FillEveryWantedPlace();
+  EXPECT_FALSE(rules.IsSolved()) << "place 1 wants a piece that is not there";
+}
+
 // Angles read back from the scene lie in [0, 360); one that drifted just below a whole turn is 0.
 TEST(AngleRulesTest, RoundingWrapsAWholeTurnToNothing) {
   for (const float drifted : {359.5f, 359.6f, 359.9f, 360.0f, 0.4f, -0.4f}) {
@@ -257,148 +399,7 @@ TEST(OrientationRulesTest, OneStageCompletesAtACheckAndAnExactToleranceMisses) {
   EXPECT_TRUE(rules.IsSolved());
   EXPECT_FALSE(rules.Check({85, 179})) << "no stage is current after the last";
   EXPECT_TRUE(OrientationStagesRules::Meets(359.9f, {0, 1, -1}));
-  // A grid whose piece i belongs in place i, and whose last place stays free.
-  SlideRules Grid(int columns, int rows, const List<int>& placeOf) {
-    const int places = columns * rows;
-    List<int> wanted, kinds;
-    for (int place = 0; place < places; ++place) wanted.Add(place < places - 1 ? place : -1);
-    for (int piece = 0; piece < places - 1; ++piece) kinds.Add(piece);
-    return SlideRules(columns, List<bool>(places, false), wanted, kinds, placeOf);
-  }
-
-  List<int> Arrangement(const SlideRules& rules) {
-    List<int> places;
-    for (int piece = 0; piece < rules.Pieces(); ++piece) places.Add(rules.PlaceOf(piece));
-    return places;
-  }
-
-  // Every arrangement that slides can reach from `start`.
-  std::set<List<int>> Reachable(const SlideRules& start) {
-    std::set<List<int>> seen{Arrangement(start)};
-    List<SlideRules> open{start};
-    while (!open.empty()) {
-      const SlideRules rules = open.back();
-      open.pop_back();
-      for (int from = 0; from < rules.Places(); ++from) {
-        for (int to = 0; to < rules.Places(); ++to) {
-          if (!rules.CanMove(from, to)) continue;
-          SlideRules next = rules;
-          next.Move(from, to);
-          if (seen.insert(Arrangement(next)).second) open.Add(next);
-        }
-      }
-    }
-    return seen;
-  }
-
-  TEST(SlideRulesTest, APieceSlidesOnlyIntoAFreePlaceStraightBesideIt) {
-    // A ring of eight around a missing middle, free at place 8: 0 1 2 / 3 . 5 / 6 7 _.
-    List<bool> missing(9, false);
-    missing[4] = true;
-    SlideRules rules(3, missing, {0, 1, 2, 3, -1, 5, 6, 7, -1}, {0, 1, 2, 3, 5, 6, 7},
-                     {0, 1, 2, 3, 5, 6, 7});
-    EXPECT_TRUE(rules.IsSolved());
-    for (const auto& [from, to] : {std::pair{3, 4}, {5, 4}, {0, 8}, {4, 8}, {6, 8}, {2, 1}}) {
-      EXPECT_FALSE(rules.CanMove(from, to)) << from << " to " << to;
-    }
-    ASSERT_TRUE(rules.Move(7, 8));
-    EXPECT_FALSE(rules.IsSolved()) << "a piece where none belongs";
-    EXPECT_EQ(rules.PieceIn(7), SlideRules::kFree);
-    EXPECT_TRUE(rules.Move(8, 7));
-    EXPECT_TRUE(rules.IsSolved());
-  }
-
-  TEST(SlideRulesTest, PiecesOfOneKindAreInterchangeableAndAFreePlaceThatWantsOneDoesNotCount) {
-    // Two stones of kind 0 and a shell of kind 1 in a row of four: wanted stone, stone, shell,
-    // none.
-    SlideRules rules(4, List<bool>(4, false), {0, 0, 1, -1}, {0, 0, 1}, {1, 0, 3});
-    EXPECT_FALSE(rules.IsSolved());
-    ASSERT_TRUE(rules.Move(3, 2));
-    EXPECT_TRUE(rules.IsSolved()) << "the stones stand in each other's places";
-    ASSERT_TRUE(rules.Move(2, 3));
-    EXPECT_FALSE(rules.IsSolved()) << "the shell where none belongs";
-    ASSERT_TRUE(rules.Move(1, 2));
-    EXPECT_FALSE(rules.IsSolved()) << "a stone where the shell belongs";
-    // One stone alone, beside the place of the other.
-    EXPECT_TRUE(SlideRules(3, List<bool>(3, false), {0, 0, -1}, {0}, {1}).IsSolved());
-  }
-
-  // Deals as the board does, with the world's random numbers, on grids with one place left free.
-  TEST(SlideRulesTest, EveryDealWithOneFreePlaceCanBeWonOnceMended) {
-    for (const auto& [columns, rows] : {std::pair{2, 2}, {3, 2}, {3, 3}}) {
-      const int places = columns * rows;
-      List<int> home;
-      for (int piece = 0; piece < places - 1; ++piece) home.Add(piece);
-      const std::set<List<int>> winnable = Reachable(Grid(columns, rows, home));
-      int mended = 0;
-      for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
-        engine::RandomSource random(seed);
-        const List<int> dealt = SlideRules::Deal(List<bool>(places, false), places - 1,
-                                                 [&](int count) { return random.Below(count); });
-        SlideRules rules = Grid(columns, rows, dealt);
-        mended += rules.MendParity();
-        EXPECT_TRUE(winnable.contains(Arrangement(rules))) << columns << "x" << rows << " " << seed;
-      }
-      EXPECT_GT(mended, 300) << "about half the deals needed the mend";
-      EXPECT_LT(mended, 700);
-    }
-  }
-
-  TEST(SlideRulesTest, LeavesDealsThatAreNotOfOneFreePlaceAndDistinctPiecesAsDealt) {
-    // Two free places.
-    SlideRules roomy(3, List<bool>(6, false), {0, 1, 2, 3, -1, -1}, {0, 1, 2, 3}, {1, 0, 2, 3});
-    EXPECT_FALSE(roomy.MendParity());
-    // Two pieces of one kind.
-    SlideRules twins(2, List<bool>(4, false), {0, 0, 1, -1}, {0, 0, 1}, {2, 1, 0});
-    EXPECT_FALSE(twins.MendParity());
-    // A deal that is already winnable: one slide from solved.
-    SlideRules near = Grid(2, 2, {0, 1, 3});
-    EXPECT_FALSE(near.MendParity());
-    EXPECT_EQ(Arrangement(near), (List<int>{0, 1, 3}));
-    SlideRules swapped = Grid(2, 2, {1, 0, 2});
-    EXPECT_TRUE(swapped.MendParity());
-    EXPECT_EQ(Arrangement(swapped), (List<int>{0, 1, 2}));
-  }
-
-  TEST(SlideRulesTest, DealsEachPieceIntoAPlaceOfItsOwnAndLeavesOutThoseWithNone) {
-    List<bool> missing{false, true, false};
-    int draws = 0;
-    const List<int> dealt = SlideRules::Deal(missing, 3, [&](int count) {
-      ++draws;
-      return count - 1;
-    });
-    EXPECT_EQ(dealt, (List<int>{2, 0, SlideRules::kFree}));
-    EXPECT_EQ(draws, 2);
-  }
-
-  TEST(SlideRulesTest, TurnedPiecesAreComparedOnTheCircleWithASmallTolerance) {
-    // One tile in a row of two, wanted upright in place 0.
-    SlideRules rules(2, List<bool>(2, false), {0, -1}, {0}, {0});
-    rules.SetAngles({90}, {0, 0});
-    EXPECT_FALSE(rules.IsSolved());
-    for (int turn = 0; turn < 2; ++turn) rules.Turn(0, 90);
-    EXPECT_FALSE(rules.IsSolved()) << "upside down";
-    rules.Turn(0, 90);
-    EXPECT_TRUE(rules.IsSolved()) << "a whole turn round";
-    for (int turn = 0; turn < 36 * 12; ++turn) rules.Turn(0, 10.1f);
-    for (int turn = 0; turn < 12 * 101; ++turn) rules.Turn(0, -3.6f);
-    EXPECT_TRUE(rules.IsSolved()) << rules.AngleOf(0) << " has drifted off";
-    for (const auto& [first, second, same] : {std::tuple{359.8f, 0.0f, true},
-                                              {-0.3f, 720.0f, true},
-                                              {89.0f, 90.0f, false},
-                                              {180.0f, -180.0f, true},
-                                              {0.0f, 180.0f, false}}) {
-      EXPECT_EQ(SlideRules::SameAngle(first, second), same) << first << " " << second;
-    }
-  }
-
-  TEST(SlideRulesTest, APlaceThatWantsAPieceMayBeLeftFreeUnlessEveryOneMustBeFilled) {
-    // Two places that want a tile each, and one tile, in its place.
-    SlideRules rules(2, List<bool>(2, false), {0, 1}, {0}, {0});
-    EXPECT_TRUE(rules.IsSolved());
-    rules.FillEveryWantedPlace();
-    EXPECT_FALSE(rules.IsSolved()) << "place 1 wants a piece that is not there";
-  }
+}
 
 }  // namespace
 }  // namespace tests
