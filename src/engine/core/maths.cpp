@@ -71,6 +71,8 @@ float DeltaAngle(float from, float to) {
   return delta > 180 ? delta - 360 : delta;
 }
 
+int RoundAngle(float degrees) { return Modulo(RoundToInt(degrees), 360); }
+
 float Lerp(float a, float b, float t) { return Blend(a, b, t); }
 Vec2 Lerp(Vec2 a, Vec2 b, float t) { return Blend(a, b, t); }
 Vec3 Lerp(Vec3 a, Vec3 b, float t) { return Blend(a, b, t); }

@@ -82,6 +82,8 @@ float PingPong(float v, float length);
 inline float NormalizeAngle(float degrees) { return Repeat(degrees, 360); }
 // The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
+// Whole degrees in [0, 360): rounded first and wrapped after, so that 359.6 reads as 0.
+int RoundAngle(float degrees);
 
 // Lerp clamps `t` and returns its ends exactly.
 float Lerp(float a, float b, float t);

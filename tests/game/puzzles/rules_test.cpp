@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "game/puzzles/rules/placement_rules.h"
+#include "game/puzzles/rules/rotation_rules.h"
 #include "game/puzzles/rules/slide_rules.h"
 #include "game/puzzles/rules/swap_rules.h"
 #include "game/puzzles/rules/target_rules.h"
@@ -13,10 +14,13 @@ namespace tests {
 namespace {
 
 using engine::List;
+using game::rules::OrientationStagesRules;
 using game::rules::PlacementRules;
 using game::rules::SlideRules;
 using game::rules::SwapRules;
 using game::rules::TargetRules;
+using game::rules::Turn;
+using game::rules::TurnSequenceRules;
 
 // Three pieces in the wrong slots: piece 0 stands in 1, 1 in 2, and 2 in 0.
 SwapRules ThreeInACircle() { return SwapRules({1, 2, 0}, SwapRules::OwnSlots({0, 1, 2})); }
@@ -279,6 +283,122 @@ TEST(SlideRulesTest, APlaceThatWantsAPieceMayBeLeftFreeUnlessEveryOneMustBeFille
   EXPECT_TRUE(rules.IsSolved());
   rules.FillEveryWantedPlace();
   EXPECT_FALSE(rules.IsSolved()) << "place 1 wants a piece that is not there";
+}
+
+// Angles read back from the scene lie in [0, 360); one that drifted just below a whole turn is 0.
+TEST(AngleRulesTest, RoundingWrapsAWholeTurnToNothing) {
+  for (const float drifted : {359.5f, 359.6f, 359.9f, 360.0f, 0.4f, -0.4f}) {
+    EXPECT_EQ(engine::RoundAngle(drifted), 0) << drifted;
+  }
+  EXPECT_EQ(engine::RoundAngle(-90.2f), 270);
+  EXPECT_EQ(engine::RoundAngle(51.5f), 52);
+  EXPECT_FLOAT_EQ(engine::NormalizeAngle(-450), 270);
+  EXPECT_FLOAT_EQ(engine::DeltaAngle(350, 10), 20);
+  EXPECT_FLOAT_EQ(engine::DeltaAngle(10, 350), -20);
+}
+
+TEST(AngleRulesTest, ToleranceReachesAcrossZeroAndTakesANegativeCentreAsItsTurn) {
+  struct Case {
+    float centre, tolerance, angle;
+    bool inside;
+  };
+  for (const Case& c : {Case{10, 15, 355, true},
+                        {10, 15, 0, true},
+                        {10, 15, 25, true},
+                        {10, 15, 26, false},
+                        {10, 15, 354, false},
+                        {350, 15, 5, true},
+                        {350, 15, 6, false},
+                        {180, 0, 180, true},
+                        {-90, 10, 270, true},
+                        {-90, 10, 265, true},
+                        {-90, 10, 300, false},
+                        {-90, 10, 359, false},
+                        {0, 5, 359.9f, true}}) {
+    EXPECT_EQ(game::rules::WithinTolerance(c.centre, c.tolerance, c.angle), c.inside)
+        << c.centre << " +- " << c.tolerance << " at " << c.angle;
+  }
+}
+
+TEST(AngleRulesTest, TheShorterWayDecidesTheSenseOfAMoveAndEveryGoalMustHold) {
+  EXPECT_TRUE(game::rules::IsClockwiseMove(10, 350));
+  EXPECT_FALSE(game::rules::IsClockwiseMove(350, 10));
+  EXPECT_TRUE(game::rules::IsClockwiseMove(200, 90));
+  EXPECT_FALSE(game::rules::IsClockwiseMove(0, 180)) << "half a turn is not clockwise";
+  EXPECT_FALSE(game::rules::IsClockwiseMove(40, 40));
+
+  using game::rules::AngleGoal;
+  const engine::List<AngleGoal> goals{{0, 10, false}, {0, 100, true}, {90, 10, false}};
+  EXPECT_TRUE(game::rules::AllAtGoals(goals, {355, 0, 95}));
+  EXPECT_FALSE(game::rules::AllAtGoals(goals, {355, 0, 105}));
+  // The middle one wants all three alike: 95 is not near 0.
+  EXPECT_FALSE(
+      game::rules::AllAtGoals({{0, 10, false}, {0, 10, true}, {90, 360, false}}, {0, 0, 95}));
+  EXPECT_TRUE(
+      game::rules::AllAtGoals({{0, 10, false}, {0, 10, true}, {90, 360, false}}, {0, 5, 3}));
+}
+
+// A symbol that drifted just below a whole turn still locks at 0; one locked stays locked.
+TEST(AngleRulesTest, AMergeLocksTheSymbolsThatStandRightToTheWholeDegree) {
+  using game::rules::LockRules;
+  LockRules rules({{0, 0}, {120, 90}});
+  EXPECT_EQ(rules.Merge({{359.6f, 359.5f}, {120, 89}}), (engine::List<int>{0}));
+  EXPECT_TRUE(rules.IsLocked(0));
+  EXPECT_FALSE(rules.IsSolved());
+  EXPECT_EQ(rules.Merge({{60, 0}, {119.6f, 90.4f}}), (engine::List<int>{1}));
+  EXPECT_TRUE(rules.IsSolved());
+  EXPECT_TRUE(LockRules::IsRight({120.5f, 90}, {120, 90})) << "a half rounds to the even 120";
+  EXPECT_FALSE(LockRules::IsRight({121.5f, 90}, {121, 90})) << "and 121.5 to 122";
+}
+
+// From the quadrant where the finger went down, about a circle at the origin.
+TEST(TurnRulesTest, TheWayOfADragAboutTheCentreGivesTheTurn) {
+  struct Case {
+    engine::Vec2 press, now;
+    Turn turn;
+  };
+  for (const Case& c : {Case{{1, 1}, {0, 2}, Turn::Right},
+                        {{1, 1}, {2, 0}, Turn::Left},
+                        {{1, -1}, {2, -1}, Turn::Right},
+                        {{1, -1}, {0, -2}, Turn::Left},
+                        {{-1, 1}, {-2, 0}, Turn::Right},
+                        {{-1, 1}, {0, 2}, Turn::Left},
+                        {{-1, -1}, {0, -2}, Turn::Right},
+                        {{-1, -1}, {-2, 0}, Turn::Left},
+                        // On the line below the centre counts as below.
+                        {{0, 0}, {1, -1}, Turn::Right}}) {
+    EXPECT_EQ(game::rules::DragTurn(c.press, {0, 0}, c.now), c.turn)
+        << c.press.x << "," << c.press.y << " to " << c.now.x << "," << c.now.y;
+  }
+}
+
+TEST(TurnRulesTest, AWrongTurnStartsTheEntryOverAndNothingIsEnteredOnceComplete) {
+  using Outcome = TurnSequenceRules::Outcome;
+  TurnSequenceRules rules({Turn::Right, Turn::Left, Turn::Right});
+  EXPECT_EQ(rules.Enter(Turn::Right), Outcome::Going);
+  EXPECT_EQ(rules.Enter(Turn::Right), Outcome::Wrong);
+  EXPECT_EQ(rules.Entered(), 0);
+  EXPECT_EQ(rules.Enter(Turn::Left), Outcome::Wrong) << "the order starts from its beginning";
+  for (const Turn turn : {Turn::Right, Turn::Left}) EXPECT_EQ(rules.Enter(turn), Outcome::Going);
+  EXPECT_FALSE(rules.IsComplete());
+  EXPECT_EQ(rules.Enter(Turn::Right), Outcome::Complete);
+  EXPECT_EQ(rules.Enter(Turn::Left), Outcome::Ignored);
+  EXPECT_EQ(rules.Entered(), 3);
+  EXPECT_EQ(TurnSequenceRules().Enter(Turn::Left), Outcome::Ignored);
+}
+
+TEST(OrientationRulesTest, OneStageCompletesAtACheckAndAnExactToleranceMisses) {
+  OrientationStagesRules rules({{{90, 10, -1}}, {{90, 10, -1}, {180, 5, 1}}});
+  EXPECT_FALSE(rules.Check({0, 0}));
+  EXPECT_TRUE(rules.Check({95, 180}));
+  EXPECT_EQ(rules.Current(), 1) << "the next stage, though met too, waits for another check";
+  EXPECT_FALSE(rules.IsSolved());
+  EXPECT_FALSE(rules.Check({95, 185})) << "5 degrees away is not within 5";
+  EXPECT_FALSE(rules.Check({180, 90})) << "the second target wants the second object";
+  EXPECT_TRUE(rules.Check({85, 179}));
+  EXPECT_TRUE(rules.IsSolved());
+  EXPECT_FALSE(rules.Check({85, 179})) << "no stage is current after the last";
+  EXPECT_TRUE(OrientationStagesRules::Meets(359.9f, {0, 1, -1}));
 }
 
 }  // namespace
