@@ -15,10 +15,6 @@ namespace {
 
 constexpr float reshuffleSeconds = 1.5f;
 
-void SetColliderOn(const Ref<Node>& cell, bool on) {
-  if (const auto collider = cell->Get<Collider>()) collider->SetEnabled(on);
-}
-
 bool ColliderOn(const Ref<Node>& cell) {
   const auto collider = cell->Get<Collider>();
   return collider && collider->IsEnabled();
@@ -463,7 +459,7 @@ void PzMatch3::DissableDifferentTypeTokens(const std::string& name) {
     for (const MatchGrid& cell : row) {
       const Ref<Node> token = cell.Token();
       if (!token || token->name == name) continue;
-      SetColliderOn(cell.cell, false);
+      core::SetTouchable(*cell.cell, false);
       cell.spriteFader->FadeOut(true);
     }
   }
@@ -473,7 +469,7 @@ void PzMatch3::EnableAllDissabledTokens() {
   for (const List<MatchGrid>& row : grid) {
     for (const MatchGrid& cell : row) {
       if (!cell.Token() || ColliderOn(cell.cell)) continue;
-      SetColliderOn(cell.cell, true);
+      core::SetTouchable(*cell.cell, true);
       cell.spriteFader->FadeIn(true);
     }
   }

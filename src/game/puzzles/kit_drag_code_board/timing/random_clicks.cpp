@@ -1,7 +1,5 @@
 #include "game/puzzles/kit_drag_code_board/timing/random_clicks.h"
 
-#include "engine/physics/collider.h"
-
 namespace game::kit_drag_code_board {
 
 namespace {
@@ -67,11 +65,6 @@ void PzRandomClicks::SetColor(int colSt) {
   SetClickables(colSt);
 }
 
-void PzRandomClicks::SetTouchable(const Ref<Node>& circle, bool touchable) {
-  if (!circle) return;
-  if (const auto collider = circle->Get<Collider>()) collider->SetEnabled(touchable);
-}
-
 // Every position shows one circle: a random part of them blue, the rest red.
 void PzRandomClicks::SetClickables(int cs) {
   for (int k = 0; k < blueCircles.Count(); ++k) {
@@ -79,13 +72,15 @@ void PzRandomClicks::SetClickables(int cs) {
          {blueCircles[k], redCircles.HasIndex(k) ? redCircles[k] : nullptr}) {
       if (!circle) continue;
       circle->SetActive(true);
-      SetTouchable(circle, false);
+      core::SetTouchable(*circle, false);
     }
   }
   for (const Ref<Node>& circle : blueCircles) {
-    SetTouchable(circle, allowWrongClicks || cs == kBlue);
+    if (circle) core::SetTouchable(*circle, allowWrongClicks || cs == kBlue);
   }
-  for (const Ref<Node>& circle : redCircles) SetTouchable(circle, allowWrongClicks || cs == kRed);
+  for (const Ref<Node>& circle : redCircles) {
+    if (circle) core::SetTouchable(*circle, allowWrongClicks || cs == kRed);
+  }
   IDs.clear();
   for (const Ref<Node>& circle : blueCircles) IDs.Add(circle ? circle->SiblingIndex() : -1);
   List<int> positions;

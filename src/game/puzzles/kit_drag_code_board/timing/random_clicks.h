@@ -40,7 +40,6 @@ class PzRandomClicks : public KitPuzzle {
 
   void OnStart() override;
   static void SetDepth(const Ref<Node>& circle, float z);
-  static void SetTouchable(const Ref<Node>& circle, bool touchable);
 
   bool allowWrongClicks = false;
   ControlObject controlObject;

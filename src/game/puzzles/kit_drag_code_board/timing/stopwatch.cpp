@@ -12,10 +12,8 @@ void PzStopwatch::Stopwatch::Describe(Type<Stopwatch>& type) {
 }
 
 void PzStopwatch::Stopwatch::Show(int s, int t) const {
-  ShowDigit(seconds, -1);
-  ShowDigit(tenths, -1);
-  if (seconds.HasIndex(s) && seconds[s]) seconds[s]->SetActive(true);
-  if (tenths.HasIndex(t) && tenths[t]) tenths[t]->SetActive(true);
+  ShowDigit(seconds, s);
+  ShowDigit(tenths, t);
 }
 
 void PzStopwatch::Describe(Type<PzStopwatch>& type) {
