@@ -2,6 +2,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "game/level/input/input_manager.h"
+#include "game/puzzles/kit_drag_code_board/common/line_between.h"
 
 namespace game::kit_drag_code_board {
 
@@ -50,12 +51,10 @@ void PzSequenceConnection::Pressed(Vec3 position, const Hit& hit) {
 void PzSequenceConnection::CreateLineBetween(Vec3 start, Vec3 end) {
   if (!linePremold || !linesContainer) return Log("PZ: PzSequenceConnection has no line to draw.");
   const Ref<Node> line = linePremold->Clone(linesContainer);
-  line->SetPosition(WithZ(Vec2(start + end) / 2.0f, line->Position().z));
   const Ref<Sprite> sprite = line->Get<Sprite>();
-  const float width = sprite ? sprite->Bounds().Size().x : 0;
-  const float distance = Length(Vec2(end - start));
-  if (width > 0) line->SetLocalScale({distance / width, 1, 1});
-  line->SetAngle(Degrees(std::atan2(end.y - start.y, end.x - start.x)));
+  const float width = sprite ? sprite->LocalBounds().Size().x : 0;
+  LayLineBetween(*line, Vec2(linesContainer->ToLocal(start)), Vec2(linesContainer->ToLocal(end)),
+                 {1, 0}, width, Stretch::Along);
   line->SetActive(true);
 }
 
