@@ -4,7 +4,14 @@
 namespace tests {
 namespace {
 
-class Match3Test : public BenchTest {};
+class Match3Test : public BenchTest {
+ protected:
+  // The chain of the three acorns in the bottom rows, with the pebble beside them.
+  static constexpr std::string_view kFirstChain = R"(press Wells/Cell24
+                                                     move Wells/Cell19
+                                                     move Wells/Cell26
+                                                     release)";
+};
 
 TEST_F(Match3Test, ASwapWaitsForTheBoardToComeToRest) {
   ASSERT_NO_FATAL_FAILURE(OpenBoard("match3_swap"));
@@ -26,12 +33,8 @@ TEST_F(Match3Test, ASwapWaitsForTheBoardToComeToRest) {
 
 TEST_F(Match3Test, APressDuringARefillIsHeardButStartsNoChain) {
   ASSERT_NO_FATAL_FAILURE(OpenBoard("match3"));
-  WALK(R"(press Wells/Cell24
-          move Wells/Cell19
-          move Wells/Cell26
-          release
-          forget
-          frames 2)");
+  WALK(kFirstChain);
+  WALK("forget \n frames 2");
   // Its acorns are gone, and nothing has fallen into their wells yet.
   ASSERT_EQ(player.Require("Wells/Cell24")->ChildCount(), 0);
   WALK(R"(press Wells/Cell24
@@ -54,11 +57,8 @@ TEST_F(Match3Test, AChainShortOfThreeRemovesNothingAndFreesTheBoardAtOnce) {
 
 TEST_F(Match3Test, AFallCutShortByTheCloseUpEndsAtRestWithEveryFindInItsWell) {
   ASSERT_NO_FATAL_FAILURE(OpenBoard("match3"));
-  WALK(R"(press Wells/Cell24
-          move Wells/Cell19
-          move Wells/Cell26
-          release
-          wait 0.3)");
+  WALK(kFirstChain);
+  WALK("wait 0.3");
   ForceCloseUpShut();
   OpenCloseUp();
   WALK("expect field Match3 PzMatch3.canSelect true");
