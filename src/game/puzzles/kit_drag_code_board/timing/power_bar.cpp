@@ -14,7 +14,9 @@ void PzPowerBar::Describe(Type<PzPowerBar>& type) {
       .Operations(OPERATION(StartMove));
 }
 
-void PzPowerBar::OnStart() {
+void PzPowerBar::OnStart() { CountLamps(); }
+
+void PzPowerBar::CountLamps() {
   barObjectsAmount = barObjectsParent->ChildCount();
   barAppearTime = barObjectsAmount > 0 ? loadFullBarTime / barObjectsAmount : 0;
 }
@@ -27,7 +29,7 @@ void PzPowerBar::SetLamp(int index, bool lit) const {
 
 void PzPowerBar::StartMove() {
   // Content may start the bar as it is switched on, before this component has started.
-  if (barObjectsAmount == 0) OnStart();
+  if (barObjectsAmount == 0) CountLamps();
   if (cycle.IsRunning() || barObjectsAmount == 0) return;
   cycle = Start(Cycle(true));
 }

@@ -20,6 +20,7 @@ class PzPowerBar : public KitPuzzle {
 
  private:
   void OnStart() override;
+  void CountLamps();
   // The lamps fill and empty one at a time, each for barAppearTime.
   Routine Cycle(bool rising);
   void BlockInputForSeconds(float seconds);
