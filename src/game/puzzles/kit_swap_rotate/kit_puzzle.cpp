@@ -60,4 +60,9 @@ Routine Animate(float seconds, std::function<void(float)> apply) {
   }
 }
 
+Routine CallAfter(float seconds, Callbacks calls) {
+  co_await Seconds(seconds);
+  calls();
+}
+
 }  // namespace game::kit_swap_rotate

@@ -52,5 +52,7 @@ class KitPuzzle : public core::PuzzleCore {
 
 // Calls `apply` every frame, from now on, with the share of `seconds` that has passed, ending on 1.
 Routine Animate(float seconds, std::function<void(float)> apply);
+// Makes the calls after `seconds` of game time. Started on a puzzle, it ends with it.
+Routine CallAfter(float seconds, Callbacks calls);
 
 }  // namespace game::kit_swap_rotate
