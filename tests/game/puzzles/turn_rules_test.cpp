@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "game/puzzles/kit_swap_rotate/pointing_rules.h"
+#include "game/puzzles/kit_swap_rotate/slot_turn_rules.h"
 
 namespace tests {
 namespace {
 
 using engine::List;
 using game::kit_swap_rotate::PointingRules;
+using game::kit_swap_rotate::SlotTurnRules;
 
 // A lamp of three targets, a mirror that depends on it, and one whose dependant is no pointer.
 TEST(PointingRulesTest, PointersCycleTheirTargetsAndDependantsCountOnlyWhenTheyFaceRight) {
@@ -28,6 +30,32 @@ TEST(PointingRulesTest, PointersCycleTheirTargetsAndDependantsCountOnlyWhenTheyF
   rules.Advance(0);
   EXPECT_EQ(rules.Current(0), 0) << "the last target wraps to the first";
   EXPECT_FALSE(rules.IsSolved());
+}
+
+TEST(SlotTurnRulesTest, AHolderMatchesWithinLessThanADegreeEitherWayAcrossZero) {
+  for (const float angle : {0.0f, 0.99f, 359.01f, 360.0f})
+    EXPECT_TRUE(SlotTurnRules::Matches(angle, 0));
+  for (const float angle : {1.0f, 359.0f, 180.0f}) EXPECT_FALSE(SlotTurnRules::Matches(angle, 0));
+  EXPECT_TRUE(SlotTurnRules::Matches(270, -90));
+}
+
+// Slots 1 and 2 are a pair, with their alternatives at 180.
+TEST(SlotTurnRulesTest, APairIsTakenBothAtTheirAnglesOrBothAtTheirAlternatives) {
+  using Taken = SlotTurnRules::Taken;
+  const List<SlotTurnRules::Slot> slots{{0}, {0, true, 180, 2}, {0, true, 180, 1}};
+  SlotTurnRules alternatives(slots);
+  EXPECT_EQ(alternatives.Drop(2, 180), Taken::AtAlternative);
+  EXPECT_EQ(alternatives.Drop(1, 0), Taken::No) << "its pair went in the other way";
+  EXPECT_EQ(alternatives.Drop(1, 180), Taken::AtAlternative);
+  EXPECT_FALSE(alternatives.AllTaken());
+  EXPECT_EQ(alternatives.Drop(0, 90), Taken::No);
+  EXPECT_EQ(alternatives.Drop(0, 0), Taken::AtCorrect);
+  EXPECT_TRUE(alternatives.AllTaken());
+
+  SlotTurnRules correct(slots);
+  EXPECT_EQ(correct.Drop(1, 0), Taken::AtCorrect);
+  EXPECT_EQ(correct.Drop(2, 180), Taken::No);
+  EXPECT_EQ(correct.Drop(2, 0), Taken::AtCorrect);
 }
 
 }  // namespace

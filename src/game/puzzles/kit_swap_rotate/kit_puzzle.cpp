@@ -42,6 +42,14 @@ void KitPuzzle::BlockInputForMove() {
   if (!std::exchange(inputBlocked, true)) InputManager::instance->DisableInputs();
 }
 
+void KitPuzzle::TurnPiece(const Ref<Node>& piece, float degrees, float seconds) {
+  const Quat start = piece->LocalRotation(), end = start * TurnZ(degrees);
+  MovePiece(
+      piece, piece->Position(), seconds,
+      [=](float share, Vec3) { piece->SetLocalRotation(Lerp(start, end, share)); },
+      [=] { piece->SetLocalRotation(end); });
+}
+
 void KitPuzzle::OnMoveEnded() {
   EndMove();
   if (std::exchange(inputBlocked, false)) InputManager::instance->EnableInputs();

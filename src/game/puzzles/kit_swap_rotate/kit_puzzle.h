@@ -35,6 +35,9 @@ class KitPuzzle : public core::PuzzleCore {
   bool TakesInput() const { return canPlay && !IsMoving() && !IsOver(); }
   // Blocks all input until the pieces that are then moved have arrived, and EndMove has run.
   void BlockInputForMove();
+  // Turns `piece` in its parent by `degrees` about z over `seconds`, as a move, which ends on
+  // the whole turn.
+  void TurnPiece(const Ref<Node>& piece, float degrees, float seconds);
   // Once the pieces of a move lie on their targets, before WinCheck.
   virtual void EndMove() {}
   // Fires the events and finishes the minigame on this node, once.

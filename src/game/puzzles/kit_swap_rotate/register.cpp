@@ -10,6 +10,7 @@
 #include "game/puzzles/kit_swap_rotate/matrix_slide.h"
 #include "game/puzzles/kit_swap_rotate/puzzle_lock.h"
 #include "game/puzzles/kit_swap_rotate/slide_puzzle.h"
+#include "game/puzzles/kit_swap_rotate/slot_rotation.h"
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
@@ -27,6 +28,7 @@ void Register(Registry& registry) {
   registry.Add<PzPitcherEditor>();
   registry.Add<PzGridNeighbourSwap, PzMathSwap, PzMatrixSlide, PzSlidePuzzle>();
   registry.Add<PzPuzzleLock>();
+  registry.Add<PzSimpleRotate, PzSlotRotationPuzzle>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapNeighbors>();
   registry.Add<PzTransform, PzTransition>();
