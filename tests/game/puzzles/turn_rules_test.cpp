@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/puzzles/kit_swap_rotate/pointing_rules.h"
+#include "game/puzzles/kit_swap_rotate/segment_rules.h"
 #include "game/puzzles/kit_swap_rotate/slot_turn_rules.h"
 
 namespace tests {
@@ -56,6 +57,38 @@ TEST(SlotTurnRulesTest, APairIsTakenBothAtTheirAnglesOrBothAtTheirAlternatives) 
   EXPECT_EQ(correct.Drop(1, 0), Taken::AtCorrect);
   EXPECT_EQ(correct.Drop(2, 180), Taken::No);
   EXPECT_EQ(correct.Drop(2, 0), Taken::AtCorrect);
+}
+
+TEST(SegmentRulesTest, StepsAreWholeDegreesAndAFrameTurnsAtLeastOneWhenTimePasses) {
+  namespace segments = game::kit_swap_rotate::segments;
+  EXPECT_EQ(segments::Step(8), 45);
+  EXPECT_EQ(segments::Step(7), 51);
+  EXPECT_EQ(segments::FrameStep(1 / 60.0f, 45, 10), 8) << "7.5 goes to the even neighbour";
+  EXPECT_EQ(segments::FrameStep(1 / 60.0f, 359, 0.5f), 3);
+  EXPECT_EQ(segments::FrameStep(0.001f, 45, 10), 1);
+  EXPECT_EQ(segments::FrameStep(0, 45, 10), 0);
+}
+
+TEST(SegmentRulesTest, TheTenthPartIsNumberedByItsPuzzle) {
+  namespace segments = game::kit_swap_rotate::segments;
+  const struct {
+    int index;
+    bool upToTenth;
+    const char* number;
+  } cases[] = {{0, false, "01"}, {8, false, "09"}, {9, false, "10"}, {10, false, "11"},
+               {8, true, "09"},  {9, true, "010"}, {10, true, "11"}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(segments::PartNumber(each.index, each.upToTenth), each.number) << each.index;
+  }
+}
+
+// Rounded first and wrapped after: a part that drifted just below a whole turn stands at 0.
+TEST(SegmentRulesTest, PartsStandRightByTheirRoundedAngles) {
+  namespace segments = game::kit_swap_rotate::segments;
+  EXPECT_TRUE(segments::AllAt({359.6f, 0.4f, 359.5f}, {0, 0, 0}));
+  EXPECT_TRUE(segments::AllAt({270.4f, 44.6f}, {270, 45}));
+  EXPECT_FALSE(segments::AllAt({0, 0.6f}, {0, 0}));
+  EXPECT_FALSE(segments::AllAt({269.4f}, {270}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/puzzles/kit_swap_rotate/math_swap.h"
 #include "game/puzzles/kit_swap_rotate/matrix_slide.h"
 #include "game/puzzles/kit_swap_rotate/puzzle_lock.h"
+#include "game/puzzles/kit_swap_rotate/segment_rotation.h"
 #include "game/puzzles/kit_swap_rotate/slide_puzzle.h"
 #include "game/puzzles/kit_swap_rotate/slot_rotation.h"
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
@@ -28,6 +29,7 @@ void Register(Registry& registry) {
   registry.Add<PzPitcherEditor>();
   registry.Add<PzGridNeighbourSwap, PzMathSwap, PzMatrixSlide, PzSlidePuzzle>();
   registry.Add<PzPuzzleLock>();
+  registry.Add<PzPuzzleRotate, PzRotateMinigame>();
   registry.Add<PzSimpleRotate, PzSlotRotationPuzzle>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapNeighbors>();
