@@ -1,6 +1,8 @@
 // The rules of the turning puzzles, played as data.
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
+#include "game/puzzles/kit_swap_rotate/gem_ring_rules.h"
 #include "game/puzzles/kit_swap_rotate/pointing_rules.h"
 #include "game/puzzles/kit_swap_rotate/segment_rules.h"
 #include "game/puzzles/kit_swap_rotate/slot_turn_rules.h"
@@ -9,6 +11,7 @@ namespace tests {
 namespace {
 
 using engine::List;
+using game::kit_swap_rotate::GemRingRules;
 using game::kit_swap_rotate::PointingRules;
 using game::kit_swap_rotate::SlotTurnRules;
 
@@ -89,6 +92,60 @@ TEST(SegmentRulesTest, PartsStandRightByTheirRoundedAngles) {
   EXPECT_TRUE(segments::AllAt({270.4f, 44.6f}, {270, 45}));
   EXPECT_FALSE(segments::AllAt({0, 0.6f}, {0, 0}));
   EXPECT_FALSE(segments::AllAt({269.4f}, {270}));
+}
+
+// A flower of seven slots, the middle one first and then its ring anticlockwise from the right,
+// and one slot further out to the right.
+List<engine::Vec2> Flower() {
+  List<engine::Vec2> slots{{0, 0}};
+  for (int sixth = 0; sixth < 6; ++sixth) slots.Add(engine::DirectionOf(60.0f * sixth));
+  slots.Add({2, 0});
+  return slots;
+}
+
+TEST(GemRingRulesTest, ATurnMovesTheRingOnBySixthAnticlockwiseAndTheCentreKeepsItsGem) {
+  GemRingRules rules(Flower(), 1.1f, {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6, 7});
+  EXPECT_EQ(rules.Ring(0), (List<int>{1, 2, 3, 4, 5, 6}));
+  const auto steps = rules.Turn(0);
+  EXPECT_EQ(steps.front(), (std::pair{1, 2}));
+  EXPECT_EQ(steps.back(), (std::pair{6, 1}));
+  EXPECT_EQ(rules.HeldAt(0), 0);
+  EXPECT_EQ(rules.HeldAt(2), 1);
+  EXPECT_FALSE(rules.IsSolved());
+  EXPECT_TRUE(rules.Turn(1).empty()) << "a ring of fewer than six";
+  for (int turn = 1; turn < 6; ++turn) rules.Turn(0);
+  EXPECT_TRUE(rules.IsSolved());
+  EXPECT_EQ(rules.NextUndo(), -1) << "six turns in a row are none";
+}
+
+TEST(GemRingRulesTest, GemsOfOneKindAreInterchangeable) {
+  GemRingRules rules(Flower(), 1.1f, {0, 1, 1, 1, 1, 1, 1, 2}, {0, 1, 1, 1, 1, 1, 1, 2});
+  rules.Turn(0);
+  EXPECT_TRUE(rules.IsSolved());
+}
+
+// Three rings that share slots: the flower's, and those about its first two petals.
+TEST(GemRingRulesTest, EveryScrambleIsUndoneByItsUndoTurns) {
+  List<engine::Vec2> slots = Flower();
+  for (const engine::Vec2 extra : {engine::Vec2(1.5f, 0.866f), engine::Vec2(1.5f, -0.866f),
+                                   engine::Vec2(0, 1.732f), engine::Vec2(1, 1.732f)}) {
+    slots.Add(extra);
+  }
+  List<int> kinds;
+  for (int slot = 0; slot < slots.Count(); ++slot) kinds.Add(slot);
+  const List<int> centres{0, 1, 2};
+  engine::RandomSource random(7);
+  for (int deal = 0; deal < 200; ++deal) {
+    GemRingRules rules(slots, 1.1f, kinds, kinds);
+    ASSERT_EQ(rules.Ring(1).Count(), 6);
+    ASSERT_EQ(rules.Ring(2).Count(), 6);
+    for (int turn = 0; turn < 6; ++turn) rules.Turn(random.Pick(centres));
+    const int needed = rules.TurnsToUndo();
+    EXPECT_LE(needed, 30);
+    for (int turn = 0; turn < needed; ++turn) rules.Turn(rules.NextUndo());
+    EXPECT_TRUE(rules.IsSolved()) << deal;
+    EXPECT_EQ(rules.NextUndo(), -1);
+  }
 }
 
 }  // namespace

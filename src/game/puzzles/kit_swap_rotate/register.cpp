@@ -4,6 +4,7 @@
 #include "game/puzzles/kit_swap_rotate/drag_rotation.h"
 #include "game/puzzles/kit_swap_rotate/drag_rotation_lock.h"
 #include "game/puzzles/kit_swap_rotate/empty_slot.h"
+#include "game/puzzles/kit_swap_rotate/gem_swap.h"
 #include "game/puzzles/kit_swap_rotate/grid_neighbour_swap.h"
 #include "game/puzzles/kit_swap_rotate/light_reflection.h"
 #include "game/puzzles/kit_swap_rotate/math_swap.h"
@@ -27,6 +28,7 @@ void Register(Registry& registry) {
   registry.Add<PzEmptySlotPuzzle, PzEmptySlotPuzzleGridGenerator>();
   registry.Add<PzLightReflection>();
   registry.Add<PzPitcherEditor>();
+  registry.Add<PzGemSwap>();
   registry.Add<PzGridNeighbourSwap, PzMathSwap, PzMatrixSlide, PzSlidePuzzle>();
   registry.Add<PzPuzzleLock>();
   registry.Add<PzPuzzleRotate, PzRotateMinigame>();
