@@ -51,26 +51,18 @@ void PzDragRotation::RotateCircle(Ref<Node>, bool left) {
 
 void PzDragRotation::TurnBy(float degrees, Outcome outcome) {
   turning = outcome;
-  const Ref<Node> turned = circle;
-  const Quat start = turned->LocalRotation(), end = start * TurnZ(degrees);
-  const float seconds = degreePerSec == 0 ? 0 : std::abs(tapRotation / degreePerSec);
-  MovePiece(
-      turned, turned->Position(), seconds,
-      [=](float share, Vec3) { turned->SetLocalRotation(Lerp(start, end, share)); },
-      [=] { turned->SetLocalRotation(end); });
+  TurnPiece(circle, degrees, TurnSeconds());
 }
 
 // A wrong turn takes the circle back by this node's own angle, which is to 0 when the puzzle
 // sits on the circle itself; the way back is open to touches.
 void PzDragRotation::EndMove() {
   if (std::exchange(turning, Outcome::Ignored) != Outcome::Wrong) return;
-  const Ref<Node> turned = circle;
-  const Quat start = turned->LocalRotation(), end = start * TurnZ(-node->LocalAngle());
-  const float seconds = degreePerSec == 0 ? 0 : std::abs(tapRotation / degreePerSec);
-  MovePiece(
-      turned, turned->Position(), seconds,
-      [=](float share, Vec3) { turned->SetLocalRotation(Lerp(start, end, share)); },
-      [=] { turned->SetLocalRotation(end); });
+  TurnPiece(circle, -node->LocalAngle(), TurnSeconds());
+}
+
+float PzDragRotation::TurnSeconds() const {
+  return degreePerSec == 0 ? 0 : std::abs(tapRotation / degreePerSec);
 }
 
 void PzDragRotation::WinCheck() {

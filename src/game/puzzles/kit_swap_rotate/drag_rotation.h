@@ -26,6 +26,7 @@ class PzDragRotation : public KitPuzzle {
   void EndMove() override;
   void WinCheck() override;
   void TurnBy(float degrees, rules::TurnSequenceRules::Outcome outcome);
+  float TurnSeconds() const;
 
   Ref<Node> circle;
   float tapRotation = 90;
