@@ -58,6 +58,19 @@ TEST_F(BenchTest, TheWonOrreryEndsADegreeShortAndTakesNoMoreSelections) {
   EXPECT_EQ(RoundAngle(AngleOf(player, "Outer")), 316);
 }
 
+// Frozen until the next set-up, whose records add to those there are.
+TEST_F(BenchTest, TheRoseTakesNoSelectionsWhileDisabled) {
+  OpenBoard("segment_tiles");
+  WALK(R"(call Rose PzPuzzleRotate.DisableMinigame
+          tap TileA
+          wait 0.5)");
+  EXPECT_NEAR(AngleOf(player, "TileA"), 270, 0.01);
+  WALK(R"(call Rose PzPuzzleRotate.EnableMinigame
+          tap TileA
+          until field TileA BoxCollider.enabled true)");
+  EXPECT_NEAR(AngleOf(player, "TileA"), 315, 0.01) << "the second record finds it turning";
+}
+
 // The second part has no ReactionObject: set-up stops there, and the first still turns.
 TEST_F(BenchTest, APartWithoutReactionsStopsTheSetUpThere) {
   OpenWith(R"({"name": "Tiles", "components": [
