@@ -108,6 +108,20 @@ TEST_F(LevelPuzzleTest, ASkipDuringTheWinningMoveFinishesOnce) {
   EXPECT_EQ(finishes, 1);
 }
 
+// A second puzzle open beside the board, under a minigame of its own that is not the current one.
+// Each closes itself by finishing the current minigame, which reports it a second time.
+TEST_F(LevelPuzzleTest, ASkipClosesEveryOpenPuzzleThroughTheCurrentMinigame) {
+  OpenBoard("torn_picture");
+  const Ref<Node> aside = player.Require("Bench")->AddChild("Aside");
+  aside->SetActive(false);
+  aside->Add<game::level::MinigameObject>()->isActive = false;
+  const Ref<MelodyPuzzle> other = aside->Add<MelodyPuzzle>();
+  aside->SetActive(true);
+  WALK("frames 2 \n tap SkipPuzzle \n wait 1");
+  EXPECT_TRUE(other->IsOver());
+  EXPECT_EQ(finishes, 2);
+}
+
 TEST_F(LevelPuzzleTest, ASelectionStillShowsAfterTheCloseUpIsReopened) {
   OpenBoard("car_toy");
   WALK("tap CarToy/Part1 \n back \n until zone default");
