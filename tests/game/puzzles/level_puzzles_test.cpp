@@ -247,3 +247,43 @@ TEST_F(LevelPuzzleTest, AFastGunReachesEveryWaypointAndTurnsBackAtTheEnd) {
 
 }  // namespace
 }  // namespace tests
+
+namespace tests {
+namespace {
+
+// The first group's letter K: lamps 1, 3, 4, 5, 7, 10, 11, 13 and 15 lit.
+TEST_F(LevelPuzzleTest, AStrokeSwitchesEachLampThatItEntersAndTheRestartPutsAllOut) {
+  OpenBoard("lamp_letters_grid");
+  WALK(R"(press LetterGrid/Letter1/Lamp1
+          move LetterGrid/Letter1/Lamp2 in 0.2
+          move LetterGrid/Letter1/Lamp1 in 0.2
+          release
+          expect field Letter1/Lamp1 HosSingleField.fieldState false
+          expect field Letter1/Lamp2 HosSingleField.fieldState true
+          expect sound C2LockButton times 3)");
+  // A group that comes right lights its lamp with a chime, and going wrong puts it out silently.
+  WALK(R"(tap Letter1/Lamp2
+          tap Letter1/Lamp1
+          tap Letter1/Lamp3
+          tap Letter1/Lamp4
+          tap Letter1/Lamp5
+          tap Letter1/Lamp7
+          tap Letter1/Lamp10
+          tap Letter1/Lamp11
+          tap Letter1/Lamp13
+          tap Letter1/Lamp15
+          expect active Done1
+          expect sound E3Correct times 1
+          tap Letter1/Lamp15
+          expect not active Done1
+          expect sound E3Correct times 1
+          tap Letter1/Lamp15
+          expect sound E3Correct times 2
+          tap A.1.MI-Restart-Dugme
+          expect not active Done1
+          expect field Letter1/Lamp1 HosSingleField.fieldState false)");
+  EXPECT_EQ(finishes, 0);
+}
+
+}  // namespace
+}  // namespace tests
