@@ -122,8 +122,8 @@ void HosController::Restart() {
   PlaySound(SoundItem::C2LockButton);
 }
 
-// The board has no finished state: a later toggle that makes the score 3 again wins again, which the
-// base reports once.
+// The board has no finished state: a later toggle that makes the score 3 again wins again, which
+// the base reports once.
 void HosController::ChechIsFinished() {
   List<bool> finished;
   for (int index = 0; index < groupsHolder.Count(); ++index) {

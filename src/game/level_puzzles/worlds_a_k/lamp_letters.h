@@ -40,8 +40,8 @@ class HosGroup : public Component {
 };
 
 // Groups of lamps in which to light the letters, by taps and strokes. Each group that is right
-// lights its indicator; the board is won while three more groups are right than are wrong. The board
-// stays playable after the win.
+// lights its indicator; the board is won while three more groups are right than are wrong. The
+// board stays playable after the win.
 class HosController : public LevelPuzzle {
  public:
   HosController();
