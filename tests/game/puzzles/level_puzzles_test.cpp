@@ -287,3 +287,25 @@ TEST_F(LevelPuzzleTest, AStrokeSwitchesEachLampThatItEntersAndTheRestartPutsAllO
 
 }  // namespace
 }  // namespace tests
+
+namespace tests {
+namespace {
+
+TEST_F(LevelPuzzleTest, ASlideThatIsNotMadeLeavesThePictureFreeToLeave) {
+  OpenBoard("sliding_picture");
+  for (const char* gesture :
+       {"tap SlidingPicture/Tile9", "drag SlidingPicture/Tile8 to SlidingPicture/Tile5"}) {
+    WALK(gesture);
+    WALK("expect field SlidingPicture PuzzleMGController_C_5.isAnimationActive false");
+  }
+  // A tile away from the gap stays, and holds taps back for a moment.
+  WALK(R"(tap SlidingPicture/Tile1
+          expect log "Piece moved succes : False"
+          expect field SlidingPicture PuzzleMGController_C_5.blockClick true
+          wait 0.35
+          expect field SlidingPicture PuzzleMGController_C_5.isAnimationActive false
+          expect field Tile1 PuzzlePart_C_5.currentPosIndex 0)");
+}
+
+}  // namespace
+}  // namespace tests

@@ -6,6 +6,7 @@
 #include "game/level_puzzles/worlds_a_k/lamp_letters.h"
 #include "game/level_puzzles/worlds_a_k/memory.h"
 #include "game/level_puzzles/worlds_a_k/picture_board.h"
+#include "game/level_puzzles/worlds_a_k/sliding_tiles.h"
 #include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
 
 namespace game::worlds_a_k {
@@ -26,6 +27,7 @@ void Register(Registry& registry) {
   registry.Add<PuzzleController_G_4, Scroller_G_4>();
   registry.Add<TrayPiece, TrayPlace>();
   registry.Add<PuzzleMGController_C_1, PuzzlePart_C_1>();
+  registry.Add<PuzzleMGController_C_5, PuzzlePart_C_5, PuzzleMGController_C_5::SorterClass>();
 }
 
 }  // namespace game::worlds_a_k
