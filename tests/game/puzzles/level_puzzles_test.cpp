@@ -309,3 +309,33 @@ TEST_F(LevelPuzzleTest, ASlideThatIsNotMadeLeavesThePictureFreeToLeave) {
 
 }  // namespace
 }  // namespace tests
+
+namespace tests {
+namespace {
+
+TEST_F(LevelPuzzleTest, AnimalsFillTheJigsawFromTheLeftAndItPlaysOnceAllAreThere) {
+  OpenWith(R"({"use": "puzzles/animal_jigsaw/board.json",
+                "with": {"handed": [], "wanted": ["Bat", "Koala", "Spider", "Snake", "Kangoo"]}})");
+  WALK(R"(call Jigsaw PlaceElementOnEmptyPlace Bat
+          call Jigsaw PlaceElementOnEmptyPlace None
+          call Jigsaw PlaceElementOnEmptyPlace koala
+          call Jigsaw CheckAllPartsDroped
+          expect active Place1/bat
+          expect not active Place2/koala
+          expect field Place1 BoxCollider.enabled false)");
+  // The fifth bat finds no empty bed; the beds are in order as they fill, so they win at once.
+  WALK(R"(call Jigsaw PlaceElementOnEmptyPlace Koala
+          call Jigsaw PlaceElementOnEmptyPlace Spider
+          call Jigsaw PlaceElementOnEmptyPlace Snake
+          call Jigsaw PlaceElementOnEmptyPlace Kangoo
+          call Jigsaw PlaceElementOnEmptyPlace Bat
+          expect active Place2/koala
+          expect not active Place5/bat
+          call Jigsaw CheckAllPartsDroped
+          expect log "Check GAME FINISHED : True"
+          expect field Place1 BoxCollider.enabled true)");
+  EXPECT_EQ(finishes, 1);
+}
+
+}  // namespace
+}  // namespace tests

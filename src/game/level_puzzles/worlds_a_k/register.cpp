@@ -20,6 +20,7 @@ void Register(Registry& registry) {
   registry.Add<FuseMiniGameController, FuseSingleState>();
   registry.Add<GemsMGController_I_4, Gems_Part_I_4>();
   registry.Add<HosController, HosGroup, HosSingleField>();
+  registry.Add<JigsawMGController_C_1, JigsawPart_C_1>();
   registry.Add<HexagonPuzzleController_1_4, HexagonPart_1_4>();
   registry.Add<MarbleMGController_H_5, MarblePart_H_5>();
   registry.Add<MemoryController_D_3, MemoryBlock_D_3>();
