@@ -8,6 +8,7 @@
 #include "game/level_puzzles/worlds_a_k/picture_board.h"
 #include "game/level_puzzles/worlds_a_k/sliding_tiles.h"
 #include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
+#include "game/level_puzzles/worlds_a_k/television.h"
 
 namespace game::worlds_a_k {
 
@@ -27,6 +28,7 @@ void Register(Registry& registry) {
   registry.Add<MirrorGlassMGController_E_4, GlassPart_E_4>();
   registry.Add<PuzzleController_G_4, Scroller_G_4>();
   registry.Add<TrayPiece, TrayPlace>();
+  registry.Add<TV_MG_Controller_D_1, CustomClickController_D_1, CustomSpineClickController_D_1>();
   registry.Add<PuzzleMGController_C_1, PuzzlePart_C_1>();
   registry.Add<PuzzleMGController_C_5, PuzzlePart_C_5, PuzzleMGController_C_5::SorterClass>();
 }
