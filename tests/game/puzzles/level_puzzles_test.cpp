@@ -4,6 +4,7 @@
 #include "game/level/reactions/reaction_controller.h"
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/worlds_a_k/relays.h"
 #include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
 #include "game/level_puzzles/worlds_a_k/television.h"
 
@@ -368,6 +369,35 @@ TEST_F(LevelPuzzleTest, TheClickRespondersAnswerATapThatEndsWhereItBegan) {
   EXPECT_EQ(box->LocalPosition(), home);
   EXPECT_EQ(box->LocalRotation(), Quat());
   WALK("forget \n drag Box to Shelf \n expect not reaction spine_suitcase_click");
+}
+
+// A relay switched off before it began to listen stays deaf, and listens once when it is back.
+TEST_F(LevelPuzzleTest, TheScalesStartOnceAllThreeGoodsArePlacedWhateverCameBetween) {
+  OpenWith(R"({"name": "Goods"})");
+  using game::level::CompletionType;
+  using game::level::RaiseReaction;
+  const Ref<Node> relay = player.Require("Goods")->AddChild("Relay");
+  relay->Add<game::worlds_a_k::Cell_D_2_Controller>();
+  const auto placeAll = [] {
+    for (const char* goods : {"chocolate_placed", "bananas_placed", "coffe_placed"})
+      RaiseReaction(goods);
+  };
+  WALK("wait 0.5");
+  relay->SetActive(false);
+  WALK("wait 1");
+  placeAll();
+  WALK("expect not reaction start_scales_mg");
+
+  relay->SetActive(true);
+  WALK("wait 1.5");
+  RaiseReaction("chocolate_placed");
+  RaiseReaction("coffe_placed", CompletionType::BeforeHint);
+  RaiseReaction("bananas_placed");
+  WALK("expect not reaction start_scales_mg");
+  RaiseReaction("coffe_placed");
+  WALK("expect reaction start_scales_mg times 1");
+  placeAll();
+  WALK("expect reaction start_scales_mg times 1");
 }
 
 }  // namespace

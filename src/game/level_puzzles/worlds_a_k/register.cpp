@@ -6,6 +6,7 @@
 #include "game/level_puzzles/worlds_a_k/lamp_letters.h"
 #include "game/level_puzzles/worlds_a_k/memory.h"
 #include "game/level_puzzles/worlds_a_k/picture_board.h"
+#include "game/level_puzzles/worlds_a_k/relays.h"
 #include "game/level_puzzles/worlds_a_k/sliding_tiles.h"
 #include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
 #include "game/level_puzzles/worlds_a_k/television.h"
@@ -14,6 +15,8 @@ namespace game::worlds_a_k {
 
 void Register(Registry& registry) {
   registry.Add<AntMGController, WayPoint_F_2>();
+  registry
+      .Add<B_5_InvokeEvent, Cell_D_2_Controller, RefreshCoffe, RefreshBananas, RefreshChocolate>();
   registry.Add<Bags_Controller_H_3, Bag_Part_H_3, Scroller_H_3, BagsController>();
   registry.Add<BookController_E_5, BookPart_E_5>();
   registry.Add<BookShelfController_D_1, Book_D_1>();
