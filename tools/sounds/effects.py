@@ -426,6 +426,12 @@ def padded_button():
     return thud(290, 0.09)
 
 
+@effect("E1GamepadButton", db=-6)
+def toy_button():
+    """A toy's rubber button, pressed and let go."""
+    return mix((0, 0.7, thud(520, 0.04)), (0.05, 0.5, click(2300)))
+
+
 @effect("J2SafeButton", db=-5)
 def safe_button():
     """A safe's key, with a short note."""
@@ -501,7 +507,7 @@ def sparkle():
     return phrase(music_box, "G5 A5 B5 D6 E6 G6 B6", 0.055, 0.3)
 
 
-@effect("WygranaWminigrze", db=1, room=(1.2, 0.3))
+@effect("WygranaWminigrze", "D3UkonczenieLabiryntu", db=1, room=(1.2, 0.3))
 def game_won():
     """A game is won: harp and bells."""
     return mix((0, 0.7, phrase(harp, "G3 D4 G4 B4", 0.07, 0.4)),

@@ -400,5 +400,25 @@ TEST_F(LevelPuzzleTest, TheScalesStartOnceAllThreeGoodsArePlacedWhateverCameBetw
   WALK("expect reaction start_scales_mg times 1");
 }
 
+TEST_F(LevelPuzzleTest, AWrongArrowShowsRedAndStartsOverAndAButtonLetGoAnywhereComesUp) {
+  OpenBoard("gamepad");
+  WALK(R"(tap GamePad/UpButton
+          expect active UpGreen
+          tap GamePad/UpButton
+          expect active UpRed
+          expect not active UpGreen
+          wait 0.6
+          expect not active UpRed
+          press GamePad/RightButton
+          expect active RightButton/Pressed
+          move GamePad/RightButton + (0, 3) in 0.2
+          release
+          expect not active RightButton/Pressed
+          expect not active RightGreen
+          expect sound E1GamepadButton times 2)");
+  WALK("include tests/walks/puzzles/gamepad.steps");
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests

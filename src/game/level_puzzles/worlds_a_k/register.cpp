@@ -3,6 +3,7 @@
 #include "game/level_puzzles/worlds_a_k/ant_shooting.h"
 #include "game/level_puzzles/worlds_a_k/bags.h"
 #include "game/level_puzzles/worlds_a_k/drag_puzzles.h"
+#include "game/level_puzzles/worlds_a_k/gamepad.h"
 #include "game/level_puzzles/worlds_a_k/lamp_letters.h"
 #include "game/level_puzzles/worlds_a_k/memory.h"
 #include "game/level_puzzles/worlds_a_k/picture_board.h"
@@ -22,6 +23,7 @@ void Register(Registry& registry) {
   registry.Add<BookShelfController_D_1, Book_D_1>();
   registry.Add<CarToyController_1_5, CarToyPart_1_5>();
   registry.Add<FuseMiniGameController, FuseSingleState>();
+  registry.Add<GamePad_E_1_Controller, GamePad_E_1_Button>();
   registry.Add<GemsMGController_I_4, Gems_Part_I_4>();
   registry.Add<HosController, HosGroup, HosSingleField>();
   registry.Add<JigsawMGController_C_1, JigsawPart_C_1>();
