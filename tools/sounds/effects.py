@@ -489,7 +489,7 @@ def solved():
     return mix((0, 0.6, latch()), (0.08, 1, phrase(celesta, "G4 B4 D5 G5", 0.09, 0.5)))
 
 
-@effect("D2TVCorrect", "G5PoprawnaKombinacja", room=(1.0, 0.25))
+@effect("D2TVCorrect", "G5PoprawnaKombinacja", "F3PoprawneRozwiazanie", room=(1.0, 0.25))
 def accepted():
     """Accepted: three music-box notes."""
     return phrase(music_box, "D5 G5 B5", 0.11, 0.4)
@@ -526,7 +526,7 @@ def wrong():
     return phrase(marimba, "Eb4 C4", 0.14, 0.15)
 
 
-@effect("J2WrongCombination", "G2NiepoprawnaKombinacja", "G5WrongCode", db=-2)
+@effect("J2WrongCombination", "G2NiepoprawnaKombinacja", "G5WrongCode", "F3BledneRozwiazanie", db=-2)
 def wrong_code():
     """Wrong code: the bolt jams, with two low notes."""
     return mix((0, 0.6, latch(900)), (0.05, 1, phrase(marimba, "Bb3 A3", 0.16, 0.2)))

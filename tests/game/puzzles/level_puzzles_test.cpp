@@ -420,5 +420,28 @@ TEST_F(LevelPuzzleTest, AWrongArrowShowsRedAndStartsOverAndAButtonLetGoAnywhereC
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(LevelPuzzleTest, TheLidTakesEachTileOnceAndClearsAfterAWrongOrMalformedSum) {
+  OpenBoard("math_box");
+  WALK(R"(tap MathBox/Tile_7
+          tap MathBox/Tile_4
+          tap MathBox/Equals
+          expect sound F3BledneRozwiazanie times 1
+          expect field Tile_7 BoxCollider.enabled false
+          tap MathBox/Tile_minus
+          tap MathBox/Tile_9
+          tap MathBox/Equals
+          expect sound F3BledneRozwiazanie times 2
+          expect field Tile_7 BoxCollider.enabled true
+          tap MathBox/Tile_6
+          tap MathBox/Tile_plus
+          tap MathBox/Tile_minus
+          tap MathBox/Tile_2
+          tap MathBox/Equals
+          expect sound F3BledneRozwiazanie times 3
+          expect field MathBox MinigameObject.isActive true)");
+  WALK("include tests/walks/puzzles/math_box.steps");
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests

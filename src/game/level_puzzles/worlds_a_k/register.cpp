@@ -5,6 +5,7 @@
 #include "game/level_puzzles/worlds_a_k/drag_puzzles.h"
 #include "game/level_puzzles/worlds_a_k/gamepad.h"
 #include "game/level_puzzles/worlds_a_k/lamp_letters.h"
+#include "game/level_puzzles/worlds_a_k/math_box.h"
 #include "game/level_puzzles/worlds_a_k/memory.h"
 #include "game/level_puzzles/worlds_a_k/picture_board.h"
 #include "game/level_puzzles/worlds_a_k/relays.h"
@@ -29,6 +30,7 @@ void Register(Registry& registry) {
   registry.Add<JigsawMGController_C_1, JigsawPart_C_1>();
   registry.Add<HexagonPuzzleController_1_4, HexagonPart_1_4>();
   registry.Add<MarbleMGController_H_5, MarblePart_H_5>();
+  registry.Add<MathBoxMGController_F_3, MathBox_SingleField_F_3>();
   registry.Add<MemoryController_D_3, MemoryBlock_D_3>();
   registry.Add<MirrorGlassMGController_E_4, GlassPart_E_4>();
   registry.Add<PuzzleController_G_4, Scroller_G_4>();
