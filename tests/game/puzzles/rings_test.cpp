@@ -1,0 +1,37 @@
+// The rings of tiles, the linked dials and the ring of letters, played on their boards.
+#include "bench_test.h"
+
+namespace tests {
+namespace {
+
+class RingsTest : public BenchTest {
+ protected:
+  Vec3 At(const std::string& path) { return player.Require(path)->LocalPosition(); }
+  float AngleOf(const std::string& path) { return player.Require(path)->LocalAngle(); }
+};
+
+MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 0.001f; }
+
+// The turn spins the tiles and the discs once and leaves them upright; only the switches move the
+// copy, and a switch exchanges whichever tiles lie at its places after the turn.
+TEST_F(RingsTest, ATurnSpinsTheTilesOnceAndASwitchThenExchangesThoseThatCameRound) {
+  OpenBoard("tile_rings");
+  const Vec3 leftTop = At("Tiles/L0"), leftRight = At("Tiles/L1"), rightTop = At("Tiles/R0");
+  const Vec3 copyTop = At("Copy/L0"), copyLeft = At("Copy/L3"), copyRight = At("Copy/R3");
+  WALK("tap Centre \n wait 0.3");
+  EXPECT_GT(std::abs(AngleOf("Tiles/L0")), 1);
+  EXPECT_EQ(AngleOf("Tiles/L0"), AngleOf("LeftDisc")) << "a disc turns as its tiles do";
+  WALK("tap TopSwitch \n until free");  // while the rings turn
+  EXPECT_THAT(At("Tiles/L0"), IsNear(leftRight));
+  EXPECT_THAT(At("Tiles/L3"), IsNear(leftTop));
+  EXPECT_EQ(AngleOf("Tiles/L0"), 0);
+  EXPECT_EQ(AngleOf("LeftDisc"), 0);
+  EXPECT_THAT(At("Copy/L0"), IsNear(copyTop)) << "a turn leaves the copy";
+  WALK("expect reaction TileRings_left_right times 0 \n tap TopSwitch \n until free");
+  EXPECT_THAT(At("Tiles/L3"), IsNear(rightTop));
+  EXPECT_THAT(At("Copy/L3"), IsNear(copyRight));
+  EXPECT_THAT(At("Copy/R3"), IsNear(copyLeft));
+}
+
+}  // namespace
+}  // namespace tests
