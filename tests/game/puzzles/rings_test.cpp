@@ -33,5 +33,27 @@ TEST_F(RingsTest, ATurnSpinsTheTilesOnceAndASwitchThenExchangesThoseThatCameRoun
   EXPECT_THAT(At("Copy/R3"), IsNear(copyLeft));
 }
 
+// The sun turns a quarter and the star with it a half, at one speed: the star ends later, and only
+// then may the next tap turn anything. A call while they turn turns nothing.
+TEST_F(RingsTest, TheTurnsOfOneTapEndApartAndTheNextWaitsForTheLast) {
+  OpenBoard("linked_dials");
+  WALK(R"(tap SunDial
+          wait 0.2
+          call LinkedDials PzCircleTapRotationWN.RotateCircle MoonDial
+          wait 0.5)");
+  EXPECT_NEAR(AngleOf("SunDial"), 270, 0.01);
+  EXPECT_GT(AngleOf("StarDial"), 200);
+  EXPECT_NEAR(AngleOf("MoonDial"), 0, 0.01);
+  WALK(R"(expect not free
+          expect reaction LinkedDials_right times 0
+          until free
+          expect reaction LinkedDials_right times 1
+          expect reaction LinkedDials_tapped times 1)");
+  EXPECT_NEAR(AngleOf("StarDial"), 0, 0.01);
+  WALK("call LinkedDials PzCircleTapRotationWN.RotateCircle . \n tap MoonDial \n until free");
+  EXPECT_NEAR(AngleOf("MoonDial"), 270, 0.01);
+  EXPECT_NEAR(AngleOf("StarDial"), 90, 0.01);
+}
+
 }  // namespace
 }  // namespace tests
