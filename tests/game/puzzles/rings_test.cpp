@@ -55,5 +55,24 @@ TEST_F(RingsTest, TheTurnsOfOneTapEndApartAndTheNextWaitsForTheLast) {
   EXPECT_NEAR(AngleOf("StarDial"), 90, 0.01);
 }
 
+// Against the clock from the top is the last place; the first exchange puts the empty circle into
+// the ring and takes that letter into the middle, which it then turns with.
+TEST_F(RingsTest, TheFirstExchangeTakesTheLetterPointedAtIntoTheMiddle) {
+  OpenBoard("letter_ring");
+  const Ref<Node> empty = player.Require("Middle/Empty"), last = player.Require("Spoke5/Letter");
+  const Vec3 lastAt = last->Position(), middleAt = empty->Position();
+  WALK("tap TurnAnticlockwise \n until free");
+  EXPECT_NEAR(AngleOf("Middle"), 60, 0.01);
+  WALK("tap SwitchLetters \n until free");
+  EXPECT_EQ(empty->Parent()->name, "Ring");
+  EXPECT_EQ(last->Parent()->name, "Middle");
+  EXPECT_THAT(empty->Position(), IsNear(lastAt));
+  EXPECT_THAT(last->Position(), IsNear(middleAt));
+  WALK("tap TurnClockwise \n until free");
+  EXPECT_NEAR(last->Angle(), 0, 0.01) << "it turned as the middle did";
+  EXPECT_NEAR(AngleOf("Middle"), 0, 0.01);
+  EXPECT_EQ(finishes, 0);
+}
+
 }  // namespace
 }  // namespace tests

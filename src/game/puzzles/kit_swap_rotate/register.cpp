@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/puzzles/kit_swap_rotate/animator_helpers.h"
+#include "game/puzzles/kit_swap_rotate/circle_switch_place.h"
 #include "game/puzzles/kit_swap_rotate/circle_tap_rotation.h"
 #include "game/puzzles/kit_swap_rotate/drag_rotation.h"
 #include "game/puzzles/kit_swap_rotate/drag_rotation_lock.h"
@@ -21,7 +22,7 @@ namespace game::kit_swap_rotate {
 
 void Register(Registry& registry) {
   registry.Add<PzAnimatorParameters, PzAnimationEditor, Pz_AnimatorStateSave, PzDadarSyncAnim>();
-  registry.Add<PzCircleTapRotationWN>();
+  registry.Add<PzCircleSwitchPlace, PzCircleTapRotationWN>();
   registry.Add<PzDragRotation, PzDragRotationSequence>();
   registry.Add<PzDragRotationWN, PzDragRotationWithLock>();
   registry.Add<PzEmptySlotPuzzle, PzEmptySlotPuzzleGridGenerator>();
