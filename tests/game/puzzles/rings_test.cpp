@@ -55,6 +55,17 @@ TEST_F(RingsTest, TheTurnsOfOneTapEndApartAndTheNextWaitsForTheLast) {
   EXPECT_NEAR(AngleOf("StarDial"), 90, 0.01);
 }
 
+// Without its own presses, only content's calls turn the dials.
+TEST_F(RingsTest, DialsThatTakeNoPressesOfTheirOwnTurnOnlyWhenCalled) {
+  OpenWith(R"({"use": "puzzles/linked_dials/board.json",
+               "components": [{"type": "PzCircleTapRotationWN", "isUsingSelfController": false}]})");
+  WALK("tap SunDial \n wait 1 \n until free");
+  EXPECT_NEAR(AngleOf("SunDial"), 0, 0.01);
+  WALK("call LinkedDials PzCircleTapRotationWN.RotateCircle SunDial \n wait 1.1 \n until free");
+  EXPECT_NEAR(AngleOf("SunDial"), 270, 0.01);
+  EXPECT_NEAR(AngleOf("StarDial"), 0, 0.01);
+}
+
 // Against the clock from the top is the last place; the first exchange puts the empty circle into
 // the ring and takes that letter into the middle, which it then turns with.
 TEST_F(RingsTest, TheFirstExchangeTakesTheLetterPointedAtIntoTheMiddle) {
