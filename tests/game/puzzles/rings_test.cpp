@@ -66,6 +66,22 @@ TEST_F(RingsTest, DialsThatTakeNoPressesOfTheirOwnTurnOnlyWhenCalled) {
   EXPECT_NEAR(AngleOf("StarDial"), 0, 0.01);
 }
 
+// A step of a whole turn is reduced to nothing: the tap turns no dial, and input stays free.
+TEST_F(RingsTest, AWholeTurnIsNoTurnAndLeavesInputFree) {
+  OpenWith(R"({"use": "puzzles/common/board.json",
+               "with": {"name": "Dials", "image": "puzzles/linked_dials/frame.svg"},
+               "components": [{"type": "PzCircleTapRotationWN", "isUsingSelfController": true,
+                               "circle": [{"circle": "One", "tapRotation": -360, "currentAngle": 90},
+                                          {"circle": "Two", "tapRotation": 90}]}],
+               "children": [{"each": ["One", "Two"], "name": "$item", "position": [-2, 0, -0.1],
+                             "step": [4, 0], "components": [
+                  {"type": "Sprite", "image": "puzzles/linked_dials/dial_Sun.svg"},
+                  {"type": "CircleCollider", "radius": 1.1}]}]})");
+  WALK("tap One \n expect free \n tap Two \n until free");
+  EXPECT_NEAR(AngleOf("One"), 90, 0.01);
+  EXPECT_NEAR(AngleOf("Two"), 90, 0.01);
+}
+
 // Against the clock from the top is the last place; the first exchange puts the empty circle into
 // the ring and takes that letter into the middle, which it then turns with.
 TEST_F(RingsTest, TheFirstExchangeTakesTheLetterPointedAtIntoTheMiddle) {

@@ -61,7 +61,6 @@ void PzCircleTapRotationWN::RotateCircle(Ref<Node> circleToRotate) {
   parentCircleId = tapped;
   onClick.InvokeEvents();
   onRotate.InvokeEvents();
-  BlockInputForMove();
   List<int> instant;
   for (const CircleTurnRules::TurnOf& turn : turns.Tap(tapped)) {
     CircleAngle& turned = circle[turn.circle];
@@ -75,6 +74,7 @@ void PzCircleTapRotationWN::RotateCircle(Ref<Node> circleToRotate) {
     const float from = object->LocalAngle(), by = turn.degrees;
     const float end = turns.Angle(turn.circle);
     const int index = turn.circle;
+    BlockInputForMove();
     MovePiece(
         object, object->Position(), seconds,
         [=](float share, Vec3) { object->SetLocalAngle(from + by * share); },

@@ -52,7 +52,6 @@ void PzTilesSwapMinigame::Pressed(Vec3, const Hit& hit) {
 // The rules turn at once; each tile travels to where the next one of its ring stands.
 void PzTilesSwapMinigame::RotateCircles() {
   if (IsMoving()) return;
-  BlockInputForMove();
   for (TilesGroup& each : group) {
     const int places = each.group.Count();
     List<Vec3> targets;
@@ -72,6 +71,7 @@ void PzTilesSwapMinigame::RotateCircles() {
 // upright at the end.
 void PzTilesSwapMinigame::SpinTo(const TileColored& record, Vec3 localTarget,
                                  const Ref<Node>& circle) {
+  BlockInputForMove();
   const Ref<Node> tile = record.tile;
   const Vec3 start = tile->LocalPosition();
   const Vec3 angles = tile->LocalEuler();
