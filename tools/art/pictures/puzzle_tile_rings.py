@@ -16,7 +16,7 @@ def panel(c):
     c.solid(rect(4, 4, 1092, 692, 16), light(FOREST, 0.5), 8, sunken=True)
     c.grain(20, 20, 1060, 660, SAGE, spacing=30, opacity=0.25)
     # The copy's plate.
-    c.solid(rect(390, 24, 320, 122, 14), PARCHMENT, 5)
+    c.solid(rect(370, 12, 360, 154, 14), PARCHMENT, 5)
     # What each switch reaches: the top tiles, and the bottom ones.
     for y in (0.6, -1.9):
         left, row = world(-2.7, y)
