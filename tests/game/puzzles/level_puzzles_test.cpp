@@ -463,5 +463,26 @@ TEST_F(LevelPuzzleTest, AGoodWithNoPlaceLeftOnItsPanGoesBackAndATapOnThePanTakes
   EXPECT_EQ(finishes, 0);
 }
 
+// A block only tapped in its bed, or refused on its way out, keeps the bed to itself.
+TEST_F(LevelPuzzleTest, ABedStaysTakenByABlockThatWasTappedOrSentBack) {
+  OpenBoard("block_slots");
+  WALK(R"(drag BlockSlots/SunBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5Tarcza times 1
+          tap BlockSlots/SunBlock
+          until free
+          drag BlockSlots/MoonBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5WrongCode times 1
+          drag BlockSlots/SunBlock to screen (0.5, 0.02) in 0.4
+          until free
+          expect sound G5WrongCode times 2
+          drag BlockSlots/MoonBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5WrongCode times 3
+          expect field BlockSlots PuzzleController_G_5.pos_taken_1 true)");
+  EXPECT_EQ(finishes, 0);
+}
+
 }  // namespace
 }  // namespace tests

@@ -2,6 +2,7 @@
 
 #include "game/level_puzzles/worlds_a_k/ant_shooting.h"
 #include "game/level_puzzles/worlds_a_k/bags.h"
+#include "game/level_puzzles/worlds_a_k/block_slots.h"
 #include "game/level_puzzles/worlds_a_k/crossbar.h"
 #include "game/level_puzzles/worlds_a_k/drag_puzzles.h"
 #include "game/level_puzzles/worlds_a_k/gamepad.h"
@@ -37,6 +38,7 @@ void Register(Registry& registry) {
   registry.Add<MemoryController_D_3, MemoryBlock_D_3>();
   registry.Add<MirrorGlassMGController_E_4, GlassPart_E_4>();
   registry.Add<PuzzleController_G_4, Scroller_G_4>();
+  registry.Add<PuzzleController_G_5, PuzzlePart_G_5>();
   registry.Add<TrayPiece, TrayPlace>();
   registry.Add<TV_MG_Controller_D_1, CustomClickController_D_1, CustomSpineClickController_D_1>();
   registry.Add<PuzzleMGController_C_1, PuzzlePart_C_1>();
