@@ -484,5 +484,29 @@ TEST_F(LevelPuzzleTest, ABedStaysTakenByABlockThatWasTappedOrSentBack) {
   EXPECT_EQ(finishes, 0);
 }
 
+// The sticks are a room's; here they stand beside the board. Each colour has a stick for each
+// place.
+TEST_F(LevelPuzzleTest, TheLightSticksFollowEveryTapAndTheLampsAreJudgedOnceTheyMayBeTappedAgain) {
+  OpenWith(R"({"name": "Room", "children": [
+      {"use": "puzzles/hanging_lamps/board.json", "with": {"wanted": {"blue": 1, "green": 0, "red": 2, "purple": 3}}},
+      {"name": "Sticks", "components": [{"type": "LightstickSceneController",
+          "redObjs": [{"repeat": 4, "yield": "@Red${number}"}], "blueObjs": [{"repeat": 4, "yield": "@Blue${number}"}],
+          "greenObjs": [{"repeat": 4, "yield": "@Green${number}"}], "purpleObjs": [{"repeat": 4, "yield": "@Purple${number}"}]}],
+       "children": [{"each": ["Red", "Blue", "Green", "Purple"], "name": "${item}Sticks", "children": [
+           {"repeat": 4, "name": "${item}${number}"}]}]}]})");
+  WALK(R"(expect active Blue1
+          expect not active Blue2
+          tap Rail/BlueLamp
+          tap Rail/GreenLamp
+          expect active Blue2
+          expect active Green1
+          expect not active Blue1
+          wait 0.3
+          expect field Lamps MinigameObject.isActive true
+          wait 0.3
+          expect field Lamps MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests

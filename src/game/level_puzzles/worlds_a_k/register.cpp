@@ -7,6 +7,7 @@
 #include "game/level_puzzles/worlds_a_k/drag_puzzles.h"
 #include "game/level_puzzles/worlds_a_k/gamepad.h"
 #include "game/level_puzzles/worlds_a_k/lamp_letters.h"
+#include "game/level_puzzles/worlds_a_k/lamps.h"
 #include "game/level_puzzles/worlds_a_k/math_box.h"
 #include "game/level_puzzles/worlds_a_k/memory.h"
 #include "game/level_puzzles/worlds_a_k/picture_board.h"
@@ -32,6 +33,7 @@ void Register(Registry& registry) {
   registry.Add<GemsMGController_I_4, Gems_Part_I_4>();
   registry.Add<HosController, HosGroup, HosSingleField>();
   registry.Add<JigsawMGController_C_1, JigsawPart_C_1>();
+  registry.Add<LampMGController_H_2, LampPart_H_2, LightstickSceneController>();
   registry.Add<HexagonPuzzleController_1_4, HexagonPart_1_4>();
   registry.Add<MarbleMGController_H_5, MarblePart_H_5>();
   registry.Add<MathBoxMGController_F_3, MathBox_SingleField_F_3>();
