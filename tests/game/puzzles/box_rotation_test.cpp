@@ -32,13 +32,14 @@ TEST_F(BoxRotationTest, AnEmblemForAFaceThatIsNotInFrontSpringsBackToTheTray) {
           expect not active Box/Face1/Front)");
 }
 
-TEST_F(BoxRotationTest, AnEmblemHeldWhenTheCloseUpShutsIsBackInTheTray) {
+TEST_F(BoxRotationTest, AnEmblemHeldWhenThePuzzleIsSwitchedOffIsBackInTheTray) {
   ASSERT_NO_FATAL_FAILURE(OpenBoard("box_rotation"));
   WALK(R"(press Tray/sun
           move Box/LeftArrow in 0.3)");
-  ForceCloseUpShut();
-  WALK("release");
-  OpenCloseUp();
+  // Switched off with the finger still down, so that no release reaches it.
+  WALK(R"(call BoxRotation SetActive false
+          release
+          call BoxRotation SetActive true)");
   WALK(R"(expect field BoxRotation/Tray/sun Node.position [0, 0.75, 0]
           expect field BoxRotation PzBoxRotation.isHolding false
           expect not active Box/Face1/Front/Filled
