@@ -23,6 +23,7 @@
 #include "game/puzzles/kit_drag_code_board/drag/cocktail.h"
 #include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
 #include "game/puzzles/kit_drag_code_board/drag/hooks.h"
+#include "game/puzzles/kit_drag_code_board/drag/move_rotate.h"
 #include "game/puzzles/kit_drag_code_board/drag/sliders.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/path/connect_neighbors.h"
@@ -47,7 +48,7 @@ void Register(Registry& registry) {
   registry.Add<PzMatch3>();
   registry.Add<PzConnectNeighbors, PzDragOnDropSpot, PzDragPuzzleOffset, PzWorldDirections>();
   registry.Add<PzSliderCode, PzSliderMg, PzVisitOnce>();
-  registry.Add<PzBoxRotation, PzCocktail, PzHookMg>();
+  registry.Add<PzBoxRotation, PzCocktail, PzHookMg, PzMoveRotateObjectPuzzle>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
   registry.Add<PzMagnetBall, PzRandomClicks, PzStopwatch, PzWhacMole>();
   registry.Add<PzNumbersDisplay, PZDialsMultySolution, PzEndlessNumberCombination, PzTapMultiState,
