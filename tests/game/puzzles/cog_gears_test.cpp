@@ -70,6 +70,22 @@ TEST_F(CogGearsTest, AWheelLetGoOffTheScrewsLiesLooseAndNeverTurns) {
           expect field Gears PzCogGearController.isHolding false)");
 }
 
+TEST_F(CogGearsTest, AWheelHeldWhenThePuzzleIsSwitchedOffLiesLooseWhereItWas) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("cog_gears"));
+  // Switched off with the finger still down, so that no release reaches it.
+  WALK(R"(press Loose/GearA
+          move Loose/GearA + (0, 1) in 0.3
+          call Gears SetActive false
+          release
+          call Gears SetActive true
+          expect field Gears PzCogGearController.isHolding false
+          expect field Loose/GearA PzCogGear.isMoving false
+          expect field Gears/Loose/GearA Node.position [-1.3, -1.2, -2]
+          drag Loose/GearA to Screws/S1 in 0.5
+          until free
+          expect field Screws/S1/GearA PzCogGear.isPlaced true)");
+}
+
 // One loose wheel, one screw, and beside the wheel a bolt with a body that is no wheel. The wheels
 // may be dragged about the left half only.
 constexpr const char* kBoltBoard = R"({

@@ -44,6 +44,19 @@ TEST_F(TurntableTest, ADiscLetGoBetweenItsStopsKeepsItsSlotAndTurnsOnWithIt) {
           expect active Slots/D/TileA)");
 }
 
+TEST_F(TurntableTest, ADiscHeldWhenThePuzzleIsSwitchedOffIsLetGoAtItsNearestStop) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("turntable"));
+  // Switched off with the finger still down, so that no release reaches it.
+  WALK(R"(press Turn/At0
+          move Turn/At90 in 0.4
+          call Turntable SetActive false
+          release
+          call Turntable SetActive true
+          expect field Turntable PzMoveRotateObjectPuzzle.isHoldingCircle false
+          expect field Turntable/Disc Node.angle 90
+          expect active Turntable/Slots/D)");
+}
+
 // A slot A with a tile, an empty slot B beside it, and a plaque with a child under the slots too.
 constexpr const char* kPlaqueBoard = R"({
   "name": "Plaques", "components": [
