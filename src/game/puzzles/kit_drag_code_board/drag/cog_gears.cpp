@@ -202,10 +202,11 @@ void PzCogGearController::InvokeStart() {
   Start(CheckForTime());
 }
 
-// The checks of a close-up that shut stopped with it, and its gears met again as it opened.
+// The checks of a close-up that shut stopped with it, and its gears lost their contacts. They meet
+// again as it opens, and a train that was whole is judged once it has settled.
 void PzCogGearController::OnEnable() {
   KitPuzzle::OnEnable();
-  if (started) Start(CheckForTime());
+  if (started) Start(CheckForTime(true));
 }
 
 int PzCogGearController::GetGearIndex(const Ref<Node>& gear) const {
@@ -244,7 +245,7 @@ void PzCogGearController::CheckForAll() {
   }
 }
 
-Routine PzCogGearController::CheckForTime() {
+Routine PzCogGearController::CheckForTime(bool thenJudge) {
   for (int check = 0; check < kChecks; ++check) {
     if (check > 0) co_await Seconds(kCheckSeconds);
     if (check == 0) {
@@ -255,6 +256,7 @@ Routine PzCogGearController::CheckForTime() {
     if ((check == 0 || check == kChecks - 1) && startGear)
       startGear->TellNeighboursRotationObject();
   }
+  if (thenJudge) CheckWin();
 }
 
 void PzCogGearController::Pressed(Vec3 position, const Hit& hit) {

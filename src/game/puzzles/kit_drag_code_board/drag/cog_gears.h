@@ -100,7 +100,7 @@ class PzCogGearController : public KitPuzzle {
   void CheckIfCanPlace(int gear, int screw);
   void MoveBack(int gear);
   // Settles every gear a few times over, as drives come and go.
-  Routine CheckForTime();
+  Routine CheckForTime(bool thenJudge = false);
   void SetOrder(int gear, int order);
 
   bool canClick = true;
