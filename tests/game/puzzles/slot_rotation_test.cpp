@@ -5,7 +5,7 @@ namespace {
 
 // The middle and right keys are a pair, and the right one starts at its alternative angle.
 TEST_F(BenchTest, APairGoesInBothAtTheirAlternativesAndTheWonChestTakesNoMoreTaps) {
-  OpenBoard("turntables");
+  OpenBoard("key_chest");
   WALK(R"(drag TableC to Chest
           until free
           expect active Chest/KeyC
@@ -13,7 +13,7 @@ TEST_F(BenchTest, APairGoesInBothAtTheirAlternativesAndTheWonChestTakesNoMoreTap
           until free
           drag TableB to Chest
           until free
-          expect reaction Turntables_refused times 1
+          expect reaction KeyChest_refused times 1
           expect not active Chest/KeyB
           expect active TableB/Key)");
   EXPECT_EQ(player.Require("TableB/Key")->LocalPosition(), Vec3()) << "put back";
@@ -31,7 +31,7 @@ TEST_F(BenchTest, APairGoesInBothAtTheirAlternativesAndTheWonChestTakesNoMoreTap
           until free)");
   EXPECT_EQ(finishes, 1);
   const float angle = player.Require("TableA")->Angle();
-  WALK(R"(expect field Turntables PzSlotRotationPuzzle.canClick false
+  WALK(R"(expect field KeyChest PzSlotRotationPuzzle.canClick false
           tap TurnRight
           wait 1)");
   EXPECT_FLOAT_EQ(player.Require("TableA")->Angle(), angle);

@@ -1,4 +1,4 @@
-"""The turntables: three keys on turntables that turn together, the gold marks that their notches
+"""The key chest: three keys on turntables that turn together, the gold marks that their notches
 must point at (hollow ones for the pair's other way), the chest that takes them, and the two
 arrow buttons."""
 
@@ -8,7 +8,7 @@ KEYS = {"A": (RED, "circle"), "B": (BLUE, "square"), "C": (GREEN, "triangle")}
 TABLES = {"A": 230, "B": 550, "C": 870}
 
 
-@picture("puzzles/turntables/plate.svg", 1100, 700)
+@picture("puzzles/key_chest/plate.svg", 1100, 700)
 def plate(c):
     c.solid(rect(4, 4, 1092, 692, 18), light(TEAL, 0.35), 8, sunken=True)
     c.grain(20, 20, 1060, 660, TEAL, spacing=30, opacity=0.2)
@@ -23,7 +23,7 @@ def plate(c):
         c.screw(*corner, 12)
 
 
-@picture("puzzles/turntables/turntable.svg", 240, 240)
+@picture("puzzles/key_chest/turntable.svg", 240, 240)
 def turntable(c):
     c.cast(circle(120, 120, 110), 6)
     c.solid(circle(120, 120, 110), COPPER, 8)
@@ -41,7 +41,7 @@ def key(c, name):
 
 
 for _name in KEYS:
-    picture(f"puzzles/turntables/key_{_name}.svg", 100, 150, name=_name)(key)
+    picture(f"puzzles/key_chest/key_{_name}.svg", 100, 150, name=_name)(key)
 
 
 def tag(c, name):
@@ -51,10 +51,10 @@ def tag(c, name):
 
 
 for _name in KEYS:
-    picture(f"puzzles/turntables/tag_{_name}.svg", 64, 64, name=_name)(tag)
+    picture(f"puzzles/key_chest/tag_{_name}.svg", 64, 64, name=_name)(tag)
 
 
-@picture("puzzles/turntables/chest.svg", 320, 180)
+@picture("puzzles/key_chest/chest.svg", 320, 180)
 def chest(c):
     c.shadow(160, 168, 150, 12)
     c.solid(rect(10, 30, 300, 140, 14), WALNUT, 8)
@@ -76,4 +76,4 @@ def button(c, way):
 
 
 for _way in ("left", "right"):
-    picture(f"puzzles/turntables/button_{_way}.svg", 140, 140, way=_way)(button)
+    picture(f"puzzles/key_chest/button_{_way}.svg", 140, 140, way=_way)(button)
