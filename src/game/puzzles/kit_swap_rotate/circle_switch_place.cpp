@@ -50,12 +50,7 @@ void PzCircleSwitchPlace::TurnPointer() {
   canClick = false;
   moving = Moving::Pointer;
   BlockInputForMove();
-  const Ref<Node> pointer = middleCircle;
-  const Quat start = pointer->LocalRotation(), end = start * TurnZ(degrees);
-  MovePiece(
-      pointer, pointer->Position(), moveTime,
-      [=](float share, Vec3) { pointer->SetLocalRotation(Lerp(start, end, share)); },
-      [=] { pointer->SetLocalRotation(end); });
+  TurnPiece(middleCircle, degrees, moveTime);
 }
 
 void PzCircleSwitchPlace::SwitchWithHolder(Ref<Node> par1, Ref<Node> par2, Ref<Node> par3) {

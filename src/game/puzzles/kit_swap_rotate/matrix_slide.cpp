@@ -145,12 +145,7 @@ void PzMatrixSlide::Turn(int id) {
   Show();
   BlockInputForMove();
   canClick = false;
-  const Ref<Node> piece = pieces[id].piece;
-  const Quat start = piece->LocalRotation(), end = start * TurnZ(90);
-  MovePiece(
-      piece, piece->Position(), rotationTime,
-      [piece, start, end](float share, Vec3) { piece->SetLocalRotation(Lerp(start, end, share)); },
-      [piece, end] { piece->SetLocalRotation(end); });
+  TurnPiece(pieces[id].piece, 90, rotationTime);
 }
 
 void PzMatrixSlide::EndMove() {
