@@ -430,9 +430,14 @@ TEST(BoxNumberRulesTest, TheRowShiftsWithinItsNumberOfBoxes) {
 }
 
 TEST(BoxNumberRulesTest, DropsFillTheColumnFromTheBottomAndOnlyTheRightOneSolves) {
-  BoxNumberRules rules{.row = {0, 1, 2}, .column = {-1, -1, 9}, .rowStart = {0, 1, 2},
-                       .columnStart = {-1, -1, 9}, .increaseAmount = 1, .decreaseAmount = 1,
-                       .dropFrom = 1, .combination = 12};
+  BoxNumberRules rules{.row = {0, 1, 2},
+                       .column = {-1, -1, 9},
+                       .rowStart = {0, 1, 2},
+                       .columnStart = {-1, -1, 9},
+                       .increaseAmount = 1,
+                       .decreaseAmount = 1,
+                       .dropFrom = 1,
+                       .combination = 12};
   EXPECT_EQ(rules.Drop(), 1);
   EXPECT_EQ(rules.column, (List<int>{1, -1, -1}));  // it fell past the top box's 9
   EXPECT_EQ(rules.Drop(), 1);

@@ -14,10 +14,10 @@ void PzAdditionPairs::NumberButtons::Describe(Type<NumberButtons>& type) {
 
 void PzAdditionPairs::Describe(Type<PzAdditionPairs>& type) {
   type.Base<KitPuzzle>()
-      .Fields(FIELD(canClick), FIELD(additionResultNumber), FIELD(results),
-              FIELD(currentPairRound), FIELD(currentPair), FIELD(pairsAmount),
-              FIELD(numberButtons), FIELD(onClick), FIELD(incorrect), FIELD(completed),
-              FIELD(clickBlockDuration), FIELD(incorrectBlockDuration))
+      .Fields(FIELD(canClick), FIELD(additionResultNumber), FIELD(results), FIELD(currentPairRound),
+              FIELD(currentPair), FIELD(pairsAmount), FIELD(numberButtons), FIELD(onClick),
+              FIELD(incorrect), FIELD(completed), FIELD(clickBlockDuration),
+              FIELD(incorrectBlockDuration))
       .Expects([](const PzAdditionPairs& self, Expectations& expect) {
         // The glow holder, with a glow for each pair by its index.
         for (const NumberButtons& each : self.numberButtons) {

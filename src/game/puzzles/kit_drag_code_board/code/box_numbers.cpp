@@ -16,11 +16,10 @@ void PzBoxNumbersMg::Number::Describe(Type<Number>& type) {
 void PzBoxNumbersMg::Describe(Type<PzBoxNumbersMg>& type) {
   type.Base<KitPuzzle>()
       .Fields(FIELD(horizontalNumber), FIELD(verticalNumber), FIELD(horizontalIdToMoveToVertical),
-              FIELD(stepDuration), FIELD(combination), FIELD(increaseAmount),
-              FIELD(decreaseAmount), FIELD(increaseNumbers), FIELD(decreaseNumbers),
-              FIELD(setVerticalNumber), FIELD(reset), FIELD(onClick), FIELD(onMoveVertical),
-              FIELD(onMoveHorizontal), FIELD(onFinish), FIELD(onWrong),
-              FIELD(currentVerticalNumber), FIELD(canClick))
+              FIELD(stepDuration), FIELD(combination), FIELD(increaseAmount), FIELD(decreaseAmount),
+              FIELD(increaseNumbers), FIELD(decreaseNumbers), FIELD(setVerticalNumber),
+              FIELD(reset), FIELD(onClick), FIELD(onMoveVertical), FIELD(onMoveHorizontal),
+              FIELD(onFinish), FIELD(onWrong), FIELD(currentVerticalNumber), FIELD(canClick))
       .Expects([](const PzBoxNumbersMg& self, Expectations& expect) {
         if (self.horizontalNumber.empty()) expect.Mistake("a row of no boxes");
         // A column box shows each digit that may fall into it by the child of that index.
@@ -152,8 +151,8 @@ void PzBoxNumbersMg::MoveToVertical() {
 void PzBoxNumbersMg::ShowFall(const List<int>& before, int from, int digit, float share) {
   const int boxes = verticalNumber.Count();
   const int steps = boxes - from;
-  const int step = std::min(static_cast<int>(std::floor(share * static_cast<float>(steps))),
-                            steps - 1);
+  const int step =
+      std::min(static_cast<int>(std::floor(share * static_cast<float>(steps))), steps - 1);
   const int at = boxes - 1 - step;
   for (int box = from; box < boxes; ++box) {
     Show(verticalNumber[box], box == at ? digit : box > at ? -1 : before[box]);

@@ -25,8 +25,7 @@ void PzEnergyBarDivision::Describe(Type<PzEnergyBarDivision>& type) {
       .Fields(FIELD(energyBar), FIELD(arrowKeys), FIELD(winConditions), FIELD(restartButton),
               FIELD(arrowKeyClick), FIELD(complete), FIELD(restartClick),
               FIELD(BlockClickDurationOnChange), FIELD(canClick), FIELD(arrowIndex),
-              FIELD(fromBarIndex), FIELD(toBarIndex), FIELD(canAcceptAmount),
-              FIELD(acceptAmount))
+              FIELD(fromBarIndex), FIELD(toBarIndex), FIELD(canAcceptAmount), FIELD(acceptAmount))
       .Expects([](const PzEnergyBarDivision& self, Expectations& expect) {
         for (const EnergyBar& each : self.energyBar) {
           expect.Children(each.bar.Get(), each.maxCapacity);
@@ -39,7 +38,8 @@ void PzEnergyBarDivision::Describe(Type<PzEnergyBarDivision>& type) {
           return false;
         };
         for (const ArrowKeys& arrow : self.arrowKeys) {
-          if (!isBar(arrow.fromBar) || !isBar(arrow.toBar)) expect.Mistake("an arrow between no bars");
+          if (!isBar(arrow.fromBar) || !isBar(arrow.toBar))
+            expect.Mistake("an arrow between no bars");
         }
         for (const WinConditions& goal : self.winConditions) {
           if (!isBar(goal.conditionBar)) expect.Mistake("a goal of no bar");
@@ -117,9 +117,9 @@ void PzEnergyBarDivision::GlowButton(const Ref<Node>& button) {
 
 // A full target takes nothing, and nothing happens; an empty source still blocks and redraws.
 void PzEnergyBarDivision::DistributeEnergy() {
-  canAcceptAmount = energyBar.HasIndex(toBarIndex) ? energyBar[toBarIndex].maxCapacity -
-                                                         energyBar[toBarIndex].currentCapacity
-                                                   : 0;
+  canAcceptAmount = energyBar.HasIndex(toBarIndex)
+                        ? energyBar[toBarIndex].maxCapacity - energyBar[toBarIndex].currentCapacity
+                        : 0;
   const std::optional<int> poured = rules.Pour(fromBarIndex, toBarIndex);
   if (!poured) return;
   BlockClickFor(BlockClickDurationOnChange);
