@@ -31,14 +31,6 @@ void PzBoxNumbersMg::Describe(Type<PzBoxNumbersMg>& type) {
 
 namespace {
 
-// The first digit shown, or -1.
-int ShownDigit(const Ref<Node>& container) {
-  for (int digit = 0; container && digit < container->ChildCount(); ++digit) {
-    if (container->Child(digit)->IsActive()) return digit;
-  }
-  return -1;
-}
-
 void Show(const PzBoxNumbersMg::Number& box, int digit) {
   if (box.numberContainer) ShowDigit(box.numberContainer->Children(), digit);
 }

@@ -26,18 +26,6 @@ void PzNumbersPassword::Describe(Type<PzNumbersPassword>& type) {
       });
 }
 
-namespace {
-
-// The first digit shown, or -1.
-int ShownDigit(const Ref<Node>& container) {
-  for (int digit = 0; container && digit < container->ChildCount(); ++digit) {
-    if (container->Child(digit)->IsActive()) return digit;
-  }
-  return -1;
-}
-
-}  // namespace
-
 // Every code is to be found, the combination first.
 void PzNumbersPassword::OnStart() {
   additionalCombinations.insert(additionalCombinations.begin(), combination);
