@@ -42,24 +42,10 @@ def _halo(c, length):
     c.glow(length / 2 + 10, 45, length / 2 + 10, 44, LAMPLIGHT, 0.9)
 
 
-@picture("puzzles/power_cells/arrow.svg", 160, 90)
-def arrow(c):
-    _arrow(c, 140, 0)
-
-
-@picture("puzzles/power_cells/arrow_glow.svg", 160, 90)
-def arrow_glow(c):
-    _halo(c, 140)
-
-
-@picture("puzzles/power_cells/back.svg", 500, 90)
-def back(c):
-    _arrow(c, 480, 180)
-
-
-@picture("puzzles/power_cells/back_glow.svg", 500, 90)
-def back_glow(c):
-    _halo(c, 480)
+# The short arrow points right, to the next column; the long one back to the first.
+for _name, _length, _turn in (("arrow", 140, 0), ("back", 480, 180)):
+    picture(f"puzzles/power_cells/{_name}.svg", _length + 20, 90, length=_length, turn=_turn)(_arrow)
+    picture(f"puzzles/power_cells/{_name}_glow.svg", _length + 20, 90, length=_length)(_halo)
 
 
 @picture("puzzles/power_cells/restart.svg", 120, 120)
