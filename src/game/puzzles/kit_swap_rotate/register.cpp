@@ -12,6 +12,7 @@
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
+#include "game/puzzles/kit_swap_rotate/switcher.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
 
@@ -27,6 +28,7 @@ void Register(Registry& registry) {
   registry.Add<PzPuzzleLock>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapNeighbors>();
+  registry.Add<PzSwitcher, PzTapRotateSubmit>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
 }
