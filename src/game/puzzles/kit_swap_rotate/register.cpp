@@ -15,6 +15,7 @@
 #include "game/puzzles/kit_swap_rotate/switcher.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
+#include "game/puzzles/kit_swap_rotate/wheels_and_ropes.h"
 
 namespace game::kit_swap_rotate {
 
@@ -31,6 +32,7 @@ void Register(Registry& registry) {
   registry.Add<PzSwitcher, PzTapRotateSubmit>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
+  registry.Add<PzWheelsAndRopes, PzWheelsAndRopesWheel>();
 }
 
 }  // namespace game::kit_swap_rotate
