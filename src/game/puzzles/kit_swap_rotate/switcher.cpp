@@ -17,7 +17,8 @@ void PzSwitcher::Switcher::Describe(Type<Switcher>& type) {
 void PzSwitcher::Describe(Type<PzSwitcher>& type) {
   type.Base<KitPuzzle>()
       .Fields(FIELD(switchers), FIELD(onClick), FIELD(direction))
-      .Operations(OPERATION(OnTap), OPERATION(CallReactionOnClick), OPERATION(CheckWin));
+      .Operations(OPERATION(OnTap), OPERATION(CallReactionOnClick), OPERATION(CheckWin),
+                  OPERATION(CompleteMinigame));
 }
 
 void PzSwitcher::OnStart() {
@@ -75,7 +76,7 @@ void PzSwitcher::MoveObj(int index) {
 
 // Nothing is latched: the sliders still move once it is won, but it wins once.
 void PzSwitcher::CheckWin() {
-  if (sliders.IsSolved()) Win();
+  if (sliders.IsSolved()) CompleteMinigame();
 }
 
 void PzTapRotateSubmit::SymbolsAndRotation::Describe(Type<SymbolsAndRotation>& type) {

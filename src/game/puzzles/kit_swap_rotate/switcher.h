@@ -31,6 +31,8 @@ class PzSwitcher : public KitPuzzle {
   void OnTap(int index);
   void CallReactionOnClick();
   void CheckWin();
+  // Finishes the minigame on this node.
+  void CompleteMinigame() { Win(); }
 
  private:
   void OnStart() override;
