@@ -108,6 +108,20 @@ TEST_F(LevelPuzzleTest, ASkipDuringTheWinningMoveFinishesOnce) {
   EXPECT_EQ(finishes, 1);
 }
 
+// A second puzzle open beside the board, under a minigame of its own that is not the current one.
+// Each closes itself by finishing the current minigame, which reports it a second time.
+TEST_F(LevelPuzzleTest, ASkipClosesEveryOpenPuzzleThroughTheCurrentMinigame) {
+  OpenBoard("torn_picture");
+  const Ref<Node> aside = player.Require("Bench")->AddChild("Aside");
+  aside->SetActive(false);
+  aside->Add<game::level::MinigameObject>()->isActive = false;
+  const Ref<MelodyPuzzle> other = aside->Add<MelodyPuzzle>();
+  aside->SetActive(true);
+  WALK("frames 2 \n tap SkipPuzzle \n wait 1");
+  EXPECT_TRUE(other->IsOver());
+  EXPECT_EQ(finishes, 2);
+}
+
 TEST_F(LevelPuzzleTest, ASelectionStillShowsAfterTheCloseUpIsReopened) {
   OpenBoard("car_toy");
   WALK("tap CarToy/Part1 \n back \n until zone default");
@@ -229,6 +243,98 @@ TEST_F(LevelPuzzleTest, AFastGunReachesEveryWaypointAndTurnsBackAtTheEnd) {
   WALK(R"(until field Ants AntMGController.currentIndex 5
           until field Ants AntMGController.inReverse true
           expect field Ants AntMGController.currentIndex 4)");
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+// The first group's letter K: lamps 1, 3, 4, 5, 7, 10, 11, 13 and 15 lit.
+TEST_F(LevelPuzzleTest, AStrokeSwitchesEachLampThatItEntersAndTheRestartPutsAllOut) {
+  OpenBoard("lamp_letters_grid");
+  WALK(R"(press LetterGrid/Letter1/Lamp1
+          move LetterGrid/Letter1/Lamp2 in 0.2
+          move LetterGrid/Letter1/Lamp1 in 0.2
+          release
+          expect field Letter1/Lamp1 HosSingleField.fieldState false
+          expect field Letter1/Lamp2 HosSingleField.fieldState true
+          expect sound C2LockButton times 3)");
+  // A group that comes right lights its lamp with a chime, and going wrong puts it out silently.
+  WALK(R"(tap Letter1/Lamp2
+          tap Letter1/Lamp1
+          tap Letter1/Lamp3
+          tap Letter1/Lamp4
+          tap Letter1/Lamp5
+          tap Letter1/Lamp7
+          tap Letter1/Lamp10
+          tap Letter1/Lamp11
+          tap Letter1/Lamp13
+          tap Letter1/Lamp15
+          expect active Done1
+          expect sound E3Correct times 1
+          tap Letter1/Lamp15
+          expect not active Done1
+          expect sound E3Correct times 1
+          tap Letter1/Lamp15
+          expect sound E3Correct times 2
+          tap A.1.MI-Restart-Dugme
+          expect not active Done1
+          expect field Letter1/Lamp1 HosSingleField.fieldState false)");
+  EXPECT_EQ(finishes, 0);
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+TEST_F(LevelPuzzleTest, ASlideThatIsNotMadeLeavesThePictureFreeToLeave) {
+  OpenBoard("sliding_picture");
+  for (const char* gesture :
+       {"tap SlidingPicture/Tile9", "drag SlidingPicture/Tile8 to SlidingPicture/Tile5"}) {
+    WALK(gesture);
+    WALK("expect field SlidingPicture PuzzleMGController_C_5.isAnimationActive false");
+  }
+  // A tile away from the gap stays, and holds taps back for a moment.
+  WALK(R"(tap SlidingPicture/Tile1
+          expect log "Piece moved succes : False"
+          expect field SlidingPicture PuzzleMGController_C_5.blockClick true
+          wait 0.35
+          expect field SlidingPicture PuzzleMGController_C_5.isAnimationActive false
+          expect field Tile1 PuzzlePart_C_5.currentPosIndex 0)");
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+TEST_F(LevelPuzzleTest, AnimalsFillTheJigsawFromTheLeftAndItPlaysOnceAllAreThere) {
+  OpenWith(R"({"use": "puzzles/animal_jigsaw/board.json",
+                "with": {"handed": [], "wanted": ["Bat", "Koala", "Spider", "Snake", "Kangoo"]}})");
+  WALK(R"(call Jigsaw PlaceElementOnEmptyPlace Bat
+          call Jigsaw PlaceElementOnEmptyPlace None
+          call Jigsaw PlaceElementOnEmptyPlace koala
+          call Jigsaw CheckAllPartsDroped
+          expect active Place1/bat
+          expect not active Place2/koala
+          expect field Place1 BoxCollider.enabled false)");
+  // The fifth bat finds no empty bed; the beds are in order as they fill, so they win at once.
+  WALK(R"(call Jigsaw PlaceElementOnEmptyPlace Koala
+          call Jigsaw PlaceElementOnEmptyPlace Spider
+          call Jigsaw PlaceElementOnEmptyPlace Snake
+          call Jigsaw PlaceElementOnEmptyPlace Kangoo
+          call Jigsaw PlaceElementOnEmptyPlace Bat
+          expect active Place2/koala
+          expect not active Place5/bat
+          call Jigsaw CheckAllPartsDroped
+          expect log "Check GAME FINISHED : True"
+          expect field Place1 BoxCollider.enabled true)");
+  EXPECT_EQ(finishes, 1);
 }
 
 }  // namespace

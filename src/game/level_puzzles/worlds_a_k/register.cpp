@@ -3,7 +3,10 @@
 #include "game/level_puzzles/worlds_a_k/ant_shooting.h"
 #include "game/level_puzzles/worlds_a_k/bags.h"
 #include "game/level_puzzles/worlds_a_k/drag_puzzles.h"
+#include "game/level_puzzles/worlds_a_k/lamp_letters.h"
+#include "game/level_puzzles/worlds_a_k/memory.h"
 #include "game/level_puzzles/worlds_a_k/picture_board.h"
+#include "game/level_puzzles/worlds_a_k/sliding_tiles.h"
 #include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
 
 namespace game::worlds_a_k {
@@ -16,12 +19,16 @@ void Register(Registry& registry) {
   registry.Add<CarToyController_1_5, CarToyPart_1_5>();
   registry.Add<FuseMiniGameController, FuseSingleState>();
   registry.Add<GemsMGController_I_4, Gems_Part_I_4>();
+  registry.Add<HosController, HosGroup, HosSingleField>();
+  registry.Add<JigsawMGController_C_1, JigsawPart_C_1>();
   registry.Add<HexagonPuzzleController_1_4, HexagonPart_1_4>();
   registry.Add<MarbleMGController_H_5, MarblePart_H_5>();
+  registry.Add<MemoryController_D_3, MemoryBlock_D_3>();
   registry.Add<MirrorGlassMGController_E_4, GlassPart_E_4>();
   registry.Add<PuzzleController_G_4, Scroller_G_4>();
   registry.Add<TrayPiece, TrayPlace>();
   registry.Add<PuzzleMGController_C_1, PuzzlePart_C_1>();
+  registry.Add<PuzzleMGController_C_5, PuzzlePart_C_5, PuzzleMGController_C_5::SorterClass>();
 }
 
 }  // namespace game::worlds_a_k
