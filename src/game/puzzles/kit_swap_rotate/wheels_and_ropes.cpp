@@ -219,8 +219,9 @@ void PzWheelsAndRopes::LayRopes() {
       Ref<Node>& laid = laidRopes[runStart];
       if (!laid) laid = CreateRope(runStart, group, ropePlacedOrder);
       begins[runStart] = true;
-      const Ref<Sprite> sprite = laid->GetBelow<Sprite>();
-      if (sprite) sprite->color = GetSpecialColor(group);
+      if (const Ref<Sprite> sprite = laid ? laid->GetBelow<Sprite>() : nullptr) {
+        sprite->color = GetSpecialColor(group);
+      }
       DrawRope(laid, InContainer(wheels[runStart]->node->Position()),
                InContainer(wheels[wheel]->node->Position()), true);
       runStart = wheel;
@@ -258,6 +259,7 @@ void PzWheelsAndRopes::LayFingerRope(Vec2 finger) {
     fingerRope = nullptr;
   }
   if (!fingerRope) fingerRope = CreateRope(last, paths.Dragged(), ropeOrder);
+  if (!fingerRope) return;
   fingerWheel = last;
   wheels[last]->ropeParent = fingerRope;
   wheels[last]->rope = fingerRope->GetBelow<Sprite>();
