@@ -4,7 +4,9 @@
 #include "game/level/reactions/reaction_controller.h"
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/worlds_a_k/relays.h"
 #include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
+#include "game/level_puzzles/worlds_a_k/television.h"
 
 namespace tests {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 using namespace game::level_puzzles;
 using game::shell::SoundManager;
 using CarToyPart = game::worlds_a_k::CarToyPart_1_5;
+using game::worlds_a_k::TelevisionTuned;
 
 // Uses the options of the base that no room's puzzle has taken yet.
 class MelodyPuzzle : public LevelPuzzle {
@@ -245,12 +248,6 @@ TEST_F(LevelPuzzleTest, AFastGunReachesEveryWaypointAndTurnsBackAtTheEnd) {
           expect field Ants AntMGController.currentIndex 4)");
 }
 
-}  // namespace
-}  // namespace tests
-
-namespace tests {
-namespace {
-
 // The first group's letter K: lamps 1, 3, 4, 5, 7, 10, 11, 13 and 15 lit.
 TEST_F(LevelPuzzleTest, AStrokeSwitchesEachLampThatItEntersAndTheRestartPutsAllOut) {
   OpenBoard("lamp_letters_grid");
@@ -285,12 +282,6 @@ TEST_F(LevelPuzzleTest, AStrokeSwitchesEachLampThatItEntersAndTheRestartPutsAllO
   EXPECT_EQ(finishes, 0);
 }
 
-}  // namespace
-}  // namespace tests
-
-namespace tests {
-namespace {
-
 TEST_F(LevelPuzzleTest, ASlideThatIsNotMadeLeavesThePictureFreeToLeave) {
   OpenBoard("sliding_picture");
   for (const char* gesture :
@@ -306,12 +297,6 @@ TEST_F(LevelPuzzleTest, ASlideThatIsNotMadeLeavesThePictureFreeToLeave) {
           expect field SlidingPicture PuzzleMGController_C_5.isAnimationActive false
           expect field Tile1 PuzzlePart_C_5.currentPosIndex 0)");
 }
-
-}  // namespace
-}  // namespace tests
-
-namespace tests {
-namespace {
 
 TEST_F(LevelPuzzleTest, AnimalsFillTheJigsawFromTheLeftAndItPlaysOnceAllAreThere) {
   OpenWith(R"({"use": "puzzles/animal_jigsaw/board.json",
@@ -334,6 +319,192 @@ TEST_F(LevelPuzzleTest, AnimalsFillTheJigsawFromTheLeftAndItPlaysOnceAllAreThere
           call Jigsaw CheckAllPartsDroped
           expect log "Check GAME FINISHED : True"
           expect field Place1 BoxCollider.enabled true)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST(TelevisionTest, TheRedWindowBeginsAbove1point4AsAFloatAndTheGreenAtMinus1point9) {
+  EXPECT_FALSE(TelevisionTuned(1.4f, -1.4f, 0.85f));
+  EXPECT_TRUE(TelevisionTuned(std::nextafter(1.4f, 2.f), -1.4f, 0.85f));
+  EXPECT_TRUE(TelevisionTuned(1.7f, -1.9f, 0.85f));
+  EXPECT_FALSE(TelevisionTuned(2.0f, -1.4f, 0.85f));
+  EXPECT_FALSE(TelevisionTuned(1.7f, -0.9f, 0.85f));
+  EXPECT_TRUE(TelevisionTuned(1.7f, -1.4f, 0.5f));
+  EXPECT_FALSE(TelevisionTuned(1.7f, -1.4f, 1.2f));
+}
+
+TEST_F(LevelPuzzleTest, ASliderStopsAtTheEndOfItsTrackAndIsTestedOnlyWhenReleasedOverASlider) {
+  OpenBoard("television");
+  WALK("drag Tracks/TV-Slider-Red to Tracks/TV-Slider-Red + (9, 0) in 0.5");
+  EXPECT_FLOAT_EQ(player.Require("TV-Slider-Red")->LocalPosition().x, 2.5f);
+  WALK(R"(drag Tracks/TV-Slider-Red to Tracks/RedWindow in 0.5
+          drag Tracks/TV-Slider-Green to Tracks/GreenWindow in 0.5
+          press Tracks/TV-Slider-Blue
+          move Tracks/BlueWindow in 0.3
+          move Tracks/BlueWindow + (0, 1.5) in 0.3
+          release
+          expect field Television MinigameObject.isActive true
+          tap Tracks/TV-Slider-Blue
+          until field Television MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// A shake that a second tap catches starts again from where the thing stood, and ends there.
+TEST_F(LevelPuzzleTest, TheClickRespondersAnswerATapThatEndsWhereItBegan) {
+  OpenWith(R"({"name": "Clicks",
+               "components": [{"type": "CustomClickController_D_1", "playSound": true, "objForAnim": "Box"},
+                              "CustomSpineClickController_D_1"],
+               "children": [{"name": "Box", "position": [1, 0, -0.1],
+                             "components": [{"type": "BoxCollider", "size": 1}]},
+                            {"name": "Shelf", "position": [-2, 0, -0.1],
+                             "components": [{"type": "BoxCollider", "size": 1}]}]})");
+  const Ref<Node> box = player.Require("Box");
+  const Vec3 home = box->LocalPosition();
+  WALK(
+      "tap Box \n frames 3 \n expect reaction spine_suitcase_click \n expect sound ButtonNegative "
+      "times 1");
+  EXPECT_NE(box->LocalPosition(), home);
+  WALK("tap Box \n frames 3");
+  EXPECT_NE(box->LocalPosition(), home);
+  WALK("frames 30");
+  EXPECT_EQ(box->LocalPosition(), home);
+  EXPECT_EQ(box->LocalRotation(), Quat());
+  WALK("forget \n drag Box to Shelf \n expect not reaction spine_suitcase_click");
+}
+
+// A relay switched off before it began to listen stays deaf, and listens once when it is back.
+TEST_F(LevelPuzzleTest, TheScalesStartOnceAllThreeGoodsArePlacedWhateverCameBetween) {
+  OpenWith(R"({"name": "Goods"})");
+  using game::level::CompletionType;
+  using game::level::RaiseReaction;
+  const Ref<Node> relay = player.Require("Goods")->AddChild("Relay");
+  relay->Add<game::worlds_a_k::Cell_D_2_Controller>();
+  const auto placeAll = [] {
+    for (const char* goods : {"chocolate_placed", "bananas_placed", "coffe_placed"})
+      RaiseReaction(goods);
+  };
+  WALK("wait 0.5");
+  relay->SetActive(false);
+  WALK("wait 1");
+  placeAll();
+  WALK("expect not reaction start_scales_mg");
+
+  relay->SetActive(true);
+  WALK("wait 1.5");
+  RaiseReaction("chocolate_placed");
+  RaiseReaction("coffe_placed", CompletionType::BeforeHint);
+  RaiseReaction("bananas_placed");
+  WALK("expect not reaction start_scales_mg");
+  RaiseReaction("coffe_placed");
+  WALK("expect reaction start_scales_mg times 1");
+  placeAll();
+  WALK("expect reaction start_scales_mg times 1");
+}
+
+TEST_F(LevelPuzzleTest, AWrongArrowShowsRedAndStartsOverAndAButtonLetGoAnywhereComesUp) {
+  OpenBoard("gamepad");
+  WALK(R"(tap GamePad/UpButton
+          expect active UpGreen
+          tap GamePad/UpButton
+          expect active UpRed
+          expect not active UpGreen
+          wait 0.6
+          expect not active UpRed
+          press GamePad/RightButton
+          expect active RightButton/Pressed
+          move GamePad/RightButton + (0, 3) in 0.2
+          release
+          expect not active RightButton/Pressed
+          expect not active RightGreen
+          expect sound E1GamepadButton times 2)");
+  WALK("include tests/walks/puzzles/gamepad.steps");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(LevelPuzzleTest, TheLidTakesEachTileOnceAndClearsAfterAWrongOrMalformedSum) {
+  OpenBoard("math_box");
+  WALK(R"(tap MathBox/Tile_7
+          tap MathBox/Tile_4
+          tap MathBox/Equals
+          expect sound F3BledneRozwiazanie times 1
+          expect field Tile_7 BoxCollider.enabled false
+          tap MathBox/Tile_minus
+          tap MathBox/Tile_9
+          tap MathBox/Equals
+          expect sound F3BledneRozwiazanie times 2
+          expect field Tile_7 BoxCollider.enabled true
+          tap MathBox/Tile_6
+          tap MathBox/Tile_plus
+          tap MathBox/Tile_minus
+          tap MathBox/Tile_2
+          tap MathBox/Equals
+          expect sound F3BledneRozwiazanie times 3
+          expect field MathBox MinigameObject.isActive true)");
+  WALK("include tests/walks/puzzles/math_box.steps");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(LevelPuzzleTest, AGoodWithNoPlaceLeftOnItsPanGoesBackAndATapOnThePanTakesOneBack) {
+  OpenBoard("balance");
+  WALK(R"(drag Balance/Baguette40 to DropSpotLeftWeight in 0.4
+          until free
+          drag Balance/Baguette60 to DropSpotLeftWeight in 0.4
+          until free
+          expect active Balance/Baguette60
+          expect field Balance Cell_F_4_CrossBar_Controller.leftWeight 40
+          expect field Balance Cell_F_4_CrossBar_Controller.counter 1
+          drag Balance/Baguette60 to Balance/Macaron10 in 0.4
+          until free
+          expect active Balance/Baguette60
+          tap LeftBaguette1
+          wait 0.6
+          expect active Balance/Baguette40
+          expect field Balance Cell_F_4_CrossBar_Controller.leftWeight 0
+          expect field Balance Cell_F_4_CrossBar_Controller.counter 0)");
+  EXPECT_EQ(finishes, 0);
+}
+
+// A block only tapped in its bed, or refused on its way out, keeps the bed to itself.
+TEST_F(LevelPuzzleTest, ABedStaysTakenByABlockThatWasTappedOrSentBack) {
+  OpenBoard("block_slots");
+  WALK(R"(drag BlockSlots/SunBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5Tarcza times 1
+          tap BlockSlots/SunBlock
+          until free
+          drag BlockSlots/MoonBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5WrongCode times 1
+          drag BlockSlots/SunBlock to screen (0.5, 0.02) in 0.4
+          until free
+          expect sound G5WrongCode times 2
+          drag BlockSlots/MoonBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5WrongCode times 3
+          expect field BlockSlots PuzzleController_G_5.pos_taken_1 true)");
+  EXPECT_EQ(finishes, 0);
+}
+
+// The sticks are a room's; here they stand beside the board. Each colour has a stick for each
+// place.
+TEST_F(LevelPuzzleTest, TheLightSticksFollowEveryTapAndTheLampsAreJudgedOnceTheyMayBeTappedAgain) {
+  OpenWith(R"({"name": "Room", "children": [
+      {"use": "puzzles/hanging_lamps/board.json", "with": {"wanted": {"blue": 1, "green": 0, "red": 2, "purple": 3}}},
+      {"name": "Sticks", "components": [{"type": "LightstickSceneController",
+          "redObjs": [{"repeat": 4, "yield": "@Red${number}"}], "blueObjs": [{"repeat": 4, "yield": "@Blue${number}"}],
+          "greenObjs": [{"repeat": 4, "yield": "@Green${number}"}], "purpleObjs": [{"repeat": 4, "yield": "@Purple${number}"}]}],
+       "children": [{"each": ["Red", "Blue", "Green", "Purple"], "name": "${item}Sticks", "children": [
+           {"repeat": 4, "name": "${item}${number}"}]}]}]})");
+  WALK(R"(expect active Blue1
+          expect not active Blue2
+          tap Rail/BlueLamp
+          tap Rail/GreenLamp
+          expect active Blue2
+          expect active Green1
+          expect not active Blue1
+          wait 0.3
+          expect field Lamps MinigameObject.isActive true
+          wait 0.3
+          expect field Lamps MinigameObject.isActive false)");
   EXPECT_EQ(finishes, 1);
 }
 

@@ -1,6 +1,8 @@
 #include "game/register.h"
 
 #include "game/puzzles/kit_swap_rotate/animator_helpers.h"
+#include "game/puzzles/kit_swap_rotate/circle_switch_place.h"
+#include "game/puzzles/kit_swap_rotate/circle_tap_rotation.h"
 #include "game/puzzles/kit_swap_rotate/drag_rotation.h"
 #include "game/puzzles/kit_swap_rotate/drag_rotation_lock.h"
 #include "game/puzzles/kit_swap_rotate/empty_slot.h"
@@ -13,6 +15,7 @@
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
 #include "game/puzzles/kit_swap_rotate/switcher.h"
+#include "game/puzzles/kit_swap_rotate/tiles_swap.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
 #include "game/puzzles/kit_swap_rotate/wheels_and_ropes.h"
@@ -21,6 +24,7 @@ namespace game::kit_swap_rotate {
 
 void Register(Registry& registry) {
   registry.Add<PzAnimatorParameters, PzAnimationEditor, Pz_AnimatorStateSave, PzDadarSyncAnim>();
+  registry.Add<PzCircleSwitchPlace, PzCircleTapRotationWN>();
   registry.Add<PzDragRotation, PzDragRotationSequence>();
   registry.Add<PzDragRotationWN, PzDragRotationWithLock>();
   registry.Add<PzEmptySlotPuzzle, PzEmptySlotPuzzleGridGenerator>();
@@ -30,6 +34,7 @@ void Register(Registry& registry) {
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapNeighbors>();
   registry.Add<PzSwitcher, PzTapRotateSubmit>();
+  registry.Add<PzTilesSwapMinigame>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
   registry.Add<PzWheelsAndRopes, PzWheelsAndRopesWheel>();
