@@ -145,6 +145,26 @@ TEST_F(LevelPuzzleTest, ASwapCutShortLeavesThePartsWhereTheRulesPutThem) {
   EXPECT_EQ(finishes, 0);
 }
 
+// Laid out solved, the toy is not won as it opens, but once a part swapped with itself has glided.
+TEST_F(LevelPuzzleTest, APartSwappedWithItselfStaysAndIsLookedAtAfterItsGlide) {
+  OpenWith(R"({"use": "puzzles/common/swap_row.json",
+               "with": {"name": "CarToy", "controller": "CarToyController_1_5",
+                        "part": "CarToyPart_1_5", "folder": "puzzles/car_toy",
+                        "parts": [0, 1, 2, 3, 4], "first": [-3.6, -0.35], "pitch": 1.8,
+                        "height": 4.4}})");
+  const Ref<Node> part = player.Require("CarToy/Part2");
+  const Vec3 home = part->LocalPosition();
+  WALK(R"(wait 0.5
+          expect field CarToy MinigameObject.isActive true
+          tap CarToy/Part2
+          tap CarToy/Part2
+          expect sound C2LockButton times 2
+          until free
+          expect field CarToy MinigameObject.isActive false)");
+  EXPECT_NEAR(Distance(part->LocalPosition(), home), 0, 1e-4);
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(LevelPuzzleTest, AScrapWaitsForItsCueThenStaysOnTheTableOrGlidesBackWithoutWinning) {
   OpenWith(R"({"use": "puzzles/torn_picture/board.json", "with": {"start": "cue"}})");
   WALK("drag Scrap1 to Spot1 \n expect field Scrap1 BoxCollider.enabled true");
