@@ -504,6 +504,23 @@ TEST_F(LevelPuzzleTest, ABedStaysTakenByABlockThatWasTappedOrSentBack) {
   EXPECT_EQ(finishes, 0);
 }
 
+// Where two beds overlap, a block dropped in both is refused if either holds a block already.
+TEST_F(LevelPuzzleTest, ABlockInTwoBedsIsSentBackIfEitherIsTaken) {
+  OpenBoard("block_slots");
+  const Ref<Node> board = player.Require("BlockSlots");
+  player.Require("BlockSlots/Bed2")->SetLocalPosition(Vec3(-2, 1.5f, 0.02f));
+  board->AddChild("SecondOnly")->SetLocalPosition(Vec3(-1.5f, 1.5f, 0));
+  board->AddChild("Both")->SetLocalPosition(Vec3(-2.5f, 1.5f, 0));
+  WALK(R"(drag BlockSlots/SunBlock to BlockSlots/SecondOnly in 0.4
+          until free
+          expect field BlockSlots PuzzleController_G_5.pos_taken_2 true
+          expect field BlockSlots PuzzleController_G_5.pos_taken_1 false
+          drag BlockSlots/MoonBlock to BlockSlots/Both in 0.4
+          until free
+          expect sound G5WrongCode times 1
+          expect field BlockSlots PuzzleController_G_5.pos_taken_1 false)");
+}
+
 // The sticks are a room's; here they stand beside the board. Each colour has a stick for each
 // place.
 TEST_F(LevelPuzzleTest, TheLightSticksFollowEveryTapAndTheLampsAreJudgedOnceTheyMayBeTappedAgain) {
