@@ -391,6 +391,24 @@ TEST_F(LevelPuzzleTest, TheClickRespondersAnswerATapThatEndsWhereItBegan) {
   WALK("forget \n drag Box to Shelf \n expect not reaction spine_suitcase_click");
 }
 
+TEST_F(LevelPuzzleTest, ATapJustAsAShakeComesToRestShakesAgain) {
+  OpenWith(R"({"name": "Clicks",
+               "components": [{"type": "CustomClickController_D_1", "objForAnim": "Box"}],
+               "children": [{"name": "Box", "position": [1, 0, -0.1],
+                             "components": [{"type": "BoxCollider", "size": 1}]}]})");
+  const Ref<Node> box = player.Require("Box");
+  const auto clicks = player.Require("Clicks")->Get<game::worlds_a_k::CustomClickController_D_1>();
+  const Vec3 home = box->LocalPosition();
+  WALK("tap Box \n frames 3");
+  for (int frame = 0; frame < 60 && box->LocalPosition() != home; ++frame) player.Frames(1);
+  ASSERT_EQ(box->LocalPosition(), home);
+  clicks->SelefClickTrigger();
+  player.Frames(2);
+  EXPECT_NE(box->LocalPosition(), home);
+  player.Frames(30);
+  EXPECT_EQ(box->LocalPosition(), home);
+}
+
 // A relay switched off before it began to listen stays deaf, and listens once when it is back.
 TEST_F(LevelPuzzleTest, TheScalesStartOnceAllThreeGoodsArePlacedWhateverCameBetween) {
   OpenWith(R"({"name": "Goods"})");
