@@ -342,6 +342,19 @@ TEST_F(LevelPuzzleTest, AnimalsFillTheJigsawFromTheLeftAndItPlaysOnceAllAreThere
   EXPECT_EQ(finishes, 1);
 }
 
+// The room may count a pair itself; the cards are won when as many are counted as there are pairs.
+TEST_F(LevelPuzzleTest, TheCardsAreWonByTheMatchesThatAreCountedWhoeverCountsThem) {
+  OpenBoard("memory_cards");
+  WALK(R"(call Memory CheckFinish 0
+          call Memory CheckFinish 1
+          call Memory CheckFinish 2
+          expect field Memory MinigameObject.isActive true
+          call Memory CheckFinish 3
+          expect field Memory MinigameObject.isActive false
+          expect sound D3UkonczenieLabiryntu times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST(TelevisionTest, TheRedWindowBeginsAbove1point4AsAFloatAndTheGreenAtMinus1point9) {
   EXPECT_FALSE(TelevisionTuned(1.4f, -1.4f, 0.85f));
   EXPECT_TRUE(TelevisionTuned(std::nextafter(1.4f, 2.f), -1.4f, 0.85f));
