@@ -4,6 +4,7 @@
 #include "game/level/reactions/reaction_controller.h"
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/worlds_a_k/cards.h"
 #include "game/level_puzzles/worlds_a_k/relays.h"
 #include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
 #include "game/level_puzzles/worlds_a_k/television.h"
@@ -505,6 +506,40 @@ TEST_F(LevelPuzzleTest, TheLightSticksFollowEveryTapAndTheLampsAreJudgedOnceThey
           expect field Lamps MinigameObject.isActive true
           wait 0.3
           expect field Lamps MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// Steps of 1 and 2 count quarter turns round to 0.
+TEST(TurningCardsTest, ACardCountsItsQuarterTurnsRound) {
+  using game::worlds_a_k::NextCardState;
+  const struct {
+    int state, step, next;
+  } cases[] = {{0, 1, 1}, {2, 1, 3}, {3, 1, 0}, {0, 2, 2}, {2, 2, 0}, {1, 2, 3}, {3, 2, 1}};
+  for (const auto& turn : cases) {
+    EXPECT_EQ(NextCardState(turn.state, turn.step), turn.next) << turn.state << " + " << turn.step;
+  }
+}
+
+// Each of a plate's cards turns, its picture and its count alike, and a drag let go over a plate
+// turns it as a tap does.
+TEST_F(LevelPuzzleTest, APlateTurnsBothItsCardsAndADragLetGoOverItCounts) {
+  OpenBoard("turning_cards");
+  WALK(R"(tap TurningCards/MatchSlot4
+          expect field SunCard CardState.cardState 2
+          expect field HeartCard CardState.cardState 2
+          expect field MoonCard CardState.cardState 0)");
+  EXPECT_EQ(RoundAngle(player.Require("SunCard")->Angle()), 180);
+  WALK(R"(drag TurningCards/MatchSlot1 + (0.3, 1.8) to TurningCards/MatchSlot1 in 0.4
+          expect field SunCard CardState.cardState 3
+          expect field MoonCard CardState.cardState 1)");
+  EXPECT_EQ(RoundAngle(player.Require("MoonCard")->Angle()), 270);
+  WALK(R"(tap TurningCards/MatchSlot4
+          tap TurningCards/MatchSlot3
+          tap TurningCards/MatchSlot3
+          expect field TurningCards MinigameObject.isActive true
+          tap TurningCards/MatchSlot4
+          expect sound C2LockButton times 6
+          until field TurningCards MinigameObject.isActive false)");
   EXPECT_EQ(finishes, 1);
 }
 

@@ -3,6 +3,7 @@
 #include "game/level_puzzles/worlds_a_k/ant_shooting.h"
 #include "game/level_puzzles/worlds_a_k/bags.h"
 #include "game/level_puzzles/worlds_a_k/block_slots.h"
+#include "game/level_puzzles/worlds_a_k/cards.h"
 #include "game/level_puzzles/worlds_a_k/crossbar.h"
 #include "game/level_puzzles/worlds_a_k/drag_puzzles.h"
 #include "game/level_puzzles/worlds_a_k/gamepad.h"
@@ -25,6 +26,7 @@ void Register(Registry& registry) {
   registry.Add<Bags_Controller_H_3, Bag_Part_H_3, Scroller_H_3, BagsController>();
   registry.Add<BookController_E_5, BookPart_E_5>();
   registry.Add<BookShelfController_D_1, Book_D_1>();
+  registry.Add<CardsController, CardSlot, CardSlot::ObjData, CardState>();
   registry.Add<CarToyController_1_5, CarToyPart_1_5>();
   registry.Add<Cell_F_4_CrossBar_Controller, Cell_F_4_Crosbar_SingleElement,
                Cell_F_4_CrossBar_TasElement>();
