@@ -543,5 +543,28 @@ TEST_F(LevelPuzzleTest, APlateTurnsBothItsCardsAndADragLetGoOverItCounts) {
   EXPECT_EQ(finishes, 1);
 }
 
+// A record let go beside the deck goes back to the rack and the deck plays on; one let go on it
+// gives the deck's record back, and only its own events run.
+TEST_F(LevelPuzzleTest, ARecordOnTheDeckGivesBackTheOneThatWasPlaying) {
+  OpenBoard("vinyl_player");
+  WALK(R"(drag VinylPlayer/Record1 to VinylPlayer/Platter in 0.4
+          until active Disc1
+          expect field Record1 Sprite.enabled false
+          expect field Record1 CircleCollider.enabled false
+          drag VinylPlayer/Record3 to VinylPlayer/Platter + (-2.6, 0) in 0.4
+          frames 2
+          expect field Record3 Sprite.enabled true
+          expect active Disc1
+          drag VinylPlayer/Record3 to VinylPlayer/Platter in 0.4
+          until active Disc3
+          expect not active Disc1
+          expect field Record1 Sprite.enabled true
+          expect field Record1/Label Sprite.enabled true
+          expect field Record3/Label Sprite.enabled false
+          wait 2
+          expect field VinylPlayer MinigameObject.isActive true)");
+  EXPECT_EQ(finishes, 0);
+}
+
 }  // namespace
 }  // namespace tests

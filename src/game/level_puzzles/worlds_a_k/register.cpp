@@ -16,6 +16,7 @@
 #include "game/level_puzzles/worlds_a_k/sliding_tiles.h"
 #include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
 #include "game/level_puzzles/worlds_a_k/television.h"
+#include "game/level_puzzles/worlds_a_k/vinyls.h"
 
 namespace game::worlds_a_k {
 
@@ -46,6 +47,7 @@ void Register(Registry& registry) {
   registry.Add<TrayPiece, TrayPlace>();
   registry.Add<TV_MG_Controller_D_1, CustomClickController_D_1, CustomSpineClickController_D_1>();
   registry.Add<PuzzleMGController_C_1, PuzzlePart_C_1>();
+  registry.Add<VinylsPlayMG, VinylsPlayMG::VinylObject>();
   registry.Add<PuzzleMGController_C_5, PuzzlePart_C_5, PuzzleMGController_C_5::SorterClass>();
 }
 

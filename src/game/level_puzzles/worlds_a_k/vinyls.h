@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/level/events/pz_event.h"
+#include "game/level_puzzles/common/level_puzzle.h"
+
+namespace game::worlds_a_k {
+
+using namespace level_puzzles;
+
+// A record player onto which records are dragged. A record let go on the player lies there out of
+// sight, gives back the one that lay there before, and starts its own events; one of them may end
+// the minigame. Other components drag the records and bring them back.
+class VinylsPlayMG : public LevelPuzzle {
+ public:
+  struct VinylObject {
+    static void Describe(Type<VinylObject>& type);
+
+    // With a picture, perhaps a first child with one of its own, and a PzCollisionDetection that
+    // tells whether it touches the player.
+    Ref<Node> vinyl;
+    List<level::PzEvent> vinylEvent;  // only their delays and calls
+  };
+
+  VinylsPlayMG();
+  static void Describe(Type<VinylsPlayMG>& type);
+
+  void Pressed(Vec3 position, const Hit& hit) override;
+  void Released(Vec3 position, bool isClick, const Hit& hit) override;
+
+  void SelectVinyl(const Ref<Node>& hitObject);
+  void PlaceVinyl();
+  void ReturnPlacedVinyl();
+  // Does nothing unless a minigame is open.
+  void FinishMinigame(bool includeEvents);
+
+  List<VinylObject> vinyls;
+
+ private:
+  const VinylObject* Find(const Ref<Node>& record) const;
+  Routine LateInvoke(float delayTime, Callbacks callbacks);
+
+  Ref<Node> selectedVinyl;
+  Ref<Node> placedVinyl;
+};
+
+}  // namespace game::worlds_a_k
