@@ -566,5 +566,53 @@ TEST_F(LevelPuzzleTest, ARecordOnTheDeckGivesBackTheOneThatWasPlaying) {
   EXPECT_EQ(finishes, 0);
 }
 
+// Whenever the rod rests and no finger is down, the close-up can be left: after a fish sends the
+// rising rod back, after a release off the pond, and after a press once the board is skipped. The
+// fish and the key wait off the pond.
+TEST_F(LevelPuzzleTest, TheFishingRodNeverKeepsTheCloseUpShutOnceItRests) {
+  OpenBoard("fishing");
+  for (const char* drifting : {"Key", "Perch", "Carp", "Trout"}) {
+    WALK(fmt::format("call {} MovableObject.ResetObjectOnLevelEnd", drifting));
+  }
+  WALK(R"(press Fishing/FishMiniGameController
+          wait 0.8
+          expect not free
+          release
+          frames 3
+          call Fishing FishMGController.CheckFinish Fish
+          frames 2
+          expect free
+          press Fishing/FishMiniGameController
+          move screen (0.5, 0.99) in 0.1
+          release
+          expect not free
+          wait 1
+          expect free)");
+  EXPECT_NEAR(player.Require("Rod")->LocalPosition().y, -2.6f, 0.1f);
+  WALK(R"(tap Fishing/FishMiniGameController
+          wait 1)");
+  EXPECT_NEAR(player.Require("Rod")->LocalPosition().y, 1.6f, 0.1f);
+  WALK(R"(tap SkipPuzzle
+          tap Fishing/FishMiniGameController
+          expect free
+          until field Fishing MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// The key is caught once, though the hook touch it again; a fish still sends the rod back.
+TEST_F(LevelPuzzleTest, TheKeyIsCaughtOnceAndAFishStillSendsTheRodBack) {
+  OpenBoard("fishing");
+  WALK(R"(include tests/walks/puzzles/fishing.steps
+          call Fishing FishMGController.CheckFinish Key
+          call Fishing FishMGController.CheckFinish Fish)");
+  EXPECT_NEAR(player.Require("Rod")->LocalPosition().y, 1.6f, 0.01f);
+  WALK("wait 1 \n expect sound E3Correct times 1");
+  const auto& log = player.history["log"];
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) { return Contains(line, "GAME FINISHED"); }),
+            1);
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests

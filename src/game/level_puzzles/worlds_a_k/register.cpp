@@ -6,6 +6,7 @@
 #include "game/level_puzzles/worlds_a_k/cards.h"
 #include "game/level_puzzles/worlds_a_k/crossbar.h"
 #include "game/level_puzzles/worlds_a_k/drag_puzzles.h"
+#include "game/level_puzzles/worlds_a_k/fishing.h"
 #include "game/level_puzzles/worlds_a_k/gamepad.h"
 #include "game/level_puzzles/worlds_a_k/lamp_letters.h"
 #include "game/level_puzzles/worlds_a_k/lamps.h"
@@ -31,6 +32,7 @@ void Register(Registry& registry) {
   registry.Add<CarToyController_1_5, CarToyPart_1_5>();
   registry.Add<Cell_F_4_CrossBar_Controller, Cell_F_4_Crosbar_SingleElement,
                Cell_F_4_CrossBar_TasElement>();
+  registry.Add<FishMGController, MovableObject>();
   registry.Add<FuseMiniGameController, FuseSingleState>();
   registry.Add<GamePad_E_1_Controller, GamePad_E_1_Button>();
   registry.Add<GemsMGController_I_4, Gems_Part_I_4>();
