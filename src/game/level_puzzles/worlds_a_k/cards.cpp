@@ -22,13 +22,12 @@ void CardSlot::Describe(Type<CardSlot>& type) {
   type.Fields(FIELD(objsList)).Operations(OPERATION(RotateCard));
 }
 
-// The angle is read back in whole degrees, rounded, so that a card's float noise never adds up to
-// a visible tilt over many taps.
+// Each card turns from its whole degrees, cut toward zero.
 void CardSlot::RotateCard() {
   for (const ObjData& card : objsList) {
     if (card.objTransform) {
-      card.objTransform->SetAngle(
-          static_cast<float>(RoundAngle(card.objTransform->LocalAngle()) + card.objRotation));
+      card.objTransform->SetAngle(std::trunc(card.objTransform->LocalAngle()) +
+                                  static_cast<float>(card.objRotation));
     }
     if (card.objCardState) {
       card.objCardState->cardState = NextCardState(card.objCardState->cardState, card.stepAngle);
