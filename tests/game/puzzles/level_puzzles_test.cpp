@@ -634,6 +634,22 @@ TEST_F(LevelPuzzleTest, ARecordOnTheDeckGivesBackTheOneThatWasPlaying) {
   EXPECT_EQ(finishes, 0);
 }
 
+// A record's events wait while the close-up is shut, so the one that the badge asks for still ends
+// the minigame.
+TEST_F(LevelPuzzleTest, TheWantedRecordEndsTheMinigameThoughTheCloseUpShutAsItPlayed) {
+  OpenBoard("vinyl_player");
+  WALK(R"(drag VinylPlayer/Record2 to VinylPlayer/Platter in 0.4
+          wait 0.5)");
+  ForceCloseUpShut();
+  WALK("wait 3");
+  EXPECT_EQ(finishes, 0);
+  OpenCloseUp();
+  WALK(R"(expect field VinylPlayer MinigameObject.isActive true
+          until field VinylPlayer MinigameObject.isActive false
+          wait 2)");
+  EXPECT_EQ(finishes, 1);
+}
+
 // Whenever the rod rests and no finger is down, the close-up can be left: after a fish sends the
 // rising rod back, after a release off the pond, and after a press once the board is skipped. The
 // fish and the key wait off the pond.

@@ -76,7 +76,7 @@ void VinylsPlayMG::PlaceVinyl() {
   placedVinyl = record->vinyl;
   ShowRecord(*record->vinyl, false);
   for (const level::PzEvent& event : record->vinylEvent) {
-    Start(LateInvoke(event.delayTime, event.eventToInvoke));
+    LateInvoke(event.delayTime, event.eventToInvoke);
   }
 }
 
@@ -84,9 +84,35 @@ void VinylsPlayMG::ReturnPlacedVinyl() {
   if (placedVinyl) ShowRecord(*placedVinyl, true);
 }
 
-Routine VinylsPlayMG::LateInvoke(float delayTime, Callbacks callbacks) {
-  co_await Seconds(delayTime);
-  callbacks();
+void VinylsPlayMG::OnEnable() {
+  LevelPuzzle::OnEnable();
+  if (!pending.empty()) Start("RunPending", RunPending());
+}
+
+// Each event counts its own delay from the release, side by side with the others, and only while
+// the close-up is open: shut, it would leave the player before a record that plays in vain.
+void VinylsPlayMG::LateInvoke(float delayTime, Callbacks callbacks) {
+  pending.Add({delayTime, std::move(callbacks)});
+  if (pending.Count() == 1) Start("RunPending", RunPending());
+}
+
+Routine VinylsPlayMG::RunPending() {
+  while (!pending.empty()) {
+    List<Callbacks> due;
+    for (int index = pending.Count() - 1; index >= 0; --index) {
+      if (pending[index].delayTime > 0) continue;
+      due.Insert(0, pending[index].eventToInvoke);
+      pending.RemoveAt(index);
+    }
+    for (const Callbacks& callbacks : due) callbacks();
+    if (pending.empty()) break;
+    co_await NextFrame();
+    const Ref<level::MinigameObject> own = OwnMinigame();
+    const bool shut =
+        own && !own->isInScene && MinigameController::instance->currentMinigame != own;
+    if (shut) continue;
+    for (Pending& event : pending) event.delayTime -= DeltaTime();
+  }
 }
 
 void VinylsPlayMG::FinishMinigame(bool includeEvents) {

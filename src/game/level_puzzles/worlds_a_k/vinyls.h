@@ -36,9 +36,17 @@ class VinylsPlayMG : public LevelPuzzle {
   List<VinylObject> vinyls;
 
  private:
-  const VinylObject* Find(const Ref<Node>& record) const;
-  Routine LateInvoke(float delayTime, Callbacks callbacks);
+  struct Pending {
+    float delayTime;  // seconds still to wait
+    Callbacks eventToInvoke;
+  };
 
+  void OnEnable() override;
+  const VinylObject* Find(const Ref<Node>& record) const;
+  void LateInvoke(float delayTime, Callbacks callbacks);
+  Routine RunPending();
+
+  List<Pending> pending;  // the placed records' events, which wait while the close-up is shut
   Ref<Node> selectedVinyl;
   Ref<Node> placedVinyl;
 };
