@@ -41,8 +41,7 @@ def bell_shape(x, y):
 @picture("puzzles/fishing/bell_ringing.svg", 120, 100)
 def bell_ringing(c):
     c.glow(60, 50, 58, 48, LAMPLIGHT, 0.9)
-    with c.at(0, 0, turn=0):
-        c.solid(bell_shape(60, 34), GOLD, 4, 3)
+    c.solid(bell_shape(60, 34), GOLD, 4, 3)
     for side in (-1, 1):
         c.line(arc(60, 52, 44, -90 + side * 50, -90 + side * 70), INK, 4)
         c.line(arc(60, 52, 54, -90 + side * 48, -90 + side * 72), INK, 4)
