@@ -5,6 +5,7 @@
 #include "game/puzzles/kit_swap_rotate/drag_rotation_lock.h"
 #include "game/puzzles/kit_swap_rotate/empty_slot.h"
 #include "game/puzzles/kit_swap_rotate/grid_neighbour_swap.h"
+#include "game/puzzles/kit_swap_rotate/jigsaw_swap.h"
 #include "game/puzzles/kit_swap_rotate/math_swap.h"
 #include "game/puzzles/kit_swap_rotate/matrix_slide.h"
 #include "game/puzzles/kit_swap_rotate/puzzle_lock.h"
@@ -24,7 +25,7 @@ void Register(Registry& registry) {
   registry.Add<PzEmptySlotPuzzle, PzEmptySlotPuzzleGridGenerator>();
   registry.Add<PzPitcherEditor>();
   registry.Add<PzGridNeighbourSwap, PzMathSwap, PzMatrixSlide, PzSlidePuzzle>();
-  registry.Add<PzPuzzleLock>();
+  registry.Add<PzPuzzle, PzPuzzleLock>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapNeighbors>();
   registry.Add<PzTransform, PzTransition>();
