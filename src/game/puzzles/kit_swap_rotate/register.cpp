@@ -12,6 +12,7 @@
 #include "game/puzzles/kit_swap_rotate/slide_puzzle.h"
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
+#include "game/puzzles/kit_swap_rotate/swap_minigame.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
@@ -27,7 +28,7 @@ void Register(Registry& registry) {
   registry.Add<PzGridNeighbourSwap, PzMathSwap, PzMatrixSlide, PzSlidePuzzle>();
   registry.Add<PzPuzzle, PzPuzzleLock>();
   registry.Add<PzSpriteFader>();
-  registry.Add<PzSwapFigures, PzSwapNeighbors>();
+  registry.Add<PzSwapFigures, PzSwapMinigame, PzSwapNeighbors>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
 }
