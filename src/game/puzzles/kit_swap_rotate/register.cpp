@@ -14,6 +14,7 @@
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
 #include "game/puzzles/kit_swap_rotate/swap_minigame.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
+#include "game/puzzles/kit_swap_rotate/swap_tokens.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
 
@@ -29,6 +30,7 @@ void Register(Registry& registry) {
   registry.Add<PzPuzzle, PzPuzzleLock>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapMinigame, PzSwapNeighbors>();
+  registry.Add<PzSwapTokens, PzSwapTokensT5>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
 }
