@@ -15,6 +15,7 @@
 #include "game/puzzles/kit_swap_rotate/swap_minigame.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
 #include "game/puzzles/kit_swap_rotate/swap_tokens.h"
+#include "game/puzzles/kit_swap_rotate/token_swap.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
 
@@ -30,7 +31,7 @@ void Register(Registry& registry) {
   registry.Add<PzPuzzle, PzPuzzleLock>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapMinigame, PzSwapNeighbors>();
-  registry.Add<PzSwapTokens, PzSwapTokensT5>();
+  registry.Add<PzSwapTokens, PzSwapTokensT5, PzTokenSwap>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
 }
