@@ -16,6 +16,7 @@
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
 #include "game/puzzles/kit_swap_rotate/swap_tokens.h"
 #include "game/puzzles/kit_swap_rotate/token_swap.h"
+#include "game/puzzles/kit_swap_rotate/token_table_mover.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
 
@@ -31,7 +32,7 @@ void Register(Registry& registry) {
   registry.Add<PzPuzzle, PzPuzzleLock>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapMinigame, PzSwapNeighbors>();
-  registry.Add<PzSwapTokens, PzSwapTokensT5, PzTokenSwap>();
+  registry.Add<PzSwapTokens, PzSwapTokensT5, PzTokenSwap, PzTokenTableMover>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
 }
