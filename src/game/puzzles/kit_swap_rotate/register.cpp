@@ -17,6 +17,7 @@
 #include "game/puzzles/kit_swap_rotate/swap_tokens.h"
 #include "game/puzzles/kit_swap_rotate/token_swap.h"
 #include "game/puzzles/kit_swap_rotate/token_table_mover.h"
+#include "game/puzzles/kit_swap_rotate/tokens_order.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
 
@@ -33,6 +34,7 @@ void Register(Registry& registry) {
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapMinigame, PzSwapNeighbors>();
   registry.Add<PzSwapTokens, PzSwapTokensT5, PzTokenSwap, PzTokenTableMover>();
+  registry.Add<PzTokenBehaviour, PzTokensOrderMinigame>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
 }
