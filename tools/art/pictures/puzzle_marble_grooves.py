@@ -36,11 +36,15 @@ for _kind in (*MARBLES, None):
     picture(f"puzzles/marble_grooves/hollow_{_kind or 'free'}.svg", 130, 130, kind=_kind)(hollow)
 
 
-def marble(c, kind):
-    colour, sign = MARBLES[kind]
+def ball(c, colour, sign):
+    """A shiny ball of 100 by 100 with a sign on it, as marbles and planets are."""
     c.solid(circle(50, 50, 44), colour, 6)
     c.shine("M24 38A28 28 0 0 1 48 18", 5)
     c.symbol(sign, 50, 54, 40, CREAM, 3)
+
+
+def marble(c, kind):
+    ball(c, *MARBLES[kind])
 
 
 for _kind in MARBLES:

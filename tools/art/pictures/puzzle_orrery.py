@@ -3,6 +3,7 @@ free. A tap sends every planet that has a free stop beside it one stop on; each 
 with the sign of the planet that belongs there."""
 
 from kit import *
+from pictures.puzzle_marble_grooves import ball
 
 PLANETS = {"A": (RED, "heart"), "B": (ORANGE, "sun"), "C": (GOLD, "star"), "D": (GREEN, "leaf"),
            "E": (BLUE, "drop"), "F": (PLUM, "moon")}
@@ -40,10 +41,7 @@ def sky(c):
 
 
 def planet(c, name):
-    colour, sign = PLANETS[name]
-    c.solid(circle(50, 50, 42), colour, 6)
-    c.shine("M24 36A28 28 0 0 1 46 18", 5)
-    c.symbol(sign, 50, 52, 40, CREAM, 3)
+    ball(c, *PLANETS[name])
 
 
 for _name in PLANETS:
