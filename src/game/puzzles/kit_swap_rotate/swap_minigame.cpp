@@ -73,7 +73,10 @@ bool PzSwapMinigame::Wire(int i) {
 }
 
 void PzSwapMinigame::SelectPart(int i) {
-  if (blocking || IsMoving() || IsOver() || !values.HasIndex(i) || board.SlotOf(i) < 0) return;
+  if (blocking || IsMoving() || IsOver() || i < 0 || i >= board.Count() || !values[i] ||
+      board.SlotOf(i) < 0) {
+    return;
+  }
   onSelect.InvokeEvents();
   if (selected == -1) {
     Log("PZ: SELECTED {}", i);
