@@ -1,6 +1,8 @@
 #include "game/register.h"
 
 #include "game/puzzles/kit_swap_rotate/animator_helpers.h"
+#include "game/puzzles/kit_swap_rotate/circle_switch_place.h"
+#include "game/puzzles/kit_swap_rotate/circle_tap_rotation.h"
 #include "game/puzzles/kit_swap_rotate/drag_rotation.h"
 #include "game/puzzles/kit_swap_rotate/drag_rotation_lock.h"
 #include "game/puzzles/kit_swap_rotate/empty_slot.h"
@@ -15,6 +17,7 @@
 #include "game/puzzles/kit_swap_rotate/swap_minigame.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
 #include "game/puzzles/kit_swap_rotate/swap_tokens.h"
+#include "game/puzzles/kit_swap_rotate/tiles_swap.h"
 #include "game/puzzles/kit_swap_rotate/token_swap.h"
 #include "game/puzzles/kit_swap_rotate/token_table_mover.h"
 #include "game/puzzles/kit_swap_rotate/tokens_order.h"
@@ -25,6 +28,7 @@ namespace game::kit_swap_rotate {
 
 void Register(Registry& registry) {
   registry.Add<PzAnimatorParameters, PzAnimationEditor, Pz_AnimatorStateSave, PzDadarSyncAnim>();
+  registry.Add<PzCircleSwitchPlace, PzCircleTapRotationWN>();
   registry.Add<PzDragRotation, PzDragRotationSequence>();
   registry.Add<PzDragRotationWN, PzDragRotationWithLock>();
   registry.Add<PzEmptySlotPuzzle, PzEmptySlotPuzzleGridGenerator>();
@@ -34,6 +38,7 @@ void Register(Registry& registry) {
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapMinigame, PzSwapNeighbors>();
   registry.Add<PzSwapTokens, PzSwapTokensT5, PzTokenSwap, PzTokenTableMover>();
+  registry.Add<PzTilesSwapMinigame>();
   registry.Add<PzTokenBehaviour, PzTokensOrderMinigame>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
