@@ -89,7 +89,7 @@ void SwapTokensCore::InitStart() {
 }
 
 void SwapTokensCore::TapSlot(int tapped) {
-  if (!canSwitch || !slots.HasIndex(tapped) || board.KindIn(tapped) < 0) return;
+  if (!canSwitch || IsOver() || !slots.HasIndex(tapped) || board.KindIn(tapped) < 0) return;
   canSwitch = false;
   Slot& from = slots[tapped];
   const int target = board.TargetOf(tapped);
