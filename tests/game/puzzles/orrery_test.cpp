@@ -1,10 +1,32 @@
 #include "bench_test.h"
+#include "game/puzzles/kit_swap_rotate/token_ring_rules.h"
 #include "game/puzzles/kit_swap_rotate/tokens_order.h"
 
 namespace tests {
 namespace {
 
 using game::kit_swap_rotate::PzTokenBehaviour;
+using game::kit_swap_rotate::RingTarget;
+using game::kit_swap_rotate::RouteBetween;
+
+TEST(TokenRingRulesTest, ATokenGoesToTheFirstEmptyEntryBesideItTheEndsBeingNeighbours) {
+  EXPECT_EQ(RingTarget({false, true, false, true}, 0), 1);  // before the last, in list order
+  EXPECT_EQ(RingTarget({false, false, false, true}, 0), 3);
+  EXPECT_EQ(RingTarget({true, false, false, false}, 3), 0);
+  EXPECT_EQ(RingTarget({false, false, true, false}, 0), -1);
+}
+
+// A ring of five: segment k leads from point k to point k + 1, and 4 back to 0.
+TEST(TokenRingRulesTest, ATravelTakesTheShorterWayRoundThroughTheSegmentsEndPoints) {
+  const auto route = [](int b, int a) { return RouteBetween(b, a, 5); };
+  EXPECT_EQ(route(0, 0).segments, List<int>({0}));     // from point 0 to point 1
+  EXPECT_EQ(route(1, 4).segments, List<int>({0, 4}));  // from 1 back to 0
+  EXPECT_FALSE(route(1, 4).forward);
+  // From 0 to 4 across the closing segment: past 0, where it stands, and on to 4.
+  EXPECT_EQ(route(0, 3).segments, List<int>({4, 3}));
+  EXPECT_EQ(route(1, 2).segments, List<int>({1, 2}));  // from 1 two along, to 3
+  EXPECT_TRUE(route(1, 2).forward);
+}
 
 // The open orrery: planets A, B, -, C, D, E, - and F clockwise from the top stop.
 class OrreryTest : public BenchTest {

@@ -1,5 +1,6 @@
 #include "game/puzzles/kit_swap_rotate/tokens_order.h"
 
+#include "game/puzzles/kit_swap_rotate/token_ring_rules.h"
 #include "game/shell/visual/bezier_curve_transform_animation.h"
 
 namespace game::kit_swap_rotate {
@@ -113,12 +114,9 @@ void PzTokenBehaviour::Move() {
     if (ring[entry].token && ring[entry].token->name == node->name) from = entry;
   }
   if (from < 0) return;
-  int to = -1;
-  for (int entry = 0; entry < n && to < 0; ++entry) {
-    const bool beside = entry == from - 1 || entry == from + 1 || (from == 0 && entry == n - 1) ||
-                        (from == n - 1 && entry == 0);
-    if (beside && !ring[entry].token) to = entry;
-  }
+  List<bool> empty;
+  for (const PzTokenOrder& entry : ring) empty.Add(!entry.token);
+  const int to = RingTarget(empty, from);
   if (to < 0) return Log("Target is null");
   const Ref<Node> fromSlot = ring[from].slot, toSlot = ring[to].slot;
   const auto segment = (*game)->GetSegment(fromSlot, toSlot);
@@ -156,19 +154,13 @@ void PzTokenBehaviour::Move() {
 // The points that the token passes, from segment `b` toward segment `a`, each way round.
 List<Ref<PathPoint>> PzTokenBehaviour::StopsBetween(int b, int a) const {
   const auto& segments = (*curve)->segments;
-  const int n = segments.Count();
   List<Ref<PathPoint>> stops;
-  if (n == 0 || b < 0 || a < 0) return stops;
+  if (b < 0 || a < 0) return stops;
   Log("Moving from {} toward {}", b, a);
-  const int d = a - b + (b >= a ? n : 0);
-  const bool forward = d <= n - d;
-  int index = forward ? (b == n ? 0 : b) : (std::abs(b - a) > 1 ? b - 1 : b);
-  if (index < 0) index = n - 1;
-  for (int step = 0; step <= n; ++step) {
-    forward ? Log("Moving {}", index) : Log("Moving opposite {}", index);
+  const RingRoute route = RouteBetween(b, a, segments.Count());
+  for (const int index : route.segments) {
+    route.forward ? Log("Moving {}", index) : Log("Moving opposite {}", index);
     stops.Add(segments[index].endPoint);
-    if (index == a) break;
-    index = forward ? (index + 1) % n : (index + n - 1) % n;
   }
   return stops;
 }
