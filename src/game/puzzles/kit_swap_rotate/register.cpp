@@ -17,12 +17,14 @@
 #include "game/puzzles/kit_swap_rotate/swap_minigame.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
 #include "game/puzzles/kit_swap_rotate/swap_tokens.h"
+#include "game/puzzles/kit_swap_rotate/switcher.h"
 #include "game/puzzles/kit_swap_rotate/tiles_swap.h"
 #include "game/puzzles/kit_swap_rotate/token_swap.h"
 #include "game/puzzles/kit_swap_rotate/token_table_mover.h"
 #include "game/puzzles/kit_swap_rotate/tokens_order.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
+#include "game/puzzles/kit_swap_rotate/wheels_and_ropes.h"
 
 namespace game::kit_swap_rotate {
 
@@ -38,10 +40,12 @@ void Register(Registry& registry) {
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapMinigame, PzSwapNeighbors>();
   registry.Add<PzSwapTokens, PzSwapTokensT5, PzTokenSwap, PzTokenTableMover>();
+  registry.Add<PzSwitcher, PzTapRotateSubmit>();
   registry.Add<PzTilesSwapMinigame>();
   registry.Add<PzTokenBehaviour, PzTokensOrderMinigame>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
+  registry.Add<PzWheelsAndRopes, PzWheelsAndRopesWheel>();
 }
 
 }  // namespace game::kit_swap_rotate
