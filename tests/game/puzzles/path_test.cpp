@@ -1,8 +1,49 @@
 // The route and path puzzles beyond their solutions.
 #include "bench_test.h"
+#include "game/puzzles/kit_drag_code_board/path/triangle_rules.h"
 
 namespace tests {
 namespace {
+
+using game::kit_drag_code_board::TriangleRules;
+
+// Two triangles on the points 0, 1, 2 and 1, 2, 3, which share the path 1-2 (path 2); the second
+// counts its path 2-3 (path 4) twice.
+TriangleRules TwoTriangles() {
+  TriangleRules rules;
+  rules.points = {
+      {{1, 0}, {2, 1}}, {{0, 0}, {2, 2}, {3, 3}}, {{0, 1}, {1, 2}, {3, 4}}, {{1, 3}, {2, 4}}};
+  rules.taken.assign(5, false);
+  rules.triangles = {{.edges = {0, 1, 2}, .needed = 2}, {.edges = {2, 3, 4, 4}, .needed = 3}};
+  return rules;
+}
+
+TEST(TriangleRulesTest, ASharedPathStepsBothTrianglesAndATwiceListedOneStepsTwice) {
+  TriangleRules rules = TwoTriangles();
+  const auto shared = rules.Take(rules.FreePath(1, 2));
+  ASSERT_EQ(shared.size(), 2u);
+  EXPECT_EQ(shared[0].triangle, 0);
+  EXPECT_EQ(shared[1].triangle, 1);
+  const auto twice = rules.Take(rules.FreePath(2, 3));
+  ASSERT_EQ(twice.size(), 2u);
+  EXPECT_EQ(twice[1].layer, 2);  // the second triangle's third colour
+  EXPECT_EQ(rules.triangles[1].counter, 3);
+}
+
+TEST(TriangleRulesTest, APathIsTakenFromBothEndsAndATriangleBeyondItsNeedIsNotDone) {
+  TriangleRules rules = TwoTriangles();
+  rules.Take(rules.FreePath(0, 1));
+  EXPECT_EQ(rules.FreePath(1, 0), -1);
+  EXPECT_EQ(rules.FreePath(0, 3), -1);  // no path joins them
+  rules.Take(rules.FreePath(1, 2));
+  rules.Take(rules.FreePath(2, 3));
+  EXPECT_TRUE(rules.IsSolved());
+  rules.Take(rules.FreePath(2, 0));  // a third colour for the first triangle
+  EXPECT_FALSE(rules.IsSolved());
+  rules.Reset();
+  EXPECT_EQ(rules.FreePath(1, 0), 0);
+  EXPECT_EQ(rules.triangles[0].counter, 0);
+}
 
 class PathTest : public BenchTest {};
 
@@ -59,6 +100,37 @@ TEST_F(PathTest, AStuckPawnTakesNoTapUntilItsLinesHaveFaded) {
           tap Dots/C
           until reaction House_moved
           expect active Lines/LineAC)");
+}
+
+TEST_F(PathTest, ATriangleGivenMoreColoursThanItHasCountsThemAndPlaysOn) {
+  // The first pane, with three colours, counts its foot twice and so wants four.
+  OpenWith(R"({"use": "puzzles/glass_panes/board.json",
+               "components": [{"type": "PzVisitOnceTriangleColor",
+                               "triangles": [{"triangleObject": "Panes/Pane0", "activeEdgesAmountWin": 4,
+                                              "edgePaths": ["Leads/P00_P01", "Leads/P00_P01",
+                                                            "Leads/P01_P10", "Leads/P00_P10"]}]}]})");
+  WALK(R"(tap Joints/P01
+          until free
+          tap Joints/P10
+          until free
+          expect field Window MinigameObject.isActive true
+          tap Joints/P00
+          until free
+          expect field Window MinigameObject.isActive false)");
+}
+
+TEST_F(PathTest, TheResetButtonClearsTheWindowAndSendsTheBeadHome) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("glass_panes"));
+  WALK(R"(tap Joints/P01
+          until free
+          tap Reset
+          expect not free
+          until free
+          expect field Window/Bead Node.position [-4.3, -2.1, -0.3]
+          expect field Window PzVisitOnceTriangleColor.activePointIndex 0
+          tap Joints/P01
+          until free
+          expect field Window PzVisitOnceTriangleColor.activePointIndex 1)");
 }
 
 }  // namespace
