@@ -1,11 +1,13 @@
 // The route and path puzzles beyond their solutions.
 #include "bench_test.h"
 #include "game/puzzles/kit_drag_code_board/path/triangle_rules.h"
+#include "game/puzzles/kit_drag_code_board/path/wire_rules.h"
 
 namespace tests {
 namespace {
 
 using game::kit_drag_code_board::TriangleRules;
+using game::kit_drag_code_board::WireRules;
 
 // Two triangles on the points 0, 1, 2 and 1, 2, 3, which share the path 1-2 (path 2); the second
 // counts its path 2-3 (path 4) twice.
@@ -43,6 +45,57 @@ TEST(TriangleRulesTest, APathIsTakenFromBothEndsAndATriangleBeyondItsNeedIsNotDo
   rules.Reset();
   EXPECT_EQ(rules.FreePath(1, 0), 0);
   EXPECT_EQ(rules.triangles[0].counter, 0);
+}
+
+// r r g      the middle green is lit
+// b g b
+// r b r
+WireRules NineDots() {
+  WireRules rules{
+      .rows = 3, .columns = 3, .colours = {"r", "r", "g", "b", "g", "b", "r", "b", "r"}};
+  rules.used.assign(9, false);
+  rules.used[4] = true;
+  return rules;
+}
+
+TEST(WireRulesTest, AStraightWirePassesOverLitDotsAndTakesOnlyFreeOnesOfItsColour) {
+  const WireRules rules = NineDots();
+  const struct {
+    WireRules::Cell from, to;
+    bool inLine;
+    int free;
+    bool good;
+  } cases[] = {
+      {{0, 0}, {2, 2}, true, 2, true},    // the diagonal, over the lit green
+      {{2, 0}, {0, 2}, true, 2, false},   // the other one: its far end is green
+      {{1, 0}, {1, 2}, true, 2, true},    // a row, over the lit green
+      {{0, 0}, {1, 0}, true, 2, false},   // a column of two colours
+      {{0, 0}, {0, 1}, true, 2, true},    // two beside each other
+      {{0, 2}, {1, 1}, true, 1, false},   // onto a lit dot: one free dot is no wire
+      {{0, 0}, {1, 2}, false, 0, false},  // a knight's move
+  };
+  for (const auto& c : cases) {
+    const auto wire = rules.Wire(c.from, c.to);
+    ASSERT_EQ(wire.has_value(), c.inLine) << c.from.row << c.from.column << c.to.row << c.to.column;
+    if (!wire) continue;
+    EXPECT_EQ(wire->Count(), c.free) << c.from.row << c.from.column << c.to.row << c.to.column;
+    const std::string colour = rules.colours[rules.IndexOf(c.from)];
+    EXPECT_EQ(rules.IsGood(*wire, colour), c.good)
+        << c.from.row << c.from.column << c.to.row << c.to.column;
+  }
+}
+
+TEST(WireRulesTest, TheGridIsSolvedOnlyWhenEveryDotIsLit) {
+  WireRules rules = NineDots();
+  for (const auto& [from, to] : {std::pair<WireRules::Cell, WireRules::Cell>{{0, 0}, {0, 1}},
+                                 {{0, 2}, {0, 2}},
+                                 {{1, 0}, {1, 2}},
+                                 {{2, 0}, {2, 2}}}) {
+    rules.SetUsed(*rules.Wire(from, to), true);
+  }
+  EXPECT_TRUE(rules.IsSolved());
+  rules.SetUsed({{2, 1}}, false);
+  EXPECT_FALSE(rules.IsSolved());
 }
 
 class PathTest : public BenchTest {};
@@ -131,6 +184,30 @@ TEST_F(PathTest, TheResetButtonClearsTheWindowAndSendsTheBeadHome) {
           tap Joints/P01
           until free
           expect field Window PzVisitOnceTriangleColor.activePointIndex 1)");
+}
+
+TEST_F(PathTest, OnlyAWireThatLightsTerminalsSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("terminals"));
+  // A tap on the board, and a good wire taken back to its first terminal.
+  WALK(R"(tap Terminals + (4.2, 2.5)
+          press Spots/Spot8
+          move Spots/Spot9 in 0.2
+          move Spots/Spot8 in 0.2
+          release
+          wait 0.5
+          expect not reaction Terminals_lit
+          expect field Terminals PzWireDots.objectsTurnedOn false)");
+}
+
+TEST_F(PathTest, AWireTakenBackAndDrawnAgainToTheSameTerminalLightsIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("terminals"));
+  WALK(R"(press Spots/Spot8
+          move Spots/Spot9 in 0.2
+          move Spots/Spot8 in 0.2
+          move Spots/Spot9 in 0.2
+          release
+          until reaction Terminals_lit
+          expect field Terminals PzWireDots.objectsTurnedOn true)");
 }
 
 }  // namespace

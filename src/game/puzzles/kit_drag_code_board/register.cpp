@@ -25,6 +25,7 @@
 #include "game/puzzles/kit_drag_code_board/path/connect_neighbors.h"
 #include "game/puzzles/kit_drag_code_board/path/triangle_paths.h"
 #include "game/puzzles/kit_drag_code_board/path/visit_once.h"
+#include "game/puzzles/kit_drag_code_board/path/wire_dots.h"
 #include "game/puzzles/kit_drag_code_board/path/world_directions.h"
 #include "game/puzzles/kit_drag_code_board/timing/darts_click.h"
 #include "game/puzzles/kit_drag_code_board/timing/flipper_click.h"
@@ -45,7 +46,7 @@ void Register(Registry& registry) {
   registry.Add<PzMatch3>();
   registry.Add<PzConnectNeighbors, PzDragOnDropSpot, PzDragPuzzleOffset, PzWorldDirections>();
   registry.Add<PzSliderCode, PzSliderMg, PzVisitOnce>();
-  registry.Add<PzVisitOnceTriangleColor>();
+  registry.Add<PzVisitOnceTriangleColor, PzWireDots>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
   registry.Add<PzMagnetBall, PzRandomClicks, PzStopwatch, PzWhacMole>();
   registry.Add<PzNumbersDisplay, PZDialsMultySolution, PzEndlessNumberCombination, PzTapMultiState,
