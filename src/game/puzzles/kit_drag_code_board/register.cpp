@@ -20,6 +20,7 @@
 #include "game/puzzles/kit_drag_code_board/code/tap_state.h"
 #include "game/puzzles/kit_drag_code_board/code/toggle_objects.h"
 #include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
+#include "game/puzzles/kit_drag_code_board/drag/fuse_box.h"
 #include "game/puzzles/kit_drag_code_board/drag/sliders.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/path/connect_neighbors.h"
@@ -46,7 +47,7 @@ void Register(Registry& registry) {
   registry.Add<PzMatch3>();
   registry.Add<PzConnectNeighbors, PzDragOnDropSpot, PzDragPuzzleOffset, PzWorldDirections>();
   registry.Add<PzSliderCode, PzSliderMg, PzVisitOnce>();
-  registry.Add<PzVisitOnceTriangleColor, PzWireDots>();
+  registry.Add<PzVisitOnceTriangleColor, PzWireDots, PzFuseBoxConnection>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
   registry.Add<PzMagnetBall, PzRandomClicks, PzStopwatch, PzWhacMole>();
   registry.Add<PzNumbersDisplay, PZDialsMultySolution, PzEndlessNumberCombination, PzTapMultiState,
