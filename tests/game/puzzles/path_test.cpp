@@ -1,11 +1,13 @@
 // The route and path puzzles beyond their solutions.
 #include "bench_test.h"
+#include "game/puzzles/kit_drag_code_board/path/pair_rules.h"
 #include "game/puzzles/kit_drag_code_board/path/triangle_rules.h"
 #include "game/puzzles/kit_drag_code_board/path/wire_rules.h"
 
 namespace tests {
 namespace {
 
+using game::kit_drag_code_board::PairLinks;
 using game::kit_drag_code_board::TriangleRules;
 using game::kit_drag_code_board::WireRules;
 
@@ -96,6 +98,28 @@ TEST(WireRulesTest, TheGridIsSolvedOnlyWhenEveryDotIsLit) {
   EXPECT_TRUE(rules.IsSolved());
   rules.SetUsed({{2, 1}}, false);
   EXPECT_FALSE(rules.IsSolved());
+}
+
+TEST(PairRulesTest, HalvesMatchInEitherOrderAndOnlyWithTheirOwn) {
+  List<int> firsts = {10, 11, 12}, seconds = {20, 21, 22};
+  EXPECT_TRUE(game::kit_drag_code_board::IsPair(firsts, seconds, 11, 21));
+  EXPECT_TRUE(game::kit_drag_code_board::IsPair(firsts, seconds, 21, 11));
+  EXPECT_FALSE(game::kit_drag_code_board::IsPair(firsts, seconds, 11, 22));
+  EXPECT_FALSE(game::kit_drag_code_board::IsPair(firsts, seconds, 11, 12));
+  EXPECT_FALSE(game::kit_drag_code_board::IsPair(firsts, seconds, 11, 99));
+  game::kit_drag_code_board::RemovePair(firsts, seconds, 21, 11);
+  EXPECT_EQ(firsts, (List<int>{10, 12}));
+  EXPECT_EQ(seconds, (List<int>{20, 22}));
+}
+
+TEST(PairRulesTest, APairIsJoinedOnlyByItsOtherHalf) {
+  PairLinks links{.connected = {false, false}};
+  EXPECT_FALSE(links.Join({0, true}, {0, true}));  // the chosen half again
+  EXPECT_FALSE(links.Join({0, true}, {1, false}));
+  EXPECT_TRUE(links.Join({0, false}, {0, true}));
+  EXPECT_FALSE(links.AllConnected());
+  EXPECT_TRUE(links.Join({1, true}, {1, false}));
+  EXPECT_TRUE(links.AllConnected());
 }
 
 class PathTest : public BenchTest {};
@@ -208,6 +232,45 @@ TEST_F(PathTest, AWireTakenBackAndDrawnAgainToTheSameTerminalLightsIt) {
           release
           until reaction Terminals_lit
           expect field Terminals PzWireDots.objectsTurnedOn true)");
+}
+
+TEST_F(PathTest, AChoiceMadeWhileAPairIsTakenAwayIsIgnored) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("padlocks"));
+  WALK(R"(tap Locks/LockSun
+          tap Keys/KeySun
+          tap Locks/LockDrop
+          wait 0.5
+          expect not active Keys/KeySun
+          expect not active Locks/LockSun
+          expect field Padlocks PzMinigamePairs.firstClicked null
+          expect field Locks/LockDrop Node.scale [1, 1, 1]
+          tap Locks/LockDrop
+          tap Keys/KeyDrop
+          wait 0.5
+          expect not active Keys/KeyDrop)");
+}
+
+TEST_F(PathTest, AWrongPairGoesBackEachToItsOwnSize) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("clock_cards"));
+  WALK(R"(tap Clocks/Clock3_00
+          tap Cards/Card6_30
+          wait 0.8
+          expect field Clocks PzPairConnect.selectedPairId -1
+          expect field Clocks/Clock3_00 Node.scale [1, 1, 1]
+          expect field Cards/Card6_30 Node.scale [0.9, 0.9, 1])");
+}
+
+TEST_F(PathTest, AChosenClockShutAwayMidVerdictComesBackAtItsOwnSizeAndPlayGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("clock_cards"));
+  WALK(R"(tap Clocks/Clock3_00
+          tap Cards/Card3_00)");
+  ForceCloseUpShut();
+  OpenCloseUp();
+  WALK(R"(expect field Clocks/Clock3_00 Node.scale [1, 1, 1]
+          expect field Cards/Card3_00 Node.scale [0.9, 0.9, 1]
+          expect active Clocks/Clock3_00/Done
+          tap Clocks/Clock6_30
+          until field Clocks PzPairConnect.selectedPairId 1)");
 }
 
 }  // namespace

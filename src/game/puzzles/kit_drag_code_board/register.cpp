@@ -24,6 +24,7 @@
 #include "game/puzzles/kit_drag_code_board/drag/sliders.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/path/connect_neighbors.h"
+#include "game/puzzles/kit_drag_code_board/path/pairs.h"
 #include "game/puzzles/kit_drag_code_board/path/triangle_paths.h"
 #include "game/puzzles/kit_drag_code_board/path/visit_once.h"
 #include "game/puzzles/kit_drag_code_board/path/wire_dots.h"
@@ -48,6 +49,7 @@ void Register(Registry& registry) {
   registry.Add<PzConnectNeighbors, PzDragOnDropSpot, PzDragPuzzleOffset, PzWorldDirections>();
   registry.Add<PzSliderCode, PzSliderMg, PzVisitOnce>();
   registry.Add<PzVisitOnceTriangleColor, PzWireDots, PzFuseBoxConnection>();
+  registry.Add<PzMinigamePairs, PzPairConnect>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
   registry.Add<PzMagnetBall, PzRandomClicks, PzStopwatch, PzWhacMole>();
   registry.Add<PzNumbersDisplay, PZDialsMultySolution, PzEndlessNumberCombination, PzTapMultiState,
