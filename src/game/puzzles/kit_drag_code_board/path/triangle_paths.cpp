@@ -5,20 +5,10 @@
 
 namespace game::kit_drag_code_board {
 
-using kit_swap_rotate::PzSpriteFader;
+using kit_swap_rotate::FadeFromCurrent;
 using level::InputManager;
 
 namespace {
-
-void Fade(const Ref<Node>& faded, bool in) {
-  const auto fader = faded ? faded->Get<PzSpriteFader>() : nullptr;
-  if (!fader) return;
-  if (in) {
-    fader->FadeIn(true);
-  } else {
-    fader->FadeOut(true);
-  }
-}
 
 Ref<Node> DrawnPath(const Ref<Node>& path) {
   return path && path->ChildCount() > 0 ? path->Child(0) : nullptr;
@@ -132,10 +122,11 @@ void PzVisitOnceTriangleColor::Pressed(Vec3 position, const Hit& hit) {
 void PzVisitOnceTriangleColor::MoveAlong(int path) {
   objectMoving.InvokeEvents();
   canClick = false;
-  Fade(DrawnPath(paths[path]), true);
+  FadeFromCurrent(DrawnPath(paths[path]), true);
   for (const TriangleRules::Step& step : rules.Take(path)) {
     const Ref<Node>& colours = triangles[step.triangle].triangleObject;
-    if (colours && step.layer < colours->ChildCount()) Fade(colours->Child(step.layer), true);
+    if (colours && step.layer < colours->ChildCount())
+      FadeFromCurrent(colours->Child(step.layer), true);
   }
   ShowRules();
   drawing = true;
@@ -162,10 +153,11 @@ void PzVisitOnceTriangleColor::WinCheck() {
 
 void PzVisitOnceTriangleColor::ResetPuzzle() {
   restart.InvokeEvents();
-  for (const Ref<Node>& path : paths) Fade(DrawnPath(path), false);
+  for (const Ref<Node>& path : paths) FadeFromCurrent(DrawnPath(path), false);
   for (const Triangles& triangle : triangles) {
     if (!triangle.triangleObject) continue;
-    for (const Ref<Node>& colour : triangle.triangleObject->Children()) Fade(colour, false);
+    for (const Ref<Node>& colour : triangle.triangleObject->Children())
+      FadeFromCurrent(colour, false);
   }
   if (moveObject && startPoint &&
       Distance(Vec2(moveObject->Position()), Vec2(startPoint->Position())) > 1e-3f) {

@@ -6,7 +6,7 @@
 
 namespace game::kit_drag_code_board {
 
-using kit_swap_rotate::PzSpriteFader;
+using kit_swap_rotate::FadeFromCurrent;
 
 void PzWireDots::Dots::Describe(Type<Dots>& type) {
   type.Fields(FIELD(color), FIELD(dotObject), FIELD(isSelected));
@@ -127,13 +127,8 @@ void PzWireDots::DestroyArrow() {
 }
 
 void PzWireDots::Glow(const Dots& dot, bool lit) {
-  if (!dot.dotObject || dot.dotObject->ChildCount() == 0) return;
-  const auto fader = dot.dotObject->Child(0)->Get<PzSpriteFader>();
-  if (!fader) return;
-  if (lit) {
-    fader->FadeIn(true);
-  } else {
-    fader->FadeOut(true);
+  if (dot.dotObject && dot.dotObject->ChildCount() > 0) {
+    FadeFromCurrent(dot.dotObject->Child(0), lit);
   }
 }
 
