@@ -35,6 +35,9 @@ inline Hit DropProbe(const Node& releasedOn, int layerMask) {
   return ProbeFrom(releasedOn, layerMask, -0.1f);
 }
 
+// What a press at this point of the screen would hit, as the input sees it.
+Hit HitAtScreen(Vec3 screenPosition);
+
 // The name of what was hit; empty for nothing.
 std::string HitName(const Hit& hit);
 bool HitNameHas(const Hit& hit, std::string_view part);

@@ -32,6 +32,10 @@ void SwapPuzzle::Describe(Type<SwapPuzzle>& type) {
 
 void SwapPuzzle::SetUp() {
   Deal();
+  MakeRules();
+}
+
+void SwapPuzzle::MakeRules() {
   List<int> starts;
   for (const Ref<SwapPart>& part : allBlocks) starts.Add(part->currentPosition);
   board = rules::SwapRules(std::move(starts), AcceptedSlots());

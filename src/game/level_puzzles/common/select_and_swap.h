@@ -58,6 +58,8 @@ class SwapPuzzle : public LevelPuzzle {
   void OnExitFreed() override { canMoveAgain = true; }
 
   void PutOnMarker(SwapPart& part, int marker) const;
+  // Makes the rules again from where the parts stand and what they are now.
+  void MakeRules();
 
   rules::SwapRules board;
   List<Ref<SwapPart>> allBlocks;
