@@ -55,6 +55,8 @@ class Parser {
       return Take(")") ? value : NAN;
     }
     double value = NAN;
+    rest = Trim(rest);
+    if (!rest.empty() && rest[0] == '-') return NAN;  // a number has no sign of its own
     const char* end = std::from_chars(rest.data(), rest.data() + rest.size(), value).ptr;
     rest.remove_prefix(end - rest.data());
     return value;

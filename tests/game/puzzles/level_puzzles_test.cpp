@@ -443,5 +443,25 @@ TEST_F(LevelPuzzleTest, TheLidTakesEachTileOnceAndClearsAfterAWrongOrMalformedSu
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(LevelPuzzleTest, AGoodWithNoPlaceLeftOnItsPanGoesBackAndATapOnThePanTakesOneBack) {
+  OpenBoard("balance");
+  WALK(R"(drag Balance/Baguette40 to DropSpotLeftWeight in 0.4
+          until free
+          drag Balance/Baguette60 to DropSpotLeftWeight in 0.4
+          until free
+          expect active Balance/Baguette60
+          expect field Balance Cell_F_4_CrossBar_Controller.leftWeight 40
+          expect field Balance Cell_F_4_CrossBar_Controller.counter 1
+          drag Balance/Baguette60 to Balance/Macaron10 in 0.4
+          until free
+          expect active Balance/Baguette60
+          tap LeftBaguette1
+          wait 0.6
+          expect active Balance/Baguette40
+          expect field Balance Cell_F_4_CrossBar_Controller.leftWeight 0
+          expect field Balance Cell_F_4_CrossBar_Controller.counter 0)");
+  EXPECT_EQ(finishes, 0);
+}
+
 }  // namespace
 }  // namespace tests

@@ -2,6 +2,7 @@
 
 #include "game/level_puzzles/worlds_a_k/ant_shooting.h"
 #include "game/level_puzzles/worlds_a_k/bags.h"
+#include "game/level_puzzles/worlds_a_k/crossbar.h"
 #include "game/level_puzzles/worlds_a_k/drag_puzzles.h"
 #include "game/level_puzzles/worlds_a_k/gamepad.h"
 #include "game/level_puzzles/worlds_a_k/lamp_letters.h"
@@ -23,6 +24,8 @@ void Register(Registry& registry) {
   registry.Add<BookController_E_5, BookPart_E_5>();
   registry.Add<BookShelfController_D_1, Book_D_1>();
   registry.Add<CarToyController_1_5, CarToyPart_1_5>();
+  registry.Add<Cell_F_4_CrossBar_Controller, Cell_F_4_Crosbar_SingleElement,
+               Cell_F_4_CrossBar_TasElement>();
   registry.Add<FuseMiniGameController, FuseSingleState>();
   registry.Add<GamePad_E_1_Controller, GamePad_E_1_Button>();
   registry.Add<GemsMGController_I_4, Gems_Part_I_4>();
