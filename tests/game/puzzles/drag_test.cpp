@@ -81,6 +81,19 @@ TEST_F(DragTest, ALinkedSliderFollowsAsFarTheOtherWayAndStopsAtItsEnd) {
           expect field Track3/Knob Node.position [0, 2, -0.05])");
 }
 
+TEST_F(DragTest, AFuseLetGoOffTheClipsGoesBackAndItsPairCountsItAgain) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("fuse_box"));
+  WALK(R"(press Fuse3
+          move Pair1/Sum in 0.2
+          expect field Pair1/Sum Label.text "4"
+          release
+          until free
+          expect field Clip3/Fuse3 Node.position [0, 0, 0]
+          expect field Clip3/Fuse3 Sprite.order 4
+          expect field Pair1/Sum Label.text "7"
+          expect field FuseBox PzFuseBoxConnection.canClick true)");
+}
+
 TEST_F(DragTest, AFuseHeldWhenTheBoxIsSwitchedOffIsBackInItsClipAndDrawnAsLowAsBefore) {
   ASSERT_NO_FATAL_FAILURE(OpenBoard("fuse_box"));
   WALK(R"(press Fuse3
