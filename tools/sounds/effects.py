@@ -456,7 +456,7 @@ def dial():
     return click(1750)
 
 
-@effect("G4TileDown", db=-5)
+@effect("G4TileDown", "G5Tarcza", db=-5)
 def tile_lift():
     """A tile is picked."""
     return wood(700, 0.08)
