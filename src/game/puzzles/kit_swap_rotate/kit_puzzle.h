@@ -20,7 +20,7 @@ class KitPuzzle : public core::PuzzleCore {
  public:
   static void Describe(Type<KitPuzzle>& type);
 
-  void CanPlay(bool state) { canPlay = state; }
+  virtual void CanPlay(bool state) { canPlay = state; }
   // Finishes the active minigame without looking at the board.
   void FinishMinigame(bool includeEvents);
 
