@@ -1,10 +1,12 @@
 // The drag puzzles beyond their solutions.
 #include "bench_test.h"
 #include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
+#include "game/puzzles/kit_drag_code_board/drag/fuse_rules.h"
 
 namespace tests {
 namespace {
 
+using game::kit_drag_code_board::FuseRules;
 using game::kit_drag_code_board::PzDragPuzzleOffset;
 
 TEST(DragPuzzleOffsetRules, AnAngleIsRightWithinADegreeHoweverItWraps) {
@@ -29,6 +31,21 @@ TEST(DragPuzzleOffsetRules, APieceOnTheBorderOfItsRectangleIsNotInPlace) {
   piece.maxXYArea = {1, 1};
   EXPECT_TRUE(piece.InArea({0.99f, -0.99f, 5}));
   EXPECT_FALSE(piece.InArea({1, 0, 0}));
+}
+
+TEST(FuseRulesTest, APairSaysOnlyWhenItComesRightOrGoesWrong) {
+  using Turn = FuseRules::Turn;
+  // The first pair was already summed right; the second is right only now.
+  FuseRules rules{.valueIn = {1, 3, 2, 2},
+                  .pairs = {{.first = 0, .second = 1, .correctSum = 4, .currentSum = 4},
+                            {.first = 2, .second = 3, .correctSum = 4}}};
+  EXPECT_EQ(rules.Update(), (List<Turn>{Turn::Same, Turn::Right}));
+  EXPECT_TRUE(rules.IsSolved());
+  // A fuse lifted out of its holder counts no more.
+  rules.valueIn[1] = 0;
+  EXPECT_EQ(rules.Update(), (List<Turn>{Turn::Wrong, Turn::Same}));
+  EXPECT_EQ(rules.pairs[0].currentSum, 1);
+  EXPECT_FALSE(rules.IsSolved());
 }
 
 class DragTest : public BenchTest {};
@@ -62,6 +79,36 @@ TEST_F(DragTest, ALinkedSliderFollowsAsFarTheOtherWayAndStopsAtItsEnd) {
   WALK(R"(drag Track2/Knob to Track2/Min + (0, 0) in 0.4
           until free
           expect field Track3/Knob Node.position [0, 2, -0.05])");
+}
+
+TEST_F(DragTest, AFuseLetGoOffTheClipsGoesBackAndItsPairCountsItAgain) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("fuse_box"));
+  WALK(R"(press Fuse3
+          move Pair1/Sum in 0.2
+          expect field Pair1/Sum Label.text "4"
+          release
+          until free
+          expect field Clip3/Fuse3 Node.position [0, 0, 0]
+          expect field Clip3/Fuse3 Sprite.order 4
+          expect field Pair1/Sum Label.text "7"
+          expect field FuseBox PzFuseBoxConnection.canClick true)");
+}
+
+TEST_F(DragTest, AFuseHeldWhenTheBoxIsSwitchedOffIsBackInItsClipAndDrawnAsLowAsBefore) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("fuse_box"));
+  WALK(R"(press Fuse3
+          move Clips/Clip1 in 0.2
+          expect field Fuse3 Sprite.order 9
+          call FuseBox SetActive false
+          call FuseBox SetActive true
+          release
+          expect field Clip3/Fuse3 Sprite.order 4
+          expect field Clip3/Fuse3 Node.position [0, 0, 0]
+          expect field Pair1/Sum Label.text "7"
+          drag Fuse3 to Clips/Clip0 in 0.4
+          until free
+          expect field Clip0/Fuse3 Sprite.order 4
+          expect active Pair0/Lamp)");
 }
 
 }  // namespace

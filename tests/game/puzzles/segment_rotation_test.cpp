@@ -47,7 +47,7 @@ TEST_F(BenchTest, ATurnEndsAtAnyFrameRate) {
 }
 
 // The closing spin leaves each planet a degree short of its mark, and nothing turns them after.
-TEST_F(BenchTest, TheWonOrreryEndsADegreeShortAndTakesNoMoreSelections) {
+TEST_F(BenchTest, TheWonOrbitsEndADegreeShortAndTakeNoMoreSelections) {
   OpenBoard("orbits");
   WALK("include tests/walks/puzzles/orbits.steps \n wait 3");
   EXPECT_EQ(finishes, 1);

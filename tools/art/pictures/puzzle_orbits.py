@@ -1,4 +1,4 @@
-"""The orrery: a night sky with three orbits about a sun, the mark on each orbit where its planet
+"""The orbits: a night sky with three orbits about a sun, the mark on each orbit where its planet
 belongs, and the three planets, told apart by colour and by their rings, spots and stripes."""
 
 from kit import *

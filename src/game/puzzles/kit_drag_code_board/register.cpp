@@ -27,12 +27,16 @@
 #include "game/puzzles/kit_drag_code_board/drag/cocktail.h"
 #include "game/puzzles/kit_drag_code_board/drag/cog_gears.h"
 #include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
+#include "game/puzzles/kit_drag_code_board/drag/fuse_box.h"
 #include "game/puzzles/kit_drag_code_board/drag/hooks.h"
 #include "game/puzzles/kit_drag_code_board/drag/move_rotate.h"
 #include "game/puzzles/kit_drag_code_board/drag/sliders.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/path/connect_neighbors.h"
+#include "game/puzzles/kit_drag_code_board/path/pairs.h"
+#include "game/puzzles/kit_drag_code_board/path/triangle_paths.h"
 #include "game/puzzles/kit_drag_code_board/path/visit_once.h"
+#include "game/puzzles/kit_drag_code_board/path/wire_dots.h"
 #include "game/puzzles/kit_drag_code_board/path/world_directions.h"
 #include "game/puzzles/kit_drag_code_board/timing/darts_click.h"
 #include "game/puzzles/kit_drag_code_board/timing/flipper_click.h"
@@ -53,6 +57,8 @@ void Register(Registry& registry) {
   registry.Add<PzMatch3>();
   registry.Add<PzConnectNeighbors, PzDragOnDropSpot, PzDragPuzzleOffset, PzWorldDirections>();
   registry.Add<PzSliderCode, PzSliderMg, PzVisitOnce>();
+  registry.Add<PzVisitOnceTriangleColor, PzWireDots, PzFuseBoxConnection>();
+  registry.Add<PzMinigamePairs, PzPairConnect>();
   registry.Add<PzBoxRotation, PzCocktail, PzCogGear, PzCogGearController, PzHookMg,
                PzMoveRotateObjectPuzzle>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();

@@ -8,6 +8,7 @@
 #include "game/puzzles/kit_swap_rotate/empty_slot.h"
 #include "game/puzzles/kit_swap_rotate/gem_swap.h"
 #include "game/puzzles/kit_swap_rotate/grid_neighbour_swap.h"
+#include "game/puzzles/kit_swap_rotate/jigsaw_swap.h"
 #include "game/puzzles/kit_swap_rotate/light_reflection.h"
 #include "game/puzzles/kit_swap_rotate/math_swap.h"
 #include "game/puzzles/kit_swap_rotate/matrix_slide.h"
@@ -17,9 +18,14 @@
 #include "game/puzzles/kit_swap_rotate/slot_rotation.h"
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
+#include "game/puzzles/kit_swap_rotate/swap_minigame.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
+#include "game/puzzles/kit_swap_rotate/swap_tokens.h"
 #include "game/puzzles/kit_swap_rotate/switcher.h"
 #include "game/puzzles/kit_swap_rotate/tiles_swap.h"
+#include "game/puzzles/kit_swap_rotate/token_swap.h"
+#include "game/puzzles/kit_swap_rotate/token_table_mover.h"
+#include "game/puzzles/kit_swap_rotate/tokens_order.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
 #include "game/puzzles/kit_swap_rotate/wheels_and_ropes.h"
@@ -36,13 +42,15 @@ void Register(Registry& registry) {
   registry.Add<PzPitcherEditor>();
   registry.Add<PzGemSwap>();
   registry.Add<PzGridNeighbourSwap, PzMathSwap, PzMatrixSlide, PzSlidePuzzle>();
-  registry.Add<PzPuzzleLock>();
+  registry.Add<PzPuzzle, PzPuzzleLock>();
   registry.Add<PzPuzzleRotate, PzRotateMinigame>();
   registry.Add<PzSimpleRotate, PzSlotRotationPuzzle>();
   registry.Add<PzSpriteFader>();
-  registry.Add<PzSwapFigures, PzSwapNeighbors>();
+  registry.Add<PzSwapFigures, PzSwapMinigame, PzSwapNeighbors>();
+  registry.Add<PzSwapTokens, PzSwapTokensT5, PzTokenSwap, PzTokenTableMover>();
   registry.Add<PzSwitcher, PzTapRotateSubmit>();
   registry.Add<PzTilesSwapMinigame>();
+  registry.Add<PzTokenBehaviour, PzTokensOrderMinigame>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
   registry.Add<PzWheelsAndRopes, PzWheelsAndRopesWheel>();

@@ -79,4 +79,14 @@ void PzSpriteFader::OnDisable() {
   if (fadeWhenInactive && currentState != State::Idle) FadeInstant(currentState == State::FadeIn);
 }
 
+void FadeFromCurrent(const Ref<Node>& faded, bool in) {
+  const auto fader = faded ? faded->Get<PzSpriteFader>() : nullptr;
+  if (!fader) return;
+  if (in) {
+    fader->FadeIn(true);
+  } else {
+    fader->FadeOut(true);
+  }
+}
+
 }  // namespace game::kit_swap_rotate

@@ -50,4 +50,7 @@ class PzSpriteFader : public Component {
   List<Child> children;
 };
 
+// Fades the fader on `faded`, if there is one, in or out from its alpha as it stands.
+void FadeFromCurrent(const Ref<Node>& faded, bool in);
+
 }  // namespace game::kit_swap_rotate

@@ -5,6 +5,7 @@
 
 namespace game::kit_drag_code_board {
 
+using kit_swap_rotate::FadeFromCurrent;
 using kit_swap_rotate::PzSpriteFader;
 using level::InputManager;
 
@@ -43,17 +44,6 @@ int PzVisitOnce::SlotOf(const Ref<Node>& object) const {
   return -1;
 }
 
-void PzVisitOnce::Fade(const Ref<Node>& faded, bool in) {
-  if (!faded) return;
-  const auto fader = faded->Get<PzSpriteFader>();
-  if (!fader) return;
-  if (in) {
-    fader->FadeIn(true);
-  } else {
-    fader->FadeOut(true);
-  }
-}
-
 bool PzVisitOnce::LineDrawn(const NeighborState& edge) const {
   return edge.connectingLine && edge.connectingLine->IsActive();
 }
@@ -87,10 +77,10 @@ void PzVisitOnce::TryMove(int target) {
   }
   onStartMove.InvokeEvents();
   to.isVisited = true;
-  if (visitType == VisitType::Visit_Dot_Once) Fade(to.dotGlow, true);
+  if (visitType == VisitType::Visit_Dot_Once) FadeFromCurrent(to.dotGlow, true);
   if (edge->connectingLine) {
     edge->connectingLine->SetActive(true);
-    Fade(edge->connectingLine, true);
+    FadeFromCurrent(edge->connectingLine, true);
   }
   tokenIndex = target;
   if (dontUseToken || !token) {
@@ -153,7 +143,7 @@ void PzVisitOnce::ResetMg() {
   canClick = false;
   for (Slot& slot : neighbor) {
     slot.isVisited = false;
-    if (visitType == VisitType::Visit_Dot_Once) Fade(slot.dotGlow, false);
+    if (visitType == VisitType::Visit_Dot_Once) FadeFromCurrent(slot.dotGlow, false);
   }
   if (visitType == VisitType::Visit_Dot_Once && neighbor.HasIndex(tokenDefaultIndex)) {
     neighbor[tokenDefaultIndex].isVisited = true;
@@ -168,7 +158,7 @@ void PzVisitOnce::ResetMg() {
   for (const Slot& slot : neighbor) {
     for (const NeighborState& edge : slot.neighbor) {
       if (!LineDrawn(edge)) continue;
-      Fade(edge.connectingLine, false);
+      FadeFromCurrent(edge.connectingLine, false);
       if (const auto fader = edge.connectingLine->Get<PzSpriteFader>()) {
         longest = std::max(longest, fader->fadeOutDuration);
       }

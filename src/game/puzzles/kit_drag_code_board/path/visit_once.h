@@ -50,7 +50,6 @@ class PzVisitOnce : public KitPuzzle {
   void TryMove(int target);
   void AfterMove();
   void DeactivateLines();
-  static void Fade(const Ref<Node>& faded, bool in);
 
   VisitType visitType = VisitType::Visit_Line_Once;
   bool dontUseToken = false;
