@@ -426,6 +426,12 @@ def padded_button():
     return thud(290, 0.09)
 
 
+@effect("F4MetalPlate", db=-4)
+def scale_pan():
+    """Something set down in a brass pan, which rings and sways."""
+    return mix((0, 0.8, thud(300, 0.1)), (0.01, 1, metal(880, 0.5)))
+
+
 @effect("E1GamepadButton", db=-6)
 def toy_button():
     """A toy's rubber button, pressed and let go."""
@@ -450,7 +456,7 @@ def dial():
     return click(1750)
 
 
-@effect("G4TileDown", db=-5)
+@effect("G4TileDown", "G5Tarcza", db=-5)
 def tile_lift():
     """A tile is picked."""
     return wood(700, 0.08)

@@ -443,5 +443,70 @@ TEST_F(LevelPuzzleTest, TheLidTakesEachTileOnceAndClearsAfterAWrongOrMalformedSu
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(LevelPuzzleTest, AGoodWithNoPlaceLeftOnItsPanGoesBackAndATapOnThePanTakesOneBack) {
+  OpenBoard("balance");
+  WALK(R"(drag Balance/Baguette40 to DropSpotLeftWeight in 0.4
+          until free
+          drag Balance/Baguette60 to DropSpotLeftWeight in 0.4
+          until free
+          expect active Balance/Baguette60
+          expect field Balance Cell_F_4_CrossBar_Controller.leftWeight 40
+          expect field Balance Cell_F_4_CrossBar_Controller.counter 1
+          drag Balance/Baguette60 to Balance/Macaron10 in 0.4
+          until free
+          expect active Balance/Baguette60
+          tap LeftBaguette1
+          wait 0.6
+          expect active Balance/Baguette40
+          expect field Balance Cell_F_4_CrossBar_Controller.leftWeight 0
+          expect field Balance Cell_F_4_CrossBar_Controller.counter 0)");
+  EXPECT_EQ(finishes, 0);
+}
+
+// A block only tapped in its bed, or refused on its way out, keeps the bed to itself.
+TEST_F(LevelPuzzleTest, ABedStaysTakenByABlockThatWasTappedOrSentBack) {
+  OpenBoard("block_slots");
+  WALK(R"(drag BlockSlots/SunBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5Tarcza times 1
+          tap BlockSlots/SunBlock
+          until free
+          drag BlockSlots/MoonBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5WrongCode times 1
+          drag BlockSlots/SunBlock to screen (0.5, 0.02) in 0.4
+          until free
+          expect sound G5WrongCode times 2
+          drag BlockSlots/MoonBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5WrongCode times 3
+          expect field BlockSlots PuzzleController_G_5.pos_taken_1 true)");
+  EXPECT_EQ(finishes, 0);
+}
+
+// The sticks are a room's; here they stand beside the board. Each colour has a stick for each
+// place.
+TEST_F(LevelPuzzleTest, TheLightSticksFollowEveryTapAndTheLampsAreJudgedOnceTheyMayBeTappedAgain) {
+  OpenWith(R"({"name": "Room", "children": [
+      {"use": "puzzles/hanging_lamps/board.json", "with": {"wanted": {"blue": 1, "green": 0, "red": 2, "purple": 3}}},
+      {"name": "Sticks", "components": [{"type": "LightstickSceneController",
+          "redObjs": [{"repeat": 4, "yield": "@Red${number}"}], "blueObjs": [{"repeat": 4, "yield": "@Blue${number}"}],
+          "greenObjs": [{"repeat": 4, "yield": "@Green${number}"}], "purpleObjs": [{"repeat": 4, "yield": "@Purple${number}"}]}],
+       "children": [{"each": ["Red", "Blue", "Green", "Purple"], "name": "${item}Sticks", "children": [
+           {"repeat": 4, "name": "${item}${number}"}]}]}]})");
+  WALK(R"(expect active Blue1
+          expect not active Blue2
+          tap Rail/BlueLamp
+          tap Rail/GreenLamp
+          expect active Blue2
+          expect active Green1
+          expect not active Blue1
+          wait 0.3
+          expect field Lamps MinigameObject.isActive true
+          wait 0.3
+          expect field Lamps MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests

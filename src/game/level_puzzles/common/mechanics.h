@@ -12,6 +12,7 @@ class DragByOffset {
  public:
   void Grab(const Ref<Node>& grabbed, Vec3 screenPosition);
   void Follow(Vec3 screenPosition) const;
+  const Ref<Node>& Held() const { return node; }
   // Where it lay when it was grabbed, in the world; that place moves with its parent of the time.
   Vec3 Home() const { return parent->ToWorld(localHome); }
 
