@@ -14,9 +14,11 @@
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
+#include "game/puzzles/kit_swap_rotate/switcher.h"
 #include "game/puzzles/kit_swap_rotate/tiles_swap.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
+#include "game/puzzles/kit_swap_rotate/wheels_and_ropes.h"
 
 namespace game::kit_swap_rotate {
 
@@ -31,9 +33,11 @@ void Register(Registry& registry) {
   registry.Add<PzPuzzleLock>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapNeighbors>();
+  registry.Add<PzSwitcher, PzTapRotateSubmit>();
   registry.Add<PzTilesSwapMinigame>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
+  registry.Add<PzWheelsAndRopes, PzWheelsAndRopesWheel>();
 }
 
 }  // namespace game::kit_swap_rotate
