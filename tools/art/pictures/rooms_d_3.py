@@ -170,3 +170,11 @@ def cards_dealt(c):
 @picture("rooms/d_3/cards_matched.svg", 380, 260)
 def cards_matched(c):
     cards_on_table(c, ("heart", "heart", "star", "star", "moon", "moon", "sun", "sun"))
+
+
+@picture("rooms/d_3/card_today.svg", 120, 120)
+def card_today(c):
+    """The wireless's card asks for today's station: a leaf of the calendar, with a query."""
+    c.solid(rect(24, 18, 72, 86, 6), WHITE, 3, 3)
+    c.fill(rect(24, 18, 72, 18, 6), RED)
+    c.text("?", 60, 70, 40, INK, 5)

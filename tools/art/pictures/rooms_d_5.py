@@ -112,3 +112,15 @@ def pocket_watch_open(c):
     hours = (HOUR % 12 + MINUTE / 60) * 30 - 90
     c.line(polyline([(60, 90), polar(60, 90, 17, hours)]), INK, 4)
     c.line(polyline([(60, 90), polar(60, 90, 26, MINUTE * 6 - 90)]), INK, 3)
+
+
+@picture("rooms/d_5/watch_rim.svg", 840, 420)
+def watch_rim(c):
+    """The watch's case round its time drums, with the crown that winds it."""
+    c.solid(rect(388, 8, 64, 44, 10), GOLD, 4, 3)
+    c.tube("M420 8a26 20 0 1 1 0.1 0", GOLD, 8, 3)
+    c.cast(rect(20, 50, 800, 350, 120), 10)
+    c.solid(rect(20, 50, 800, 350, 120), GOLD, 8, 3)
+    c.solid(rect(50, 80, 740, 290, 96), CREAM, 4, 3, sunken=True)
+    ticks = "".join(f"M{x} 92v18M{x} 340v18" for x in range(170, 680, 50))
+    c.line(ticks, dark(CREAM, 0.45), 4)
