@@ -145,6 +145,26 @@ TEST_F(LevelPuzzleTest, ASwapCutShortLeavesThePartsWhereTheRulesPutThem) {
   EXPECT_EQ(finishes, 0);
 }
 
+// Laid out solved, the toy is not won as it opens, but once a part swapped with itself has glided.
+TEST_F(LevelPuzzleTest, APartSwappedWithItselfStaysAndIsLookedAtAfterItsGlide) {
+  OpenWith(R"({"use": "puzzles/common/swap_row.json",
+               "with": {"name": "CarToy", "controller": "CarToyController_1_5",
+                        "part": "CarToyPart_1_5", "folder": "puzzles/car_toy",
+                        "parts": [0, 1, 2, 3, 4], "first": [-3.6, -0.35], "pitch": 1.8,
+                        "height": 4.4}})");
+  const Ref<Node> part = player.Require("CarToy/Part2");
+  const Vec3 home = part->LocalPosition();
+  WALK(R"(wait 0.5
+          expect field CarToy MinigameObject.isActive true
+          tap CarToy/Part2
+          tap CarToy/Part2
+          expect sound C2LockButton times 2
+          until free
+          expect field CarToy MinigameObject.isActive false)");
+  EXPECT_NEAR(Distance(part->LocalPosition(), home), 0, 1e-4);
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(LevelPuzzleTest, AScrapWaitsForItsCueThenStaysOnTheTableOrGlidesBackWithoutWinning) {
   OpenWith(R"({"use": "puzzles/torn_picture/board.json", "with": {"start": "cue"}})");
   WALK("drag Scrap1 to Spot1 \n expect field Scrap1 BoxCollider.enabled true");
@@ -322,6 +342,19 @@ TEST_F(LevelPuzzleTest, AnimalsFillTheJigsawFromTheLeftAndItPlaysOnceAllAreThere
   EXPECT_EQ(finishes, 1);
 }
 
+// The room may count a pair itself; the cards are won when as many are counted as there are pairs.
+TEST_F(LevelPuzzleTest, TheCardsAreWonByTheMatchesThatAreCountedWhoeverCountsThem) {
+  OpenBoard("memory_cards");
+  WALK(R"(call Memory CheckFinish 0
+          call Memory CheckFinish 1
+          call Memory CheckFinish 2
+          expect field Memory MinigameObject.isActive true
+          call Memory CheckFinish 3
+          expect field Memory MinigameObject.isActive false
+          expect sound D3UkonczenieLabiryntu times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST(TelevisionTest, TheRedWindowBeginsAbove1point4AsAFloatAndTheGreenAtMinus1point9) {
   EXPECT_FALSE(TelevisionTuned(1.4f, -1.4f, 0.85f));
   EXPECT_TRUE(TelevisionTuned(std::nextafter(1.4f, 2.f), -1.4f, 0.85f));
@@ -369,6 +402,24 @@ TEST_F(LevelPuzzleTest, TheClickRespondersAnswerATapThatEndsWhereItBegan) {
   EXPECT_EQ(box->LocalPosition(), home);
   EXPECT_EQ(box->LocalRotation(), Quat());
   WALK("forget \n drag Box to Shelf \n expect not reaction spine_suitcase_click");
+}
+
+TEST_F(LevelPuzzleTest, ATapJustAsAShakeComesToRestShakesAgain) {
+  OpenWith(R"({"name": "Clicks",
+               "components": [{"type": "CustomClickController_D_1", "objForAnim": "Box"}],
+               "children": [{"name": "Box", "position": [1, 0, -0.1],
+                             "components": [{"type": "BoxCollider", "size": 1}]}]})");
+  const Ref<Node> box = player.Require("Box");
+  const auto clicks = player.Require("Clicks")->Get<game::worlds_a_k::CustomClickController_D_1>();
+  const Vec3 home = box->LocalPosition();
+  WALK("tap Box \n frames 3");
+  for (int frame = 0; frame < 60 && box->LocalPosition() != home; ++frame) player.Frames(1);
+  ASSERT_EQ(box->LocalPosition(), home);
+  clicks->SelefClickTrigger();
+  player.Frames(2);
+  EXPECT_NE(box->LocalPosition(), home);
+  player.Frames(30);
+  EXPECT_EQ(box->LocalPosition(), home);
 }
 
 // A relay switched off before it began to listen stays deaf, and listens once when it is back.
@@ -482,6 +533,23 @@ TEST_F(LevelPuzzleTest, ABedStaysTakenByABlockThatWasTappedOrSentBack) {
           expect sound G5WrongCode times 3
           expect field BlockSlots PuzzleController_G_5.pos_taken_1 true)");
   EXPECT_EQ(finishes, 0);
+}
+
+// Where two beds overlap, a block dropped in both is refused if either holds a block already.
+TEST_F(LevelPuzzleTest, ABlockInTwoBedsIsSentBackIfEitherIsTaken) {
+  OpenBoard("block_slots");
+  const Ref<Node> board = player.Require("BlockSlots");
+  player.Require("BlockSlots/Bed2")->SetLocalPosition(Vec3(-2, 1.5f, 0.02f));
+  board->AddChild("SecondOnly")->SetLocalPosition(Vec3(-1.5f, 1.5f, 0));
+  board->AddChild("Both")->SetLocalPosition(Vec3(-2.5f, 1.5f, 0));
+  WALK(R"(drag BlockSlots/SunBlock to BlockSlots/SecondOnly in 0.4
+          until free
+          expect field BlockSlots PuzzleController_G_5.pos_taken_2 true
+          expect field BlockSlots PuzzleController_G_5.pos_taken_1 false
+          drag BlockSlots/MoonBlock to BlockSlots/Both in 0.4
+          until free
+          expect sound G5WrongCode times 1
+          expect field BlockSlots PuzzleController_G_5.pos_taken_1 false)");
 }
 
 // The sticks are a room's; here they stand beside the board. Each colour has a stick for each
