@@ -56,6 +56,28 @@ TEST_F(NewRoomTest, ARoomStartsWithWhatTheLintTheHintsAndItsWalkAccept) {
   EXPECT_TRUE(walked) << walked.Error();
 }
 
+// A wing whose items place no backdrop gives each new room one of its own, on the wing's walls.
+TEST_F(NewRoomTest, ARoomOfAWingThatSharesNoBackdropStartsWithItsOwn) {
+  const auto text = [](const fs::path& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  fs::create_directories(root / "content/wings/d");
+  std::ofstream(root / "content/wings/d/wing.items.json")
+      << R"({ "labels": ["Cell_D"], "items": [] })";
+  ASSERT_TRUE(lab::MakeRoom(root, "d_7"));
+  ASSERT_TRUE(lab::MakeRoom(root, "g_7"));
+
+  EXPECT_THAT(text(root / "content/rooms/d_7/room.items.json"),
+              HasSubstr(R"("use": "common/backdrop.json", "with": { "room": "d_7" })"));
+  EXPECT_THAT(text(root / "tools/art/pictures/rooms_d_7.py"),
+              HasSubstr("@picture(\"rooms/d_7/backdrop.svg\", wings.WIDTH, wings.HEIGHT)"));
+  EXPECT_THAT(text(root / "tools/art/pictures/rooms_d_7.py"),
+              HasSubstr("wings.room_backdrop(c, \"d\")"));
+  EXPECT_THAT(text(root / "content/rooms/g_7/room.items.json"),
+              Not(HasSubstr("common/backdrop.json")));
+}
+
 TEST_F(NewRoomTest, ACodeMustNameAWingAndARoomThatIsNotThereYet) {
   ASSERT_TRUE(lab::MakeRoom(root, "g_7"));
   const std::pair<std::string, std::string> cases[] = {

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 // The door of each wing's own style, as in content/wings/README.md.
 constexpr std::pair<char, std::string_view> kDoors[] = {
-    {'a', "workshop"}, {'b', "garden"}, {'c', "hall"},  {'e', "boudoir"},
-    {'f', "kitchen"},  {'g', "study"},  {'h', "attic"},
+    {'a', "workshop"}, {'b', "garden"},  {'c', "hall"},  {'d', "parlour"},
+    {'e', "boudoir"},  {'f', "kitchen"}, {'g', "study"}, {'h', "attic"},
 };
 
 constexpr std::string_view kLevel =
@@ -32,7 +32,7 @@ constexpr std::string_view kItems =
     R"(// The pictures of this room alone are drawn by tools/art/pictures/rooms_{code}.py.
 {{
   "labels": ["{level}"],
-  "items": [
+  "items": [{backdrop}
     {{ "use": "common/prop.json", "with": {{ "art": "side_table", "at": [-3, -2.3] }} }},
     {{ "use": "common/item.json", "with": {{ "name": "Key", "art": "key_brass", "at": [-3, -0.9], "order": 4 }} }},
     {{ "use": "common/tappable.json",
@@ -46,7 +46,7 @@ constexpr std::string_view kItems =
 constexpr std::string_view kArt =
     R"("""What only room {code} has. Draw it with tools/art/draw.py rooms/{code}/ and commit both."""
 
-from kit import *
+from kit import *{wings}
 
 
 @picture("rooms/{code}/note.svg", 220, 180)
@@ -56,6 +56,17 @@ def note(c):
     c.solid(paper, PARCHMENT, outline=5)
     c.line("M44 62H176M44 92H176M44 122H132", dark(PARCHMENT, 0.4), 5)
     c.fill(circle(110, 30, 11), RED)
+{backdropArt})";
+
+// A room of a wing that shares no backdrop starts with its own, on the wing's bare walls.
+constexpr std::string_view kBackdrop = R"(
+    {{ "use": "common/backdrop.json", "with": {{ "room": "{code}" }} }},)";
+
+constexpr std::string_view kBackdropArt = R"(
+
+@picture("rooms/{code}/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.room_backdrop(c, "{wing}")
 )";
 
 constexpr std::string_view kWalk = R"(level {level}
@@ -120,12 +131,29 @@ Result<List<fs::path>> MakeRoom(const fs::path& root, const std::string& code) {
   const Result<std::string> longer = WithEntry(*list, "rooms/" + code + "/level.json");
   if (!longer) return Failure{longer.Error()};
 
+  // The standing wings share one backdrop among their rooms; a wing whose items place none gives
+  // each room its own.
+  const std::optional<std::string> wing =
+      Read(root / "content/wings" / std::string(1, letter) / "wing.items.json");
+  const bool ownBackdrop = wing && wing->find("common/backdrop.json") == std::string::npos;
+
   std::string upper = code;
   upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  const auto fill = [&](std::string_view pattern) {
+  const auto fillIn = [&](std::string_view pattern, std::string_view backdrop,
+                          std::string_view backdropArt, std::string_view wings) {
     return fmt::format(fmt::runtime(pattern), fmt::arg("code", code),
                        fmt::arg("level", "Level_" + upper), fmt::arg("letter", upper.substr(0, 1)),
-                       fmt::arg("name", "Room " + upper), fmt::arg("door", door->second));
+                       fmt::arg("name", "Room " + upper), fmt::arg("door", door->second),
+                       fmt::arg("wing", std::string(1, letter)), fmt::arg("backdrop", backdrop),
+                       fmt::arg("backdropArt", backdropArt), fmt::arg("wings", wings));
+  };
+  const auto part = [&](std::string_view pattern) {
+    return ownBackdrop ? fillIn(pattern, "", "", "") : std::string();
+  };
+  const std::string backdrop = part(kBackdrop), backdropArt = part(kBackdropArt);
+  const std::string wings = ownBackdrop ? "\nfrom pictures import wings" : "";
+  const auto fill = [&](std::string_view pattern) {
+    return fillIn(pattern, backdrop, backdropArt, wings);
   };
   const std::pair<fs::path, std::string> files[] = {
       {folder / "level.json", fill(kLevel)},

@@ -85,6 +85,29 @@ def moulded_frame(c, wood, crest):
         c.solid(circle(240, 84, 13), ROSE, outline=3)
 
 
+@frame("parlour")
+def fanlight_frame(c):
+    """Fluted walnut jambs under a glazed fan, the parlour's way out."""
+    wood = "#5e3624"
+    c.shadow(244, 744, 232, 14)
+    c.cast(rect(28, 40, 424, 700), 14)
+    way_out(c, SQUARE)
+    threshold(c, dark(wood, 0.15))
+    for x in (28, 400):
+        c.solid(rect(x, 120, 52, 620), wood, 8)
+        c.line("".join(f"M{x + u} 150V690" for u in (13, 26, 39)), dark(wood, 0.4), 4)
+        c.solid(rect(x - 6, 684, 64, 60, 4), light(wood, 0.06), 8)
+        c.solid(rect(x - 6, 110, 64, 26, 4), BRASS, 5)
+    c.solid(rect(20, 84, 440, 30, 4), wood, 6)
+    c.solid("M56 84A184 76 0 0 1 424 84Z", wood, 6)
+    c.flat("M90 84A150 56 0 0 1 390 84Z", c.linear(0, 30, 0, 84, "#fff2c6", "#f0c777"), 4)
+    for angle in range(200, 341, 28):
+        c.line(polyline([(240, 84), polar(240, 84, 152, angle)]), wood, 6)
+    c.solid(circle(240, 84, 16), BRASS, outline=3)
+    c.solid("M10 14H470Q468 30 452 36H28Q12 30 10 14Z", light(wood, 0.08), 6)
+    c.solid(rect(214, 8, 52, 30, 6), BRASS, 5, 3)
+
+
 @frame("workshop", stone="#a89a86", emblem="gear")
 @frame("garden", stone="#d2cfae", emblem="leaf")
 @frame("attic", stone="#6a6f94", emblem="star")
@@ -264,6 +287,26 @@ def starry_leaf(c):
     for i, (x, y) in enumerate(stars):
         c.symbol("star", x, y, 28 + i % 2 * 12, GOLD, 2.5)
     ironmongery(c, hinges=(190, 500))
+
+
+@leaf("parlour")
+def oval_leaf(c):
+    """Four panels below an etched oval of glass."""
+    wood = "#7b4a2c"
+    c.solid(rect(0, 0, 320, 620), wood, 8)
+    c.grain(10, 10, 300, 600, wood, True, 24, 0.25)
+    c.solid(ellipse(160, 150, 96, 116), dark(wood, 0.2), 6, sunken=True)
+    c.flat(ellipse(160, 150, 78, 98), c.linear(0, 60, 0, 250, "#fdf0c8", "#e5bf78"), 4)
+    with c.at(160, 150, scale=0.9):
+        for angle in range(0, 360, 60):
+            with c.at(turn=angle):
+                c.line("M0 0Q-14-30 0-60Q14-30 0 0Z", WHITE, 3, 0.7)
+    c.shine("M112 140L170 70M120 190L196 100", 6, 0.5)
+    c.tube(ellipse(160, 150, 84, 104), BRASS, 6, 2.5)
+    for x in (36, 172):
+        for y, height in ((300, 140), (462, 124)):
+            raised_panel(c, inset_rect(x, y, 112, height), wood)
+    ironmongery(c, BRASS, (110, 520))
 
 
 @leaf("vault")

@@ -141,3 +141,7 @@ def shelf(c):
             c.solid("M442 0V-190Q462 -190 466 -150Q474 -40 530 -24V0Z", BRASS)
     c.solid(rect(4, 618, 1092, 78, 8), OAK)
     c.grain(20, 630, 1060, 54, OAK)
+    # Each place is numbered on the shelf's edge, under the middle of its book.
+    for place in range(8):
+        c.solid(rect(141 + place * 110, 632, 48, 50, 6), CREAM, 3, 2.5)
+        c.text(str(place + 1), 165 + place * 110, 657, 34, INK, 4.5)

@@ -578,3 +578,55 @@ def observatory(c):
     moulding(c, 40, brass, 18, shadow=False)
     c.line("".join(f"M{x} 43v{6 if x % 100 else 12}" for x in range(0, WIDTH, 20)), INK, 2, 0.7)
     lighting(c, "#c9dcff", 0.2)
+
+
+# The parlour: claret paper striped in cream, a walnut dado with brass, and a herringbone floor.
+# Its rooms each have a backdrop of their own, so the wing gives the shared skin and each room
+# builds its own walls on it.
+CLARET, PARLOUR_WOOD, PARLOUR_FLOOR = "#7a2e36", "#6b4128", "#b07a48"
+FLEUR = "m0-30q12 12 0 30q-12-18 0-30zm2 30q18-22 30-8q-6 12-30 8zm-4 0q-18-22-30-8q6 12 30 8zm-6 10h16v6h-16z"
+
+
+def parlour_paper(c, bottom):
+    """Claret stripes with a cream rule and a gold fleur in every other band."""
+    lit_wall(c, CLARET, bottom, 0.12)
+    c.fill("".join(rect(x, 0, 60, bottom) for x in range(0, WIDTH, 120)), dark(CLARET, 0.18), 0.55)
+    c.line("".join(f"M{x + 60} 0V{bottom}M{x + 66} 0V{bottom}" for x in range(0, WIDTH, 120)), CREAM, 2, 0.3)
+    c.fill(stamp(FLEUR, ((x + 30, y) for x in range(0, WIDTH, 120) for y in range(300, bottom - 40, 150))), GOLD, 0.3)
+
+
+def parlour_cornice(c):
+    c.fill(rect(0, 0, WIDTH, 70), dark(CREAM, 0.12))
+    c.fill(stamp("a14 10 0 1 0 28 0a14 10 0 1 0-28 0z", ((x, 40) for x in range(6, WIDTH, 48))), light(CREAM, 0.3), 0.8)
+    moulding(c, 62, PARLOUR_WOOD, 12)
+    moulding(c, 170, BRASS, 8, shadow=False)
+    fade(c, 76, 240, 0.35)
+
+
+def herringbone(c):
+    def tiles():
+        for column, x in enumerate(range(-75, WIDTH + 75, 75)):
+            for row in range(-1, 12):
+                a = (row + column % 2 * 0.5) / 11
+                tone = c.random.choice(tones(PARLOUR_FLOOR, 0.05))
+                yield tone, [(x, a), (x + 75, a + 0.5 / 11), (x + 75, a + 1.5 / 11), (x, a + 1 / 11)]
+
+    pave(c, tiles(), dark(PARLOUR_FLOOR, 0.45), 2)
+
+
+def parlour_dado(c, top):
+    wainscot(c, top, PARLOUR_WOOD, 250, BRASS)
+    moulding(c, top - 8, BRASS, 8, shadow=False)
+
+
+def parlour_skin(c, dado=660):
+    parlour_paper(c, dado)
+    parlour_cornice(c)
+    herringbone(c)
+    parlour_dado(c, dado)
+
+
+def room_backdrop(c, wing):
+    """The bare walls of a new room of `wing`, which its room module then builds on."""
+    {"d": parlour_skin}[wing](c)
+    lighting(c)

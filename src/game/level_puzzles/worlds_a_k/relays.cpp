@@ -70,7 +70,11 @@ void Cell_D_2_Controller::CheckReaction(const std::string& reactionId, Completio
 }
 
 void RefreshGoods::Describe(Type<RefreshGoods>& type) {
-  type.Base<ReactionListener>().Operations(OPERATION(SetUpField));
+  type.Base<ReactionListener>()
+      .Operations(OPERATION(SetUpField))
+      .Expects([](const RefreshGoods&, Expectations& expect) {
+        expect.Uses(level::kReactionIds, Cell_D_2_Coffe_Keypad::kChoiceReaction);
+      });
 }
 
 void RefreshGoods::CheckReaction(const std::string& reactionId, CompletionType type) {

@@ -1,0 +1,103 @@
+"""The music room: a dais under an arch, four framed scenes, a xylophone and a tall clock.
+
+Draw it with tools/art/draw.py rooms/d_4/ and commit both."""
+
+from kit import *
+from pictures import wings
+
+# The bars of the xylophone from the left, as its board lays them out.
+BAR_XS = (-4.5, -3, -1.5, 0, 1.5, 3, 4.5)
+
+
+def px(x, y):
+    return (x + 15) * 100, (6.2 - y) * 100
+
+
+@picture("rooms/d_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.parlour_skin(c)
+    # A wide arch over a low dais, where the xylophone stands, with a column either side.
+    left, right = px(-4.2, 0)[0], px(2.2, 0)[0]
+    middle, top = (left + right) / 2, 200
+    c.fill(f"M{left} 880V{top + 260}A{(right - left) / 2} 260 0 0 1 {right} {top + 260}V880Z", wings.GLOOM, 0.4)
+    c.fill(f"M{left} 880V{top + 260}A{(right - left) / 2} 260 0 0 1 {right} {top + 260}V880Z",
+           c.radial(middle, 520, 360, (0, LAMPLIGHT, 0.3), (1, LAMPLIGHT, 0)))
+    for x in (left - 30, right + 30):
+        block = rect(x - 34, top + 200, 68, 700 - top, 6)
+        c.solid(block, light(CREAM, 0.1), 6, 3)
+        c.line("".join(f"M{x + u} {top + 230}V860" for u in (-16, 0, 16)), dark(CREAM, 0.2), 4)
+        c.solid(rect(x - 46, top + 180, 92, 30, 5), GOLD, 4, 3)
+    c.line(f"M{left - 30} {top + 200}A{(right - left) / 2 + 30} 290 0 0 1 {right + 30} {top + 200}", GOLD, 14)
+    c.solid(rect(left - 20, 860, right - left + 40, 50, 6), dark(wings.PARLOUR_WOOD, 0.05), 6)
+    c.line(f"M{left - 20} 872H{right + 20}", BRASS, 4, 0.7)
+    wings.lighting(c)
+
+
+def scene_frame(c):
+    c.cast(rect(8, 8, 164, 204, 6), 8)
+    c.solid(rect(8, 8, 164, 204, 6), GOLD, 6, 3)
+
+
+@picture("rooms/d_4/scene_moon.svg", 180, 220)
+def scene_moon(c):
+    scene_frame(c)
+    c.flat(rect(24, 24, 132, 172, 3), MIDNIGHT, 3)
+    c.fill("M24 160Q70 130 110 150T156 140V196H24Z", dark(FOREST, 0.3))
+    c.symbol("moon", 100, 80, 60, CREAM)
+
+
+@picture("rooms/d_4/scene_sun.svg", 180, 220)
+def scene_sun(c):
+    scene_frame(c)
+    c.flat(rect(24, 24, 132, 172, 3), SKY, 3)
+    c.fill("M24 150Q90 120 156 150V196H24Z", GREEN)
+    c.symbol("sun", 90, 88, 64, ORANGE, 2.5)
+
+
+@picture("rooms/d_4/scene_heart.svg", 180, 220)
+def scene_heart(c):
+    scene_frame(c)
+    c.flat(rect(24, 24, 132, 172, 3), ROSE, 3)
+    c.fill(rect(40, 40, 100, 140, 6), light(ROSE, 0.5))
+    c.symbol("heart", 90, 110, 70, RED, 2.5)
+
+
+@picture("rooms/d_4/scene_star.svg", 180, 220)
+def scene_star(c):
+    scene_frame(c)
+    c.flat(rect(24, 24, 132, 172, 3), dark(MIDNIGHT, 0.2), 3)
+    c.solid("M90 60L130 170H50Z", FOREST, 4, 3)
+    c.solid(rect(82, 170, 16, 20), WALNUT, outline=2.5)
+    c.symbol("star", 90, 54, 40, GOLD, 2.5)
+
+
+@picture("rooms/d_4/xylophone.svg", 300, 220)
+def xylophone(c):
+    wood = WALNUT
+    c.shadow(150, 212, 130, 8)
+    for x, lean in ((60, -12), (240, 12)):
+        c.line(f"M{x} 110L{x + lean} 206", dark(wood, 0.3), 10)
+    c.solid("M20 60L280 80V130L20 150Z", wood, 6)
+    # As the bars stand on the board: star, muffled, moon, sun, muffled, heart, leaf.
+    colours = (YELLOW, STONE, SKY, ORANGE, STONE, ROSE, GREEN)
+    for i, colour in enumerate(colours):
+        x = 40 + i * 33
+        c.solid(rect(x, 54 + i * 3, 26, 92 - i * 6, 4), colour, 3, 2.5)
+
+
+@picture("rooms/d_4/mallet.svg", 130, 130)
+def mallet(c):
+    with c.at(65, 65, -40):
+        c.solid(rect(-5, -10, 10, 60, 4), PINE, 3, 2.5)
+        c.solid(circle(0, -22, 18), RED, 4, 3)
+
+
+@picture("rooms/d_4/bar_numbers.svg", 1000, 100)
+def bar_numbers(c):
+    """The place of each bar, from the left, on the xylophone's rail."""
+    # It lies over the frame's empty card, which this room leaves out.
+    c.solid(rect(6, 4, 988, 92, 12), dark(WALNUT, 0.1), 4, 3)
+    for place, x in enumerate(BAR_XS):
+        u = 500 + x * 100
+        c.solid(circle(u, 50, 26), CREAM, 3, 2.5)
+        c.text(str(place + 1), u, 50, 30, INK, 4.5)

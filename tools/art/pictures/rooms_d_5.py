@@ -1,0 +1,126 @@
+"""The drawing room: a gilt mirror over the console, a writing desk with a pocket watch, a safe.
+
+Draw it with tools/art/draw.py rooms/d_5/ and commit both."""
+
+from kit import *
+from pictures import wings
+
+# The clock that the mirror shows hangs behind the player: it reads 10:25, seen back to front.
+HOUR, MINUTE = 10, 25
+# Where the safe's knob must be let go, as the watch's inner lid has it: 9, 3 and 6 o'clock.
+STOPS = (9, 3, 6)
+
+
+def px(x, y):
+    return (x + 15) * 100, (6.2 - y) * 100
+
+
+@picture("rooms/d_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.parlour_skin(c)
+    # Tall panels of silk between gilt pilasters frame the middle of the room.
+    for x in range(800, 2300, 300):
+        c.fill(rect(x + 20, 200, 260, 450, 6), dark(wings.CLARET, 0.15), 0.6)
+        c.line(rect(x + 36, 216, 228, 418, 4), GOLD, 3, 0.55)
+        c.solid(rect(x - 12, 190, 24, 470, 4), light(GOLD, 0.1), 4, 3)
+    c.solid(rect(788, 178, 1524, 22, 4), GOLD, 4, 3)
+    wings.lighting(c)
+
+
+def dial(c, x, y, radius, mirrored):
+    """A clock face with its figures, back to front when `mirrored`."""
+    c.solid(circle(x, y, radius), CREAM, outline=3)
+    for hour in range(1, 13):
+        angle = hour * 30 - 90
+        u, v = polar(x, y, radius * 0.74, 180 - angle if mirrored else angle)
+        with c.at(u, v, flip=mirrored):
+            c.text(str(hour), 0, 0, radius * 0.22, INK, 3)
+    turn = (lambda a: 180 - a) if mirrored else (lambda a: a)
+    hours = (HOUR % 12 + MINUTE / 60) * 30 - 90
+    c.line(polyline([(x, y), polar(x, y, radius * 0.45, turn(hours))]), INK, radius * 0.09)
+    c.line(polyline([(x, y), polar(x, y, radius * 0.66, turn(MINUTE * 6 - 90))]), INK, radius * 0.05)
+    c.fill(circle(x, y, radius * 0.06), INK)
+
+
+def mirror_glass(c, w, h, radius):
+    c.cast(ellipse(w / 2, h / 2, w / 2 - 10, h / 2 - 10), 10)
+    c.solid(ellipse(w / 2, h / 2, w / 2 - 10, h / 2 - 10), GOLD, 8)
+    c.flat(ellipse(w / 2, h / 2, w / 2 - 34, h / 2 - 34), c.linear(0, 0, w, h, "#cfe0e4", "#9fb7be"), 3)
+    dial(c, w / 2 + w * 0.08, h * 0.42, radius, True)
+    c.shine(f"M{w * 0.25} {h * 0.75}L{w * 0.45} {h * 0.25}M{w * 0.3} {h * 0.85}L{w * 0.55} {h * 0.3}", 10, 0.4)
+
+
+@picture("rooms/d_5/mirror.svg", 260, 340)
+def mirror(c):
+    mirror_glass(c, 260, 340, 46)
+
+
+@picture("rooms/d_5/mirror_big.svg", 560, 620)
+def mirror_big(c):
+    mirror_glass(c, 560, 620, 130)
+
+
+def watch(c, x, y, radius):
+    c.tube(f"M{x} {y - radius - 30}a14 14 0 1 1 0.1 0", GOLD, 6, 3)
+    c.solid(rect(x - 10, y - radius - 18, 20, 22, 4), GOLD, 3, 2.5)
+    c.solid(circle(x, y, radius), GOLD, 6, 3)
+    c.solid(circle(x, y, radius * 0.84), CREAM, 3, 3, sunken=True)
+
+
+@picture("rooms/d_5/watch.svg", 120, 140)
+def pocket_watch(c):
+    c.shadow(60, 130, 44, 6)
+    watch(c, 60, 82, 44)
+    c.line("M60 82L60 56M60 82L76 92", INK, 3)
+
+
+@picture("rooms/d_5/engraving.svg", 640, 220)
+def engraving(c):
+    """The watch's inner lid: three small dials, each with one hand, in order."""
+    c.solid(rect(8, 8, 624, 204, 30), light(GOLD, 0.1), 6, 3)
+    c.solid(rect(24, 24, 592, 172, 22), dark(GOLD, 0.05), 3, 3, sunken=True)
+    for i, stop in enumerate(STOPS):
+        x = 160 + i * 160
+        c.solid(circle(x, 110, 60), CREAM, outline=3)
+        c.line("".join(polyline([polar(x, 110, 48, a), polar(x, 110, 56, a)]) for a in range(0, 360, 30)), INK, 3)
+        c.line(polyline([(x, 110), polar(x, 110, 44, stop * 30 - 90)]), RED, 7)
+        c.fill(circle(x, 110, 6), INK)
+    for i in range(2):
+        c.solid(f"M{232 + i * 160} 98l18 12l-18 12z", INK, outline=0)
+
+
+@picture("rooms/d_5/console.svg", 360, 220)
+def console(c):
+    wood = "#7b4a2c"
+    c.shadow(180, 212, 160, 8)
+    for x, lean in ((50, 10), (310, -10)):
+        c.line(f"M{x} 70Q{x + lean} 140 {x - lean} 206", dark(wood, 0.2), 12)
+    c.solid(rect(14, 40, 332, 34, 6), wood, 6)
+    c.solid(rect(40, 74, 280, 30, 4), dark(wood, 0.1), 4, 3)
+    c.line("M60 89H300", GOLD, 3, 0.7)
+
+
+@picture("rooms/d_5/watch_open.svg", 120, 140)
+def pocket_watch_open(c):
+    """Set, the watch shows its time and its lid stands open on the three stops."""
+    c.shadow(60, 130, 44, 6)
+    c.solid(ellipse(60, 26, 40, 22), light(GOLD, 0.1), 4, 3)
+    for i, stop in enumerate(STOPS):
+        x = 36 + i * 24
+        c.line(polyline([(x, 26), polar(x, 26, 9, stop * 30 - 90)]), RED, 3)
+    watch(c, 60, 90, 38)
+    hours = (HOUR % 12 + MINUTE / 60) * 30 - 90
+    c.line(polyline([(60, 90), polar(60, 90, 17, hours)]), INK, 4)
+    c.line(polyline([(60, 90), polar(60, 90, 26, MINUTE * 6 - 90)]), INK, 3)
+
+
+@picture("rooms/d_5/watch_rim.svg", 840, 420)
+def watch_rim(c):
+    """The watch's case round its time drums, with the crown that winds it."""
+    c.solid(rect(388, 8, 64, 44, 10), GOLD, 4, 3)
+    c.tube("M420 8a26 20 0 1 1 0.1 0", GOLD, 8, 3)
+    c.cast(rect(20, 50, 800, 350, 120), 10)
+    c.solid(rect(20, 50, 800, 350, 120), GOLD, 8, 3)
+    c.solid(rect(50, 80, 740, 290, 96), CREAM, 4, 3, sunken=True)
+    ticks = "".join(f"M{x} 92v18M{x} 340v18" for x in range(170, 680, 50))
+    c.line(ticks, dark(CREAM, 0.45), 4)
