@@ -107,6 +107,12 @@ void Skeleton::Advance(float seconds) {
   if (isMoving) ApplyTracks();
 }
 
+bool Skeleton::IsStill() const {
+  return !data ||
+         (posedFor == data && std::all_of(tracks.begin(), tracks.end(),
+                                          [](const auto& track) { return track.second.finished; }));
+}
+
 void Skeleton::ApplyTracks() {
   if (!EnsurePosed()) return;
   for (int i = 0; i < bones.Count(); ++i) bones[i] = data->bones[i].value;

@@ -34,6 +34,8 @@ class Skeleton : public Graphic, public Linker {
 
   // The engine calls this once a frame.
   void Advance(float seconds);
+  // Every track has shown its last moment.
+  bool IsStill() const;
   void Paint(Painter& painter, Color tint) override;
   Rect LocalBounds() const override;
   void OnEnable() override;
