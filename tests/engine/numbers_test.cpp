@@ -30,6 +30,11 @@ TEST(NumbersTest, Arithmetic) {
   for (const char* bad : {"", "1 +", "(1", "1 2", "1 / 0", "x"})
     EXPECT_FALSE(EvaluateArithmetic(bad)) << bad;
   EXPECT_FALSE(EvaluateArithmetic(std::string(100000, '(')));
+  EXPECT_EQ(EvaluateArithmetic("1+-2"), -1);
+  for (const char* twoInARow : {"1+-2", "-1+4", "2*+1"}) {
+    EXPECT_FALSE(EvaluateArithmetic(twoInARow, Signs::Refused)) << twoInARow;
+  }
+  EXPECT_EQ(EvaluateArithmetic("12-(4+5)*2/6", Signs::Refused), 9);
 }
 
 TEST(NumbersTest, ACurveHoldsItsEndsAndFollowsItsSlopes) {

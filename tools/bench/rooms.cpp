@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 
 #include "app/build_info.h"
 #include "bench/allocations.h"
@@ -13,8 +14,24 @@ namespace {
 
 using benchmark::Counter;
 
-const List<std::string> kRooms{"Level_C_3", "Level_G_1", "Level_F_2", "Level_A_3", "Level_A_4",
-                               "Level_B_1", "Level_H_1", "Level_E_4", "Level_G_4", "Level_H_5"};
+std::string ReadText(const std::string& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The rooms of the level list, in its order, by their levels' names.
+List<std::string> RoomsOfTheLevelList() {
+  const std::string content = app::SourceFolder() + "/content/";
+  const Json list = *Must(Json::Parse(ReadText(content + "level/levels.json"), "levels.json"));
+  List<std::string> rooms;
+  for (const Json& level : list.Items()) {
+    const Json room = *Must(Json::Parse(ReadText(content + level.Text()), level.Text()));
+    rooms.Add(room["levelName"].Text());
+  }
+  return rooms;
+}
+
+const List<std::string> kRooms = RoomsOfTheLevelList();
 const std::string kPastTheTutorial =
     "store introShown yes\nstore TutorialCompleted 1\nservice AdLoad Fails";
 

@@ -426,6 +426,18 @@ def padded_button():
     return thud(290, 0.09)
 
 
+@effect("F4MetalPlate", db=-4)
+def scale_pan():
+    """Something set down in a brass pan, which rings and sways."""
+    return mix((0, 0.8, thud(300, 0.1)), (0.01, 1, metal(880, 0.5)))
+
+
+@effect("E1GamepadButton", db=-6)
+def toy_button():
+    """A toy's rubber button, pressed and let go."""
+    return mix((0, 0.7, thud(520, 0.04)), (0.05, 0.5, click(2300)))
+
+
 @effect("J2SafeButton", db=-5)
 def safe_button():
     """A safe's key, with a short note."""
@@ -444,7 +456,7 @@ def dial():
     return click(1750)
 
 
-@effect("G4TileDown", db=-5)
+@effect("G4TileDown", "G5Tarcza", db=-5)
 def tile_lift():
     """A tile is picked."""
     return wood(700, 0.08)
@@ -483,7 +495,7 @@ def solved():
     return mix((0, 0.6, latch()), (0.08, 1, phrase(celesta, "G4 B4 D5 G5", 0.09, 0.5)))
 
 
-@effect("D2TVCorrect", "G5PoprawnaKombinacja", room=(1.0, 0.25))
+@effect("D2TVCorrect", "G5PoprawnaKombinacja", "F3PoprawneRozwiazanie", room=(1.0, 0.25))
 def accepted():
     """Accepted: three music-box notes."""
     return phrase(music_box, "D5 G5 B5", 0.11, 0.4)
@@ -501,7 +513,7 @@ def sparkle():
     return phrase(music_box, "G5 A5 B5 D6 E6 G6 B6", 0.055, 0.3)
 
 
-@effect("WygranaWminigrze", db=1, room=(1.2, 0.3))
+@effect("WygranaWminigrze", "D3UkonczenieLabiryntu", db=1, room=(1.2, 0.3))
 def game_won():
     """A game is won: harp and bells."""
     return mix((0, 0.7, phrase(harp, "G3 D4 G4 B4", 0.07, 0.4)),
@@ -520,7 +532,7 @@ def wrong():
     return phrase(marimba, "Eb4 C4", 0.14, 0.15)
 
 
-@effect("J2WrongCombination", "G2NiepoprawnaKombinacja", "G5WrongCode", db=-2)
+@effect("J2WrongCombination", "G2NiepoprawnaKombinacja", "G5WrongCode", "F3BledneRozwiazanie", db=-2)
 def wrong_code():
     """Wrong code: the bolt jams, with two low notes."""
     return mix((0, 0.6, latch(900)), (0.05, 1, phrase(marimba, "Bb3 A3", 0.16, 0.2)))

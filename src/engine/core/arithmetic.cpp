@@ -11,7 +11,7 @@ namespace {
 // Any mistake yields not-a-number, which spreads to the result.
 class Parser {
  public:
-  explicit Parser(std::string_view formula) : rest(formula) {}
+  Parser(std::string_view formula, Signs signs) : rest(formula), signs(signs) {}
 
   double Whole() {
     const double value = Sum(0);
@@ -48,24 +48,28 @@ class Parser {
 
   double Factor(int depth) {
     if (depth > kDeepest) return NAN;
-    if (const char sign = Take("+-")) return (sign == '+' ? 1 : -1) * Factor(depth + 1);
+    if (const char sign = signs == Signs::Allowed ? Take("+-") : 0)
+      return (sign == '+' ? 1 : -1) * Factor(depth + 1);
     if (Take("(")) {
       const double value = Sum(depth + 1);
       return Take(")") ? value : NAN;
     }
     double value = NAN;
+    rest = Trim(rest);
+    if (!rest.empty() && rest[0] == '-') return NAN;  // a number has no sign of its own
     const char* end = std::from_chars(rest.data(), rest.data() + rest.size(), value).ptr;
     rest.remove_prefix(end - rest.data());
     return value;
   }
 
   std::string_view rest;
+  Signs signs;
 };
 
 }  // namespace
 
-std::optional<double> EvaluateArithmetic(std::string_view formula) {
-  const double value = Parser(formula).Whole();
+std::optional<double> EvaluateArithmetic(std::string_view formula, Signs signs) {
+  const double value = Parser(formula, signs).Whole();
   return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 

@@ -4,7 +4,9 @@
 #include "game/level/reactions/reaction_controller.h"
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/worlds_a_k/relays.h"
 #include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
+#include "game/level_puzzles/worlds_a_k/television.h"
 
 namespace tests {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 using namespace game::level_puzzles;
 using game::shell::SoundManager;
 using CarToyPart = game::worlds_a_k::CarToyPart_1_5;
+using game::worlds_a_k::TelevisionTuned;
 
 // Uses the options of the base that no room's puzzle has taken yet.
 class MelodyPuzzle : public LevelPuzzle {
@@ -106,6 +109,20 @@ TEST_F(LevelPuzzleTest, ASkipDuringTheWinningMoveFinishesOnce) {
   for (int i = 1; i <= 6; ++i) WALK(fmt::format("drag Scrap{0} to Spot{0}", i));
   WALK("tap SkipPuzzle \n expect log MiniGameSkipped \n wait 1 \n expect not log GAME FINISHED");
   EXPECT_EQ(finishes, 1);
+}
+
+// A second puzzle open beside the board, under a minigame of its own that is not the current one.
+// Each closes itself by finishing the current minigame, which reports it a second time.
+TEST_F(LevelPuzzleTest, ASkipClosesEveryOpenPuzzleThroughTheCurrentMinigame) {
+  OpenBoard("torn_picture");
+  const Ref<Node> aside = player.Require("Bench")->AddChild("Aside");
+  aside->SetActive(false);
+  aside->Add<game::level::MinigameObject>()->isActive = false;
+  const Ref<MelodyPuzzle> other = aside->Add<MelodyPuzzle>();
+  aside->SetActive(true);
+  WALK("frames 2 \n tap SkipPuzzle \n wait 1");
+  EXPECT_TRUE(other->IsOver());
+  EXPECT_EQ(finishes, 2);
 }
 
 TEST_F(LevelPuzzleTest, ASelectionStillShowsAfterTheCloseUpIsReopened) {
@@ -229,6 +246,266 @@ TEST_F(LevelPuzzleTest, AFastGunReachesEveryWaypointAndTurnsBackAtTheEnd) {
   WALK(R"(until field Ants AntMGController.currentIndex 5
           until field Ants AntMGController.inReverse true
           expect field Ants AntMGController.currentIndex 4)");
+}
+
+// The first group's letter K: lamps 1, 3, 4, 5, 7, 10, 11, 13 and 15 lit.
+TEST_F(LevelPuzzleTest, AStrokeSwitchesEachLampThatItEntersAndTheRestartPutsAllOut) {
+  OpenBoard("lamp_letters_grid");
+  WALK(R"(press LetterGrid/Letter1/Lamp1
+          move LetterGrid/Letter1/Lamp2 in 0.2
+          move LetterGrid/Letter1/Lamp1 in 0.2
+          release
+          expect field Letter1/Lamp1 HosSingleField.fieldState false
+          expect field Letter1/Lamp2 HosSingleField.fieldState true
+          expect sound C2LockButton times 3)");
+  // A group that comes right lights its lamp with a chime, and going wrong puts it out silently.
+  WALK(R"(tap Letter1/Lamp2
+          tap Letter1/Lamp1
+          tap Letter1/Lamp3
+          tap Letter1/Lamp4
+          tap Letter1/Lamp5
+          tap Letter1/Lamp7
+          tap Letter1/Lamp10
+          tap Letter1/Lamp11
+          tap Letter1/Lamp13
+          tap Letter1/Lamp15
+          expect active Done1
+          expect sound E3Correct times 1
+          tap Letter1/Lamp15
+          expect not active Done1
+          expect sound E3Correct times 1
+          tap Letter1/Lamp15
+          expect sound E3Correct times 2
+          tap A.1.MI-Restart-Dugme
+          expect not active Done1
+          expect field Letter1/Lamp1 HosSingleField.fieldState false)");
+  EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(LevelPuzzleTest, ASlideThatIsNotMadeLeavesThePictureFreeToLeave) {
+  OpenBoard("sliding_picture");
+  for (const char* gesture :
+       {"tap SlidingPicture/Tile9", "drag SlidingPicture/Tile8 to SlidingPicture/Tile5"}) {
+    WALK(gesture);
+    WALK("expect field SlidingPicture PuzzleMGController_C_5.isAnimationActive false");
+  }
+  // A tile away from the gap stays, and holds taps back for a moment.
+  WALK(R"(tap SlidingPicture/Tile1
+          expect log "Piece moved succes : False"
+          expect field SlidingPicture PuzzleMGController_C_5.blockClick true
+          wait 0.35
+          expect field SlidingPicture PuzzleMGController_C_5.isAnimationActive false
+          expect field Tile1 PuzzlePart_C_5.currentPosIndex 0)");
+}
+
+TEST_F(LevelPuzzleTest, AnimalsFillTheJigsawFromTheLeftAndItPlaysOnceAllAreThere) {
+  OpenWith(R"({"use": "puzzles/animal_jigsaw/board.json",
+                "with": {"handed": [], "wanted": ["Bat", "Koala", "Spider", "Snake", "Kangoo"]}})");
+  WALK(R"(call Jigsaw PlaceElementOnEmptyPlace Bat
+          call Jigsaw PlaceElementOnEmptyPlace None
+          call Jigsaw PlaceElementOnEmptyPlace koala
+          call Jigsaw CheckAllPartsDroped
+          expect active Place1/bat
+          expect not active Place2/koala
+          expect field Place1 BoxCollider.enabled false)");
+  // The fifth bat finds no empty bed; the beds are in order as they fill, so they win at once.
+  WALK(R"(call Jigsaw PlaceElementOnEmptyPlace Koala
+          call Jigsaw PlaceElementOnEmptyPlace Spider
+          call Jigsaw PlaceElementOnEmptyPlace Snake
+          call Jigsaw PlaceElementOnEmptyPlace Kangoo
+          call Jigsaw PlaceElementOnEmptyPlace Bat
+          expect active Place2/koala
+          expect not active Place5/bat
+          call Jigsaw CheckAllPartsDroped
+          expect log "Check GAME FINISHED : True"
+          expect field Place1 BoxCollider.enabled true)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST(TelevisionTest, TheRedWindowBeginsAbove1point4AsAFloatAndTheGreenAtMinus1point9) {
+  EXPECT_FALSE(TelevisionTuned(1.4f, -1.4f, 0.85f));
+  EXPECT_TRUE(TelevisionTuned(std::nextafter(1.4f, 2.f), -1.4f, 0.85f));
+  EXPECT_TRUE(TelevisionTuned(1.7f, -1.9f, 0.85f));
+  EXPECT_FALSE(TelevisionTuned(2.0f, -1.4f, 0.85f));
+  EXPECT_FALSE(TelevisionTuned(1.7f, -0.9f, 0.85f));
+  EXPECT_TRUE(TelevisionTuned(1.7f, -1.4f, 0.5f));
+  EXPECT_FALSE(TelevisionTuned(1.7f, -1.4f, 1.2f));
+}
+
+TEST_F(LevelPuzzleTest, ASliderStopsAtTheEndOfItsTrackAndIsTestedOnlyWhenReleasedOverASlider) {
+  OpenBoard("television");
+  WALK("drag Tracks/TV-Slider-Red to Tracks/TV-Slider-Red + (9, 0) in 0.5");
+  EXPECT_FLOAT_EQ(player.Require("TV-Slider-Red")->LocalPosition().x, 2.5f);
+  WALK(R"(drag Tracks/TV-Slider-Red to Tracks/RedWindow in 0.5
+          drag Tracks/TV-Slider-Green to Tracks/GreenWindow in 0.5
+          press Tracks/TV-Slider-Blue
+          move Tracks/BlueWindow in 0.3
+          move Tracks/BlueWindow + (0, 1.5) in 0.3
+          release
+          expect field Television MinigameObject.isActive true
+          tap Tracks/TV-Slider-Blue
+          until field Television MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// A shake that a second tap catches starts again from where the thing stood, and ends there.
+TEST_F(LevelPuzzleTest, TheClickRespondersAnswerATapThatEndsWhereItBegan) {
+  OpenWith(R"({"name": "Clicks",
+               "components": [{"type": "CustomClickController_D_1", "playSound": true, "objForAnim": "Box"},
+                              "CustomSpineClickController_D_1"],
+               "children": [{"name": "Box", "position": [1, 0, -0.1],
+                             "components": [{"type": "BoxCollider", "size": 1}]},
+                            {"name": "Shelf", "position": [-2, 0, -0.1],
+                             "components": [{"type": "BoxCollider", "size": 1}]}]})");
+  const Ref<Node> box = player.Require("Box");
+  const Vec3 home = box->LocalPosition();
+  WALK(
+      "tap Box \n frames 3 \n expect reaction spine_suitcase_click \n expect sound ButtonNegative "
+      "times 1");
+  EXPECT_NE(box->LocalPosition(), home);
+  WALK("tap Box \n frames 3");
+  EXPECT_NE(box->LocalPosition(), home);
+  WALK("frames 30");
+  EXPECT_EQ(box->LocalPosition(), home);
+  EXPECT_EQ(box->LocalRotation(), Quat());
+  WALK("forget \n drag Box to Shelf \n expect not reaction spine_suitcase_click");
+}
+
+// A relay switched off before it began to listen stays deaf, and listens once when it is back.
+TEST_F(LevelPuzzleTest, TheScalesStartOnceAllThreeGoodsArePlacedWhateverCameBetween) {
+  OpenWith(R"({"name": "Goods"})");
+  using game::level::CompletionType;
+  using game::level::RaiseReaction;
+  const Ref<Node> relay = player.Require("Goods")->AddChild("Relay");
+  relay->Add<game::worlds_a_k::Cell_D_2_Controller>();
+  const auto placeAll = [] {
+    for (const char* goods : {"chocolate_placed", "bananas_placed", "coffe_placed"})
+      RaiseReaction(goods);
+  };
+  WALK("wait 0.5");
+  relay->SetActive(false);
+  WALK("wait 1");
+  placeAll();
+  WALK("expect not reaction start_scales_mg");
+
+  relay->SetActive(true);
+  WALK("wait 1.5");
+  RaiseReaction("chocolate_placed");
+  RaiseReaction("coffe_placed", CompletionType::BeforeHint);
+  RaiseReaction("bananas_placed");
+  WALK("expect not reaction start_scales_mg");
+  RaiseReaction("coffe_placed");
+  WALK("expect reaction start_scales_mg times 1");
+  placeAll();
+  WALK("expect reaction start_scales_mg times 1");
+}
+
+TEST_F(LevelPuzzleTest, AWrongArrowShowsRedAndStartsOverAndAButtonLetGoAnywhereComesUp) {
+  OpenBoard("gamepad");
+  WALK(R"(tap GamePad/UpButton
+          expect active UpGreen
+          tap GamePad/UpButton
+          expect active UpRed
+          expect not active UpGreen
+          wait 0.6
+          expect not active UpRed
+          press GamePad/RightButton
+          expect active RightButton/Pressed
+          move GamePad/RightButton + (0, 3) in 0.2
+          release
+          expect not active RightButton/Pressed
+          expect not active RightGreen
+          expect sound E1GamepadButton times 2)");
+  WALK("include tests/walks/puzzles/gamepad.steps");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(LevelPuzzleTest, TheLidTakesEachTileOnceAndClearsAfterAWrongOrMalformedSum) {
+  OpenBoard("math_box");
+  WALK(R"(tap MathBox/Tile_7
+          tap MathBox/Tile_4
+          tap MathBox/Equals
+          expect sound F3BledneRozwiazanie times 1
+          expect field Tile_7 BoxCollider.enabled false
+          tap MathBox/Tile_minus
+          tap MathBox/Tile_9
+          tap MathBox/Equals
+          expect sound F3BledneRozwiazanie times 2
+          expect field Tile_7 BoxCollider.enabled true
+          tap MathBox/Tile_6
+          tap MathBox/Tile_plus
+          tap MathBox/Tile_minus
+          tap MathBox/Tile_2
+          tap MathBox/Equals
+          expect sound F3BledneRozwiazanie times 3
+          expect field MathBox MinigameObject.isActive true)");
+  WALK("include tests/walks/puzzles/math_box.steps");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(LevelPuzzleTest, AGoodWithNoPlaceLeftOnItsPanGoesBackAndATapOnThePanTakesOneBack) {
+  OpenBoard("balance");
+  WALK(R"(drag Balance/Baguette40 to DropSpotLeftWeight in 0.4
+          until free
+          drag Balance/Baguette60 to DropSpotLeftWeight in 0.4
+          until free
+          expect active Balance/Baguette60
+          expect field Balance Cell_F_4_CrossBar_Controller.leftWeight 40
+          expect field Balance Cell_F_4_CrossBar_Controller.counter 1
+          drag Balance/Baguette60 to Balance/Macaron10 in 0.4
+          until free
+          expect active Balance/Baguette60
+          tap LeftBaguette1
+          wait 0.6
+          expect active Balance/Baguette40
+          expect field Balance Cell_F_4_CrossBar_Controller.leftWeight 0
+          expect field Balance Cell_F_4_CrossBar_Controller.counter 0)");
+  EXPECT_EQ(finishes, 0);
+}
+
+// A block only tapped in its bed, or refused on its way out, keeps the bed to itself.
+TEST_F(LevelPuzzleTest, ABedStaysTakenByABlockThatWasTappedOrSentBack) {
+  OpenBoard("block_slots");
+  WALK(R"(drag BlockSlots/SunBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5Tarcza times 1
+          tap BlockSlots/SunBlock
+          until free
+          drag BlockSlots/MoonBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5WrongCode times 1
+          drag BlockSlots/SunBlock to screen (0.5, 0.02) in 0.4
+          until free
+          expect sound G5WrongCode times 2
+          drag BlockSlots/MoonBlock to BlockSlots/Bed1 in 0.4
+          until free
+          expect sound G5WrongCode times 3
+          expect field BlockSlots PuzzleController_G_5.pos_taken_1 true)");
+  EXPECT_EQ(finishes, 0);
+}
+
+// The sticks are a room's; here they stand beside the board. Each colour has a stick for each
+// place.
+TEST_F(LevelPuzzleTest, TheLightSticksFollowEveryTapAndTheLampsAreJudgedOnceTheyMayBeTappedAgain) {
+  OpenWith(R"({"name": "Room", "children": [
+      {"use": "puzzles/hanging_lamps/board.json", "with": {"wanted": {"blue": 1, "green": 0, "red": 2, "purple": 3}}},
+      {"name": "Sticks", "components": [{"type": "LightstickSceneController",
+          "redObjs": [{"repeat": 4, "yield": "@Red${number}"}], "blueObjs": [{"repeat": 4, "yield": "@Blue${number}"}],
+          "greenObjs": [{"repeat": 4, "yield": "@Green${number}"}], "purpleObjs": [{"repeat": 4, "yield": "@Purple${number}"}]}],
+       "children": [{"each": ["Red", "Blue", "Green", "Purple"], "name": "${item}Sticks", "children": [
+           {"repeat": 4, "name": "${item}${number}"}]}]}]})");
+  WALK(R"(expect active Blue1
+          expect not active Blue2
+          tap Rail/BlueLamp
+          tap Rail/GreenLamp
+          expect active Blue2
+          expect active Green1
+          expect not active Blue1
+          wait 0.3
+          expect field Lamps MinigameObject.isActive true
+          wait 0.3
+          expect field Lamps MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "game/level_puzzles/worlds_a_k/memory.h"
 #include "game/puzzles/rules/placement_rules.h"
 #include "game/puzzles/rules/rotation_rules.h"
 #include "game/puzzles/rules/slide_rules.h"
@@ -399,6 +400,45 @@ TEST(OrientationRulesTest, OneStageCompletesAtACheckAndAnExactToleranceMisses) {
   EXPECT_TRUE(rules.IsSolved());
   EXPECT_FALSE(rules.Check({85, 179})) << "no stage is current after the last";
   EXPECT_TRUE(OrientationStagesRules::Meets(359.9f, {0, 1, -1}));
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+using game::worlds_a_k::DealPairs;
+using game::worlds_a_k::MemoryPairs;
+using MemoryTurn = MemoryPairs::Turn;
+
+// Cards 0 and 2 are one pair, 1 and 3 the other.
+TEST(MemoryPairsTest, OnlyTwoCardsOfAPairMatchAndTheOpenOrMatchedCardsAreNotTurnedAgain) {
+  MemoryPairs cards({0, 1, 0, 1}, 2);
+  EXPECT_EQ(cards.TurnCard(0), MemoryTurn::Opened);
+  EXPECT_EQ(cards.TurnCard(0), MemoryTurn::Ignored);  // the open card is no match for itself
+  EXPECT_EQ(cards.TurnCard(1), MemoryTurn::Missed);
+  EXPECT_EQ(cards.OpenCard(), -1);
+  EXPECT_EQ(cards.TurnCard(0), MemoryTurn::Opened);
+  EXPECT_EQ(cards.TurnCard(2), MemoryTurn::Matched);
+  for (const int matched : {0, 2}) EXPECT_EQ(cards.TurnCard(matched), MemoryTurn::Ignored);
+  EXPECT_FALSE(cards.IsSolved());
+  EXPECT_EQ(cards.TurnCard(3), MemoryTurn::Opened);
+  EXPECT_EQ(cards.TurnCard(1), MemoryTurn::Matched);
+  EXPECT_TRUE(cards.IsSolved());
+}
+
+TEST(MemoryPairsTest, TheDealPutsEachSymbolOnOneCardAndLeavesTheOddCardBare) {
+  const List<int> draws = {2, 0, 1, 0};
+  int next = 0;
+  const auto draw = [&](int) { return draws[next++]; };
+  EXPECT_THAT(DealPairs(5, draw), testing::ElementsAre(1, 3, 0, 2, -1));
+  engine::RandomSource random(7);
+  for (const int cards : {2, 8, 12}) {
+    List<int> dealt = DealPairs(cards, [&](int n) { return random.Below(n); });
+    std::sort(dealt.begin(), dealt.end());
+    for (int symbol = 0; symbol < cards; ++symbol) EXPECT_EQ(dealt[symbol], symbol);
+  }
 }
 
 }  // namespace

@@ -55,15 +55,18 @@ void LevelPuzzle::Win() {
   if (!FinishOnce()) return;
   if (!rules.winLog.empty()) Log("{}", rules.winLog);
   OnWon();
-  if (!rules.finishedByLevel) Close();
+  if (rules.winEndsOwnMinigame) {
+    closed = true;
+    MinigameController::instance->SetEndFinish(OwnMinigame());
+  } else if (!rules.finishedByLevel) {
+    Close();
+  }
   PlaySound(rules.winSound);
   Report("completed");
 }
 
-// Every open puzzle hears of a skip, but the player has paid for the current one alone.
+// Every enabled puzzle hears of a skip, and closes itself.
 void LevelPuzzle::MiniGameSkipped(const std::string& miniGameId) {
-  const Ref<level::MinigameObject> own = OwnMinigame();
-  if (own && own != MinigameController::instance->currentMinigame) return;
   if (!FinishOnce()) return;
 
   if (!rules.skipLog.empty())
@@ -74,14 +77,12 @@ void LevelPuzzle::MiniGameSkipped(const std::string& miniGameId) {
   PlaySound(rules.skipSound);
 }
 
-// By now the close-up may have been left, and another minigame may be the current one, or none.
+// Ends the current minigame, whichever it is; with none, the controller says so.
 void LevelPuzzle::Close() {
   FinishOnce();
   if (std::exchange(closed, true)) return;
   PlaySound(rules.closeSound);
-  const Ref<level::MinigameObject> own = OwnMinigame();
-  if (!own) return MinigameController::instance->Finish();
-  if (own->isActive) MinigameController::instance->SetEndFinish(own);
+  MinigameController::instance->Finish();
 }
 
 void LevelPuzzle::BlockExit() {

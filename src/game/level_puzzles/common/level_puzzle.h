@@ -22,6 +22,9 @@ struct PuzzleRules {
   std::string_view winLog;
   SoundItem winSound = SoundItem::E3Correct;
   bool finishedByLevel = false;  // the win leaves the finishing to the room's reactions
+  // The win makes the puzzle's own minigame the current one and finishes it, for a puzzle that may
+  // be open while another is current. Close, after a skip, still finishes the current one.
+  bool winEndsOwnMinigame = false;
 
   // One that ends in ": " is followed by the name of the skipped minigame.
   std::string_view skipLog = "MiniGameSkipped !!!!";

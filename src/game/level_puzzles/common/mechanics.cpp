@@ -1,6 +1,8 @@
 #include "game/level_puzzles/common/mechanics.h"
 
 #include "engine/graphics/camera.h"
+#include "game/level/input/input_manager.h"
+#include "game/level/interaction/interactable_collection.h"
 
 namespace game::level_puzzles {
 
@@ -34,6 +36,11 @@ Hit ProbeFrom(const Node& node, int layerMask, float depthOffset) {
   const Vec3 forward = node.Rotation() * Vec3(0, 0, kReach);
   return CastRay(origin, forward, kUnlimited,
                  {.layerMask = layerMask, .minDepth = origin.z + depthOffset});
+}
+
+Hit HitAtScreen(Vec3 screenPosition) {
+  return level::InteractableCollection::HitInView(
+      level::InputManager::mainCam->ScreenToWorld(screenPosition));
 }
 
 std::string HitName(const Hit& hit) { return hit ? hit.GetNode()->name : ""; }

@@ -12,6 +12,7 @@ class DragByOffset {
  public:
   void Grab(const Ref<Node>& grabbed, Vec3 screenPosition);
   void Follow(Vec3 screenPosition) const;
+  const Ref<Node>& Held() const { return node; }
   // Where it lay when it was grabbed, in the world; that place moves with its parent of the time.
   Vec3 Home() const { return parent->ToWorld(localHome); }
 
@@ -34,6 +35,9 @@ Hit ProbeFrom(const Node& node, int layerMask, float depthOffset);
 inline Hit DropProbe(const Node& releasedOn, int layerMask) {
   return ProbeFrom(releasedOn, layerMask, -0.1f);
 }
+
+// What a press at this point of the screen would hit, as the input sees it.
+Hit HitAtScreen(Vec3 screenPosition);
 
 // The name of what was hit; empty for nothing.
 std::string HitName(const Hit& hit);

@@ -32,6 +32,10 @@ void SwapPuzzle::Describe(Type<SwapPuzzle>& type) {
 
 void SwapPuzzle::SetUp() {
   Deal();
+  MakeRules();
+}
+
+void SwapPuzzle::MakeRules() {
   List<int> starts;
   for (const Ref<SwapPart>& part : allBlocks) starts.Add(part->currentPosition);
   board = rules::SwapRules(std::move(starts), AcceptedSlots());
@@ -58,6 +62,7 @@ void SwapPuzzle::Released(Vec3, bool isClick, const Hit& hit) {
     PlaySound(SoundItem::C2LockButton);
   }
   FreeExitSoon();
+  OnPartReleased();
 }
 
 void SwapPuzzle::SwitchPosition(Ref<SwapPart> first, Ref<SwapPart> second) {
@@ -74,8 +79,8 @@ void SwapPuzzle::Swap(int first, int second) {
   a.currentPosition = board.SlotOf(first);
   b.currentPosition = board.SlotOf(second);
   const Vec3 from = a.node->Position(), to = b.node->Position();
-  Move(a, to);
-  Move(b, from);
+  Move(a, PlaceInSlot(a, to));
+  Move(b, PlaceInSlot(b, from));
 }
 
 void SwapPuzzle::Move(SwapPart& part, Vec3 target) {

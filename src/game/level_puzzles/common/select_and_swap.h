@@ -54,10 +54,16 @@ class SwapPuzzle : public LevelPuzzle {
   // Shows what the rules say, beyond where the parts stand: once they are made, and at each check.
   virtual void ShowRules() {}
   virtual bool TakesTaps() const { return true; }
+  // Where a part that takes its partner's slot goes; by default where the partner stood.
+  virtual Vec3 PlaceInSlot(SwapPart& /*part*/, Vec3 partnerPosition) { return partnerPosition; }
+  // After every release on a part that the puzzle took, a click or not.
+  virtual void OnPartReleased() {}
   void WinCheck() override { CheckGameFinished(); }
   void OnExitFreed() override { canMoveAgain = true; }
 
   void PutOnMarker(SwapPart& part, int marker) const;
+  // Makes the rules again from where the parts stand and what they are now.
+  void MakeRules();
 
   rules::SwapRules board;
   List<Ref<SwapPart>> allBlocks;

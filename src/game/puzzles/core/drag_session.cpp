@@ -5,8 +5,12 @@
 
 namespace game::core {
 
+List<Ref<Sprite>> DragSession::Sprites(const Node& of) const {
+  return options.childSprites ? of.GetAllBelow<Sprite>(Inactive::Include) : of.GetAll<Sprite>();
+}
+
 void DragSession::SetOrder(int value, bool add) const {
-  for (const Ref<Sprite>& sprite : piece->GetAll<Sprite>()) {
+  for (const Ref<Sprite>& sprite : Sprites(*piece)) {
     sprite->order = add ? sprite->order + value : value;
   }
 }
@@ -34,7 +38,7 @@ Ref<Node> DragSession::LetGo(int releasedOrder) {
   if (options.hideCollider) {
     if (const auto collider = held->Get<Collider>()) collider->SetEnabled(true);
   }
-  for (const Ref<Sprite>& sprite : held->GetAll<Sprite>()) {
+  for (const Ref<Sprite>& sprite : Sprites(*held)) {
     sprite->order =
         options.order == Order::Added ? sprite->order - options.sortingOrder : releasedOrder;
   }

@@ -2,6 +2,10 @@
 
 #include "game/prelude.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace game::core {
 
 // A piece held by the finger: it follows the finger, from where it was grabbed or with its middle
@@ -14,7 +18,8 @@ class DragSession {
     bool keepGrabOffset = true;
     bool hideCollider = true;
     Order order = Order::Added;
-    int sortingOrder = 0;  // added while held, or set for the hold
+    int sortingOrder = 0;       // added while held, or set for the hold
+    bool childSprites = false;  // those of its children too, shown or hidden
   };
 
   // `finger` is the finger's point in the world.
@@ -28,6 +33,7 @@ class DragSession {
 
  private:
   void SetOrder(int value, bool add) const;
+  List<Ref<Sprite>> Sprites(const Node& of) const;
 
   Ref<Node> piece;
   Options options;

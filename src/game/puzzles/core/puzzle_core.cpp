@@ -20,13 +20,13 @@ int PuzzleCore::IndexOfMove(const Node& piece) const {
 }
 
 void PuzzleCore::MovePiece(const Ref<Node>& piece, Vec3 target, float seconds, Way way,
-                           std::function<void()> arrived) {
+                           std::function<void()> arrived, Touch touch) {
   if (const int replaced = IndexOfMove(*piece); replaced >= 0) {
     moves[replaced].travel.Stop();
     moves.RemoveAt(replaced);
   }
-  moves.Add({piece, piece->Parent()->ToLocal(target), std::move(arrived), {}});
-  SetTouchable(*piece, false);
+  moves.Add({piece, piece->Parent()->ToLocal(target), std::move(arrived), {}, touch});
+  if (touch == Touch::Off) SetTouchable(*piece, false);
   RoutineHandle travel = Start(Travel(piece, seconds, std::move(way)));
   if (const int index = IndexOfMove(*piece); index >= 0) moves[index].travel = travel;
   // A switched-off puzzle starts no routine, so its move ends at once.
@@ -55,7 +55,7 @@ bool PuzzleCore::Arrive(int index) {
   // A piece that is gone with its room arrives nowhere.
   if (move.piece) {
     move.piece->SetLocalPosition(move.target);
-    SetTouchable(*move.piece, true);
+    if (move.touch == Touch::Off) SetTouchable(*move.piece, true);
     if (move.arrived) move.arrived();
   }
   return moves.empty();

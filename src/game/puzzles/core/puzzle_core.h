@@ -10,6 +10,9 @@ namespace game::core {
 // where the way ends, in the world as it is now. The end itself is placed by the move.
 using Way = std::function<void(float share, Vec3 target)>;
 
+// Whether a moving piece can be touched on its way; one whose contacts matter there keeps them.
+enum class Touch { Off, Kept };
+
 // What the two bases of the puzzles share: a puzzle finishes once, and its pieces move in one way,
 // which ends on the target whenever the close-up shuts, so that the picture never lags the rules.
 class PuzzleCore : public level::MiniGameInputController {
@@ -30,11 +33,11 @@ class PuzzleCore : public level::MiniGameInputController {
   bool FinishOnce() { return !std::exchange(over, true); }
 
   // Moves `piece` over `seconds` to `target`, a world position that stays fixed to the piece's
-  // parent. The piece cannot be touched on the way. At the end, or at once if the puzzle is
-  // switched off, it lies on its target, is touchable again, and `arrived` runs. A new move of a
-  // piece replaces the one that it is making, and that one's `arrived`.
+  // parent. The piece cannot be touched on the way, unless `touch` keeps it so. At the end, or at
+  // once if the puzzle is switched off, it lies on its target, is touchable again, and `arrived`
+  // runs. A new move of a piece replaces the one that it is making, and that one's `arrived`.
   void MovePiece(const Ref<Node>& piece, Vec3 target, float seconds, Way way,
-                 std::function<void()> arrived = {});
+                 std::function<void()> arrived = {}, Touch touch = Touch::Off);
   // When the last moving piece has arrived, even if it was cut short.
   virtual void OnMoveEnded() {}
   // After OnMoveEnded; if the move was cut short, once the puzzle is enabled again, since the
@@ -47,6 +50,7 @@ class PuzzleCore : public level::MiniGameInputController {
     Vec3 target;  // in the parent's space
     std::function<void()> arrived;
     RoutineHandle travel;
+    Touch touch = Touch::Off;
   };
 
   Routine Travel(Ref<Node> piece, float seconds, Way way);

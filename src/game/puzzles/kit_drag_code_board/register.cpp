@@ -19,7 +19,12 @@
 #include "game/puzzles/kit_drag_code_board/code/tap_sequence.h"
 #include "game/puzzles/kit_drag_code_board/code/tap_state.h"
 #include "game/puzzles/kit_drag_code_board/code/toggle_objects.h"
+#include "game/puzzles/kit_drag_code_board/drag/box_rotation.h"
+#include "game/puzzles/kit_drag_code_board/drag/cocktail.h"
+#include "game/puzzles/kit_drag_code_board/drag/cog_gears.h"
 #include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
+#include "game/puzzles/kit_drag_code_board/drag/hooks.h"
+#include "game/puzzles/kit_drag_code_board/drag/move_rotate.h"
 #include "game/puzzles/kit_drag_code_board/drag/sliders.h"
 #include "game/puzzles/kit_drag_code_board/match3/match3.h"
 #include "game/puzzles/kit_drag_code_board/path/connect_neighbors.h"
@@ -44,6 +49,8 @@ void Register(Registry& registry) {
   registry.Add<PzMatch3>();
   registry.Add<PzConnectNeighbors, PzDragOnDropSpot, PzDragPuzzleOffset, PzWorldDirections>();
   registry.Add<PzSliderCode, PzSliderMg, PzVisitOnce>();
+  registry.Add<PzBoxRotation, PzCocktail, PzCogGear, PzCogGearController, PzHookMg,
+               PzMoveRotateObjectPuzzle>();
   registry.Add<PzDartsClick, PzExtinguisherSlider, PzFlipperClick, PzHoldTap, PzPowerBar>();
   registry.Add<PzMagnetBall, PzRandomClicks, PzStopwatch, PzWhacMole>();
   registry.Add<PzNumbersDisplay, PZDialsMultySolution, PzEndlessNumberCombination, PzTapMultiState,

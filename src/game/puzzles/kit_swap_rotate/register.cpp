@@ -1,6 +1,8 @@
 #include "game/register.h"
 
 #include "game/puzzles/kit_swap_rotate/animator_helpers.h"
+#include "game/puzzles/kit_swap_rotate/circle_switch_place.h"
+#include "game/puzzles/kit_swap_rotate/circle_tap_rotation.h"
 #include "game/puzzles/kit_swap_rotate/drag_rotation.h"
 #include "game/puzzles/kit_swap_rotate/drag_rotation_lock.h"
 #include "game/puzzles/kit_swap_rotate/empty_slot.h"
@@ -12,6 +14,7 @@
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
+#include "game/puzzles/kit_swap_rotate/tiles_swap.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
 
@@ -19,6 +22,7 @@ namespace game::kit_swap_rotate {
 
 void Register(Registry& registry) {
   registry.Add<PzAnimatorParameters, PzAnimationEditor, Pz_AnimatorStateSave, PzDadarSyncAnim>();
+  registry.Add<PzCircleSwitchPlace, PzCircleTapRotationWN>();
   registry.Add<PzDragRotation, PzDragRotationSequence>();
   registry.Add<PzDragRotationWN, PzDragRotationWithLock>();
   registry.Add<PzEmptySlotPuzzle, PzEmptySlotPuzzleGridGenerator>();
@@ -27,6 +31,7 @@ void Register(Registry& registry) {
   registry.Add<PzPuzzleLock>();
   registry.Add<PzSpriteFader>();
   registry.Add<PzSwapFigures, PzSwapNeighbors>();
+  registry.Add<PzTilesSwapMinigame>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
 }
