@@ -77,6 +77,18 @@ TEST_F(Pacing, ARoomLeftAloneWaitsForInput) {
   EXPECT_TRUE(pacer.AtRest());
 }
 
+// Whatever a room keeps running once it stands still (a looped pose, a follower of the camera) has
+// to say that it has no work, or the window steps on ten times a second.
+TEST_F(Pacing, EveryRoomWaitsForInputOnceStill) {
+  SettleInTheWorkshop();
+  for (const char* room : {"C_3", "G_1", "F_2", "A_3", "A_4", "B_1", "H_1", "E_4", "G_4", "H_5"}) {
+    WALK(fmt::format("level Level_{}\nwait 7", room));
+    pacer.Disturbed();
+    For(2);
+    EXPECT_LE(For(5).steps, 2) << room;
+  }
+}
+
 // An answer that comes in a rest starts a tween at its time, and the tween runs at sixty a second.
 TEST_F(Pacing, WorkThatFallsDueInARestRunsOnTime) {
   SettleInTheWorkshop();
