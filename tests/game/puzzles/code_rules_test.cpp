@@ -1,8 +1,10 @@
 // The rules of the code and sequence puzzles, without a World.
 #include <gtest/gtest.h>
 
+#include "game/puzzles/kit_drag_code_board/code/amount_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/count_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/joystick_rules.h"
+#include "game/puzzles/kit_drag_code_board/code/number_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/position_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence_rules.h"
 #include "game/puzzles/kit_drag_code_board/code/toggle_rules.h"
@@ -374,6 +376,134 @@ TEST(SelectRulesTest, AWrongButtonDoesNotSpoilTheButtonsAndAResetPutsOutOnlyWhat
   rules.Reset();
   EXPECT_EQ(rules.objects, (List<bool>{false, false, true}));
   EXPECT_FALSE(rules.buttons[0].selected);
+}
+
+TEST(DigitsTest, ACodeIsPaddedWithZerosOrWrittenWithBlanksAfterIt) {
+  EXPECT_EQ(PaddedDigits(42, 3), (List<int>{0, 4, 2}));
+  EXPECT_EQ(PaddedDigits(1234, 3), (List<int>{2, 3, 4}));
+  EXPECT_EQ(WrittenDigits(42, 3), (List<int>{4, 2, -1}));
+  EXPECT_EQ(WrittenDigits(0, 2), (List<int>{0, -1}));
+  EXPECT_EQ(WrittenDigits(1234, 3), (List<int>{1, 2, 3}));
+  EXPECT_EQ(WrittenDigits(-5, 2), (List<int>{-1, -1}));
+}
+
+TEST(PasswordRulesTest, EachCodeIsFoundOnceInAnyOrderAndTheLastSolves) {
+  using Verdict = PasswordRules::Verdict;
+  PasswordRules rules{.codes = {12, 34}, .shown = {-1, -1}, .start = {-1, -1}};
+  const auto enter = [&rules](int first, int second) {
+    rules.Write(first);
+    EXPECT_EQ(rules.Judge(true), Verdict::Incomplete);
+    rules.Write(second);
+    const Verdict verdict = rules.Judge(true);
+    rules.StartAgain();
+    return verdict;
+  };
+  EXPECT_EQ(enter(3, 4), Verdict::Found);
+  EXPECT_EQ(enter(3, 4), Verdict::Wrong);
+  EXPECT_EQ(enter(2, 1), Verdict::Wrong);
+  EXPECT_EQ(enter(1, 2), Verdict::Solved);
+  EXPECT_FALSE(rules.Write(1) && rules.Write(2) && rules.Write(3));
+}
+
+TEST(PasswordRulesTest, AShortCodeNeedsItsPlacesAfterItBlank) {
+  using Verdict = PasswordRules::Verdict;
+  PasswordRules rules{.codes = {305}, .shown = {-1, -1, -1, 7}, .start = {-1, -1, -1, 7}};
+  for (const int digit : {3, 0, 5}) rules.Write(digit);
+  EXPECT_EQ(rules.Judge(false), Verdict::Wrong);  // the fourth place still shows its 7
+  rules.start = {-1, -1, -1, -1};
+  rules.StartAgain();
+  for (const int digit : {3, 0, 5}) rules.Write(digit);
+  EXPECT_EQ(rules.Judge(false), Verdict::Solved);
+}
+
+TEST(BoxNumberRulesTest, TheRowShiftsWithinItsNumberOfBoxes) {
+  BoxNumberRules rules{.row = {0, 1, 2}, .increaseAmount = 1, .decreaseAmount = 2};
+  EXPECT_TRUE(rules.Increase());
+  EXPECT_EQ(rules.row, (List<int>{1, 2, 3}));
+  EXPECT_TRUE(rules.Increase());
+  EXPECT_EQ(rules.row, (List<int>{2, 3, 4}));
+  EXPECT_FALSE(rules.Increase());  // 2 + 1 is not below 3
+  EXPECT_TRUE(rules.Decrease());
+  EXPECT_TRUE(rules.Decrease());
+  EXPECT_EQ(rules.row, (List<int>{-2, -1, 0}));
+  EXPECT_FALSE(rules.Decrease());
+}
+
+TEST(BoxNumberRulesTest, DropsFillTheColumnFromTheBottomAndOnlyTheRightOneSolves) {
+  BoxNumberRules rules{.row = {0, 1, 2},
+                       .column = {-1, -1, 9},
+                       .rowStart = {0, 1, 2},
+                       .columnStart = {-1, -1, 9},
+                       .increaseAmount = 1,
+                       .decreaseAmount = 1,
+                       .dropFrom = 1,
+                       .combination = 12};
+  EXPECT_EQ(rules.Drop(), 1);
+  EXPECT_EQ(rules.column, (List<int>{1, -1, -1}));  // it fell past the top box's 9
+  EXPECT_EQ(rules.Drop(), 1);
+  rules.Increase();
+  EXPECT_EQ(rules.Drop(), 2);
+  EXPECT_TRUE(rules.IsFull());
+  EXPECT_FALSE(rules.IsSolved());
+  EXPECT_EQ(rules.Drop(), std::nullopt);  // until the reset
+  rules.Reset();
+  EXPECT_EQ(rules.column, (List<int>{-1, -1, 9}));
+  EXPECT_EQ(rules.row, (List<int>{0, 1, 2}));
+  rules.Decrease();
+  EXPECT_EQ(rules.Drop(), 0);
+  rules.Increase();
+  EXPECT_EQ(rules.Drop(), 1);
+  EXPECT_FALSE(rules.IsSolved());
+  rules.Increase();
+  EXPECT_EQ(rules.Drop(), 2);
+  EXPECT_TRUE(rules.IsSolved());  // 12 over three boxes, with its leading zero
+}
+
+TEST(BoxNumberRulesTest, ADigitOutsideTheRowsCountDoesNotFall) {
+  BoxNumberRules rules{.row = {1, 3}, .column = {-1}, .dropFrom = 1};
+  EXPECT_EQ(rules.Drop(), std::nullopt);
+  rules.dropFrom = 2;
+  EXPECT_EQ(rules.Drop(), std::nullopt);
+  rules.dropFrom = 0;
+  EXPECT_EQ(rules.Drop(), 1);
+}
+
+TEST(PairSumRulesTest, EveryPairMustAddUpAndATakenNumberCountsOnce) {
+  PairSumRules rules({1, 2, 3, 4}, 2, 5);
+  for (const int number : {0, 3, 1}) rules.Take(number);
+  EXPECT_EQ(rules.Take(1), std::nullopt);
+  EXPECT_FALSE(rules.AllMade());
+  EXPECT_EQ(rules.Take(2), 1);
+  EXPECT_TRUE(rules.AllMade());
+  EXPECT_TRUE(rules.IsSolved());
+
+  rules.StartAgain();
+  for (const int number : {0, 1, 2, 3}) rules.Take(number);
+  EXPECT_EQ(rules.results, (List<float>{3, 7}));
+  EXPECT_FALSE(rules.IsSolved());
+  EXPECT_EQ(rules.Take(0), std::nullopt);
+
+  PairSumRules halves({2, 2.5f, 2.5f, 2}, 2, 4);
+  for (const int number : {0, 1, 2, 3}) halves.Take(number);
+  EXPECT_FALSE(halves.IsSolved());  // 4.5 and 4.5
+}
+
+TEST(PourRulesTest, APourTakesWhatTheTargetCanHoldAndTheGoalsJudgeTheBars) {
+  PourRules rules{.bars = {{8, 8, 8}, {5, 0, 0}, {3, 0, 0}}, .goals = {{0, 4}, {1, 4}}};
+  EXPECT_EQ(rules.Pour(0, 1), 5);
+  EXPECT_EQ(rules.Pour(1, 2), 3);
+  EXPECT_EQ(rules.bars[0].current, 3);
+  EXPECT_EQ(rules.bars[1].current, 2);
+  EXPECT_EQ(rules.Pour(0, 2), std::nullopt);  // full
+  EXPECT_EQ(rules.Pour(0, 3), std::nullopt);
+  for (const auto& [from, to] : {std::pair{2, 0}, {1, 2}, {0, 1}, {1, 2}}) rules.Pour(from, to);
+  EXPECT_FALSE(rules.IsSolved());
+  rules.Pour(2, 0);
+  EXPECT_TRUE(rules.IsSolved());
+  EXPECT_EQ(rules.Pour(2, 1), 0);  // from an empty bar
+  rules.Restart();
+  EXPECT_EQ(rules.bars[0].current, 8);
+  EXPECT_EQ(rules.bars[2].current, 0);
 }
 
 }  // namespace

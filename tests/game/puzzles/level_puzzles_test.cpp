@@ -4,6 +4,7 @@
 #include "game/level/reactions/reaction_controller.h"
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/worlds_a_k/cards.h"
 #include "game/level_puzzles/worlds_a_k/relays.h"
 #include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
 #include "game/level_puzzles/worlds_a_k/television.h"
@@ -143,6 +144,26 @@ TEST_F(LevelPuzzleTest, ASwapCutShortLeavesThePartsWhereTheRulesPutThem) {
   EXPECT_EQ(first->Get<CarToyPart>()->currentPosition, 1);
   WALK("call CarToy SetActive true \n until free \n tap CarToy/Part2");
   EXPECT_EQ(finishes, 0);
+}
+
+// Laid out solved, the toy is not won as it opens, but once a part swapped with itself has glided.
+TEST_F(LevelPuzzleTest, APartSwappedWithItselfStaysAndIsLookedAtAfterItsGlide) {
+  OpenWith(R"({"use": "puzzles/common/swap_row.json",
+               "with": {"name": "CarToy", "controller": "CarToyController_1_5",
+                        "part": "CarToyPart_1_5", "folder": "puzzles/car_toy",
+                        "parts": [0, 1, 2, 3, 4], "first": [-3.6, -0.35], "pitch": 1.8,
+                        "height": 4.4}})");
+  const Ref<Node> part = player.Require("CarToy/Part2");
+  const Vec3 home = part->LocalPosition();
+  WALK(R"(wait 0.5
+          expect field CarToy MinigameObject.isActive true
+          tap CarToy/Part2
+          tap CarToy/Part2
+          expect sound C2LockButton times 2
+          until free
+          expect field CarToy MinigameObject.isActive false)");
+  EXPECT_NEAR(Distance(part->LocalPosition(), home), 0, 1e-4);
+  EXPECT_EQ(finishes, 1);
 }
 
 TEST_F(LevelPuzzleTest, AScrapWaitsForItsCueThenStaysOnTheTableOrGlidesBackWithoutWinning) {
@@ -322,6 +343,19 @@ TEST_F(LevelPuzzleTest, AnimalsFillTheJigsawFromTheLeftAndItPlaysOnceAllAreThere
   EXPECT_EQ(finishes, 1);
 }
 
+// The room may count a pair itself; the cards are won when as many are counted as there are pairs.
+TEST_F(LevelPuzzleTest, TheCardsAreWonByTheMatchesThatAreCountedWhoeverCountsThem) {
+  OpenBoard("memory_cards");
+  WALK(R"(call Memory CheckFinish 0
+          call Memory CheckFinish 1
+          call Memory CheckFinish 2
+          expect field Memory MinigameObject.isActive true
+          call Memory CheckFinish 3
+          expect field Memory MinigameObject.isActive false
+          expect sound D3UkonczenieLabiryntu times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST(TelevisionTest, TheRedWindowBeginsAbove1point4AsAFloatAndTheGreenAtMinus1point9) {
   EXPECT_FALSE(TelevisionTuned(1.4f, -1.4f, 0.85f));
   EXPECT_TRUE(TelevisionTuned(std::nextafter(1.4f, 2.f), -1.4f, 0.85f));
@@ -369,6 +403,24 @@ TEST_F(LevelPuzzleTest, TheClickRespondersAnswerATapThatEndsWhereItBegan) {
   EXPECT_EQ(box->LocalPosition(), home);
   EXPECT_EQ(box->LocalRotation(), Quat());
   WALK("forget \n drag Box to Shelf \n expect not reaction spine_suitcase_click");
+}
+
+TEST_F(LevelPuzzleTest, ATapJustAsAShakeComesToRestShakesAgain) {
+  OpenWith(R"({"name": "Clicks",
+               "components": [{"type": "CustomClickController_D_1", "objForAnim": "Box"}],
+               "children": [{"name": "Box", "position": [1, 0, -0.1],
+                             "components": [{"type": "BoxCollider", "size": 1}]}]})");
+  const Ref<Node> box = player.Require("Box");
+  const auto clicks = player.Require("Clicks")->Get<game::worlds_a_k::CustomClickController_D_1>();
+  const Vec3 home = box->LocalPosition();
+  WALK("tap Box \n frames 3");
+  for (int frame = 0; frame < 60 && box->LocalPosition() != home; ++frame) player.Frames(1);
+  ASSERT_EQ(box->LocalPosition(), home);
+  clicks->SelefClickTrigger();
+  player.Frames(2);
+  EXPECT_NE(box->LocalPosition(), home);
+  player.Frames(30);
+  EXPECT_EQ(box->LocalPosition(), home);
 }
 
 // A relay switched off before it began to listen stays deaf, and listens once when it is back.
@@ -484,6 +536,23 @@ TEST_F(LevelPuzzleTest, ABedStaysTakenByABlockThatWasTappedOrSentBack) {
   EXPECT_EQ(finishes, 0);
 }
 
+// Where two beds overlap, a block dropped in both is refused if either holds a block already.
+TEST_F(LevelPuzzleTest, ABlockInTwoBedsIsSentBackIfEitherIsTaken) {
+  OpenBoard("block_slots");
+  const Ref<Node> board = player.Require("BlockSlots");
+  player.Require("BlockSlots/Bed2")->SetLocalPosition(Vec3(-2, 1.5f, 0.02f));
+  board->AddChild("SecondOnly")->SetLocalPosition(Vec3(-1.5f, 1.5f, 0));
+  board->AddChild("Both")->SetLocalPosition(Vec3(-2.5f, 1.5f, 0));
+  WALK(R"(drag BlockSlots/SunBlock to BlockSlots/SecondOnly in 0.4
+          until free
+          expect field BlockSlots PuzzleController_G_5.pos_taken_2 true
+          expect field BlockSlots PuzzleController_G_5.pos_taken_1 false
+          drag BlockSlots/MoonBlock to BlockSlots/Both in 0.4
+          until free
+          expect sound G5WrongCode times 1
+          expect field BlockSlots PuzzleController_G_5.pos_taken_1 false)");
+}
+
 // The sticks are a room's; here they stand beside the board. Each colour has a stick for each
 // place.
 TEST_F(LevelPuzzleTest, TheLightSticksFollowEveryTapAndTheLampsAreJudgedOnceTheyMayBeTappedAgain) {
@@ -505,6 +574,127 @@ TEST_F(LevelPuzzleTest, TheLightSticksFollowEveryTapAndTheLampsAreJudgedOnceThey
           expect field Lamps MinigameObject.isActive true
           wait 0.3
           expect field Lamps MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// Steps of 1 and 2 count quarter turns round to 0.
+TEST(TurningCardsTest, ACardCountsItsQuarterTurnsRound) {
+  using game::worlds_a_k::NextCardState;
+  const struct {
+    int state, step, next;
+  } cases[] = {{0, 1, 1}, {2, 1, 3}, {3, 1, 0}, {0, 2, 2}, {2, 2, 0}, {1, 2, 3}, {3, 2, 1}};
+  for (const auto& turn : cases) {
+    EXPECT_EQ(NextCardState(turn.state, turn.step), turn.next) << turn.state << " + " << turn.step;
+  }
+}
+
+// Each of a plate's cards turns, its picture and its count alike, and a drag let go over a plate
+// turns it as a tap does.
+TEST_F(LevelPuzzleTest, APlateTurnsBothItsCardsAndADragLetGoOverItCounts) {
+  OpenBoard("turning_cards");
+  WALK(R"(tap TurningCards/MatchSlot4
+          expect field SunCard CardState.cardState 2
+          expect field HeartCard CardState.cardState 2
+          expect field MoonCard CardState.cardState 0)");
+  EXPECT_EQ(RoundAngle(player.Require("SunCard")->Angle()), 180);
+  WALK(R"(drag TurningCards/MatchSlot1 + (0.3, 1.8) to TurningCards/MatchSlot1 in 0.4
+          expect field SunCard CardState.cardState 3
+          expect field MoonCard CardState.cardState 1)");
+  EXPECT_EQ(RoundAngle(player.Require("MoonCard")->Angle()), 270);
+  WALK(R"(tap TurningCards/MatchSlot4
+          tap TurningCards/MatchSlot3
+          tap TurningCards/MatchSlot3
+          expect field TurningCards MinigameObject.isActive true
+          tap TurningCards/MatchSlot4
+          expect sound C2LockButton times 6
+          until field TurningCards MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// A record let go beside the deck goes back to the rack and the deck plays on; one let go on it
+// gives the deck's record back, and only its own events run.
+TEST_F(LevelPuzzleTest, ARecordOnTheDeckGivesBackTheOneThatWasPlaying) {
+  OpenBoard("vinyl_player");
+  WALK(R"(drag VinylPlayer/Record1 to VinylPlayer/Platter in 0.4
+          until active Disc1
+          expect field Record1 Sprite.enabled false
+          expect field Record1 CircleCollider.enabled false
+          drag VinylPlayer/Record3 to VinylPlayer/Platter + (-2.6, 0) in 0.4
+          frames 2
+          expect field Record3 Sprite.enabled true
+          expect active Disc1
+          drag VinylPlayer/Record3 to VinylPlayer/Platter in 0.4
+          until active Disc3
+          expect not active Disc1
+          expect field Record1 Sprite.enabled true
+          expect field Record1/Label Sprite.enabled true
+          expect field Record3/Label Sprite.enabled false
+          wait 2
+          expect field VinylPlayer MinigameObject.isActive true)");
+  EXPECT_EQ(finishes, 0);
+}
+
+// A record's events wait while the close-up is shut, so the one that the badge asks for still ends
+// the minigame.
+TEST_F(LevelPuzzleTest, TheWantedRecordEndsTheMinigameThoughTheCloseUpShutAsItPlayed) {
+  OpenBoard("vinyl_player");
+  WALK(R"(drag VinylPlayer/Record2 to VinylPlayer/Platter in 0.4
+          wait 0.5)");
+  ForceCloseUpShut();
+  WALK("wait 3");
+  EXPECT_EQ(finishes, 0);
+  OpenCloseUp();
+  WALK(R"(expect field VinylPlayer MinigameObject.isActive true
+          until field VinylPlayer MinigameObject.isActive false
+          wait 2)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// Whenever the rod rests and no finger is down, the close-up can be left: after a fish sends the
+// rising rod back, after a release off the pond, and after a press once the board is skipped. The
+// fish and the key wait off the pond.
+TEST_F(LevelPuzzleTest, TheFishingRodNeverKeepsTheCloseUpShutOnceItRests) {
+  OpenBoard("fishing");
+  for (const char* drifting : {"Key", "Perch", "Carp", "Trout"}) {
+    WALK(fmt::format("call {} MovableObject.ResetObjectOnLevelEnd", drifting));
+  }
+  WALK(R"(press Fishing/FishMiniGameController
+          wait 0.8
+          expect not free
+          release
+          frames 3
+          call Fishing FishMGController.CheckFinish Fish
+          frames 2
+          expect free
+          press Fishing/FishMiniGameController
+          move screen (0.5, 0.99) in 0.1
+          release
+          expect not free
+          wait 1
+          expect free)");
+  EXPECT_NEAR(player.Require("Rod")->LocalPosition().y, -2.6f, 0.1f);
+  WALK(R"(tap Fishing/FishMiniGameController
+          wait 1)");
+  EXPECT_NEAR(player.Require("Rod")->LocalPosition().y, 1.6f, 0.1f);
+  WALK(R"(tap SkipPuzzle
+          tap Fishing/FishMiniGameController
+          expect free
+          until field Fishing MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// The key is caught once, though the hook touch it again; a fish still sends the rod back.
+TEST_F(LevelPuzzleTest, TheKeyIsCaughtOnceAndAFishStillSendsTheRodBack) {
+  OpenBoard("fishing");
+  WALK(R"(include tests/walks/puzzles/fishing.steps
+          call Fishing FishMGController.CheckFinish Key
+          call Fishing FishMGController.CheckFinish Fish)");
+  EXPECT_NEAR(player.Require("Rod")->LocalPosition().y, 1.6f, 0.01f);
+  WALK("wait 1 \n expect sound E3Correct times 1");
+  const auto& log = player.history["log"];
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) { return Contains(line, "GAME FINISHED"); }),
+            1);
   EXPECT_EQ(finishes, 1);
 }
 

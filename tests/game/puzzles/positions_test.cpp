@@ -62,5 +62,17 @@ TEST_F(PositionsTest, TurningAMirrorInTheChainPutsOutTheLightAfterIt) {
   EXPECT_EQ(finishes, 0);
 }
 
+TEST_F(PositionsTest, TheChainIsKnownToEndOnlyOnceTheLightBeforeItsWrongMirrorHasFadedIn) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("mirrors"));
+  // The first mirror is right and lights the second 0.2 s later, whose light fades in for 0.2 s
+  // more before the chain is known to stop at it.
+  WALK(R"(tap Mirror1
+          wait 0.3
+          expect field Mirror2/S0/Beam Sprite.color [1, 1, 1, 1]
+          expect not free
+          wait 0.15
+          expect free)");
+}
+
 }  // namespace
 }  // namespace tests

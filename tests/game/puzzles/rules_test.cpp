@@ -10,6 +10,7 @@
 #include "game/puzzles/rules/slide_rules.h"
 #include "game/puzzles/rules/swap_rules.h"
 #include "game/puzzles/rules/target_rules.h"
+#include "game/puzzles/rules/token_slide_rules.h"
 
 namespace tests {
 namespace {
@@ -20,6 +21,7 @@ using game::rules::PlacementRules;
 using game::rules::SlideRules;
 using game::rules::SwapRules;
 using game::rules::TargetRules;
+using game::rules::TokenSlideRules;
 using game::rules::Turn;
 using game::rules::TurnSequenceRules;
 
@@ -400,6 +402,31 @@ TEST(OrientationRulesTest, OneStageCompletesAtACheckAndAnExactToleranceMisses) {
   EXPECT_TRUE(rules.IsSolved());
   EXPECT_FALSE(rules.Check({85, 179})) << "no stage is current after the last";
   EXPECT_TRUE(OrientationStagesRules::Meets(359.9f, {0, 1, -1}));
+}
+
+// Slots 0 - 1 - 2 in a line, and 3 linked to 1 alone; 1 tries 0, then 3, then 2. Tokens of kind
+// 0 and 1; -1 is none.
+TokenSlideRules Junction(List<int> kinds) {
+  return TokenSlideRules({{1}, {0, 3, 2}, {1}, {1}}, std::move(kinds), {1, -1, 0, -1});
+}
+
+TEST(TokenSlideRulesTest, ATokenSlidesIntoItsFirstEmptyNeighbourInItsOwnOrder) {
+  TokenSlideRules board = Junction({-1, 0, -1, -1});
+  EXPECT_EQ(board.Slide(2), -1);  // an empty slot
+  EXPECT_EQ(board.Slide(1), 0);   // though 3 and 2 are empty too
+  EXPECT_EQ(board.Slide(0), 1);
+  EXPECT_EQ(board.KindIn(0), -1);
+  board = Junction({1, 0, 1, 1});
+  EXPECT_EQ(board.TargetOf(1), -1);  // every neighbour full
+}
+
+TEST(TokenSlideRulesTest, IsSolvedWhenEachSlotHoldsItsKindAndThoseThatWantNoneAreEmpty) {
+  TokenSlideRules board = Junction({-1, 1, 0, -1});
+  EXPECT_FALSE(board.IsSolved());
+  board.Slide(1);  // into 0, the one that wants it
+  EXPECT_TRUE(board.IsSolved());
+  board = Junction({1, -1, 0, 1});
+  EXPECT_FALSE(board.IsSolved());  // 3 wants none
 }
 
 }  // namespace

@@ -58,6 +58,21 @@ TEST_F(SequenceTest, AWrongWholeTuneStaysInViewForAMomentAndThenGoes) {
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(SequenceTest, AWrongWholeTuneGoesThoughTheCloseUpShutsOnIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("chimes_whole"));
+  WALK(R"(tap Bell_moon
+          tap Bell_star
+          tap Bell_star
+          tap Bell_sun
+          tap Bell_heart
+          expect reaction Chimes_wrong)");
+  ForceCloseUpShut();
+  OpenCloseUp();
+  WALK(R"(expect field Chimes PzSequence_Extended.clickedSequence []
+          include tests/walks/puzzles/chimes_whole.steps)");
+  EXPECT_TRUE(player.WaitUntil([this] { return finishes > 0; }, 2));
+}
+
 TEST_F(SequenceTest, StarsJoinedInAWrongOrderGoOutAMomentAfterTheLast) {
   ASSERT_NO_FATAL_FAILURE(OpenBoard("constellation"));
   WALK(R"(tap Star1

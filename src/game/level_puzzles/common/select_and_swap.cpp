@@ -72,8 +72,13 @@ void SwapPuzzle::SwitchPosition(Ref<SwapPart> first, Ref<SwapPart> second) {
   PlaySound(swapSound);
 }
 
-// The rules change at once; the parts then glide to the slots that the rules give them.
+// The rules change at once; the parts then glide to the slots that the rules give them. A part
+// swapped with itself glides to where it stands, and is looked at again once it has.
 void SwapPuzzle::Swap(int first, int second) {
+  if (first == second && allBlocks.HasIndex(first)) {
+    SwapPart& part = *allBlocks[first];
+    return Move(part, PlaceInSlot(part, part.node->Position()));
+  }
   if (!board.Swap(first, second)) return;
   SwapPart &a = *allBlocks[first], &b = *allBlocks[second];
   a.currentPosition = board.SlotOf(first);

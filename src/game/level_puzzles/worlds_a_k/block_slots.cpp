@@ -35,12 +35,12 @@ void PuzzleController_G_5::Describe(Type<PuzzleController_G_5>& type) {
       });
 }
 
-int PuzzleController_G_5::SlotOf(const PuzzlePart_G_5& block) const {
+bool PuzzleController_G_5::InTakenSlot(const PuzzlePart_G_5& block) {
   const List<Ref<BoxCollider>> slots = Slots();
   for (int slot = 0; slot < slots.Count(); ++slot) {
-    if (IsInside(*slots[slot], block.node->Position())) return slot;
+    if (Taken(slot) && IsInside(*slots[slot], block.node->Position())) return true;
   }
-  return -1;
+  return false;
 }
 
 void PuzzleController_G_5::Pressed(Vec3 position, const Hit& hit) {
@@ -77,9 +77,7 @@ void PuzzleController_G_5::Released(Vec3 position, bool isClick, const Hit& hit)
   if (hit) Log("Pressed: {}", HitName(hit));
   const Ref<PuzzlePart_G_5> block = std::exchange(tempBlock, nullptr);
   if (block && !isClick) {
-    const Vec3 at = block->node->Position();
-    const int slot = SlotOf(*block);
-    const bool refused = !IsInside(*border, at) || (slot >= 0 && Taken(slot));
+    const bool refused = !IsInside(*border, block->node->Position()) || InTakenSlot(*block);
     if (refused) {
       block->SetUpColliderState(false);
       MovePiece(block->node, drag.Home(), core::kGlideSeconds, core::Glide(block->node), [block] {

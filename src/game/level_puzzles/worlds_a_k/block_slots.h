@@ -38,8 +38,8 @@ class PuzzleController_G_5 : public LevelPuzzle {
  private:
   List<Ref<BoxCollider>> Slots() const { return {finalPos_1, finalPos_2, finalPos_3}; }
   bool& Taken(int slot) { return slot == 0 ? pos_taken_1 : slot == 1 ? pos_taken_2 : pos_taken_3; }
-  // The first slot, from the first, that holds the block's pivot, or -1.
-  int SlotOf(const PuzzlePart_G_5& block) const;
+  // Whether any slot that is taken holds the block's pivot, where slots overlap too.
+  bool InTakenSlot(const PuzzlePart_G_5& block);
   void MarkSlots();
 
   Ref<PuzzlePart_G_5> tempBlock;

@@ -144,7 +144,7 @@ void MemoryController_D_3::Released(Vec3, bool isClick, const Hit& hit) {
 
 void MemoryController_D_3::CheckFinish(int pairId) {
   solvedPairs.Add(pairId);
-  if (pairs ? pairs->IsSolved() : solvedPairs.Count() == numberOfSymbols / 2) Win();
+  if (solvedPairs.Count() == numberOfSymbols / 2) Win();
 }
 
 }  // namespace game::worlds_a_k

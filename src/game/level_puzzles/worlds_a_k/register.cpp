@@ -3,8 +3,10 @@
 #include "game/level_puzzles/worlds_a_k/ant_shooting.h"
 #include "game/level_puzzles/worlds_a_k/bags.h"
 #include "game/level_puzzles/worlds_a_k/block_slots.h"
+#include "game/level_puzzles/worlds_a_k/cards.h"
 #include "game/level_puzzles/worlds_a_k/crossbar.h"
 #include "game/level_puzzles/worlds_a_k/drag_puzzles.h"
+#include "game/level_puzzles/worlds_a_k/fishing.h"
 #include "game/level_puzzles/worlds_a_k/gamepad.h"
 #include "game/level_puzzles/worlds_a_k/lamp_letters.h"
 #include "game/level_puzzles/worlds_a_k/lamps.h"
@@ -15,6 +17,7 @@
 #include "game/level_puzzles/worlds_a_k/sliding_tiles.h"
 #include "game/level_puzzles/worlds_a_k/swap_puzzles.h"
 #include "game/level_puzzles/worlds_a_k/television.h"
+#include "game/level_puzzles/worlds_a_k/vinyls.h"
 
 namespace game::worlds_a_k {
 
@@ -25,9 +28,11 @@ void Register(Registry& registry) {
   registry.Add<Bags_Controller_H_3, Bag_Part_H_3, Scroller_H_3, BagsController>();
   registry.Add<BookController_E_5, BookPart_E_5>();
   registry.Add<BookShelfController_D_1, Book_D_1>();
+  registry.Add<CardsController, CardSlot, CardSlot::ObjData, CardState>();
   registry.Add<CarToyController_1_5, CarToyPart_1_5>();
   registry.Add<Cell_F_4_CrossBar_Controller, Cell_F_4_Crosbar_SingleElement,
                Cell_F_4_CrossBar_TasElement>();
+  registry.Add<FishMGController, MovableObject>();
   registry.Add<FuseMiniGameController, FuseSingleState>();
   registry.Add<GamePad_E_1_Controller, GamePad_E_1_Button>();
   registry.Add<GemsMGController_I_4, Gems_Part_I_4>();
@@ -44,6 +49,7 @@ void Register(Registry& registry) {
   registry.Add<TrayPiece, TrayPlace>();
   registry.Add<TV_MG_Controller_D_1, CustomClickController_D_1, CustomSpineClickController_D_1>();
   registry.Add<PuzzleMGController_C_1, PuzzlePart_C_1>();
+  registry.Add<VinylsPlayMG, VinylsPlayMG::VinylObject>();
   registry.Add<PuzzleMGController_C_5, PuzzlePart_C_5, PuzzleMGController_C_5::SorterClass>();
 }
 

@@ -5,6 +5,20 @@
 #include "engine/graphics/sprite.h"
 
 namespace game::worlds_a_k {
+namespace {
+
+// Parts of one kind are interchangeable: each accepts every slot that wants its kind.
+template <class Part, class Kind>
+List<List<int>> SlotsOfKind(const List<Ref<SwapPart>>& parts, Kind Part::*kindOf,
+                            const List<Kind>& wantedBySlot) {
+  List<int> kinds, wanted;
+  for (const Ref<SwapPart>& part : parts)
+    kinds.Add(static_cast<int>(part.As<Part>().Get()->*kindOf));
+  for (const Kind kind : wantedBySlot) wanted.Add(static_cast<int>(kind));
+  return rules::SwapRules::SlotsOfKind(kinds, wanted);
+}
+
+}  // namespace
 
 void CarToyPart_1_5::SetSpriteRenderer() { node->Get<Sprite>()->order = OrderBySlot(3, 4); }
 
@@ -37,12 +51,7 @@ void GemsMGController_I_4::CheckGameFinished() {
 
 // Two gems of one colour are interchangeable.
 List<List<int>> GemsMGController_I_4::AcceptedSlots() const {
-  List<int> gems, wanted;
-  for (const Ref<SwapPart>& part : allBlocks) {
-    gems.Add(static_cast<int>(part.As<Gems_Part_I_4>()->gemsType));
-  }
-  for (const GemsType gem : finalGemsOrder) wanted.Add(static_cast<int>(gem));
-  return rules::SwapRules::SlotsOfKind(gems, wanted);
+  return SlotsOfKind(allBlocks, &Gems_Part_I_4::gemsType, finalGemsOrder);
 }
 
 JigsawMGController_C_1::JigsawMGController_C_1() { rules.winLog = {}; }
@@ -91,12 +100,7 @@ void JigsawMGController_C_1::CheckGameFinished() {
 
 // Two places that show one animal are interchangeable.
 List<List<int>> JigsawMGController_C_1::AcceptedSlots() const {
-  List<int> animals, wanted;
-  for (const Ref<SwapPart>& part : allBlocks) {
-    animals.Add(static_cast<int>(part.As<JigsawPart_C_1>()->animalType));
-  }
-  for (const AnimalType animal : flagTypes) wanted.Add(static_cast<int>(animal));
-  return rules::SwapRules::SlotsOfKind(animals, wanted);
+  return SlotsOfKind(allBlocks, &JigsawPart_C_1::animalType, flagTypes);
 }
 
 JigsawPart_C_1::JigsawPart_C_1() {

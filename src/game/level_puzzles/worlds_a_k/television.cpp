@@ -116,18 +116,21 @@ void CustomClickController_D_1::Shake() {
   if (!shaking.IsRunning()) shaking = Start(ShakeIt());
 }
 
+// A tap in the frame after the thing has come to rest shakes it again.
 Routine CustomClickController_D_1::ShakeIt() {
-  while (shake_intensity > 0) {
-    _transform->SetLocalPosition(originPosition + Random().InUnitSphere() * shake_intensity);
-    Quat turned = originRotation;
-    for (int i = 0; i < 4; ++i)
-      turned[i] += 0.2f * Random().Float(-shake_intensity, shake_intensity);
-    _transform->SetLocalRotation(turned);
-    shake_intensity -= shakeDecay;
+  do {
+    while (shake_intensity > 0) {
+      _transform->SetLocalPosition(originPosition + Random().InUnitSphere() * shake_intensity);
+      Quat turned = originRotation;
+      for (int i = 0; i < 4; ++i)
+        turned[i] += 0.2f * Random().Float(-shake_intensity, shake_intensity);
+      _transform->SetLocalRotation(turned);
+      shake_intensity -= shakeDecay;
+      co_await NextFrame();
+    }
+    ShakingStopped();
     co_await NextFrame();
-  }
-  ShakingStopped();
-  co_await NextFrame();
+  } while (shake_intensity > 0);
 }
 
 void CustomClickController_D_1::ShakingStopped() {

@@ -6,13 +6,17 @@
 #include "game/puzzles/kit_drag_code_board/board/sudoku.h"
 #include "game/puzzles/kit_drag_code_board/board/tubes_minigame.h"
 #include "game/puzzles/kit_drag_code_board/board/tubes_puzzle.h"
+#include "game/puzzles/kit_drag_code_board/code/addition_pairs.h"
+#include "game/puzzles/kit_drag_code_board/code/box_numbers.h"
 #include "game/puzzles/kit_drag_code_board/code/click_counts.h"
 #include "game/puzzles/kit_drag_code_board/code/dials.h"
 #include "game/puzzles/kit_drag_code_board/code/endless_numbers.h"
+#include "game/puzzles/kit_drag_code_board/code/energy_bars.h"
 #include "game/puzzles/kit_drag_code_board/code/joystick_code.h"
 #include "game/puzzles/kit_drag_code_board/code/light_state.h"
 #include "game/puzzles/kit_drag_code_board/code/multi_state.h"
 #include "game/puzzles/kit_drag_code_board/code/numbers_display.h"
+#include "game/puzzles/kit_drag_code_board/code/numbers_password.h"
 #include "game/puzzles/kit_drag_code_board/code/positions.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence.h"
 #include "game/puzzles/kit_drag_code_board/code/sequence_connection.h"
@@ -59,6 +63,7 @@ void Register(Registry& registry) {
                PzTapSequenceSimple, PzTapSequenceExtended>();
   registry.Add<PzJoystickCode, PzTapStateWN, PzToggleObjects, PzMoveSubmit, PzTapPosition,
                PzClickSequence, PzLampLetterSequence>();
+  registry.Add<PzNumbersPassword, PzBoxNumbersMg, PzAdditionPairs, PzEnergyBarDivision>();
 }
 
 }  // namespace game::kit_drag_code_board

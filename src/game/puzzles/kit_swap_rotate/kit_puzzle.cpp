@@ -18,12 +18,13 @@ void KitPuzzle::FinishMinigame(bool includeEvents) {
   MinigameController& minigames = *MinigameController::instance;
   if (!minigames.IsMiniGameActive()) return;
   FinishOnce();
-  if (includeEvents && FinishEvents()) {
-    FinishEvents()->InvokeEvents();
-  } else if (includeEvents) {
-    Log("<color=yellow>Nije bio moguc poziv Finish eventa.</color>");
-  }
+  if (includeEvents) FinishWithEvents();
   if (minigames.IsMiniGameActive()) minigames.Finish();
+}
+
+void KitPuzzle::FinishWithEvents() {
+  if (FinishEvents()) return FinishEvents()->InvokeEvents();
+  Log("<color=yellow>Nije bio moguc poziv Finish eventa.</color>");
 }
 
 void KitPuzzle::Win(const PzEventSystem* events, EventOrder order) {

@@ -29,6 +29,8 @@ class KitPuzzle : public core::PuzzleCore {
 
   // What FinishMinigame(true) fires; null for a puzzle that has no such events.
   virtual const PzEventSystem* FinishEvents() const { return nullptr; }
+  // What FinishMinigame(true) does before it finishes: by default, fires FinishEvents.
+  virtual void FinishWithEvents();
   // The minigame that a win finishes: the one on this node, if any.
   virtual Ref<level::MinigameObject> WonMinigame() const;
   // Allowed to play, with no move under way, and neither won nor finished.

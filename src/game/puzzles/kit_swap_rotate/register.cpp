@@ -7,16 +7,24 @@
 #include "game/puzzles/kit_swap_rotate/drag_rotation_lock.h"
 #include "game/puzzles/kit_swap_rotate/empty_slot.h"
 #include "game/puzzles/kit_swap_rotate/grid_neighbour_swap.h"
+#include "game/puzzles/kit_swap_rotate/jigsaw_swap.h"
 #include "game/puzzles/kit_swap_rotate/math_swap.h"
 #include "game/puzzles/kit_swap_rotate/matrix_slide.h"
 #include "game/puzzles/kit_swap_rotate/puzzle_lock.h"
 #include "game/puzzles/kit_swap_rotate/slide_puzzle.h"
 #include "game/puzzles/kit_swap_rotate/sprite_fader.h"
 #include "game/puzzles/kit_swap_rotate/swap_figures.h"
+#include "game/puzzles/kit_swap_rotate/swap_minigame.h"
 #include "game/puzzles/kit_swap_rotate/swap_neighbors.h"
+#include "game/puzzles/kit_swap_rotate/swap_tokens.h"
+#include "game/puzzles/kit_swap_rotate/switcher.h"
 #include "game/puzzles/kit_swap_rotate/tiles_swap.h"
+#include "game/puzzles/kit_swap_rotate/token_swap.h"
+#include "game/puzzles/kit_swap_rotate/token_table_mover.h"
+#include "game/puzzles/kit_swap_rotate/tokens_order.h"
 #include "game/puzzles/kit_swap_rotate/transform_helper.h"
 #include "game/puzzles/kit_swap_rotate/waver.h"
+#include "game/puzzles/kit_swap_rotate/wheels_and_ropes.h"
 
 namespace game::kit_swap_rotate {
 
@@ -28,12 +36,16 @@ void Register(Registry& registry) {
   registry.Add<PzEmptySlotPuzzle, PzEmptySlotPuzzleGridGenerator>();
   registry.Add<PzPitcherEditor>();
   registry.Add<PzGridNeighbourSwap, PzMathSwap, PzMatrixSlide, PzSlidePuzzle>();
-  registry.Add<PzPuzzleLock>();
+  registry.Add<PzPuzzle, PzPuzzleLock>();
   registry.Add<PzSpriteFader>();
-  registry.Add<PzSwapFigures, PzSwapNeighbors>();
+  registry.Add<PzSwapFigures, PzSwapMinigame, PzSwapNeighbors>();
+  registry.Add<PzSwapTokens, PzSwapTokensT5, PzTokenSwap, PzTokenTableMover>();
+  registry.Add<PzSwitcher, PzTapRotateSubmit>();
   registry.Add<PzTilesSwapMinigame>();
+  registry.Add<PzTokenBehaviour, PzTokensOrderMinigame>();
   registry.Add<PzTransform, PzTransition>();
   registry.Add<PZWaver>();
+  registry.Add<PzWheelsAndRopes, PzWheelsAndRopesWheel>();
 }
 
 }  // namespace game::kit_swap_rotate

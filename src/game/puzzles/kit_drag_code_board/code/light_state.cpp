@@ -74,26 +74,27 @@ void PzLightState::NextLightState(int id) {
   for (int after = id; after < light.Count(); ++after) light[after].ActivateLight(false);
   Light& turned = light[id];
   turned.ActivateMirror(false);
-  List<int> relit = rules.Turn(id);
+  const List<int> relit = rules.Turn(id);
   turned.currentState = rules.mirrors[id].state.value;
   turned.ActivateMirror(true);
-  if (!relit.empty() && relit[0] == id) {
-    turned.ActivateLight(true);
-    return Propagate(relit, 1);
-  }
-  End();
+  const bool fed = !relit.empty() && relit[0] == id;
+  if (fed) turned.ActivateLight(true);
+  Propagate(id + 1, fed ? relit.back() : -1);
 }
 
-// Delayed calls rather than a routine, so that input comes back even if the close-up shuts.
-void PzLightState::Propagate(List<int> relit, int next) {
-  if (next >= relit.Count()) return End();
-  const Light& before = light[relit[next] - 1];
+// Each mirror after the turned one is reached once the light of the one before it has faded in,
+// and the chain is known to end there only then, too. Delayed calls rather than a routine, so that
+// input comes back even if the close-up shuts.
+void PzLightState::Propagate(int mirror, int lastLit) {
+  if (mirror >= light.Count()) return End();
+  const Light& before = light[mirror - 1];
   const Ref<PzSpriteFader> fader = before.state.HasIndex(before.currentState)
                                        ? before.state[before.currentState].light
                                        : nullptr;
-  After(fader ? fader->fadeInDuration : 0, [this, relit, next] {
-    light[relit[next]].ActivateLight(true);
-    Propagate(relit, next + 1);
+  After(fader ? fader->fadeInDuration : 0, [this, mirror, lastLit] {
+    if (mirror > lastLit) return End();
+    light[mirror].ActivateLight(true);
+    Propagate(mirror + 1, lastLit);
   });
 }
 

@@ -44,7 +44,7 @@ class PzLightState : public KitPuzzle {
   void OnStart() override;
   const PzEventSystem* FinishEvents() const override { return &onFinish; }
   void NextLightState(int id);
-  void Propagate(List<int> relit, int next);
+  void Propagate(int mirror, int lastLit);
   void End();
 
   List<Light> light;

@@ -86,12 +86,13 @@ void PzSequence_Extended::SequenceCheck(Ref<Node> piece) {
     Win();
   } else if (tap.wrong) {
     PlayEvents(onWrong);
-    if (tap.clearLater) Start(LateClear());
+    if (tap.clearLater) After(0.3f, &PzSequence_Extended::LateClear);
   }
 }
 
-Routine PzSequence_Extended::LateClear() {
-  co_await Seconds(0.3f);
+// A delayed call rather than a routine, so that a wrong entry is cleared even if the close-up shuts
+// on it; one left whole would never be judged again.
+void PzSequence_Extended::LateClear() {
   rules.Clear();
   clickedSequence.clear();
   numberOfCorrectPieces = 0;

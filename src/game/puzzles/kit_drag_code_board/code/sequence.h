@@ -33,7 +33,7 @@ class PzSequence_Extended : public OrderPuzzle {
   void OnStart() override;
   int IdOf(const Ref<Node>& piece);
   Routine ILateBlock(float duration);
-  Routine LateClear();
+  void LateClear();
 
   bool useTasks = false;
   float inputBlockDuration = 0.25f;

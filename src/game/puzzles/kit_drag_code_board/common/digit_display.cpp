@@ -9,4 +9,11 @@ void ShowDigit(const List<Ref<Node>>& digits, int value) {
   if (digits.HasIndex(value) && digits[value]) digits[value]->SetActive(true);
 }
 
+int ShownDigit(const Ref<Node>& display) {
+  for (int digit = 0; display && digit < display->ChildCount(); ++digit) {
+    if (display->Child(digit)->IsActive()) return digit;
+  }
+  return -1;
+}
+
 }  // namespace game::kit_drag_code_board
