@@ -134,6 +134,38 @@ TEST_F(SceneTest, TheNextDueCallOrTimedWaitIsKnownInRealSeconds) {
   EXPECT_EQ(world->SecondsToNextDue(), std::numeric_limits<double>::infinity());
 }
 
+Routine AwaitRoutine(RoutineHandle awaited) { co_await awaited; }
+
+// A routine that waits for another is woken by its end, so only the other's wait counts.
+TEST_F(SceneTest, TheGameKnowsWhenItNextHasWorkWithoutInput) {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  Frames(1);
+  EXPECT_EQ(world->SecondsToNextWork(), kNever);
+  const auto owner = NewHost();
+  const RoutineHandle timed = owner->Start(SayAfter(RealSeconds(1.5f), "real"));
+  owner->Start(AwaitRoutine(timed));
+  Frames(1);
+  EXPECT_NEAR(world->SecondsToNextWork(), 1.5 - kFrameSeconds, 1e-4);
+  owner->Start(SayAfter(NextFrame(), "next"));
+  EXPECT_EQ(world->SecondsToNextWork(), 0);
+  Frames(1);
+  const auto probe = Build(R"({"name": "A", "components": ["Probe"]})");
+  Frames(1);
+  EXPECT_EQ(world->SecondsToNextWork(), 0) << "a per-frame callback that says nothing of itself";
+  probe->DestroyNow();
+  Frames(1);
+  EXPECT_GT(world->SecondsToNextWork(), 1);
+  timed.Stop();
+  Frames(1);
+  EXPECT_EQ(world->SecondsToNextWork(), kNever);
+
+  // A catch-up frame keeps game time in pace however long it is; a frame after a stall does not.
+  const double before = world->clock.gameTime;
+  world->CatchUp(5);
+  world->Step(5);
+  EXPECT_NEAR(world->clock.gameTime - before, 5 + 1.0 / 3, 1e-4);
+}
+
 TEST_F(SceneTest, RoutinesEndWithTheirNodeButDelayedCallsWithTheirComponent) {
   const auto owner = NewHost();
   owner->Start(SayAfter(Seconds(1), "while disabled"));

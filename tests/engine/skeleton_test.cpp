@@ -20,7 +20,8 @@ class Skeletons : public EngineTest {
         "animations": {"Raise": {"upper:angle": [[0, 0], [1, 90]],
                                  "hand:attachment": [[0, "open"], [0.5, "shut"]]},
                        "Bend": {"lower:angle": [[0, 0], [2, -90]]},
-                       "Hold": {"upper:angle": 10}}})");
+                       "Hold": {"upper:angle": 10},
+                       "Pose": {"upper:angle": [[0, 20], [1, 20]], "hand:attachment": "shut"}}})");
   }
 
   Ref<Skeleton> Make(std::string_view fields = "", std::string_view others = "") {
@@ -66,6 +67,24 @@ TEST_F(Skeletons, TracksLayerLoopAndUndoTheirChangesWhenReplaced) {
   EXPECT_EQ(arm->FindBone("upper")->angle, 0);
   EXPECT_EQ(arm->Slot("hand").attachment, "open");
   EXPECT_EQ(arm->AttachmentIn("lower"), nullptr);
+}
+
+// So that a room whose skeleton loops one pose can rest.
+TEST_F(Skeletons, AreStillOnceTheyHaveShownTheirLastMomentOrTheOnePoseThatTheyHold) {
+  const std::tuple<std::string, bool, bool> cases[] = {
+      // animation, looping, still after a while
+      {"Pose", true, true},
+      {"Bend", true, false},
+      {"Raise", false, true},
+  };
+  for (const auto& [animation, looping, still] : cases) {
+    const Ref<Skeleton> arm = Make();
+    arm->SetAnimation(0, animation, looping);
+    EXPECT_FALSE(arm->IsStill()) << animation << ": before its first moment";
+    Wait(3);
+    EXPECT_EQ(arm->IsStill(), still) << animation;
+    arm->node->DestroyNow();
+  }
 }
 
 TEST_F(Skeletons, WhatItWasToldWhileOffIsNotOverriddenByAutoPlay) {

@@ -81,22 +81,28 @@ void IdleInWindow(const std::string& dataFolder, double countedSeconds) {
        "store introShown yes\nstore TutorialCompleted 1\nservice AdLoad Fails\n"
        "level Level_A_3\nwait 7");
   World& world = player.Game();
-  const auto start = WallClock::now();
+  // Letters, since a loop at rest need not step at all: each wakes it once.
+  WallClock::time_point start;
   std::int64_t firstFrame = 0, allocations = 0;
   double processor = 0;
-  world.During(Phase::Commit, [&] {
-    const double elapsed = std::chrono::duration<double>(WallClock::now() - start).count();
-    if (firstFrame == 0 && elapsed >= kSettlingSeconds) {
-      firstFrame = world.clock.frame;
-      processor = ProcessorSeconds();
-      allocations = Allocations();
-    }
-    if (firstFrame == 0 || elapsed < kSettlingSeconds + countedSeconds) return;
-    fmt::print("{} {} {} {}\n", ProcessorSeconds() - processor, world.clock.frame - firstFrame,
-               Allocations() - allocations, PeakMebibytes());
-    std::fflush(stdout);
-    std::_Exit(0);
-  });
+  Inbox& inbox = *player.host.inbox;
+  inbox.Post(
+      [&] {
+        start = WallClock::now();
+        firstFrame = world.clock.frame;
+        processor = ProcessorSeconds();
+        allocations = Allocations();
+      },
+      static_cast<float>(kSettlingSeconds));
+  inbox.Post(
+      [&] {
+        const double counted = std::chrono::duration<double>(WallClock::now() - start).count();
+        fmt::print("{} {} {} {}\n", (ProcessorSeconds() - processor) * countedSeconds / counted,
+                   world.clock.frame - firstFrame, Allocations() - allocations, PeakMebibytes());
+        std::fflush(stdout);
+        std::_Exit(0);
+      },
+      static_cast<float>(kSettlingSeconds + countedSeconds));
   platform::RunGameLoop(**window, world);
 }
 

@@ -119,6 +119,12 @@ void Animator::Advance(float seconds) {
   (*playing)[current].Advance(seconds * speed * (parameter < 0 ? 1 : values[parameter]));
 }
 
+bool Animator::IsStill() const {
+  if (!controller) return true;
+  if (!clips) return false;  // linked and started at the next Advance
+  return clips->empty() || ((*clips)[current].IsOver() && !NextTransition());
+}
+
 bool Animator::IsOpen(const AnimatorController::Transition& transition) const {
   if (!transition.from.Contains(current)) return false;
   if (transition.waitsForEnd && !(*clips)[current].HasReachedEnd()) return false;

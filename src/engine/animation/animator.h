@@ -36,6 +36,8 @@ class Animator : public Component, public Linker {
 
   // The engine calls this once a frame.
   void Advance(float seconds);
+  // Its state has played to the end and no transition is open.
+  bool IsStill() const;
 
   float speed = 1;
   // Without it, being switched off puts the state and the parameters back to their start.
@@ -76,6 +78,7 @@ class ClipPlayer : public Component, public Linker {
 
   // The engine calls this once a frame.
   void Advance(float seconds);
+  bool IsStill() const { return !playing || bound->IsOver(); }
 
  private:
   void Link(Reader& reader, const Json&) override { bound.emplace(clip, reader); }

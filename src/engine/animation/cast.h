@@ -1,16 +1,25 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/prelude.h"
 
 namespace engine {
 
 // The running components of one kind, which one phase of the frame advances. They are kept in the
-// order in which they were switched on, and leave by themselves.
+// order in which they were switched on, and leave by themselves. Each says by IsStill whether its
+// Advance would change nothing until it is told to play.
 template <class T, Phase phase>
 class Cast {
  public:
   explicit Cast(World& world) {
     world.During(phase, [this] { Advance(); });
+    world.Awaits([this] {
+      const bool still = members.All([](const Ref<T>& member) {
+        return !member || !member->IsRunning() || member->IsStill();
+      });
+      return still ? std::numeric_limits<double>::infinity() : 0.0;
+    });
   }
 
   static void Join(T& member) {

@@ -38,6 +38,8 @@ class BoundClip {
   // Counts on past 1 in a loop.
   float NormalizedTime() const { return length > 0 ? static_cast<float>(time / length) : 1; }
   bool HasReachedEnd() const { return begun && time >= length; }
+  // Has shown its last moment, and Advance changes nothing more.
+  bool IsOver() const { return !loop && HasReachedEnd() && age >= blend; }
 
  private:
   struct BoundTrack {

@@ -102,9 +102,18 @@ void Skeleton::Advance(float seconds) {
     playing.time += seconds * timeScale;
     if (playing.looping && length > 0) playing.time = Repeat(playing.time, length);
     playing.finished = playing.time >= length && (!playing.looping || length == 0);
-    isMoving = true;
+    playing.shown = isMoving = true;
   }
   if (isMoving) ApplyTracks();
+}
+
+bool Skeleton::IsStill() const {
+  return !data ||
+         (posedFor == data && std::all_of(tracks.begin(), tracks.end(), [&](const auto& track) {
+            const Playing& playing = track.second;
+            return playing.finished ||
+                   (playing.shown && data->animations[playing.animation].value.holds);
+          }));
 }
 
 void Skeleton::ApplyTracks() {

@@ -34,6 +34,9 @@ class Skeleton : public Graphic, public Linker {
 
   // The engine calls this once a frame.
   void Advance(float seconds);
+  // Every track has shown its last moment, or plays an animation that holds one pose and has shown
+  // it.
+  bool IsStill() const;
   void Paint(Painter& painter, Color tint) override;
   Rect LocalBounds() const override;
   void OnEnable() override;
@@ -51,6 +54,7 @@ class Skeleton : public Graphic, public Linker {
     bool looping = false;
     float time = 0;
     bool finished = false;  // its last moment has been shown
+    bool shown = false;     // some moment of it has been
   };
 
   void Link(Reader& reader, const Json& source) override;

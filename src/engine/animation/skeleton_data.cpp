@@ -45,6 +45,8 @@ void SkeletonData::OnLoaded() {
     const Reader::Step step(reader, name);
     Animation animation;
     for (const auto& [target, keys] : tracks) AddChannel(animation, target, keys, reader);
+    const auto holds = [](const Animation::Channel& channel) { return channel.track.IsConstant(); };
+    animation.holds = animation.ofBones.All(holds) && animation.ofSlots.All(holds);
     animations.Add({name, std::move(animation)});
   }
   reader.LogProblems();

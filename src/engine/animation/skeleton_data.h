@@ -58,6 +58,7 @@ class SkeletonData : public Asset {
 
     float length = 0;  // seconds
     List<Channel> ofBones, ofSlots;
+    bool holds = true;  // every channel keeps one value, so that it shows one pose throughout
   };
 
   static void Describe(Type<SkeletonData>& type);

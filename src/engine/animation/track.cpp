@@ -138,6 +138,11 @@ void Track::ReadValue(Key& key, const Json& json, Reader& reader) {
 }
 
 // The first key stands in for the time before it.
+bool Track::IsConstant() const {
+  if (keys.Count() <= 1) return true;
+  return numeric && keys.All([&](const Key& key) { return key.numbers == keys[0].numbers; });
+}
+
 int Track::LastKeyAt(float time) const {
   int place = 0;
   while (place + 1 < keys.Count() && keys[place + 1].time <= time) ++place;

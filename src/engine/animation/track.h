@@ -21,6 +21,8 @@ class Track {
   // The same, but only `weight` of the way from the numbers that Capture gave.
   void Blend(void* owner, float time, Vec4 from, float weight) const;
   Vec4 Capture(const void* owner) const;
+  // Every key gives the field the same value.
+  bool IsConstant() const;
   // Gives the whole field the value that it has in another owner.
   void Restore(void* owner, const void* from) const { field->Copy(owner, from, {}); }
 

@@ -48,6 +48,7 @@ class Tweens {
  public:
   explicit Tweens(World& world) {
     world.During(Phase::Tweens, [this] { Advance(DeltaTime()); });
+    world.Awaits([this] { return all.empty() ? std::numeric_limits<double>::infinity() : 0.0; });
   }
 
   Tween Add(State state) {

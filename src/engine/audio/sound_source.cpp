@@ -12,6 +12,16 @@ Speakers::Speakers(World& world) : output(world.host.Find<SoundOutput>()) {
     sources.RemoveIf([](const auto& source) { return !source || !source->IsPlaying(); });
     for (int i = 0; i < sources.Count(); ++i) sources[i]->Advance(RealDeltaTime());
   });
+  // A loop goes on by itself; a clip that ends is stopped when it does.
+  world.Awaits([this] {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Ref<SoundSource>& source : sources) {
+      if (!source || !source->IsPlaying() || source->loop) continue;
+      soonest =
+          std::min(soonest, source->clip ? double{source->clip->Length() - source->position} : 0.0);
+    }
+    return soonest;
+  });
 }
 
 void SoundSource::Describe(Type<SoundSource>& type) {

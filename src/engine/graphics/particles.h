@@ -52,6 +52,7 @@ class Particles : public Renderer {
   void OnEnable() override;
   void OnDisable() override;
   void OnLateFrame() override;
+  double SecondsToFrameWork() const override { return IsPlaying() ? 0 : kNever; }
   void Age(float seconds);
   void RunEmission(float seconds);
   void Emit(int count);

@@ -7,6 +7,12 @@ namespace engine {
 void Inbox::Post(std::function<void()> delivery, float delay) {
   const std::scoped_lock lock(mutex);
   waiting.push_back({std::move(delivery), elapsed + delay});
+  if (wake) wake();
+}
+
+void Inbox::SetWaker(std::function<void()> waker) {
+  const std::scoped_lock lock(mutex);
+  wake = std::move(waker);
 }
 
 void Inbox::Deliver(float seconds) {

@@ -24,6 +24,9 @@ class Inbox {
   double SecondsToNextLetter();
   // Seconds that have passed in all the Worlds so far. For the main thread.
   double Elapsed() const { return elapsed; }
+  // Called by each Post, on the poster's thread, so that a loop that waits for its next letter
+  // hears of an earlier one. Null to stop.
+  void SetWaker(std::function<void()> waker);
 
  private:
   struct Letter {
@@ -34,6 +37,7 @@ class Inbox {
 
   std::mutex mutex;
   std::vector<Letter> waiting;
+  std::function<void()> wake;
   double elapsed = 0;
 };
 

@@ -17,6 +17,13 @@ Physics::Physics(World& world) {
   world.During(Phase::Physics, [this] { Step(); });
   world.During(Phase::ColliderPointer,
                [pointer = ColliderPointer(), &world]() mutable { pointer.Follow(world.input); });
+  // Bodies at rest touch nothing new; what lies in a trigger is told so in every step.
+  world.Awaits([this] {
+    const bool moving = !contacts.empty() || bodies.Any([](const Body* body) {
+      return body->dynamic || body->velocity != Vec2(0);
+    });
+    return moving ? 0.0 : std::numeric_limits<double>::infinity();
+  });
 }
 
 Physics::~Physics() = default;

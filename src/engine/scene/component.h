@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "engine/core/member_key.h"
@@ -72,6 +73,11 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnFocus(bool /*focused*/) {}
+  // While no input comes, how long OnFrame and OnLateFrame may go uncalled without a difference,
+  // in seconds of real time: 0 while they have work in every frame, infinity while they only
+  // answer input, the screen's size or what other work changes in the same frame.
+  virtual double SecondsToFrameWork() const { return 0; }
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
 
   Node* node = nullptr;  // never null once attached
 

@@ -41,6 +41,7 @@ void RoutineHandle::Stop() const {
 
 void RoutineHandle::await_suspend(Routine::Handle waiter) const {
   Until([awaited = *this] { return !awaited.IsRunning(); }).await_suspend(waiter);
+  waiter.promise().task->awaited = task;
   if (const auto target = task.lock()) target->waiters.push_back(waiter.promise().task->self);
 }
 
@@ -104,6 +105,15 @@ double Scheduler::SecondsToNextDue() const {
   return std::max(0.0, std::min(untilGameTime, realTime - clock.realTime));
 }
 
+bool Scheduler::HasFrameWaits() const {
+  return std::any_of(tasks.begin(), tasks.end(), [](const auto& task) {
+    const bool timed =
+        task->waitKind == Wait::Kind::GameTime || task->waitKind == Wait::Kind::RealTime;
+    const auto awaited = task->awaited.lock();
+    return !task->ended && !timed && !(awaited && !awaited->ended);
+  });
+}
+
 bool Scheduler::IsDue(Task& task) const {
   if (task.waitPass == PassOf(task.waitKind)) return false;
   if (task.waitKind == Wait::Kind::GameTime) return clock.gameTime + kTimeSlack >= task.due;
@@ -136,6 +146,7 @@ void Scheduler::ResumeAll(Wait::Kind phase) {
 
 void Scheduler::Resume(Task& task) {
   task.condition = nullptr;
+  task.awaited.reset();
   while (!task.ended) {
     const Routine::Handle top = task.stack.back();
     top.resume();

@@ -31,6 +31,7 @@ struct Task {
   std::int64_t waitPass = 0;  // the pass of its kind in or after which the wait began
   double due = 0;
   std::function<bool()> condition;
+  std::weak_ptr<Task> awaited;  // whose end its condition waits for, and which resumes it
 };
 
 // Runs the World's routines and delayed calls. Components are its only clients.
@@ -52,6 +53,8 @@ class Scheduler {
 
   // Until the earliest delayed call or timed wait, in seconds of real time; infinity if none.
   double SecondsToNextDue() const;
+  // Whether a routine waits for the next frame, for a physics step or for a condition.
+  bool HasFrameWaits() const;
 
   void RunDueCalls();
   void ResumeDue() { ResumeAll(Wait::Kind::Frame); }

@@ -1,6 +1,7 @@
 #include "engine/scene/ticker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/reflect/type.h"
 
@@ -14,6 +15,15 @@ void Ticker::Add(Component& component) {
 
 void Ticker::Remove(const Component& component) {
   if (component.lifeCycle.tickers & bit) hasRemovals = true;
+}
+
+double Ticker::SecondsToWork() const {
+  if (!added.empty()) return 0;
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const Component* component : listed) {
+    if (component->lifeCycle.ticking) soonest = std::min(soonest, component->SecondsToFrameWork());
+  }
+  return soonest;
 }
 
 void Ticker::Settle() {

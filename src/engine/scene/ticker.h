@@ -17,6 +17,8 @@ class Ticker {
   void Remove(const Component& component);
   // Applies the additions and removals. Call before the memory of removed components is freed.
   void Settle();
+  // The least of the listed components' SecondsToFrameWork.
+  double SecondsToWork() const;
 
   template <void (Component::*callback)()>
   void Run() {

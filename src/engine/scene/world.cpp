@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/content/assets.h"
 #include "engine/core/per_world.h"
@@ -58,8 +59,12 @@ Ref<Node> World::FindTagged(std::string_view tag) const {
   return root->Search(Inactive::Skip, [&](Node& node) { return node.parent && node.tag == tag; });
 }
 
-void World::Step(float seconds) {
-  AdvanceClock(seconds);
+void World::Step(float seconds) { RunFrame(seconds, kLongestFrame); }
+
+void World::CatchUp(float seconds) { RunFrame(seconds, std::numeric_limits<float>::infinity()); }
+
+void World::RunFrame(float seconds, float longest) {
+  AdvanceClock(seconds, longest);
   host.inbox->Deliver(seconds);
   input.BeginFrame();
   RunStarts();
@@ -83,11 +88,27 @@ double World::SecondsToNextDue() const {
   return std::min(scheduler->SecondsToNextDue(), host.inbox->SecondsToNextLetter());
 }
 
-void World::AdvanceClock(float seconds) {
+double World::SecondsToNextWork() const {
+  if (!unstarted.empty() || scheduler->HasFrameWaits()) return 0;
+  double soonest = SecondsToNextDue();
+  for (const Doomed& entry : doomed) {
+    if (!entry.object) continue;
+    soonest = clock.timeScale > 0
+                  ? std::min(soonest, (entry.due - clock.gameTime) / clock.timeScale)
+                  : soonest;
+  }
+  for (const Ticker* ticker : {&physicsTicker, &frameTicker, &lateTicker}) {
+    soonest = std::min(soonest, ticker->SecondsToWork());
+  }
+  for (const auto& secondsToWork : awaits) soonest = std::min(soonest, secondsToWork());
+  return std::max(0.0, soonest);
+}
+
+void World::AdvanceClock(float seconds, float longest) {
   ++clock.frame;
   clock.realDeltaTime = seconds;
   clock.realTime += seconds;
-  clock.deltaTime = std::min(seconds, kLongestFrame) * clock.timeScale;
+  clock.deltaTime = std::min(seconds, longest) * clock.timeScale;
   clock.gameTime += clock.deltaTime;
 }
 
@@ -119,6 +140,10 @@ void World::Run(Phase first, Phase last) {
 
 void World::During(Phase phase, std::function<void()> job) {
   work[static_cast<int>(phase)].push_back(std::move(job));
+}
+
+void World::Awaits(std::function<double()> secondsToWork) {
+  awaits.push_back(std::move(secondsToWork));
 }
 
 std::size_t World::NextSystemSlot() {

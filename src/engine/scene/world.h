@@ -74,6 +74,13 @@ class World {
   // Until the next delayed call, timed wait or outside answer is due, in seconds of real time;
   // infinity if none is. What waits for a frame or a condition is not counted.
   double SecondsToNextDue() const;
+  // Until the game has work of its own while no input comes, in seconds of real time: what is due,
+  // a routine that waits for a frame or a condition, a component's per-frame work, or a system's
+  // (a tween, an animator, physics, ...). 0 when the next frame has some.
+  double SecondsToNextWork() const;
+  // Runs a frame after a wait in which SecondsToNextWork said that nothing was to be done: game
+  // time then keeps pace in full, since nothing moved in between.
+  void CatchUp(float seconds);
   void SetPaused(bool value);
   void SetFocused(bool value);
   // The game's wish to end; whoever runs the loop then calls Quit.
@@ -91,6 +98,10 @@ class World {
     return *static_cast<System*>(systems[slot]);
   }
   void During(Phase phase, std::function<void()> work);
+  // A system's part in SecondsToNextWork. One whose work goes on by itself over time (tweens,
+  // animators, sounds that end) tells here how soon it has some; one that only answers what a frame
+  // has changed needs none.
+  void Awaits(std::function<double()> secondsToWork);
 
   Assets& GetAssets() { return *assets; }
   Scheduler& GetScheduler() { return *scheduler; }
@@ -119,7 +130,8 @@ class World {
   void DestroyLater(Object& object, float delay);
   void Bury(std::unique_ptr<Object> object) { graveyard.push_back(std::move(object)); }
 
-  void AdvanceClock(float seconds);
+  void RunFrame(float seconds, float longest);
+  void AdvanceClock(float seconds, float longest);
   void RunStarts();
   void RunPhysics();
   void Run(Phase first, Phase last);
@@ -133,6 +145,7 @@ class World {
   std::vector<void*> systems;
   std::vector<std::shared_ptr<void>> ownedSystems;
   std::array<std::deque<std::function<void()>>, static_cast<int>(Phase::Commit) + 1> work;
+  std::vector<std::function<double()>> awaits;
 
   Ticker physicsTicker{TypeInfo::kPhysicsStep};
   Ticker frameTicker{TypeInfo::kFrame};

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/graphics/stage.h"
@@ -41,8 +42,17 @@ class GameLoop {
       if (seen) Show();
     });
     Resize();
+    wakeEvent = SDL_RegisterEvents(1);
+    world.host.inbox->SetWaker([type = wakeEvent] {
+      SDL_Event event{};
+      event.type = type;
+      SDL_PushEvent(&event);
+    });
   }
-  ~GameLoop() { ProgramBinaries::current = nullptr; }
+  ~GameLoop() {
+    world.host.inbox->SetWaker(nullptr);
+    ProgramBinaries::current = nullptr;
+  }
 
   // Steps stay on the grid of sixty a second; at rest, one step makes up the frames in between.
   void Run() {
@@ -51,9 +61,8 @@ class GameLoop {
       if (minimised) {
         SDL_WaitEventTimeout(nullptr, kMinimisedPollMs);
       } else if (pacer.AtRest()) {
-        const double rest = Pacer::RestingSeconds(world.SecondsToNextDue());
-        WaitForEvent(last + std::chrono::duration_cast<WallClock::duration>(
-                                std::chrono::duration<double>(rest)));
+        WaitForEvent(last, Pacer::RestingSeconds(world.SecondsToNextDue(), SecondsToNextWork()));
+        CatchUp(due);
       }
       std::this_thread::sleep_until(due);
       for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
@@ -70,11 +79,31 @@ class GameLoop {
   }
 
  private:
-  static void WaitForEvent(WallClock::time_point until) {
+  double SecondsToNextWork() const { return input.IsIdle() ? world.SecondsToNextWork() : 0; }
+
+  static void WaitForEvent(WallClock::time_point from, double seconds) {
+    if (std::isinf(seconds)) {
+      SDL_WaitEvent(nullptr);
+      return;
+    }
+    const auto until = from + std::chrono::duration_cast<WallClock::duration>(
+                                  std::chrono::duration<double>(seconds));
     for (auto now = WallClock::now(); now < until; now = WallClock::now()) {
       const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now);
       if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count())) == 1) return;
     }
+  }
+
+  // After a rest, the game's time is brought up to the present, or to just before what is due next,
+  // in one frame that shows nothing; what is due or what an event starts then runs in a frame of
+  // the usual length.
+  void CatchUp(WallClock::time_point& due) {
+    const std::int64_t frames =
+        Pacer::FramesToCatchUp((WallClock::now() - due) / kPeriod, SecondsToNextWork());
+    if (frames <= 0) return;
+    due += frames * kPeriod;
+    seen = false;
+    world.CatchUp(kFrameSeconds * static_cast<float>(frames));
   }
 
   void Step(std::int64_t missed, std::int64_t mostUnseen) {
@@ -105,6 +134,7 @@ class GameLoop {
   }
 
   void Take(const SDL_Event& event) {
+    if (event.type == wakeEvent) return;  // a letter, which the next frame delivers
     pacer.Disturbed();
     if (event.type == SDL_QUIT) world.RequestQuit();
     if (event.type == SDL_WINDOWEVENT) TakeWindowEvent(event.window.event);
@@ -156,6 +186,7 @@ class GameLoop {
   bool damaged = false;  // the window has lost its picture
   std::int64_t shownFrames = 0;
   int incompleteFrames = 0;
+  std::uint32_t wakeEvent = 0;
 };
 
 }  // namespace

@@ -7,14 +7,16 @@
 
 namespace platform {
 
-double Pacer::RestingSeconds(double secondsToNextDue) {
-  return std::clamp(secondsToNextDue, double{engine::kFrameSeconds}, kLongestRestSeconds);
+double Pacer::RestingSeconds(double secondsToNextDue, double secondsToNextWork) {
+  const double frame = engine::kFrameSeconds;
+  if (secondsToNextWork > 0) return std::max(secondsToNextWork, frame);
+  return std::clamp(secondsToNextDue, frame, kLongestRestSeconds);
 }
 
-int Pacer::FramesOfNextStep(double secondsToNextDue) const {
-  if (!AtRest()) return 1;
-  return static_cast<int>(
-      std::ceil(RestingSeconds(secondsToNextDue) / engine::kFrameSeconds - 1e-3));
+std::int64_t Pacer::FramesToCatchUp(std::int64_t missed, double secondsToNextWork) {
+  const double before = std::floor(secondsToNextWork / engine::kFrameSeconds);
+  return std::max<std::int64_t>(
+      0, before < static_cast<double>(missed) ? static_cast<std::int64_t>(before) : missed);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -19,6 +20,8 @@ class WindowInput {
   void Take(const SDL_Event& event);
   // Call before each frame; the wheel's pinch takes several.
   void Advance();
+  // Whether the frames to come would add nothing until the next event.
+  bool IsIdle() const { return !pinch && !pointerAstray && std::abs(owedReach) < 1; }
   // For a window that will not hear of their lifting.
   void CancelTouches();
 

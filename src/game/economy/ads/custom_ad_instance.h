@@ -44,6 +44,7 @@ class RequestingAdInstance : public CustomAdInstance {
 
  private:
   void OnFrame() override;
+  double SecondsToFrameWork() const override { return unhandled.empty() ? kNever : 0; }
   void Reload() { Load(adUnit); }
   void ReportRevenue(const AdReport& paid) const;
 

@@ -79,6 +79,7 @@ class HintHandController : public Component {
 
   void OnCreate() override { instance = this; }
   void OnFrame() override;
+  double SecondsToFrameWork() const override { return glide ? 0 : kNever; }
 
   void Demonstrate(level::ConditionEvent conditionEvent, const List<std::string>& names);
   Routine TapAt(Ref<Node> pointer, Vec3 position, float delay);

@@ -23,6 +23,7 @@ class TimedHelpButton : public Component {
  private:
   void OnEnable() override;
   void OnFrame() override;
+  double SecondsToFrameWork() const override { return lastFill < 1 ? 0 : kNever; }
   void ShowFill(bool shown);
 
   HelpType helpType = HelpType::HintHelp;
@@ -63,6 +64,7 @@ class RenewableHintsSkipsController : public Component {
 
   void OnCreate() override { instance = this; }
   void OnFrame() override;
+  double SecondsToFrameWork() const override { return hint.isReady && skip.isReady ? kNever : 0; }
   const Help& Of(HelpType helpType) const { return helpType == HelpType::SkipHelp ? skip : hint; }
   static void Use(Help& help, const std::string& eventName);
 

@@ -69,6 +69,11 @@ void SpecialOfferController::OnFrame() {
   DeactivateSpecialOffer(standard_pack);
 }
 
+double SpecialOfferController::SecondsToFrameWork() const {
+  if (!allowUpdate || !standard_pack->active) return kNever;
+  return std::chrono::duration<double>(timeOfTerminationSpecialOffer - Now()).count();
+}
+
 void SpecialOfferController::ActivateSpecialOffer(SpecialOfferType type) {
   switch (type) {
     case SpecialOfferType::StandardPack:

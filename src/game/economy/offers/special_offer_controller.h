@@ -53,6 +53,7 @@ class SpecialOfferController : public Component {
  private:
   void OnCreate() override { instance = this; }
   void OnFrame() override;
+  double SecondsToFrameWork() const override;
 
   std::optional<std::string> StandardPackRefusal() const;
   bool IsNonWatchersOfferDue() const;

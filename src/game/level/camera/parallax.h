@@ -18,6 +18,7 @@ class ParallaxLayer : public Component {
  private:
   void OnStart() override;
   void OnLateFrame() override;
+  double SecondsToFrameWork() const override { return kNever; }  // follows the camera
 
   float xParallax = 0.2f;  // 0 stays with the room, 1 with the camera
   float yParallax = 0.2f;
@@ -37,6 +38,7 @@ class ParallaxMove : public Component {
  private:
   void OnStart() override { lastPosition = cameraTransform->Position(); }
   void OnFrame() override;
+  double SecondsToFrameWork() const override { return kNever; }  // follows the camera
 
   Ref<Node> cameraTransform;
   Vec3 lastPosition;

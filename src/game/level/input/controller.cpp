@@ -52,6 +52,11 @@ void MobileController::OnFrame() {
   ReadBackKey();
 }
 
+// A finger that is held still sends nothing, and a hold counts time.
+double MobileController::SecondsToFrameWork() const {
+  return fingerPressed || isZooming || !CurrentInput().Touches().empty() ? 0 : kNever;
+}
+
 void MobileController::ReadFinger(const Touch& touch) {
   fingerPosition = touch.position;
   if (touch.phase == TouchPhase::Ended) {
@@ -123,6 +128,10 @@ void PcController::OnFrame() {
     InputManager::instance->Relesed(position);
   }
   ReadBackKey();
+}
+
+double PcController::SecondsToFrameWork() const {
+  return CurrentInput().IsPointerDown() ? 0 : kNever;
 }
 
 void PcController::PanMove() {

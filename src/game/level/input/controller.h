@@ -30,6 +30,7 @@ class MobileController : public Controller {
 
  private:
   void OnFrame() override;
+  double SecondsToFrameWork() const override;
   void OnDisable() override;
   void OnPause(bool paused) override;
 
@@ -54,6 +55,7 @@ class PcController : public Controller {
 
  private:
   void OnFrame() override;
+  double SecondsToFrameWork() const override;
 };
 
 }  // namespace game::level

@@ -15,6 +15,7 @@ class DialogInstance : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+  double SecondsToFrameWork() const override { return kNever; }
   void ShowDialog(DialogIDs id);
   void CloseDialog(DialogIDs id);
   void PlayOpeningSound() const;

@@ -61,6 +61,7 @@ class UIManager : public Component {
  private:
   void OnCreate() override;
   void OnFrame() override;
+  double SecondsToFrameWork() const override { return kNever; }
   void DialogShown(DialogIDs id);
   void DialogClosed(DialogIDs id);
   bool IsOnlyOpen(DialogIDs id) const;

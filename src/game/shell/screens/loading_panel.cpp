@@ -81,6 +81,10 @@ void LoadingPanel::OnFrame() {
   ShowProgress(Lerp(currentProgress, progressTarget, kCreepRate * DeltaTime()));
 }
 
+double LoadingPanel::SecondsToFrameWork() const {
+  return isFirstLoad && currentProgress < progressTarget ? 0 : kNever;
+}
+
 void LoadingPanel::ShowProgress(float progress) {
   currentProgress = fillImage->fillAmount = progress;
   const int percentage = RoundToInt(progress * 100);

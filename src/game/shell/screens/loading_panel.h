@@ -31,6 +31,7 @@ class LoadingPanel : public Component {
  private:
   void OnCreate() override { instance = this; }
   void OnFrame() override;
+  double SecondsToFrameWork() const override;
   void ShowProgress(float progress);
   void ActivateSpinnerAndText(bool activate);
   void ActivateContinueButton();

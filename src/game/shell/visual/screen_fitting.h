@@ -14,6 +14,7 @@ inline constexpr float kWidestAspect = 2.415459f;
 // Puts bars beside its camera's view on screens that are narrower or wider than the rooms allow.
 class FixIphoneXCamera : public Component {
   void OnFrame() override;
+  double SecondsToFrameWork() const override { return kNever; }
 
   IVec2 lastResolution;
 };
@@ -30,6 +31,7 @@ class OrtoFollowCamera : public Component {
 
  private:
   void OnLateFrame() override;
+  double SecondsToFrameWork() const override { return kNever; }
 
   Ref<Camera> cameraToFollow;
 };
