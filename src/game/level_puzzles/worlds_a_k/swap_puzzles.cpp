@@ -18,6 +18,13 @@ List<List<int>> SlotsOfKind(const List<Ref<SwapPart>>& parts, Kind Part::*kindOf
   return rules::SwapRules::SlotsOfKind(kinds, wanted);
 }
 
+// Every picture of the part, hidden ones too, is drawn over the others while it moves.
+void DrawAboveTheRestWhileMoving(const SwapPart& part) {
+  for (const auto& sprite : part.node->GetAllBelow<Sprite>(Inactive::Include)) {
+    sprite->order = part.IsMoving() ? 2 : 1;
+  }
+}
+
 }  // namespace
 
 void CarToyPart_1_5::SetSpriteRenderer() { node->Get<Sprite>()->order = OrderBySlot(3, 4); }
@@ -129,11 +136,7 @@ void JigsawPart_C_1::SetUpAnimal(JigsawMGController_C_1::AnimalType animal) {
   animalType = animal;
 }
 
-void JigsawPart_C_1::SetSpriteRenderer() {
-  for (const auto& sprite : node->GetAllBelow<Sprite>(Inactive::Include)) {
-    sprite->order = IsMoving() ? 2 : 1;
-  }
-}
+void JigsawPart_C_1::SetSpriteRenderer() { DrawAboveTheRestWhileMoving(*this); }
 
 Gems_Part_I_4::Gems_Part_I_4() {
   highlight = "state";
@@ -144,11 +147,7 @@ void Gems_Part_I_4::Describe(Type<Gems_Part_I_4>& type) {
   type.Base<SwapPart>().Fields(FIELD(gemsType));
 }
 
-void Gems_Part_I_4::SetSpriteRenderer() {
-  for (const auto& sprite : node->GetAllBelow<Sprite>(Inactive::Include)) {
-    sprite->order = IsMoving() ? 2 : 1;
-  }
-}
+void Gems_Part_I_4::SetSpriteRenderer() { DrawAboveTheRestWhileMoving(*this); }
 
 void MarblePart_H_5::SetSpriteRenderer() {
   node->Child(0)->Get<Sprite>()->order = OrderBySlot(3, 4);
