@@ -1,7 +1,5 @@
 #include "game/level_puzzles/common/mechanics.h"
 
-#include "engine/graphics/camera.h"
-#include "game/level/input/input_manager.h"
 #include "game/level/interaction/interactable_collection.h"
 
 namespace game::level_puzzles {
@@ -15,9 +13,8 @@ void DragByOffset::Grab(const Ref<Node>& grabbed, Vec3 screenPosition) {
 }
 
 void DragByOffset::Follow(Vec3 screenPosition) const {
-  const Camera& camera = *Camera::Main();
-  node->SetPosition(blockStartingPosition + camera.ScreenToWorld(screenPosition) -
-                    camera.ScreenToWorld(startingMousePosition));
+  node->SetPosition(blockStartingPosition + core::FingerAt(screenPosition) -
+                    core::FingerAt(startingMousePosition));
 }
 
 Routine BlinkError(Ref<Node> node) {
@@ -39,8 +36,7 @@ Hit ProbeFrom(const Node& node, int layerMask, float depthOffset) {
 }
 
 Hit HitAtScreen(Vec3 screenPosition) {
-  return level::InteractableCollection::HitInView(
-      level::InputManager::mainCam->ScreenToWorld(screenPosition));
+  return level::InteractableCollection::HitInView(core::FingerAt(screenPosition));
 }
 
 std::string HitName(const Hit& hit) { return hit ? hit.GetNode()->name : ""; }

@@ -1,7 +1,5 @@
 #include "game/level_puzzles/worlds_a_k/television.h"
 
-#include "engine/graphics/camera.h"
-#include "game/level/input/input_manager.h"
 #include "game/level/reactions/reaction_controller.h"
 #include "game/level_puzzles/common/mechanics.h"
 
@@ -9,10 +7,6 @@ namespace game::worlds_a_k {
 namespace {
 
 constexpr float kSliderReach = 2.5f;  // either way from the middle of the sliders' track
-
-Vec3 ToWorld(Vec3 screenPosition) {
-  return level::InputManager::mainCam->ScreenToWorld(screenPosition);
-}
 
 }  // namespace
 
@@ -55,8 +49,8 @@ void TV_MG_Controller_D_1::Holding(Vec3 position) {
   LevelPuzzle::Holding(position);
   if (minigameSolved || !tempBlock) return;
   const Ref<Node> track = tempBlock->Parent();
-  const float moved =
-      track->ToLocal(ToWorld(position)).x - track->ToLocal(ToWorld(startingMousePosition)).x;
+  const float moved = track->ToLocal(core::FingerAt(position)).x -
+                      track->ToLocal(core::FingerAt(startingMousePosition)).x;
   Vec3 at = tempBlock->LocalPosition();
   at.x = std::clamp(blockStartingPosition.x + moved, -kSliderReach, kSliderReach);
   tempBlock->SetLocalPosition(at);

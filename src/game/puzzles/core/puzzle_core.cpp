@@ -1,5 +1,6 @@
 #include "game/puzzles/core/puzzle_core.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 
 namespace game::core {
@@ -7,6 +8,8 @@ namespace game::core {
 void SetTouchable(const Node& piece, bool touchable) {
   if (const auto collider = piece.Get<Collider>()) collider->SetEnabled(touchable);
 }
+
+Vec3 FingerAt(Vec3 screenPosition) { return Camera::Main()->ScreenToWorld(screenPosition); }
 
 void PuzzleCore::Describe(Type<PuzzleCore>& type) { type.Base<MiniGameInputController>(); }
 

@@ -66,6 +66,9 @@ class PuzzleCore : public level::MiniGameInputController {
 // Switches a piece's collider, if it has one.
 void SetTouchable(const Node& piece, bool touchable);
 
+// Where a touch at this point of the screen lies in the world, as the main camera sees it.
+Vec3 FingerAt(Vec3 screenPosition);
+
 // Faster and faster, as a piece that is let go.
 Way Glide(Ref<Node> piece);
 // At an even speed, from `start`; with `bow`, through a point that far from the start on the way.

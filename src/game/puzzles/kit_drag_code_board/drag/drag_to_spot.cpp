@@ -1,17 +1,10 @@
 #include "game/puzzles/kit_drag_code_board/drag/drag_to_spot.h"
 
-#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 
 namespace game::kit_drag_code_board {
 
 using level::PzEventController;
-
-namespace {
-
-Vec3 FingerAt(Vec3 screenPosition) { return Camera::Main()->ScreenToWorld(screenPosition); }
-
-}  // namespace
 
 void PzDragOnDropSpot::DraggableObject::Describe(Type<DraggableObject>& type) {
   type.Fields(FIELD(dropSpot), FIELD(onDrop), FIELD(isCompleted));
@@ -52,13 +45,13 @@ void PzDragOnDropSpot::Pressed(Vec3 position, const Hit& hit) {
     return;
   }
   draggableObject[dragId].onDrag.InvokeEvents();
-  drag.Grab(hit.GetNode(), FingerAt(position),
+  drag.Grab(hit.GetNode(), core::FingerAt(position),
             {.keepGrabOffset = false, .sortingOrder = addLayerOrderOnDrag});
   isDragging = true;
 }
 
 void PzDragOnDropSpot::Holding(Vec3 position) {
-  if (isDragging) drag.Follow(FingerAt(position));
+  if (isDragging) drag.Follow(core::FingerAt(position));
 }
 
 void PzDragOnDropSpot::Released(Vec3 position, bool isClick, const Hit& hit) {
@@ -143,7 +136,7 @@ void PzDragPuzzleOffset::Pressed(Vec3 position, const Hit& hit) {
   if (clickedIndex < 0) return;
   SetOrder(pieces[clickedIndex], holdingLayerOrder);
   pieceClicked.InvokeEvents();
-  colClickPoint = FingerAt(position);
+  colClickPoint = core::FingerAt(position);
   Cancel(&PzDragPuzzleOffset::StartHolding);
   After(kHoldSeconds, &PzDragPuzzleOffset::StartHolding);
 }
@@ -159,7 +152,7 @@ void PzDragPuzzleOffset::StartHolding() {
 }
 
 void PzDragPuzzleOffset::Holding(Vec3 position) {
-  if (isHolding && canPlay) drag.Follow(FingerAt(position));
+  if (isHolding && canPlay) drag.Follow(core::FingerAt(position));
 }
 
 void PzDragPuzzleOffset::Released(Vec3 position, bool isClick, const Hit& hit) {

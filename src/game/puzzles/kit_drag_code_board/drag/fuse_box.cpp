@@ -1,14 +1,11 @@
 #include "game/puzzles/kit_drag_code_board/drag/fuse_box.h"
 
-#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/label.h"
 
 namespace game::kit_drag_code_board {
 
 namespace {
-
-Vec3 FingerAt(Vec3 screenPosition) { return Camera::Main()->ScreenToWorld(screenPosition); }
 
 Ref<Node> FirstChild(const Ref<Node>& holder) {
   return holder && holder->ChildCount() > 0 ? holder->Child(0) : nullptr;
@@ -94,7 +91,7 @@ void PzFuseBoxConnection::Pressed(Vec3 position, const Hit& hit) {
   onClick.InvokeEvents();
   pickedFuse = FirstChild(fuseHolder[holder]);
   pickedFuseParent = fuseHolder[holder];
-  drag.Grab(pickedFuse, FingerAt(position),
+  drag.Grab(pickedFuse, core::FingerAt(position),
             {.keepGrabOffset = false, .hideCollider = false, .sortingOrder = addSortingOrder});
   pickedFuse->SetParent(pickedFuseParent->Parent());
   ShowGlow(true);
@@ -103,7 +100,7 @@ void PzFuseBoxConnection::Pressed(Vec3 position, const Hit& hit) {
 
 void PzFuseBoxConnection::Holding(Vec3 position) {
   KitPuzzle::Holding(position);
-  if (pickedFuse) drag.Follow(FingerAt(position));
+  if (pickedFuse) drag.Follow(core::FingerAt(position));
 }
 
 void PzFuseBoxConnection::Released(Vec3 position, bool isClick, const Hit& hit) {

@@ -1,17 +1,10 @@
 #include "game/puzzles/kit_drag_code_board/drag/sliders.h"
 
-#include "engine/graphics/camera.h"
 #include "game/level/input/input_manager.h"
 
 namespace game::kit_drag_code_board {
 
 using level::InputManager;
-
-namespace {
-
-Vec3 FingerAt(Vec3 screenPosition) { return Camera::Main()->ScreenToWorld(screenPosition); }
-
-}  // namespace
 
 void PzSliderCode::Slots::Describe(Type<Slots>& type) {
   type.Fields(FIELD(location), FIELD(symbol));
@@ -52,7 +45,7 @@ void PzSliderCode::Pressed(Vec3 position, const Hit& hit) {
 
 void PzSliderCode::Holding(Vec3 position) {
   if (!holding || !startPos || !endPos) return;
-  const float x = FingerAt(position).x;
+  const float x = core::FingerAt(position).x;
   const Vec3 at = handle->Position();
   if (x < startPos->Position().x) return handle->SetPosition(startPos->Position());
   if (x > endPos->Position().x) return handle->SetPosition(endPos->Position());
@@ -216,7 +209,7 @@ void PzSliderMg::Pressed(Vec3 position, const Hit& hit) {
 void PzSliderMg::Holding(Vec3 position) {
   if (!isDragging || !canDrag || !slider.HasIndex(selectedSliderId)) return;
   Slider& dragged = slider[selectedSliderId];
-  const Vec3 p = dragged.slider->Parent()->ToLocal(FingerAt(position));
+  const Vec3 p = dragged.slider->Parent()->ToLocal(core::FingerAt(position));
   const Vec2 origin = Vec2(dragged.minPosition->LocalPosition());
   const Vec2 along =
       Normalized(Vec2(dragged.maxPosition->LocalPosition() - dragged.minPosition->LocalPosition()));
