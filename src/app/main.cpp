@@ -96,7 +96,7 @@ Result<> Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::ShareOneHeap();
+  platform::SetUpHeap();
   Options options;
   options.services.versionName = app::VersionName();
   CLI::App cli("Latchkey, an escape-room game.");

@@ -152,7 +152,7 @@ BENCHMARK(IdleWindow)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace bench
 
 int main(int argc, char** argv) try {
-  platform::ShareOneHeap();
+  platform::SetUpHeap();
   if (argc == 3 && argv[1] == bench::kLaunchGame) bench::LaunchGame(argv[2]);
   if (argc == 3 && argv[1] == bench::kLaunchBare) bench::LaunchBare();
   if (argc == 4 && argv[1] == bench::kIdleWindow) {
