@@ -34,10 +34,12 @@ void LaunchGame(const std::string& dataFolder) {
   platform::DesktopOptions services;
   services.dataFolder = dataFolder;
   platform::ProvideDesktopServices(host, services);
-  const auto window = Must(platform::Window::Open({}));
   platform::ProvideDesktopSound(host);
-  World world(app::GameRegistry(), host);
-  Must(app::StartGame());
+  auto starting = app::StartGameAside(host, platform::Window::Options{}.size, 1);
+  const auto window = Must(platform::Window::Open({}));
+  app::StartedGame game = starting.get();
+  Must(std::move(game.started));
+  World& world = *game.world;
   world.During(Phase::Commit, [&] {
     if (world.clock.frame > 0) EndOnceDrawn();
   });
