@@ -1,6 +1,7 @@
 """What only the workshop (a_3) and the boiler room (a_4) have."""
 
 from kit import *
+from pictures import wings
 from pictures.prop_parts import board, lathe
 
 # The spokes spell the strongbox's code in rooms/a_3/room.items.json.
@@ -168,3 +169,30 @@ def dart(c, x, y, turn, scale):
         c.tube("M-74 0H20", PINE, 8, 3)
         c.solid("M52 -7L95 0L52 7Z", SILVER, outline=3)
         c.solid(rect(4, -13, 56, 26, 12), GOLD)
+
+
+@picture("rooms/a_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def workshop_backdrop(c):
+    wings.workshop_skin(c)
+    # A pegboard behind the bench, its tools drawn round in chalk where they hang.
+    left, top = 1000, 300
+    c.fill(rect(left, top, 520, 330, 8), dark(PINE, 0.15))
+    c.fill(stamp_holes(left, top, 520, 330), dark(PINE, 0.5), 0.6)
+    c.line(rect(left, top, 520, 330, 8), dark(wings.WORKSHOP_WOOD, 0.3), 10)
+    wings.lighting(c)
+
+
+def stamp_holes(left, top, w, h):
+    return "".join(circle(x, y, 4) for x in range(left + 26, left + w - 10, 34) for y in range(top + 24, top + h - 10, 34))
+
+
+@picture("rooms/a_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def boiler_backdrop(c):
+    wings.workshop_brick(c)
+    wings.workshop_frame(c, (500, 1100, 1900, 2500))
+    # Soot climbs the wall above the firebox, and a riveted steam main runs along under the beam.
+    c.glow(500, 300, 420, 380, wings.GLOOM, 0.45)
+    wings.pipe(c, "M-20 170H3020", COPPER, 22, ((800, 170, 0), (1500, 170, 0), (2200, 170, 0)))
+    for x in (1240, 2000):
+        wings.gauge(c, x, 260, 46, 200 + x % 7 * 20)
+    wings.lighting(c, ORANGE, 0.18)

@@ -334,24 +334,36 @@ def timber(c, x, y, length, breadth, colour, turn=0):
         c.grain(10, 8 - breadth / 2, length - 20, breadth - 18, colour)
 
 
-@picture("wings/a/backdrop.svg", WIDTH, HEIGHT)
-def workshop(c):
-    wood, iron = "#7d5234", "#62636b"
-    masonry(c, 0, 820, 116, 48, ["#b26d4e", "#ab6549", "#b87755", "#a4634b", "#b06a4a"], "#87563f")
+# The workshop: brick over a stone plinth, timber posts and braces, and a line shaft under the
+# ceiling. Its rooms each have a backdrop of their own, built on this skin.
+WORKSHOP_WOOD, WORKSHOP_IRON = "#7d5234", "#62636b"
+BRICKS = ["#b26d4e", "#ab6549", "#b87755", "#a4634b", "#b06a4a"]
+
+
+def workshop_brick(c):
+    masonry(c, 0, 820, 116, 48, BRICKS, "#87563f")
     c.glow(1500, 480, 700, 360, opacity=0.2)
     floorboards(c, "#ab8052", 125)
     masonry(c, 810, FLOOR, 190, 60, tones("#9a8c7a", 0.05), "#6c5f55")
     moulding(c, 794, "#a79984", 20)
     fade(c, 60, 300, 0.5)
-    for x, radii in ((470, (60, 112, 48)), (2260, (52, 104, 68))):
-        gear_train(c, x, 104, radii, "#3a2620", -10)
+
+
+def line_shaft(c, pulleys=((960, 52, -70), (1330, 38, 50), (1670, 38, -50), (2040, 52, 70))):
+    """The shaft along the ceiling, and the belts that hang from its pulleys."""
+    iron = WORKSHOP_IRON
     pipe(c, "M-20 150H3020", iron, 12)
-    for x, radius, lean in ((960, 52, -70), (1330, 38, 50), (1670, 38, -50), (2040, 52, 70)):
+    for x, radius, lean in pulleys:
         c.line(f"M{x - radius} 150L{x + lean - 30} 40M{x + radius} 150L{x + lean + 30} 40", "#4e3022", 10)
         c.cast(circle(x, 150, radius))
         c.line("".join(polyline([(x, 150), polar(x, 150, radius, a)]) for a in range(10, 360, 60)), "#41414a", 8)
         c.tube(circle(x, 150, radius - 4), iron, 11, 2.5, "#2f2a2e")
         c.rivet(x, 150, 11, BRASS)
+
+
+def workshop_frame(c, joists=(340, 780, 1150, 1500, 1850, 2220, 2660)):
+    """The corner posts with their braces, the beam along the ceiling and its hangers."""
+    wood, iron = WORKSHOP_WOOD, WORKSHOP_IRON
     for x, side in ((60, 1), (WIDTH - 60, -1)):
         c.fill(rect(x - 60, 0, 136, FLOOR), GLOOM, 0.25)
         timber(c, x, 370, 440, 56, dark(wood, 0.08), -90 + side * 45)
@@ -362,11 +374,18 @@ def workshop(c):
                 c.rivet(x + bolt, y + 19, 6, STEEL)
     moulding(c, -10, wood, 96)
     c.grain(0, 6, WIDTH, 62, wood)
-    for x in (340, 780, 1150, 1500, 1850, 2220, 2660):
+    for x in joists:
         block(c, f"M{x - 20}-8h40v112l-8 12v42a12 12 0 0 1-24 0v-42l-8-12z", iron)
         for y in (24, 64, 150):
             c.rivet(x, y, 6, STEEL)
-    lighting(c)
+
+
+def workshop_skin(c):
+    workshop_brick(c)
+    for x, radii in ((470, (60, 112, 48)), (2260, (52, 104, 68))):
+        gear_train(c, x, 104, radii, "#3a2620", -10)
+    line_shaft(c)
+    workshop_frame(c)
 
 
 def leaves(c, spots, colours, size=1):
@@ -628,5 +647,5 @@ def parlour_skin(c, dado=660):
 
 def room_backdrop(c, wing):
     """The bare walls of a new room of `wing`, which its room module then builds on."""
-    {"d": parlour_skin}[wing](c)
+    {"a": workshop_skin, "d": parlour_skin}[wing](c)
     lighting(c)
