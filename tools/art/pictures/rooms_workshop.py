@@ -3,9 +3,13 @@
 from kit import *
 from pictures import wings
 from pictures.prop_parts import board, lathe
+from pictures.puzzle_slide_tiles import harbour
 
-# The spokes spell the strongbox's code in rooms/a_3/room.items.json.
-WHEELS = ((4, BRASS), (6, COPPER), (3, SILVER))
+# Each wheel of the drawing has its spokes, its metal and the mark on its hub. The strongbox's
+# plate asks for them in another order, so its code in rooms/a_3/room.items.json is the spokes of
+# the plate's wheels: three, four and six.
+WHEELS = ((4, BRASS, "circle"), (6, COPPER, "square"), (3, SILVER, "triangle"))
+PLATE = (2, 0, 1)
 
 
 @picture("rooms/a_3/drawing.svg", 500, 280)
@@ -15,8 +19,9 @@ def drawing(c):
     c.solid(rect(26, 26, 440, 220, 3), MIDNIGHT, 4, 3, sunken=True)
     grid = [f"M{x} 30V242" for x in range(46, 466, 25)] + [f"M30 {y}H462" for y in range(48, 246, 25)]
     c.line("".join(grid), SKY, 1, 0.2)
-    for i, (spokes, colour) in enumerate(WHEELS):
+    for i, (spokes, colour, mark) in enumerate(WHEELS):
         c.gear(106 + 140 * i, 122, 66, 16, colour, -90, spokes)
+        c.symbol(mark, 106 + 140 * i, 122, 22, dark(colour, 0.3), 2)
     c.line("M60 216H432M416 206L432 216L416 226", SKY, 4)
 
 
@@ -32,10 +37,12 @@ def soot(c):
 @picture("rooms/a_3/wheel_plate.svg", 640, 200)
 def wheel_plate(c):
     c.solid(rect(6, 6, 628, 188, 20), MIDNIGHT, 5, sunken=True)
-    for i, (_, colour) in enumerate(WHEELS):
+    for i, wheel in enumerate(PLATE):
+        _, colour, mark = WHEELS[wheel]
         x = 130 + 190 * i
         c.solid(cog(x, 100, 78, 16) + circle(x, 100, 50), colour, 3, 3)
-        c.text("?", x, 100, 52, CREAM)
+        c.symbol(mark, x, 58, 26, dark(colour, 0.4), 2)
+        c.text("?", x, 106, 46, CREAM)
 
 
 @picture("rooms/a_3/crate_broken.svg", 260, 240)
@@ -174,16 +181,16 @@ def dart(c, x, y, turn, scale):
 @picture("rooms/a_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def workshop_backdrop(c):
     wings.workshop_skin(c)
-    # A pegboard behind the bench, its tools drawn round in chalk where they hang.
-    left, top = 1000, 300
-    c.fill(rect(left, top, 520, 330, 8), dark(PINE, 0.15))
-    c.fill(stamp_holes(left, top, 520, 330), dark(PINE, 0.5), 0.6)
-    c.line(rect(left, top, 520, 330, 8), dark(wings.WORKSHOP_WOOD, 0.3), 10)
+    # A bricked-up archway behind the crate, and a chalked tally of the day's jobs by the door.
+    x, top = 740, 330
+    arch_ = f"M{x - 200} {wings.FLOOR}V{top + 200}A200 200 0 0 1 {x + 200} {top + 200}V{wings.FLOOR}Z"
+    c.fill(arch_, wings.GLOOM, 0.35)
+    c.line(arch_, dark(BRICK, 0.3), 22)
+    c.line("".join(f"M{x + 30 * i} {top + 30}L{x + 30 * i} {top - 10}" for i in range(-5, 6)), dark(BRICK, 0.35), 8)
+    with c.at(2080, 360):
+        c.fill(rect(-80, -60, 160, 120, 6), EBONY, 0.85)
+        c.line("M-60-30v40M-46-30v40M-32-30v40M-18-30v40M-66-4L-12-20M10-30v40M24-30v40", WHITE, 4, 0.7)
     wings.lighting(c)
-
-
-def stamp_holes(left, top, w, h):
-    return "".join(circle(x, y, 4) for x in range(left + 26, left + w - 10, 34) for y in range(top + 24, top + h - 10, 34))
 
 
 @picture("rooms/a_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -196,3 +203,48 @@ def boiler_backdrop(c):
     for x in (1240, 2000):
         wings.gauge(c, x, 260, 46, 200 + x % 7 * 20)
     wings.lighting(c, ORANGE, 0.18)
+
+
+def mosaic(c, tiles):
+    """The cupboard's little picture lock: nine cells, each the colour of its piece."""
+    c.cast(rect(6, 6, 148, 148, 8), 6)
+    c.solid(rect(6, 6, 148, 148, 8), WALNUT, 5)
+    for cell, colour in enumerate(tiles):
+        x, y = 18 + cell % 3 * 42, 18 + cell // 3 * 42
+        if colour:
+            c.solid(rect(x, y, 40, 40, 4), colour, 3, 2)
+
+
+@picture("rooms/a_3/picture_lock.svg", 160, 160)
+def picture_lock(c):
+    mosaic(c, (SAGE, SKY, SKY, BLUE, None, GREEN, BLUE, BLUE, light(SKY, 0.3)))
+
+
+@picture("rooms/a_3/picture_lock_set.svg", 160, 160)
+def picture_lock_set(c):
+    c.cast(rect(6, 6, 148, 148, 8), 6)
+    c.solid(rect(6, 6, 148, 148, 8), WALNUT, 5)
+    harbour(c, 18, 18, 124 / 540)
+    c.line(rect(18, 18, 124, 124), INK, 3)
+
+
+def counter_tray(c, rows):
+    c.shadow(120, 186, 110, 8)
+    c.solid(rect(14, 20, 212, 162, 12), OAK, 6)
+    for row, counters in enumerate(rows):
+        for column, (colour, shape) in enumerate(counters):
+            x, y = 60 + column * 60, 48 + row * 36
+            c.solid(circle(x, y, 16), CREAM, 3, 2)
+            c.symbol(shape, x, y, 20, colour, 1.5)
+
+
+@picture("rooms/a_3/counters.svg", 240, 200)
+def counters_dealt(c):
+    counter_tray(c, (((RED, "square"), (RED, "circle"), (RED, "star")),
+                     ((BLUE, "square"), (GOLD, "square"), (GOLD, "star")),
+                     ((GOLD, "circle"), (BLUE, "circle"), (BLUE, "star"))))
+
+
+@picture("rooms/a_3/counters_sorted.svg", 240, 200)
+def counters_sorted(c):
+    counter_tray(c, tuple(tuple((colour, shape) for shape in ("circle", "square", "star")) for colour in (RED, BLUE, GOLD)))
