@@ -91,17 +91,69 @@ def pipe(c):
         c.solid(rect(x - 11, y - 32, 22, 64, 5), BRASS)
 
 
+# The valve's stops, clockwise from the shut one at nine o'clock: (angle, colour, mark). The one
+# that opens it is the mark on the marble that the block box lets out.
+STOPS = ((-90, RED, "circle"), (0, BLUE, "square"), (90, GREEN, "triangle"))
+MARBLE = STOPS[1]
+
+
 @picture("rooms/a_4/valve_plate.svg", 320, 320)
 def valve_plate(c):
     c.cast(circle(160, 160, 146))
     c.solid(circle(160, 160, 146), IRON)
     c.solid(circle(160, 160, 132), CREAM, 5, 3, sunken=True)
-    c.line(arc(160, 160, 114, -155, -30), INK, 5)
-    c.symbol("arrow", *polar(160, 160, 114, -30), 30, INK, turn=60)
-    c.symbol("cross", 46, 160, 26, RED, turn=45)
-    c.symbol("star", 274, 160, 38, GREEN, 2.5)
+    c.symbol("cross", 46, 160, 26, INK, turn=45)
+    for angle, colour, mark in STOPS:
+        c.symbol(mark, *polar(160, 160, 112, angle), 40, colour, 2.5)
     c.solid(circle(160, 160, 40), BRASS)
     c.solid(rect(145, 145, 30, 30, 3), STEEL)
+
+
+@picture("rooms/a_4/turn_hint.svg", 360, 360)
+def turn_hint(c):
+    """Chalked arrows round the valve: its wheel is turned by its pointer."""
+    for start, end, tip in ((200, 250, 250), (-70, -20, -20)):
+        c.line(arc(180, 180, 160, start, end), WHITE, 7, 0.8)
+        c.symbol("arrow", *polar(180, 180, 160, tip), 30, WHITE, turn=tip + 90)
+
+
+def block_box(c, open_):
+    wood = OAK
+    c.shadow(150, 232, 136, 10)
+    if open_:
+        c.solid("M24 96L50 20H250L276 96Z", light(wood, 0.1), 5)
+        c.solid("M46 88L64 38H236L254 88Z", dark(wood, 0.55), 4, 3, sunken=True)
+    c.solid(rect(16, 90, 268, 134, 10), wood, 7)
+    c.grain(30, 100, 240, 114, wood)
+    c.solid(rect(60, 110, 180, 96, 6), dark(wood, 0.45), 4, 3, sunken=True)
+    for i in range(5):
+        for j in range(3):
+            if open_ and j == 1:
+                continue
+            c.solid(rect(66 + i * 35, 116 + j * 30, 30, 24, 4), PINE if (i + j) % 2 else light(PINE, 0.2), 2, 2)
+    c.line("M60 158H240", dark(wood, 0.6) if open_ else BRASS, 4, 0.6)
+    c.solid(circle(270, 158, 12), BRASS, 3, 2)
+    if not open_:
+        c.solid(rect(16, 70, 268, 30, 8), light(wood, 0.1), 6)
+
+
+@picture("rooms/a_4/block_box.svg", 300, 240)
+def block_box_shut(c):
+    block_box(c, False)
+
+
+@picture("rooms/a_4/block_box_open.svg", 300, 240)
+def block_box_open(c):
+    block_box(c, True)
+
+
+@picture("rooms/a_4/marble.svg", 100, 100)
+def marble(c):
+    _, colour, mark = MARBLE
+    c.shadow(50, 92, 34, 5)
+    c.solid(circle(50, 50, 38), colour, 5)
+    c.symbol(mark, 50, 52, 40, light(colour, 0.6), 2.5)
+    c.shine(arc(50, 50, 28, 200, 250))
 
 
 @picture("rooms/a_4/valve_wheel.svg", 220, 220)
@@ -200,8 +252,8 @@ def boiler_backdrop(c):
     # Soot climbs the wall above the firebox, and a riveted steam main runs along under the beam.
     c.glow(500, 300, 420, 380, wings.GLOOM, 0.45)
     wings.pipe(c, "M-20 170H3020", COPPER, 22, ((800, 170, 0), (1500, 170, 0), (2200, 170, 0)))
-    for x in (1240, 2000):
-        wings.gauge(c, x, 260, 46, 200 + x % 7 * 20)
+    for x in (1790, 2220):
+        wings.gauge(c, x, 250, 46, 200 + x % 7 * 20)
     wings.lighting(c, ORANGE, 0.18)
 
 
