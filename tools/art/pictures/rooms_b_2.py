@@ -4,7 +4,7 @@ Draw it with tools/art/draw.py rooms/b_2/ and commit both."""
 
 from kit import *
 from pictures import wings
-from pictures.prop_parts import blossom, board, leaf, pot
+from pictures.prop_parts import DEALT_AGES, SORTED_AGES, board, leaf, pot_row
 from pictures.puzzle_nesting_dolls import COLOURS as DOLLS, doll_shape
 
 # The tubs carry a mark and their trees so many oranges; the gardener's label lists the marks in
@@ -12,10 +12,6 @@ from pictures.puzzle_nesting_dolls import COLOURS as DOLLS, doll_shape
 TUBS = (("circle", 4), ("triangle", 2), ("square", 5))
 LABEL = ("triangle", "square", "circle")
 TUB, ORANGE_FRUIT = "#4f7d6a", "#ef8a2c"
-
-
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
 
 
 @picture("rooms/b_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -70,29 +66,12 @@ for _mark, _fruit in TUBS:
     picture(f"rooms/b_2/tree_{_mark}.svg", 300, 500, mark=_mark, fruit=_fruit)(orange_tree)
 
 
-def pot_row(c, ages):
-    """The five pots on the cabinet, the flower in each at the age that it stands at."""
+@picture("rooms/b_2/pots.svg", 400, 180, ages=DEALT_AGES)
+@picture("rooms/b_2/pots_sorted.svg", 400, 180, ages=SORTED_AGES)
+def pots(c, ages):
+    """The five pots on the cabinet."""
     board(c, 10, 150, 380, 26, OAK)
-    for i, age in enumerate(ages):
-        x = 50 + i * 75
-        height = (4, 24, 44, 62, 72)[age]
-        if age:
-            c.tube(f"M{x} 112V{112 - height}", GREEN, 4, 2)
-            leaf(c, x, 112 - height * 0.55, 24, -150)
-            leaf(c, x, 112 - height * 0.55, 24, -30)
-        if age >= 3:
-            blossom(c, x, 108 - height, 8 + 5 * (age - 3), ROSE)
-        pot(c, x, 152, 46, 40)
-
-
-@picture("rooms/b_2/pots.svg", 400, 180)
-def pots(c):
-    pot_row(c, (3, 0, 4, 2, 1))
-
-
-@picture("rooms/b_2/pots_sorted.svg", 400, 180)
-def pots_sorted(c):
-    pot_row(c, (0, 1, 2, 3, 4))
+    pot_row(c, 50, 152, 75, ages)
 
 
 def doll_row(c, order):
@@ -134,6 +113,8 @@ def reading(c):
     c.tube("M320 250L404 290", "#6b4128", 22, 4)
 
 
+@picture("rooms/b_2/seed_box.svg", 260, 240, open=False)
+@picture("rooms/b_2/seed_box_open.svg", 260, 240, open=True)
 def seed_box(c, open):
     wood = "#8d6a48"
     c.cast(rect(20, 30, 220, 180, 10), 8)
@@ -151,12 +132,6 @@ def seed_box(c, open):
         for x in (96, 130, 164):
             c.solid(rect(x - 12, 106, 24, 32, 3), CREAM, 2, 2, sunken=True)
     c.text("SEEDS", 130, 78, 26, CREAM, 4)
-
-
-@picture("rooms/b_2/seed_box.svg", 260, 240, open=False)
-@picture("rooms/b_2/seed_box_open.svg", 260, 240, open=True)
-def seed_box_picture(c, open):
-    seed_box(c, open)
 
 
 @picture("rooms/b_2/box_front.svg", 900, 300)

@@ -5,7 +5,7 @@ Draw it with tools/art/draw.py rooms/b_3/ and commit both."""
 
 from kit import *
 from pictures import wings
-from pictures.prop_parts import blossom, board, leaf, pot
+from pictures.prop_parts import DEALT_AGES, SORTED_AGES, board, leaf, pot, pot_row
 
 # The hanging pots from the left: each one's mark and size. The botanist's ledger asks for the
 # marks from the smallest pot to the biggest, so the cupboard opens at star, circle, triangle,
@@ -132,6 +132,8 @@ def cups_sorted(c):
     cups_on_shelf(c, ("circle", "square", "triangle", "star"))
 
 
+@picture("rooms/b_3/bed.svg", 400, 240, dug=False)
+@picture("rooms/b_3/bed_dug.svg", 400, 240, dug=True)
 def fern_bed(c, dug):
     c.shadow(200, 226, 190, 12)
     c.solid(rect(14, 110, 372, 110, 8), BRICK, 6)
@@ -150,12 +152,6 @@ def fern_bed(c, dug):
         c.line("M176 90l8-6M210 82l10 4M228 94l6-8", dark("#6e4f3c", 0.35), 3)
 
 
-@picture("rooms/b_3/bed.svg", 400, 240, dug=False)
-@picture("rooms/b_3/bed_dug.svg", 400, 240, dug=True)
-def bed(c, dug):
-    fern_bed(c, dug)
-
-
 @picture("rooms/b_3/trowel.svg", 130, 130)
 def trowel(c):
     c.tube("M30 104L66 68", WALNUT, 14, 3)
@@ -163,32 +159,15 @@ def trowel(c):
     c.shine("M72 66L100 32", 3)
 
 
+@picture("rooms/b_3/stand.svg", 400, 340, ages=DEALT_AGES)
+@picture("rooms/b_3/stand_sorted.svg", 400, 340, ages=SORTED_AGES)
 def potting_stand(c, ages):
     c.shadow(200, 330, 180, 12)
     for x in (40, 360):
         c.tube(f"M{x} 150V322", OAK, 14, 3)
     board(c, 16, 140, 368, 24, OAK)
     board(c, 30, 260, 340, 18, OAK)
-    for i, age in enumerate(ages):
-        x = 60 + i * 70
-        height = (4, 22, 40, 56, 64)[age]
-        if age:
-            c.tube(f"M{x} 108V{108 - height}", GREEN, 4, 2)
-            leaf(c, x, 108 - height * 0.55, 22, -150)
-            leaf(c, x, 108 - height * 0.55, 22, -30)
-        if age >= 3:
-            blossom(c, x, 104 - height, 8 + 4 * (age - 3), ROSE)
-        pot(c, x, 142, 42, 38)
-
-
-@picture("rooms/b_3/stand.svg", 400, 340)
-def stand(c):
-    potting_stand(c, (3, 0, 4, 2, 1))
-
-
-@picture("rooms/b_3/stand_sorted.svg", 400, 340)
-def stand_sorted(c):
-    potting_stand(c, (0, 1, 2, 3, 4))
+    pot_row(c, 60, 142, 70, ages, 0.92)
 
 
 @picture("rooms/b_3/blind.svg", 400, 200)

@@ -78,6 +78,8 @@ def dragonfly(c, x, y, size, turn=0):
 CREATURES = {"fish": fish, "turtle": turtle, "dragonfly": dragonfly}
 
 
+@picture("rooms/b_4/pond.svg", 800, 260, crossed=False)
+@picture("rooms/b_4/pond_crossed.svg", 800, 260, crossed=True)
 def pond(c, crossed):
     """The sunken pond with its lily pads, three fish and two turtles, and its frogs."""
     c.fill(ellipse(400, 136, 390, 118), dark(STONE, 0.2))
@@ -102,18 +104,14 @@ def pond(c, crossed):
             c.fill(circle(0, 0, 9), GOLD)
 
 
-@picture("rooms/b_4/pond.svg", 800, 260, crossed=False)
-@picture("rooms/b_4/pond_crossed.svg", 800, 260, crossed=True)
-def pond_picture(c, crossed):
-    pond(c, crossed)
-
-
 @picture("rooms/b_4/dragonflies.svg", 600, 200)
 def dragonflies(c):
     for x, y, turn in ((80, 120, -20), (230, 60, 15), (400, 140, 30), (540, 70, -10)):
         dragonfly(c, x, y, 50, turn)
 
 
+@picture("rooms/b_4/fountain.svg", 360, 520, running=False)
+@picture("rooms/b_4/fountain_on.svg", 360, 520, running=True)
 def fountain(c, running):
     c.shadow(180, 508, 150, 12)
     c.solid("M130 500L150 300H210L230 500Z", STONE_FOUNT, 6)
@@ -129,12 +127,6 @@ def fountain(c, running):
     if running:
         c.line("M180 100Q120 20 60 220M180 100Q240 20 300 220M180 92Q180 40 176 10", SKY, 9, 0.9)
         c.line("M180 100Q120 20 60 220M180 100Q240 20 300 220", WHITE, 3, 0.8)
-
-
-@picture("rooms/b_4/fountain.svg", 360, 520, running=False)
-@picture("rooms/b_4/fountain_on.svg", 360, 520, running=True)
-def fountain_picture(c, running):
-    fountain(c, running)
 
 
 @picture("rooms/b_4/valve_fitted.svg", 120, 120)

@@ -131,6 +131,9 @@ def almanac_big(c):
     almanac_page(c, 1000, 720)
 
 
+@picture("rooms/b_5/gate_box.svg", 260, 320, state="bare")
+@picture("rooms/b_5/gate_box_geared.svg", 260, 320, state="geared")
+@picture("rooms/b_5/gate_box_open.svg", 260, 320, state="open")
 def gate_box(c, state):
     """The gate's works in an iron case by the door: spindles for its gears and a slot for its wheels."""
     c.cast(rect(10, 10, 240, 300, 12), 10)
@@ -145,13 +148,6 @@ def gate_box(c, state):
     for x in (78, 114, 150, 186):
         c.solid(rect(x - 12, 242, 24, 28, 3), CREAM if state != "open" else GOLD, 2, 2, sunken=True)
     c.tube("M130 10V-6", IRON, 10, 3)
-
-
-@picture("rooms/b_5/gate_box.svg", 260, 320, state="bare")
-@picture("rooms/b_5/gate_box_geared.svg", 260, 320, state="geared")
-@picture("rooms/b_5/gate_box_open.svg", 260, 320, state="open")
-def gate_box_picture(c, state):
-    gate_box(c, state)
 
 
 @picture("rooms/b_5/vines.svg", 340, 400)

@@ -2,7 +2,7 @@
 
 from kit import *
 from pictures import wings
-from pictures.prop_parts import blossom, board, leaf, pedestal, pot
+from pictures.prop_parts import DEALT_AGES, SORTED_AGES, blossom, board, leaf, pedestal, pot, pot_row
 
 
 def part(name, width, height, x, y):
@@ -172,6 +172,8 @@ def bloom_row(c, x, y, count, size):
         blossom(c, x + i * size * 1.25, y, size / 2, BLOOMS[i % len(BLOOMS)])
 
 
+@picture("rooms/b_1/chart.svg", 240, 240, w=240, h=240, size=48)
+@picture("rooms/b_1/chart_big.svg", 700, 620, w=700, h=620, size=120)
 def card(c, w, h, size):
     c.cast(rect(8, 8, w - 16, h - 16, 10), 8)
     c.solid(rect(8, 8, w - 16, h - 16, 10), PARCHMENT, 6, 4)
@@ -184,16 +186,6 @@ def card(c, w, h, size):
         c.line(f"M{w - 1.72 * size} {y}h{size * 0.3}", dark(SAGE, 0.4), size / 12)
         c.symbol(name, w - 0.92 * size, y, size * 0.62, colour, 3)
     c.solid(circle(w / 2, 8 + size * 0.5, size * 0.16), RED, 2, 3)
-
-
-@picture("rooms/b_1/chart.svg", 240, 240)
-def chart(c):
-    card(c, 240, 240, 48)
-
-
-@picture("rooms/b_1/chart_big.svg", 700, 620)
-def chart_big(c):
-    card(c, 700, 620, 120)
 
 
 @picture("rooms/b_1/basket_1.svg", 260, 420, blooms=1)
@@ -215,6 +207,9 @@ def basket(c, blooms):
         blossom(c, x, y, 26, BLOOMS[i])
 
 
+@picture("rooms/b_1/frame_shut.svg", 340, 240, state="shut")
+@picture("rooms/b_1/frame_open.svg", 340, 240, state="open")
+@picture("rooms/b_1/frame_sorted.svg", 340, 240, state="sorted")
 def cold_frame(c, state):
     """A low box of boards with a glazed lid; open, its cuttings show, jumbled or in order."""
     wood = "#8d6a48"
@@ -223,17 +218,7 @@ def cold_frame(c, state):
         c.solid("M26 96L60 6H280L314 96Z", GLASS, 5, 4)
         c.line("M60 6L26 96M170 6V96M280 6L314 96", dark(SAGE_FRAME, 0.1), 7)
         c.fill("M90 20L70 80h18l20-60z", WHITE, 0.5)
-        ages = (3, 0, 4, 2, 1) if state == "open" else (0, 1, 2, 3, 4)
-        for i, age in enumerate(ages):
-            x = 70 + i * 50
-            height = (6, 26, 44, 58, 66)[age]
-            if age:
-                c.tube(f"M{x} 128V{128 - height}", GREEN, 4, 2)
-                leaf(c, x, 128 - height * 0.6, 26, -150)
-                leaf(c, x, 128 - height * 0.6, 26, -30)
-            if age >= 3:
-                blossom(c, x, 124 - height, 10 + 4 * (age - 3), ROSE)
-            pot(c, x, 150, 38, 30)
+        pot_row(c, 70, 150, 50, DEALT_AGES if state == "open" else SORTED_AGES, 0.8)
     c.solid(rect(16, 130, 308, 96, 8), wood, 6)
     c.grain(24, 138, 292, 80, wood)
     c.line("M16 178H324", dark(wood, 0.3), 4)
@@ -247,13 +232,6 @@ def cold_frame(c, state):
 
 
 SAGE_FRAME = "#6f917a"
-
-
-@picture("rooms/b_1/frame_shut.svg", 340, 240, state="shut")
-@picture("rooms/b_1/frame_open.svg", 340, 240, state="open")
-@picture("rooms/b_1/frame_sorted.svg", 340, 240, state="sorted")
-def frame(c, state):
-    cold_frame(c, state)
 
 
 @picture("rooms/b_1/frame_lid.svg", 900, 300)
