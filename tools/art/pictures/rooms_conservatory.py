@@ -98,14 +98,11 @@ def shake_sign(c):
             c.symbol("arrow", 54, 52, 46, RED)
 
 
-@picture("rooms/b_1/seed_tray.svg", 300, 170)
-def seed_tray(c):
-    for i, height in enumerate((54, 20, 70, 36)):
-        x = 54 + 64 * i
-        c.tube(f"M{x} 100v{-height}", GREEN, 4, 2)
-        for angle in (-150, -30):
-            leaf(c, x, 104 - height, 30, angle)
-        pot(c, x, 150, 54, 50)
+@picture("rooms/b_1/seed_tray.svg", 300, 170, ages=DEALT_AGES)
+@picture("rooms/b_1/seed_tray_sorted.svg", 300, 170, ages=SORTED_AGES)
+def seed_tray(c, ages):
+    """The seedlings' tray on the table: the swap board's five pots, dealt or grown in order."""
+    pot_row(c, 38, 136, 56, ages, 0.78)
     board(c, 10, 130, 280, 34, SAGE)
 
 
