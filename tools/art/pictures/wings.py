@@ -411,52 +411,44 @@ def vine(c, route):
     leaves(c, spots, ["#5c8c4c", "#76a258", "#4c7a48"])
 
 
-@picture("wings/b/backdrop.svg", WIDTH, HEIGHT)
-def conservatory(c):
-    iron, ink, sill = "#6f917a", "#354d40", 716
-    c.fill(rect(0, 0, WIDTH, sill), "#e6f4e6", 0.22)
-    for x in range(0, WIDTH, 600):
-        for left, breadth in ((210, 70), (300, 20)):
-            c.fill(f"M{x + left + 130} 120h{breadth}l-300 596h-{breadth}z", WHITE, 0.14)
-        middle = x + 300
-        bars = "".join(f"M{middle + u} 340V{sill}" for u in (-140, 0, 140)) + f"M{x} 530h600"
-        for angle in range(210, 360, 30):
-            u, v = polar(0, 0, 1, angle)
-            bars += polyline([(middle + u * 140, 340 + v * 105), (middle + u * 280, 340 + v * 220)])
-        bars += f"M{middle - 140} 340a140 105 0 0 1 280 0"
-        bars += "".join(f"M{x + u} 0V100" for u in range(100, 600, 100))
-        c.tube(bars, light(iron, 0.25), 5, 2, dark(iron, 0.3))
-        c.tube(f"M{x} 340h600", iron, 9, 2.5, ink)
-        for edge, flip in ((x, False), (x + 600, True)):
-            with c.at(edge, 110, flip=flip):
-                scroll = "M22 150C16 80 30 16 76 18c44 4 38 62 2 60c-24-2-22-32 0-30M112 40q30-34 76-26"
-                c.tube(scroll, iron, 6, 2, ink)
-        c.tube(f"M{x + 18} 340a282 222 0 0 1 564 0", iron, 15, 3, ink)
-    moulding(c, 84, iron, 28, shadow=False)
-    c.line(stamp("h.1", ((x, 98) for x in range(25, WIDTH, 50))), ink, 6)
-    moulding(c, -8, iron, 26, shadow=False)
-    for x in range(300, WIDTH, 600):
-        gear_train(c, x, 98, (42, 22), ink, -20)
-    for x in range(0, WIDTH + 1, 600):
-        block(c, rect(x - 19, -10, 38, sill + 10), iron, 8)
-        block(c, f"M{x - 36} 326h72q-2 28-17 42h-38q-15-14-17-42z", light(iron, 0.1))
-        for y, half, height in ((312, 42, 16), (366, 25, 11), (sill - 84, 25, 12), (sill - 72, 30, 76)):
-            block(c, rect(x - half, y, half * 2, height, 5), iron)
+# The conservatory's rooms each have their own glasshouse over the wing's dwarf wall and flagstones.
+SAGE_IRON, IRON_INK, SILL = "#6f917a", "#354d40", 716
+
+
+def conservatory_glass(c):
+    """The see-through panes that the garden shows behind, with the sky's gleam on them."""
+    c.fill(rect(0, 0, WIDTH, SILL), "#e6f4e6", 0.22)
+
+
+def conservatory_ground(c, bays=600):
+    """The dwarf wall, its sill, the flagstones, the vines in the corners and the sun on the floor."""
     flagstones(c, "#c9b592", 200, 3, "#7f9d82")
     masonry(c, 730, FLOOR, 150, 50, tones("#bcbf9e", 0.05), "#90987c")
-    moulding(c, sill - 6, "#d6d2b2", 26, 12)
+    moulding(c, SILL - 6, "#d6d2b2", 26, 12)
     moulding(c, FLOOR - 40, "#8fa283", 40, shadow=False)
     for x, flip in ((0, False), (WIDTH, True)):
         with c.at(x, 0, flip=flip):
             vine(c, "M40 900C100 700-10 600 44 440S10 160 130 96S340 130 520 70")
             vine(c, "M130 96q50 70 20 170M760 20q120 100 260 60q70-20 150 20M1020 80q-20 50 6 100")
     fade(c, FLOOR, FLOOR + 50, 0.3)
-    for x in range(0, WIDTH, 600):
-        for left, near in product((40, 170, 300), (0.22, 0.52)):
-            corners = ((0, near), (115, near), (115, near + 0.26), (0, near + 0.26))
+    for x in range(0, WIDTH, bays):
+        for left, near in product((bays * 0.07, bays * 0.28, bays * 0.5), (0.22, 0.52)):
+            corners = ((0, near), (bays * 0.19, near), (bays * 0.19, near + 0.26), (0, near + 0.26))
             patch = [(x + left + u + d * 160, d) for u, d in corners]
             c.fill(polygon(ground(*corner) for corner in patch), "#fff6cf", 0.3)
     fade(c, HEIGHT, HEIGHT - 110, 0.2)
+
+
+def iron_column(c, x, top=-10):
+    """A cast column from the roof to the sill, with its collar and its foot."""
+    block(c, rect(x - 19, top, 38, SILL - top), SAGE_IRON, 8)
+    for y, half, height in ((SILL - 84, 25, 12), (SILL - 72, 30, 76)):
+        block(c, rect(x - half, y, half * 2, height, 5), SAGE_IRON)
+
+
+def conservatory_skin(c):
+    conservatory_glass(c)
+    conservatory_ground(c)
 
 
 def billow(c, x, y, rx, ry, lobes):
@@ -647,5 +639,5 @@ def parlour_skin(c, dado=660):
 
 def room_backdrop(c, wing):
     """The bare walls of a new room of `wing`, which its room module then builds on."""
-    {"a": workshop_skin, "d": parlour_skin}[wing](c)
+    {"a": workshop_skin, "b": conservatory_skin, "d": parlour_skin}[wing](c)
     lighting(c)
