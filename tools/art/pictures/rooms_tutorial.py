@@ -1,10 +1,16 @@
 """What only the entrance hall, the study and the kitchen have."""
 
 from kit import *
+from pictures import wings
 from pictures.puzzle_ants import draw_ant
 
 HALL_CODE = ("bell", "moon", "star")
 STUDY_CODE = (3, 5, 1, 4)
+
+
+@picture("rooms/c_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def hall_backdrop(c):
+    wings.entrance_hall(c)
 
 
 @picture("rooms/c_3/envelope.svg", 720, 480)
