@@ -16,16 +16,11 @@ SORTED = ("koala", "spider", "snake", "bat", "kangoo")
 WOOD = wings.HALL_WOOD
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/c_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.hall_skin(c, frieze=False)
     # The cloakroom's arch: a deep recess, papered darker, where the coats hang.
-    left, right = px(-12.4, 0)[0], px(-6.6, 0)[0]
+    left, right = wings.px(-12.4, 0)[0], wings.px(-6.6, 0)[0]
     mid, top = (left + right) / 2, 250
     recess = f"M{left} 676V{top + 170}A{(right - left) / 2} 170 0 0 1 {right} {top + 170}V676Z"
     c.fill(recess, wings.GLOOM, 0.4)
@@ -34,7 +29,7 @@ def backdrop(c):
     c.line(recess, BRASS, 4, 0.7)
     wings.block(c, f"M{mid - 40} {top - 16}h80l-12 50h-56z", light(WOOD, 0.1), 6)
     # Pilasters either side of the door.
-    for x in (px(3.6, 0)[0], px(9.4, 0)[0]):
+    for x in (wings.px(3.6, 0)[0], wings.px(9.4, 0)[0]):
         wings.pilaster(c, x, 200, WOOD, BRASS)
     # A picture rail with brass hooks along the rest of the wall.
     c.line("M0 232H3000", dark(WOOD, 0.15), 8)

@@ -16,16 +16,11 @@ BOX_PLANETS = ("A", "C", "D")
 WOOD = wings.HALL_WOOD
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/c_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.hall_skin(c, frieze=False)
     # A round window high over the orrery, and the night sky in it.
-    cx, cy = px(1, 3.2)
+    cx, cy = wings.px(1, 3.2)
     c.solid(circle(cx, cy, 118), dark(WOOD, 0.1), 6, 3)
     c.fill(circle(cx, cy, 96), c.linear(0, cy - 96, 0, cy + 96, (0, MIDNIGHT, 1), (1, light(MIDNIGHT, 0.25), 1)))
     for dx, dy in ((-40, -30), (30, -50), (50, 20), (-20, 40), (0, -6)):
@@ -33,7 +28,7 @@ def backdrop(c):
     c.line(f"M{cx - 96} {cy}H{cx + 96}M{cx} {cy - 96}V{cy + 96}", WOOD, 9)
     c.line(circle(cx, cy, 96), BRASS, 4, 0.8)
     # The balustrade of the stairwell, along the left of the landing.
-    left, right = 0, px(-8.8, 0)[0]
+    left, right = 0, wings.px(-8.8, 0)[0]
     rail, foot = 700, 900
     for x in range(left + 20, int(right), 46):
         c.tube(f"M{x} {rail + 16}V{foot}", light(WOOD, 0.15), 12, 2.5)
@@ -43,7 +38,7 @@ def backdrop(c):
     wings.block(c, rect(right - 10, rail - 60, 56, foot - rail + 60, 6), WOOD, 6)
     c.solid(circle(right + 18, rail - 74, 24), BRASS, 4, 3)
     # A row of framed charts along the right of the wall.
-    for x in (px(8.4, 0)[0], px(11.8, 0)[0]):
+    for x in (wings.px(8.4, 0)[0], wings.px(11.8, 0)[0]):
         c.cast(rect(x - 90, 300, 180, 130, 4), 6)
         c.solid(rect(x - 90, 300, 180, 130, 4), GOLD, 4, 3)
         c.fill(rect(x - 74, 316, 148, 98), PARCHMENT)

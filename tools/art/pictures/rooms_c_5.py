@@ -16,22 +16,17 @@ START = ((0, 0), (0, 2), (2, 1), (1, 0), (0, 1), (1, 1), (2, 0), (1, 2), (2, 2))
 WOOD = wings.HALL_WOOD
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/c_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.hall_skin(c)
     # Panels of darker paper behind the portraits, each under a little brass lamp.
     for x in (-12, -9, 8.8, 11.6):
-        left = px(x - 1.45, 0)[0]
+        left = wings.px(x - 1.45, 0)[0]
         c.fill(rect(left, 230, 290, 420, 6), dark(wings.HALL_PAPER, 0.18), 0.55)
         c.line(rect(left + 10, 240, 270, 400, 4), BRASS, 3, 0.6)
         c.solid(rect(left + 115, 206, 60, 18, 8), BRASS, 3, 3)
     # A broad arch over the glass case in the middle, with a fanlit niche.
-    cx = px(1, 0)[0]
+    cx = wings.px(1, 0)[0]
     arch_ = f"M{cx - 300} 676V380A300 170 0 0 1 {cx + 300} 380V676Z"
     c.fill(arch_, wings.GLOOM, 0.28)
     c.line(arch_, dark(WOOD, 0.1), 22)
