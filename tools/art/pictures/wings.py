@@ -21,6 +21,11 @@ SPARKLE = "m0-10q1 9 10 10q-9 1-10 10q-1-9-10-10q9-1 10-10z"
 DOT = "m0-5l5 5l-5 5l-5-5z"
 
 
+def px(x, y):
+    """A world point of a room, in its backdrop's pixels."""
+    return (x + 15) * 100, (6.2 - y) * 100
+
+
 def stamp(motif, points):
     return "".join(f"M{round(x)} {round(y)}{motif}" for x, y in points)
 
@@ -211,31 +216,51 @@ def lit_wall(c, colour, bottom, lift=0.14):
     c.fill(rect(0, 0, WIDTH, bottom), c.linear(0, 0, WIDTH, 0, *pools, *pools[-2::-1]))
 
 
-@picture("wings/c/backdrop.svg", WIDTH, HEIGHT)
-def entrance_hall(c):
-    wood = "#8c5832"
-    lit_wall(c, "#e0ae5e", 700, 0.2)
-    c.fill("".join(rect(x + 55, 0, 40, 700) for x in range(0, WIDTH, 150)), CREAM, 0.2)
-    c.line("".join(f"M{x + 48} 0V700m54 0V0" for x in range(0, WIDTH, 150)), COPPER, 2, 0.35)
-    c.fill(stamp(DAMASK, half_drop(240, 700, 150, 170)), "#b9772f", 0.33)
-    c.fill(stamp(QUATREFOIL, half_drop(240, 700, 150, 170, 1)), CREAM, 0.3)
+# The entrance hall's walls, which the hall's rooms build on.
+HALL_WOOD, HALL_PAPER = "#8c5832", "#e0ae5e"
+
+
+def hall_paper(c, bottom=700):
+    """Ochre paper with cream stripes, a damask and a quatrefoil in half drop."""
+    lit_wall(c, HALL_PAPER, bottom, 0.2)
+    c.fill("".join(rect(x + 55, 0, 40, bottom) for x in range(0, WIDTH, 150)), CREAM, 0.2)
+    c.line("".join(f"M{x + 48} 0V{bottom}m54 0V0" for x in range(0, WIDTH, 150)), COPPER, 2, 0.35)
+    c.fill(stamp(DAMASK, half_drop(240, bottom, 150, 170)), "#b9772f", 0.33)
+    c.fill(stamp(QUATREFOIL, half_drop(240, bottom, 150, 170, 1)), CREAM, 0.3)
     fade(c, 170, 300, 0.3)
+
+
+def hall_cornice(c, frieze=True):
+    """The dark frieze under the ceiling, with its turning wheels, and the mouldings about it."""
+    wood = HALL_WOOD
     c.fill(rect(0, 0, WIDTH, 160), "#4b2e20")
-    for bay, x in enumerate(range(0, WIDTH, 600)):
-        radii = (92, 62, 104) if bay % 2 else (70, 116, 70)
-        gear_train(c, x + 140, 84, radii, "#33201a", 8)
+    if frieze:
+        for bay, x in enumerate(range(0, WIDTH, 600)):
+            radii = (92, 62, 104) if bay % 2 else (70, 116, 70)
+            gear_train(c, x + 140, 84, radii, "#33201a", 8)
     fade(c, 30, 150, 0.45)
     moulding(c, -6, wood, 30, 14)
     moulding(c, 138, wood, 18, shadow=False)
     dentils(c, 157, light(wood, 0.15))
     moulding(c, 179, wood, 12)
+
+
+def hall_skin(c, frieze=True):
+    hall_paper(c)
+    hall_cornice(c, frieze)
+    chequer(c, "#e6cfa2", "#bd8459")
+    wainscot(c, 676, HALL_WOOD, 200)
+
+
+@picture("wings/c/backdrop.svg", WIDTH, HEIGHT)
+def entrance_hall(c):
+    wood = HALL_WOOD
+    hall_skin(c)
     for x in range(600, WIDTH, 600):
         block(c, f"M{x - 34} 20h68v130q0 40-34 58q-34-18-34-58z", wood, 8)
         block(c, rect(x - 42, 14, 84, 26, 4), light(wood, 0.1))
         with c.at(x, 112, scale=(0.6, 0.9)):
             c.fill(stamp(DAMASK, [(0, 0)]), BRASS, 0.75)
-    chequer(c, "#e6cfa2", "#bd8459")
-    wainscot(c, 676, wood, 200)
     for x in (50, WIDTH - 50):
         pilaster(c, x, 176, wood, BRASS)
     lighting(c)
@@ -639,5 +664,5 @@ def parlour_skin(c, dado=660):
 
 def room_backdrop(c, wing):
     """The bare walls of a new room of `wing`, which its room module then builds on."""
-    {"a": workshop_skin, "b": conservatory_skin, "d": parlour_skin}[wing](c)
+    {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin}[wing](c)
     lighting(c)
