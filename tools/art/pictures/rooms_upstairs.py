@@ -1,7 +1,7 @@
 """What belongs to one room only: the attic, the dressing room, the library and the observatory."""
 
 from kit import *
-from pictures import puzzle_marbles, puzzle_mirror_glass, puzzle_picture_board
+from pictures import puzzle_marbles, puzzle_mirror_glass, puzzle_picture_board, wings
 
 
 def night_sky(c, x, y, w, h, stars):
@@ -97,6 +97,11 @@ def trunk_lock(c):
 
 
 # The dressing room
+
+
+@picture("rooms/e_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def dressing_room_backdrop(c):
+    wings.room_backdrop(c, "e")
 
 
 @picture("rooms/e_4/mirror_empty.svg", 320, 380, whole=False)
