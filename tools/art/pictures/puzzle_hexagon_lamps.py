@@ -33,11 +33,11 @@ for _gem in GEMS:
     picture(f"puzzles/hexagon_lamps/hex_{_gem}.svg", 280, 280, gem=_gem, x=140, y=140)(setting)
 
 
-@picture("puzzles/hexagon_lamps/lamp.svg", 80, 80)
+@picture("puzzles/hexagon_lamps/lamp.svg", 100, 100)
 def lamp(c):
-    c.glow(40, 40, 40, 40, LAMPLIGHT, 0.85)
-    c.solid(circle(40, 40, 18), YELLOW, 4, 3)
-    c.fill(circle(34, 34, 6), WHITE, 0.8)
+    c.glow(50, 50, 50, 50, LAMPLIGHT, 0.95)
+    c.solid(circle(50, 50, 21), YELLOW, 4, 3)
+    c.fill(circle(43, 43, 7), WHITE, 0.8)
 
 
 @picture("puzzles/hexagon_lamps/case.svg", 1100, 700)
@@ -47,5 +47,5 @@ def case(c):
     c.solid(rect(60, 60, 980, 580, 28), PLUM, 6, 3, sunken=True)
     c.line(rect(84, 84, 932, 532, 20), light(PLUM, 0.3), 3, 0.6)
     # The chain that joins the settings into one brooch.
-    c.line("M140 350H960", GOLD, 10)
-    c.line("M140 350H960", dark(GOLD, 0.4), 3, 0.5)
+    c.line(rect(320, 190, 460, 320, 30), GOLD, 10)
+    c.line(rect(320, 190, 460, 320, 30), dark(GOLD, 0.4), 3, 0.5)
