@@ -532,11 +532,17 @@ def near_garden(c):
         c.line(stamp("h.1", blooms), c.random.choice([WHITE, "#f0b6bc", "#f6e08c"]), 11)
 
 
-@picture("wings/e/backdrop.svg", WIDTH, HEIGHT)
-def dressing_room(c):
-    rose, gilt, silk = "#c98d92", "#d8ac62", "#a94a68"
-    lit_wall(c, "#734061", 700, 0.1)
-    for x in range(0, WIDTH, 500):
+# The dressing room's colours, for the rooms that build their own walls on its skin.
+ROSE_PAPER, GILT, SILK, PLUM_WALL = "#c98d92", "#d8ac62", "#a94a68", "#734061"
+DRESSING_LIGHT = "#ffe3d6"
+
+
+def dressing_skin(c, panels=range(0, WIDTH, 500)):
+    """Plum walls in gilt-framed damask panels under silk swags, a rose dado and a chevron floor.
+    A room that builds something against the wall leaves its panels out with `panels`."""
+    rose, gilt, silk = ROSE_PAPER, GILT, SILK
+    lit_wall(c, PLUM_WALL, 700, 0.1)
+    for x in panels:
         frame = f"M{x + 70} 226h360q0 28 28 28V622q-28 0-28 28h-360q0-28-28-28V254q28 0 28-28z"
         c.fill(frame, "#a8668a", 0.3)
         spots = [(x + 250 + i * 78, y) for i in range(-2, 3) for y in range(298 + i % 2 * 70, 590, 140)]
@@ -567,7 +573,6 @@ def dressing_room(c):
     wainscot(c, 686, rose, 250, GOLD)
     for x in (50, WIDTH - 50):
         pilaster(c, x, 186, light(rose, 0.15), gilt)
-    lighting(c, "#ffe3d6")
 
 
 @picture("wings/h/backdrop.svg", WIDTH, HEIGHT)
@@ -664,5 +669,5 @@ def parlour_skin(c, dado=660):
 
 def room_backdrop(c, wing):
     """The bare walls of a new room of `wing`, which its room module then builds on."""
-    {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin}[wing](c)
+    {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin, "e": dressing_skin}[wing](c)
     lighting(c)
