@@ -5,15 +5,11 @@ Draw it with tools/art/draw.py rooms/f_1/ and commit both."""
 
 from kit import *
 from pictures import wings
-from pictures.puzzle_drag_rotation import turn_arrow
+from pictures.puzzle_drag_rotation import bare_plate, turn_arrow
 
 # What hangs on the hooks by the larder, from the left; the towel says which way each turns.
 HOOKS = ("cup", "spoon", "spoon", "cup")
 LARDER = "#7d9a86"
-
-
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
 
 
 @picture("rooms/f_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -21,7 +17,7 @@ def backdrop(c):
     wings.kitchen_skin(c)
     wings.plaster_bricks(c, ((260, 300), (2480, 330), (2820, 460)))
     # The old range's brick arch behind the table, with its copper hood.
-    left, right = int(px(-2.6, 0)[0]), int(px(4.6, 0)[0])
+    left, right = int(wings.px(-2.6, 0)[0]), int(wings.px(4.6, 0)[0])
     c.fill(rect(left - 30, 150, right - left + 60, wings.FLOOR - 150), wings.GLOOM, 0.25)
     c.fill(rect(left - 30, 150, right - left + 60, wings.FLOOR - 190), "#d9b58f")
     spots = [(x + 4, y + 4) for row, y in enumerate(range(150, wings.FLOOR - 60, 28))
@@ -185,15 +181,7 @@ def notes(c):
 @picture("rooms/f_1/dial_plate.svg", 1100, 700)
 def dial_plate(c):
     """The larder's lock plate, close: no order of turns, as the towel keeps that."""
-    c.solid(rect(4, 4, 1092, 692, 16), light(IRON, 0.55), 8, sunken=True)
-    c.grain(20, 20, 1060, 660, STEEL, spacing=26, opacity=0.25)
+    bare_plate(c)
     with c.at(160, 350, scale=1.6):
         c.solid("M-46 -70H46V70H-46Z", light(LARDER, 0.1), 5, 3)
         c.line("M-30 -40H30M-30 -10H30M-30 20H30", dark(LARDER, 0.3), 4)
-    c.solid(circle(640, 350, 290), dark(IRON, 0.4), 8, sunken=True)
-    for angle in range(0, 360, 30):
-        x, y = polar(640, 350, 272, angle)
-        c.rivet(x, y, 7, BRASS)
-    c.solid("M615 22H665L640 70Z", RED, 4)
-    for corner in ((340, 40), (1060, 40), (340, 660), (1060, 660)):
-        c.screw(*corner, 14)

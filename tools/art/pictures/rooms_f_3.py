@@ -13,23 +13,19 @@ TIN = "#4f7fb0"
 ICE = "#dfe9ea"
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/f_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.kitchen_skin(c)
     wings.plaster_bricks(c, ((520, 420), (1700, 300), (2700, 380)))
     # A barred slit of a window high on the right, for the pantry's cool air.
-    x, y = px(5.6, 3.1)
+    x, y = wings.px(5.6, 3.1)
     c.solid(rect(x - 110, y - 60, 220, 120, 10), STONE, 6)
     c.fill(rect(x - 90, y - 44, 180, 88, 6), SKY)
     c.fill(rect(x - 90, y + 10, 180, 34, 6), light(GREEN, 0.2))
     c.line("".join(f"M{x + u} {y - 44}v88" for u in (-45, 0, 45)), IRON, 8)
     # Strings of onions and garlic from a rail under the beams.
-    c.line(f"M{px(-13.5, 0)[0]} 120H{px(-8.5, 0)[0]}", IRON, 6)
-    for i, gx in enumerate(range(int(px(-13.2, 0)[0]), int(px(-8.6, 0)[0]), 110)):
+    c.line(f"M{wings.px(-13.5, 0)[0]} 120H{wings.px(-8.5, 0)[0]}", IRON, 6)
+    for i, gx in enumerate(range(int(wings.px(-13.2, 0)[0]), int(wings.px(-8.6, 0)[0]), 110)):
         c.line(f"M{gx} 120v{140 + (i % 2) * 40}", OCHRE, 3)
         for k in range(4 + i % 2):
             colour = (BRICK, OCHRE)[i % 2] if k % 2 else light((BRICK, OCHRE)[i % 2], 0.2)
@@ -80,7 +76,9 @@ for _kind in KINDS:
             KIND_DRAW[kind](c, 0, 0)
 
 
-def bin_body(c, open_):
+@picture("rooms/f_3/bread_bin.svg", 300, 210, open_=False)
+@picture("rooms/f_3/bread_bin_open.svg", 300, 210, open_=True)
+def bread_bin(c, open_):
     c.shadow(150, 196, 136, 9)
     c.solid(rect(20, 70, 260, 126, 14), TIN, 8)
     c.fill(rect(28, 100, 244, 14), light(TIN, 0.3), 0.6)
@@ -97,17 +95,10 @@ def bin_body(c, open_):
             c.solid(rect(118 + i * 22, 52, 18, 16, 3), CREAM, 2, 2)
 
 
-@picture("rooms/f_3/bread_bin.svg", 300, 210)
-def bread_bin(c):
-    bin_body(c, False)
-
-
-@picture("rooms/f_3/bread_bin_open.svg", 300, 210)
-def bread_bin_open(c):
-    bin_body(c, True)
-
-
-def chest(c, state):
+@picture("rooms/f_3/ice_chest.svg", 360, 400, state="shut")
+@picture("rooms/f_3/ice_chest_bare.svg", 360, 400, state="bare")
+@picture("rooms/f_3/ice_chest_open.svg", 360, 400, state="open")
+def ice_chest(c, state):
     """The ice chest: zinc-lined oak, its lock plate screwed over, bared, or the chest opened."""
     c.shadow(180, 392, 166, 10)
     c.solid(rect(20, 40, 320, 350, 14), OAK, 8)
@@ -135,21 +126,6 @@ def chest(c, state):
             c.solid(f"M{x - 5} 225L{x} 200L{x + 5} 225Z", RED, 2, 2)
 
 
-@picture("rooms/f_3/ice_chest.svg", 360, 400)
-def ice_chest(c):
-    chest(c, "shut")
-
-
-@picture("rooms/f_3/ice_chest_bare.svg", 360, 400)
-def ice_chest_bare(c):
-    chest(c, "bare")
-
-
-@picture("rooms/f_3/ice_chest_open.svg", 360, 400)
-def ice_chest_open(c):
-    chest(c, "open")
-
-
 def tin_body(c, x, y, open_=False):
     c.shadow(x, y + 46, 50, 6)
     c.solid(rect(x - 46, y - 30, 92, 74, 8), TIN, 5, 3)
@@ -167,14 +143,10 @@ def tin(c):
     tin_body(c, 65, 72)
 
 
-@picture("rooms/f_3/tin_open.svg", 200, 160)
-def tin_open(c):
-    tin_body(c, 80, 100, True)
-
-
-@picture("rooms/f_3/tin_shut.svg", 200, 160)
-def tin_shut(c):
-    tin_body(c, 80, 100)
+@picture("rooms/f_3/tin_open.svg", 200, 160, open_=True)
+@picture("rooms/f_3/tin_shut.svg", 200, 160, open_=False)
+def tin_on_table(c, open_):
+    tin_body(c, 80, 100, open_)
 
 
 def slate_face(c, w, h, chalk_width):

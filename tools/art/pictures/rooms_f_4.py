@@ -13,16 +13,12 @@ ORDER = ("bun", "pie", "croissant", "tart")
 CABINET = "#8a6a9a"
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/f_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.kitchen_skin(c)
     wings.plaster_bricks(c, ((1500, 300), (2500, 420)))
     # The bread oven: a dome of brick with an iron door, its hearth on a plinth.
-    cx = px(-9.6, 0)[0]
+    cx = wings.px(-9.6, 0)[0]
     c.fill(ellipse(cx, 420, 420, 300), wings.GLOOM, 0.18)
     c.solid(f"M{cx - 380} 925V460Q{cx - 380} 150 {cx} 150Q{cx + 380} 150 {cx + 380} 460V925Z", "#b5603f", 8, 5)
     for ring in range(5):
@@ -106,28 +102,22 @@ def slip_big(c):
     slip(c, 360, 560, 5)
 
 
-@picture("rooms/f_4/apron.svg", 180, 260)
-def apron(c):
-    """The baker's apron on its peg, with a bulging pocket."""
+@picture("rooms/f_4/apron.svg", 180, 260, full=True)
+@picture("rooms/f_4/apron_empty.svg", 180, 260, full=False)
+def apron(c, full):
+    """The baker's apron on its peg; until the slip is found, its pocket bulges."""
     c.solid(circle(90, 18, 10), WALNUT, 3, 3)
     c.line("M60 40Q90 10 120 40", LINEN, 6)
     c.cast("M56 40H124L150 244H30Z", 6)
     c.solid("M56 40H124L150 244H30Z", WHITE, 4, 3)
     c.line("M40 130H140", LINEN, 6)
     c.solid(rect(60, 150, 60, 50, 6), light(LINEN, 0.2), 3, 3)
-    c.fill(rect(70, 140, 20, 22, 3), WHITE)
+    if full:
+        c.fill(rect(70, 140, 20, 22, 3), WHITE)
 
 
-@picture("rooms/f_4/apron_empty.svg", 180, 260)
-def apron_empty(c):
-    c.solid(circle(90, 18, 10), WALNUT, 3, 3)
-    c.line("M60 40Q90 10 120 40", LINEN, 6)
-    c.cast("M56 40H124L150 244H30Z", 6)
-    c.solid("M56 40H124L150 244H30Z", WHITE, 4, 3)
-    c.line("M40 130H140", LINEN, 6)
-    c.solid(rect(60, 150, 60, 50, 6), light(LINEN, 0.2), 3, 3)
-
-
+@picture("rooms/f_4/flour_bin.svg", 260, 300, open_=False)
+@picture("rooms/f_4/flour_bin_open.svg", 260, 300, open_=True)
 def flour_bin(c, open_):
     c.shadow(130, 292, 116, 9)
     c.solid(rect(20, 60, 220, 232, 12), OAK, 8)
@@ -143,16 +133,9 @@ def flour_bin(c, open_):
             c.solid(rect(80 + i * 27, 110, 20, 36, 4), CREAM, 2, 2)
 
 
-@picture("rooms/f_4/flour_bin.svg", 260, 300)
-def flour_bin_shut(c):
-    flour_bin(c, False)
-
-
-@picture("rooms/f_4/flour_bin_open.svg", 260, 300)
-def flour_bin_open(c):
-    flour_bin(c, True)
-
-
+@picture("rooms/f_4/balance.svg", 300, 260, pan=False, goods=False)
+@picture("rooms/f_4/balance_pan.svg", 300, 260, pan=True, goods=False)
+@picture("rooms/f_4/balance_even.svg", 300, 260, pan=True, goods=True)
 def balance(c, pan, goods):
     """The counter balance: a brass column and beam, its left pan lost or hung, and the goods."""
     c.shadow(150, 250, 110, 8)
@@ -173,21 +156,6 @@ def balance(c, pan, goods):
             c.solid(circle(x + 22, 144, 7), ROSE, 2, 2.5)
 
 
-@picture("rooms/f_4/balance.svg", 300, 260)
-def balance_bare(c):
-    balance(c, False, False)
-
-
-@picture("rooms/f_4/balance_pan.svg", 300, 260)
-def balance_pan(c):
-    balance(c, True, False)
-
-
-@picture("rooms/f_4/balance_even.svg", 300, 260)
-def balance_even(c):
-    balance(c, True, True)
-
-
 @picture("rooms/f_4/pan.svg", 130, 130)
 def pan(c):
     with c.at(65, 70):
@@ -196,6 +164,8 @@ def pan(c):
         c.solid(circle(0, -42, 6), IRON, 2, 2)
 
 
+@picture("rooms/f_4/cabinet.svg", 300, 600, open_=False)
+@picture("rooms/f_4/cabinet_open.svg", 300, 600, open_=True)
 def cabinet(c, open_):
     c.shadow(150, 592, 136, 10)
     c.solid(rect(16, 20, 268, 570, 12), CABINET, 8)
@@ -216,15 +186,6 @@ def cabinet(c, open_):
         c.solid(circle(x, 295, 20), CREAM, 3, 3)
         c.solid(f"M{x - 4} 295L{x} 277L{x + 4} 295Z", RED, 2, 2)
 
-
-@picture("rooms/f_4/cabinet.svg", 300, 600)
-def cabinet_shut(c):
-    cabinet(c, False)
-
-
-@picture("rooms/f_4/cabinet_open.svg", 300, 600)
-def cabinet_open(c):
-    cabinet(c, True)
 
 
 @picture("rooms/f_4/lock_cover.svg", 130, 90)

@@ -14,16 +14,12 @@ LINE = ("towel", "shirt", "apron", "sock")
 PRESS = "#6f8fae"
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/f_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.kitchen_skin(c)
     wings.plaster_bricks(c, ((300, 380), (2780, 300)))
     # The boiler's brick surround and its flue, and a drain in the floor before it.
-    x = px(-7.6, 0)[0]
+    x = wings.px(-7.6, 0)[0]
     c.fill(rect(x - 260, 200, 520, wings.FLOOR - 200), "#b5603f")
     spots = [(u + 4, v + 4) for row, v in enumerate(range(200, wings.FLOOR - 20, 28))
              for u in range(int(x - 260) - (row % 2) * 32, int(x + 250), 64)]
@@ -35,7 +31,7 @@ def backdrop(c):
     # Steam stains on the plaster, and a window of frosted panes on the right.
     for u in (700, 1100, 2300):
         c.fill(ellipse(u, 150, 120, 60), WHITE, 0.25)
-    wx, wy = px(-12.6, 2.4)
+    wx, wy = wings.px(-12.6, 2.4)
     c.solid(rect(wx - 120, wy - 150, 240, 300, 10), WHITE, 6)
     c.fill("".join(rect(wx - 104 + i * 106, wy - 134 + j * 140, 98, 128, 4) for i in range(2) for j in range(2)), light(SKY, 0.45))
     wings.lighting(c, corners=0.34)
@@ -104,6 +100,8 @@ def ticket_big(c):
     ticket(c, 380, 520, 5)
 
 
+@picture("rooms/f_5/press.svg", 360, 600, open_=False)
+@picture("rooms/f_5/press_open.svg", 360, 600, open_=True)
 def linen_press(c, open_):
     c.shadow(180, 592, 166, 10)
     c.solid(rect(20, 20, 320, 570, 12), PRESS, 8)
@@ -124,16 +122,9 @@ def linen_press(c, open_):
         c.solid(rect(122 + i * 31, 300, 24, 44, 4), CREAM, 2, 2)
 
 
-@picture("rooms/f_5/press.svg", 360, 600)
-def press_shut(c):
-    linen_press(c, False)
-
-
-@picture("rooms/f_5/press_open.svg", 360, 600)
-def press_open(c):
-    linen_press(c, True)
-
-
+@picture("rooms/f_5/mangle.svg", 440, 400, handle=False, sheet=False)
+@picture("rooms/f_5/mangle_handle.svg", 440, 400, handle=True, sheet=False)
+@picture("rooms/f_5/mangle_sheet.svg", 440, 400, handle=True, sheet=True)
 def mangle(c, handle, sheet):
     """The mangle: two wooden rollers in an iron frame on a stand; its big wheel wants a handle."""
     iron = dark(IRON, 0.1)
@@ -155,21 +146,10 @@ def mangle(c, handle, sheet):
         c.line("M110 200H290M100 230H300", LINEN, 3)
 
 
-@picture("rooms/f_5/mangle.svg", 440, 400)
-def mangle_bare(c):
-    mangle(c, False, False)
-
-
-@picture("rooms/f_5/mangle_handle.svg", 440, 400)
-def mangle_handle(c):
-    mangle(c, True, False)
-
-
-@picture("rooms/f_5/mangle_sheet.svg", 440, 400)
-def mangle_sheet(c):
-    mangle(c, True, True)
-
-
+@picture("rooms/f_5/boiler.svg", 400, 400, state="shut")
+@picture("rooms/f_5/boiler_loose.svg", 400, 400, state="loose")
+@picture("rooms/f_5/boiler_set.svg", 400, 400, state="set")
+@picture("rooms/f_5/boiler_open.svg", 400, 400, state="open")
 def boiler(c, state):
     """The copper: a round boiler on a brick firebox, three linked valves on its front."""
     c.shadow(200, 392, 170, 10)
@@ -196,26 +176,6 @@ def boiler(c, state):
         c.screw(200, 203, 8, STEEL)
     elif state == "loose":
         c.solid(rect(176, 190, 48, 26, 5), dark(COPPER, 0.3), 2, 2, sunken=True)
-
-
-@picture("rooms/f_5/boiler.svg", 400, 400)
-def boiler_shut(c):
-    boiler(c, "shut")
-
-
-@picture("rooms/f_5/boiler_loose.svg", 400, 400)
-def boiler_loose(c):
-    boiler(c, "loose")
-
-
-@picture("rooms/f_5/boiler_set.svg", 400, 400)
-def boiler_set(c):
-    boiler(c, "set")
-
-
-@picture("rooms/f_5/boiler_open.svg", 400, 400)
-def boiler_open(c):
-    boiler(c, "open")
 
 
 @picture("rooms/f_5/tub.svg", 300, 220)

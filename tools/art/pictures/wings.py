@@ -21,6 +21,11 @@ SPARKLE = "m0-10q1 9 10 10q-9 1-10 10q-1-9-10-10q9-1 10-10z"
 DOT = "m0-5l5 5l-5 5l-5-5z"
 
 
+def px(x, y):
+    """A point of the room, in world units, as a point of its backdrop."""
+    return (x + 15) * 100, (6.2 - y) * 100
+
+
 def stamp(motif, points):
     return "".join(f"M{round(x)} {round(y)}{motif}" for x, y in points)
 
