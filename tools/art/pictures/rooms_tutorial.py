@@ -214,7 +214,8 @@ def ant_trail(c):
 
 @picture("rooms/f_2/fuse_box.svg", 260, 240, shut=False)
 @picture("rooms/f_2/fuse_box_shut.svg", 260, 240, shut=True)
-def fuse_box(c, shut):
+@picture("rooms/f_2/fuse_box_lit.svg", 260, 240, shut=False, lit=True)
+def fuse_box(c, shut, lit=False):
     case = rect(14, 34, 226, 190, 14)
     c.tube("M90 40V8M166 40V8", COPPER, 9, 3)
     c.cast(case)
@@ -229,6 +230,9 @@ def fuse_box(c, shut):
         c.solid(rect(41 + 29 * i, 96, 25, 90, 5), BRASS, 2, 2.5)
         c.flat(rect(41 + 29 * i, 112, 25, 58), CREAM, 2.5)
         c.rivet(53 + 29 * i, 74, 8, GOLD)
+        if lit:
+            c.glow(53 + 29 * i, 141, 18, 40, LAMPLIGHT, 0.9)
+            c.symbol("bolt", 53 + 29 * i, 141, 30, ORANGE, 2)
 
 
 @picture("rooms/f_2/pie.svg", 170, 90)

@@ -309,15 +309,16 @@ def service_bell(c, x, y):
         c.solid(SYMBOLS["bell"], BRASS, 9, 5, dark(BRASS, 0.62))
 
 
-@picture("wings/f/backdrop.svg", WIDTH, HEIGHT)
-def kitchen(c):
-    wood, blue, glaze = "#9a6a40", "#5b86b3", "#f3efe2"
+KITCHEN_WOOD, KITCHEN_BLUE, KITCHEN_GLAZE = "#9a6a40", "#5b86b3", "#f3efe2"
+
+
+def kitchen_skin(c):
+    """Cream plaster over a dado of blue tile, a flagged floor and the ceiling's beams: the walls
+    on which each kitchen room builds its own."""
+    wood, blue, glaze = KITCHEN_WOOD, KITCHEN_BLUE, KITCHEN_GLAZE
     lit_wall(c, "#efdcb2", 600, 0.4)
     flecks = [(c.random.uniform(0, WIDTH), c.random.uniform(230, 520)) for _ in range(44)]
     c.line(stamp("h26m-8 9h30", flecks[:20]) + stamp("h2m12 7h2m-20 6h2", flecks[20:]), OCHRE, 3, 0.25)
-    for x, y in ((330, 330), (1010, 440), (1930, 300), (2620, 410)):
-        bricks = "".join(rect(x + u, y + v, 62, 24, 4) for u, v in ((0, 0), (68, 0), (34, 30), (-34, 30)))
-        c.flat(bricks, "#e5c79a", 2, "#d8b888")
     fade(c, 90, 250, 0.26, WALNUT)
     c.fill(rect(0, 570, WIDTH, 360), glaze)
     tiles = [(x, y, (x + y - 600) // 75 % 2) for x in range(0, WIDTH, 75) for y in range(600, 900, 75)]
@@ -338,19 +339,13 @@ def kitchen(c):
     for x in range(125, WIDTH, 250):
         lean = (x - 1500) * 0.03
         block(c, polygon([(x - 30, 66), (x + 30, 66), (x + 38 + lean, -9), (x - 38 + lean, -9)]), wood, 9)
-    main = "M70 925V190q0-46 46-46H1130q24 0 24-24V110M2930 925V190q0-46-46-46H1870q-24 0-24-24V110"
-    collars = [(x, 144, 0) for x in (260, 620, 980, 2020, 2380, 2740)]
-    collars += [(x, y, 90) for x in (70, 2930) for y in (330, 690, 922)] + [(1154, 108, 90), (1846, 108, 90)]
-    pipe(c, main, COPPER, 24, collars)
-    gauge(c, 800, 144, 38, 300)
-    gauge(c, 2560, 144, 38, 210)
-    for x in (440, 2200):
-        c.line(f"M{x - 28} 144h56M{x} 116v56", dark(RED, 0.4), 6)
-        c.tube(circle(x, 144, 30), dark(RED, 0.1), 7, 2.5, dark(RED, 0.65))
-        c.rivet(x, 144, 8, BRASS, WALNUT)
-    for x in range(1270, 1740, 110):
-        service_bell(c, x, 88)
-    lighting(c, corners=0.3)
+
+
+def plaster_bricks(c, spots):
+    """Patches where the plaster has fallen away from the bricks beneath."""
+    for x, y in spots:
+        bricks = "".join(rect(x + u, y + v, 62, 24, 4) for u, v in ((0, 0), (68, 0), (34, 30), (-34, 30)))
+        c.flat(bricks, "#e5c79a", 2, "#d8b888")
 
 
 def timber(c, x, y, length, breadth, colour, turn=0):
@@ -669,5 +664,5 @@ def parlour_skin(c, dado=660):
 
 def room_backdrop(c, wing):
     """The bare walls of a new room of `wing`, which its room module then builds on."""
-    {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin, "e": dressing_skin}[wing](c)
+    {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin, "e": dressing_skin, "f": kitchen_skin}[wing](c)
     lighting(c)
