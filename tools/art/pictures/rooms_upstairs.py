@@ -1,7 +1,7 @@
-"""What belongs to one room only: the attic, the dressing room, the library and the observatory."""
+"""What belongs to one room only: the attic, the dressing room and the observatory."""
 
 from kit import *
-from pictures import puzzle_marbles, puzzle_mirror_glass, puzzle_picture_board, wings
+from pictures import puzzle_marbles, puzzle_mirror_glass, wings
 
 
 def night_sky(c, x, y, w, h, stars):
@@ -254,26 +254,6 @@ def ray(c):
     paint = c.linear(0, 0, 600, 0, (0, LAMPLIGHT, 0), (0.08, LAMPLIGHT, 0.3), (0.94, LAMPLIGHT, 0.3), (1, LAMPLIGHT, 0))
     for half in (58, 40, 20):
         c.fill(f"M0 {60 - half}L600 {60 - half * 0.7}V{60 + half * 0.7}L0 {60 + half}Z", paint)
-
-
-# The library
-
-
-@picture("rooms/g_4/wall_board.svg", 400, 270)
-def wall_board(c):
-    c.cast(rect(8, 8, 378, 246, 12))
-    c.solid(rect(8, 8, 378, 246, 12), WALNUT)
-    with c.at(12, 20, scale=0.33):
-        puzzle_picture_board.board(c)
-
-
-@picture("rooms/g_4/tiles.svg", 130, 130)
-def tiles(c):
-    faces = ((44, 48, -14, puzzle_picture_board.bird), (84, 82, 10, puzzle_picture_board.bee))
-    for x, y, turn, face in faces:
-        with c.at(x, y, turn, 0.6):
-            c.solid(rect(-59, -59, 118, 118, 14), CREAM, 6, 5)
-            face(c)
 
 
 # The observatory

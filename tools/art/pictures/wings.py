@@ -266,10 +266,15 @@ def entrance_hall(c):
     lighting(c)
 
 
-@picture("wings/g/backdrop.svg", WIDTH, HEIGHT)
-def study(c):
-    wood = "#6f3d2b"
-    lit_wall(c, "#2f5f4b", 660, 0.1)
+# The study's rooms each draw their own walls on this skin.
+STUDY_GREEN, STUDY_WOOD, STUDY_DADO = "#2f5f4b", "#6f3d2b", 636
+
+
+def study_skin(c):
+    """Green ogee paper over a gear frieze, a mahogany cornice with its brass tubes, a chevron floor
+    and a dado with brass inlay."""
+    wood = STUDY_WOOD
+    lit_wall(c, STUDY_GREEN, 660, 0.1)
     ogees = "c0 40 60 50 60 90s-60 50-60 90" * 3, "c0 40-60 50-60 90s60 50 60 90" * 3
     for ogee in ogees:
         c.line(stamp(ogee, ((x, 110) for x in range(0, WIDTH + 1, 120))), "#7fae82", 3, 0.2)
@@ -295,10 +300,9 @@ def study(c):
     for x, reading in ((950, 230), (2050, 310)):
         gauge(c, x, 164, 32, reading)
     chevrons(c, "#a06a40")
-    wainscot(c, 636, wood, 200, BRASS)
+    wainscot(c, STUDY_DADO, wood, 200, BRASS)
     for x in (50, WIDTH - 50):
         pilaster(c, x, 126, wood, dark(BRASS, 0.1))
-    lighting(c)
 
 
 def service_bell(c, x, y):
@@ -664,5 +668,5 @@ def parlour_skin(c, dado=660):
 
 def room_backdrop(c, wing):
     """The bare walls of a new room of `wing`, which its room module then builds on."""
-    {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin, "e": dressing_skin, "f": kitchen_skin}[wing](c)
+    {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin, "e": dressing_skin, "f": kitchen_skin, "g": study_skin}[wing](c)
     lighting(c)
