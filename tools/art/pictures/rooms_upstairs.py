@@ -1,7 +1,7 @@
-"""What belongs to one room only: the attic, the dressing room, the library and the observatory."""
+"""What belongs to one room only: the dressing room, the library and the observatory."""
 
 from kit import *
-from pictures import puzzle_marbles, puzzle_mirror_glass, puzzle_picture_board
+from pictures import wings, puzzle_marbles, puzzle_mirror_glass, puzzle_picture_board
 
 
 def night_sky(c, x, y, w, h, stars):
@@ -17,83 +17,6 @@ def padlock_wheels(c, x, y, count):
         left = x - count * 14 + wheel * 28
         c.flat(rect(left + 2, y - 19, 24, 38, 5), CREAM, 2.5)
         c.text("0", left + 14, y, 20)
-
-
-# The attic
-
-# The marks over the trunk's wheels. The lantern slide shows each as often as its digit says.
-MARKS = {"moon": PLUM, "star": ORANGE, "bell": TEAL, "heart": RED}
-SLIDE = (
-    ("star", "heart", "moon", "star", "heart"),
-    ("bell", "star", "heart", "moon"),
-    ("moon", "heart", "star", "bell", "star"),
-)
-
-
-@picture("rooms/h_1/marks.svg", 800, 150)
-def marks(c):
-    for place, (mark, colour) in enumerate(MARKS.items()):
-        x = 137.5 + 175 * place
-        c.solid(circle(x, 75, 68), BRASS)
-        c.flat(circle(x, 75, 56), CREAM, 3)
-        c.symbol(mark, x, 75, 76, colour, 3)
-
-
-@picture("rooms/h_1/sheet.svg", 600, 480)
-def sheet(c):
-    cloth = "M50 34Q300 62 550 34Q540 240 560 446Q430 430 300 450T40 446Q60 240 50 34Z"
-    c.cast(cloth)
-    c.tube("M10 22Q300 70 590 22", OCHRE, 5, 2.5)
-    c.solid(cloth, dark(LINEN, 0.15))
-    c.line("M80 60Q96 200 78 330M520 60Q506 220 526 380", dark(LINEN, 0.35), 3)
-    c.flat(rect(64, 372, 50, 46, 4), ROSE, 2.5)
-    for x, y in ((70, 14), (300, 28), (530, 14)):
-        c.solid(rect(x - 7, y, 14, 48, 4), PINE, outline=3)
-
-
-@picture("rooms/h_1/projection.svg", 600, 480)
-def projection(c):
-    c.glow(300, 245, 300, 235, opacity=0.8)
-    c.fill(rect(74, 84, 452, 322, 70), light(LAMPLIGHT, 0.5), 0.9)
-    for row, names in enumerate(SLIDE):
-        for column, name in enumerate(names):
-            x = 300 + (column - (len(names) - 1) / 2) * 84
-            c.symbol(name, x, 150 + row * 95, 64, MARKS[name], turn=c.random.uniform(-18, 18))
-
-
-@picture("rooms/h_1/slide.svg", 130, 130)
-def slide(c):
-    with c.at(65, 65, -12):
-        c.solid(rect(-54, -38, 108, 76, 6), OAK)
-        c.flat(rect(-40, -26, 80, 52, 12), GLASS, 3)
-        for x, name in ((-24, "moon"), (0, "star"), (24, "heart")):
-            c.symbol(name, x, 0, 22, MARKS[name])
-
-
-@picture("rooms/h_1/magic_lantern.svg", 280, 280)
-def magic_lantern(c):
-    c.shadow(130, 262, 110, 10)
-    c.solid(rect(76, 30, 44, 70, 4), IRON)
-    c.solid("M62 36L98 8L134 36Z", BRASS)
-    c.solid(rect(160, 128, 76, 62, 6), BRASS)
-    c.solid(rect(228, 114, 26, 90, 8), GOLD)
-    c.solid(ellipse(256, 159, 10, 36), GLASS, outline=3)
-    c.solid(arch(30, 80, 136, 160, 30), RED)
-    c.solid(rect(166, 104, 20, 110, 3), EBONY, 3, 3, sunken=True)
-    c.solid(circle(98, 165, 44), BRASS)
-    c.solid(circle(98, 165, 33), EBONY, 4, 3, sunken=True)
-    c.flat(rect(91, 172, 14, 24, 2), CREAM, 2)
-    c.solid(rect(18, 236, 200, 24, 6), WALNUT)
-
-
-@picture("rooms/h_1/beam.svg", 300, 340)
-def lantern_beam(c):
-    c.fill("M0 250L300 0V330L0 310Z", c.linear(0, 0, 300, 0, (0, LAMPLIGHT, 0.7), (1, LAMPLIGHT, 0.05)))
-
-
-@picture("rooms/h_1/lock.svg", 140, 70)
-def trunk_lock(c):
-    padlock_wheels(c, 70, 35, 4)
 
 
 # The dressing room
@@ -195,7 +118,16 @@ def tiles(c):
             face(c)
 
 
-# The observatory
+# The observatory: the dome's ribs at both ends and the great orrery under its ceiling.
+
+
+@picture("rooms/h_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def observatory_backdrop(c):
+    wings.observatory_skin(c)
+    wings.orrery_rail(c)
+    wings.dome_ribs(c)
+    wings.observatory_cornice(c)
+    wings.observatory_light(c)
 
 
 @picture("rooms/h_5/sky.svg", 1100, 660)
