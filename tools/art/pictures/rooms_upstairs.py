@@ -1,7 +1,7 @@
-"""What belongs to one room only: the dressing room, the library and the observatory."""
+"""What belongs to one room only: the dressing room and the library."""
 
 from kit import *
-from pictures import wings, puzzle_marbles, puzzle_mirror_glass, puzzle_picture_board
+from pictures import puzzle_mirror_glass, puzzle_picture_board
 
 
 def night_sky(c, x, y, w, h, stars):
@@ -116,78 +116,3 @@ def tiles(c):
         with c.at(x, y, turn, 0.6):
             c.solid(rect(-59, -59, 118, 118, 14), CREAM, 6, 5)
             face(c)
-
-
-# The observatory: the dome's ribs at both ends and the great orrery under its ceiling.
-
-
-@picture("rooms/h_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
-def observatory_backdrop(c):
-    wings.observatory_skin(c)
-    wings.orrery_rail(c)
-    wings.dome_ribs(c)
-    wings.observatory_cornice(c)
-    wings.observatory_light(c)
-
-
-@picture("rooms/h_5/sky.svg", 1100, 660)
-def sky(c):
-    c.solid(rect(6, 6, 1088, 648, 320), BRASS, 12)
-    c.solid(rect(34, 34, 1032, 592, 296), dark(MIDNIGHT, 0.4), 10, sunken=True)
-    night_sky(c, 200, 90, 700, 480, 70)
-
-
-def planet_row(c, haze):
-    c.glow(100, 170, 100, opacity=0.7)
-    if not haze:
-        c.symbol("sun", 100, 170, 130, GOLD, 3)
-    for slot, markings in enumerate(puzzle_marbles.PLANETS):
-        x, y = 240 + 132 * slot, 170 + (45 if slot % 2 else -45)
-        if haze:
-            c.glow(x, y, 95, colour=light(MIDNIGHT, 0.5), opacity=0.6)
-            continue
-        c.line(arc(100, 170, math.dist((100, 170), (x, y)), -9, 9), SKY, 2, 0.3)
-        with c.at(x, y, scale=0.85):
-            puzzle_marbles.planet(c, markings)
-
-
-picture("rooms/h_5/planets.svg", 1000, 340, haze=False)(planet_row)
-picture("rooms/h_5/haze.svg", 1000, 340, haze=True)(planet_row)
-
-# The safe's code, each digit as the stars of one stroke in a box 60 x 120.
-CONSTELLATIONS = (
-    ((46, 120), (48, 0), (0, 80), (64, 82)),
-    ((0, 2), (62, 0), (36, 58), (20, 120)),
-    ((2, 22), (30, 0), (60, 24), (34, 72), (0, 120), (62, 118)),
-    ((58, 0), (8, 2), (4, 52), (42, 50), (62, 84), (38, 120), (2, 112)),
-)
-
-
-@picture("rooms/h_5/chart.svg", 520, 300)
-def chart(c):
-    c.attributes["data-pivot"] = "0.5 1"
-    c.cast(rect(20, 0, 480, 276))
-    c.solid(rect(20, 0, 480, 276), PARCHMENT)
-    c.flat(rect(38, 30, 444, 222, 8), dark(MIDNIGHT, 0.3), 3)
-    night_sky(c, 48, 40, 424, 202, 50)
-    for place, stars in enumerate(CONSTELLATIONS):
-        with c.at(70 + 106 * place, 72 + 16 * (place % 2)):
-            c.line(polyline(stars), SKY, 3)
-            for x, y in stars:
-                c.fill(star(x, y, 11), LAMPLIGHT)
-    c.tube("M14 278H506", WALNUT, 12, 3)
-
-
-@picture("rooms/h_5/chart_roll.svg", 560, 70)
-def chart_roll(c):
-    c.cast(rect(36, 12, 488, 42, 16))
-    c.tube("M16 33H544", BRASS, 12, 3)
-    c.solid(rect(36, 12, 488, 42, 16), PARCHMENT)
-    for x in (22, 538):
-        c.gear(x, 33, 20, 8, COPPER, spokes=0)
-
-
-@picture("rooms/h_5/lock.svg", 140, 130)
-def cupboard_lock(c):
-    c.symbol("star", 70, 30, 50, GOLD, 3)
-    padlock_wheels(c, 70, 92, 4)
