@@ -1,4 +1,4 @@
-"""What only the entrance hall, the study and the kitchen have."""
+"""What only the entrance hall and the kitchen have."""
 
 from kit import *
 from pictures import wings
@@ -7,7 +7,6 @@ from pictures.puzzle_ants import draw_ant
 # The marks that the hall's umbrella stand, mirror and vase bear, in the order the letter draws
 # those three; the clock's case opens on them.
 HALL_CODE = ("bell", "moon", "star")
-STUDY_CODE = (3, 5, 1, 4)
 
 
 @picture("rooms/c_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -136,72 +135,6 @@ def bolt(c):
     c.solid(bar, BRASS)
     c.line("".join(f"M{x} 24v8" for x in range(24, 130, 13)), dark(BRASS, 0.45), 3)
     c.solid(circle(158, 34, 22), GOLD)
-
-
-@picture("rooms/g_1/four_clocks.svg", 760, 250)
-def four_clocks(c):
-    board = rect(8, 8, 736, 226, 30)
-    c.cast(board)
-    c.solid(board, WALNUT)
-    for i, hour in enumerate(STUDY_CODE):
-        x, y = 106 + 180 * i, 106
-        c.solid(circle(x, y, 84), BRASS)
-        c.flat(circle(x, y, 73), WHITE, 3)
-        for numeral in range(1, 13):
-            if numeral != hour:
-                c.fill(circle(*polar(x, y, 60, numeral * 30 - 90), 3.5), WALNUT)
-        c.text(hour, *polar(x, y, 50, hour * 30 - 90), 32, RED, 6)
-        c.line(polyline([(x, y - 52), (x, y)]), INK, 4)
-        c.line(polyline([(x, y), polar(x, y, 27, hour * 30 - 90)]), INK, 8)
-        c.rivet(x, y, 7)
-        for pip in range(i + 1):
-            c.rivet(x + 22 * pip - 11 * i, 208, 7, GOLD)
-
-
-@picture("rooms/g_1/winch.svg", 170, 170)
-def winch(c):
-    plate = rect(10, 10, 146, 146, 22)
-    c.cast(plate)
-    c.solid(plate, IRON)
-    c.gear(83, 83, 60, 12, spokes=0)
-    c.solid(rect(63, 63, 40, 40, 4), INK, 3, 3, sunken=True)
-
-
-@picture("rooms/g_1/crank.svg", 260, 260)
-def crank(c):
-    """It turns about the middle."""
-    c.tube("M130 130H212", STEEL, 16)
-    c.solid(circle(130, 130, 24), STEEL)
-    c.screw(130, 130, 11)
-    c.solid(circle(218, 130, 26), RED)
-
-
-@picture("rooms/g_1/cord.svg", 360, 560)
-def cord(c):
-    """From the winch at the lower right, over two pulleys, down to the painting."""
-    c.tube("M330 550V50Q330 24 304 24H56Q30 24 30 50V390", LINEN, 5, 2.5)
-    for x in (54, 306):
-        c.gear(x, 48, 27, 10, spokes=0)
-
-
-@picture("rooms/g_1/alarm_lamp.svg", 320, 150)
-@picture("rooms/g_1/alarm_lamp_lit.svg", 320, 150, lit=True)
-def alarm_lamp(c, lit=False):
-    """The safe's one lamp, between two bells: it flashes red at a wrong code, and counts no keys.
-    Lit, it is drawn over the unlit one."""
-    plate = rect(12, 30, 296, 90, 45)
-    if not lit:
-        c.solid(plate, BRASS, 5)
-        c.solid(rect(26, 42, 268, 66, 33), dark(EBONY, 0.4), 5, 3, sunken=True)
-        for x in (78, 242):
-            c.symbol("bell", x, 75, 44, dark(BRASS, 0.1))
-    colour = "#ff5340" if lit else IRON
-    c.flat(circle(160, 75, 30), c.radial(153, 66, 40, light(colour, 0.6 if lit else 0.2), colour), 3)
-    c.shine(arc(160, 75, 20, 200, 260))
-    if lit:
-        c.glow(160, 75, 80, colour=colour, opacity=0.55)
-        for x in (78, 242):
-            c.symbol("bell", x, 75, 44, "#ff8a73")
 
 
 @picture("rooms/f_2/ant_trail.svg", 300, 300)
