@@ -93,7 +93,7 @@ List<Kind> Kinds() {
   List<Kind> kinds = {
       {"Cell_G_5_Keypad", "confirm_keypad", code, turn + confirm,
        "G5MontowanieKlawisza G5MontowanieKlawisza G5PoprawnaKombinacja G5MontowanieKlawisza",
-       "E3Correct", true, confirm},
+       "E3Correct"},
       {"Cell_D_2_Keypad_TV", "tap_wheels", code, turn, "C2LockButton C2LockButton D2TVCorrect",
        "D2TVCorrect"},
       {"Cell_D_5_Keypad_Watch", "tap_wheels",

@@ -1,0 +1,186 @@
+"""The map room: a sea chart over the desk, cases of butterflies over the cabinet, and a shelf of
+books over a hatch in the panelling.
+
+Draw it with tools/art/draw.py rooms/g_2/ and commit both."""
+
+from kit import *
+from pictures import wings
+
+# The cases hang in this order, each told by its colour and by the shape on its crest; the chart's
+# key, read through the lens, takes them in another order, and their butterflies count the code.
+CASES = (("square", BLUE, 7), ("circle", RED, 4), ("triangle", GREEN, 2))
+KEY = ("triangle", "circle", "square")
+# The books on the shelf, left to right, with their heights; the safe takes them tallest first.
+BOOKS = (("bell", 150, PLUM), ("crown", 204, FOREST), ("star", 112, BRICK), ("leaf", 178, MIDNIGHT))
+SHAPES = {"square": "square", "circle": "circle", "triangle": "triangle"}
+
+
+def px(x, y):
+    """A world point of the room, in the backdrop's pixels."""
+    return (x + 15) * 100, (6.2 - y) * 100
+
+
+@picture("rooms/g_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.study_skin(c)
+    wood = wings.STUDY_WOOD
+    # Rolled wall maps on a brass rail under the cornice, their pulls hanging.
+    c.tube(f"M0 214H{wings.WIDTH}", dark(BRASS, 0.1), 10)
+    for x in range(260, wings.WIDTH - 100, 560):
+        c.tube(f"M{x} 236H{x + 300}", PARCHMENT, 26)
+        for end in (x - 8, x + 308):
+            c.solid(circle(end, 236, 15), dark(wood, 0.1), 3, 3)
+        c.line(f"M{x + 150} 250v54", INK, 3)
+        c.solid(circle(x + 150, 312, 9), BRASS, 2, 2.5)
+    # A compass rose let into the floor in pale wood.
+    cx, cy = px(-1.5, -4.6)
+    with c.at(cx, cy, scale=(1, 0.32)):
+        c.flat(circle(0, 0, 300), light("#a06a40", 0.25), 4, dark("#a06a40", 0.4))
+        c.flat(circle(0, 0, 250), "#a06a40", 3, dark("#a06a40", 0.4))
+        for turn in range(0, 360, 45):
+            reach = 240 if turn % 90 == 0 else 150
+            tip, left, right = polar(0, 0, reach, turn - 90), polar(0, 0, 40, turn - 135), polar(0, 0, 40, turn - 45)
+            c.flat(polygon([tip, left, (0, 0)]), light(OAK, 0.3), 2, dark(OAK, 0.4))
+            c.flat(polygon([tip, right, (0, 0)]), dark(OAK, 0.1), 2, dark(OAK, 0.4))
+        c.solid(circle(0, 0, 26), BRASS, 3, 3)
+    wings.lighting(c)
+
+
+def parchment(c, w, h):
+    c.cast(rect(6, 6, w - 12, h - 12, 8), 8)
+    c.solid(rect(6, 6, w - 12, h - 12, 8), dark(MAHOGANY, 0.1), 6, 3)
+    c.solid(rect(26, 26, w - 52, h - 52, 4), PARCHMENT, 3, 3, sunken=True)
+
+
+@picture("rooms/g_2/chart.svg", 420, 300)
+@picture("rooms/g_2/chart_read.svg", 420, 300, read=True)
+def chart(c, read=False):
+    """A sea chart with a key too small to read in its corner; read, the lens lies over the key."""
+    parchment(c, 420, 300)
+    c.fill("M26 90Q90 70 120 110T200 130Q240 200 170 250L26 274Z", light(SAGE, 0.2))
+    c.line("M26 90Q90 70 120 110T200 130Q240 200 170 250L150 274", dark(SAGE, 0.4), 4)
+    c.line("M230 70q30 20 60 0t60 0M250 110q30 20 60 0", dark(SKY, 0.2), 3, 0.7)
+    with c.at(280, 170, scale=0.5):
+        c.solid("M-50 20H50L34 44H-34Z", MAHOGANY, 3, 3)
+        c.solid("M0 16V-60L44 10Z", WHITE, 3, 3)
+    c.line("M60 40L60 80M40 60H80", INK, 3)
+    c.fill("M60 32L66 60L60 88L54 60Z", RED)
+    c.solid(rect(306, 212, 76, 54, 4), CREAM, 2, 2)
+    for y in (226, 240, 254):
+        c.line(f"M314 {y}h12m8 0h40", dark(PARCHMENT, 0.5), 2)
+    if not read:
+        return
+    lens = circle(300, 180, 104)
+    c.cast(lens, 10)
+    c.flat(lens, c.radial(280, 160, 120, (0, WHITE), (1, light(CREAM, 0.2))), 10, dark(BRASS, 0.1))
+    c.line(lens, BRASS, 6)
+    c.tube("M372 254L404 290", EBONY, 18)
+    colours = {shape: colour for shape, colour, _ in CASES}
+    for i, shape in enumerate(KEY):
+        x = 236 + 64 * i
+        c.symbol(shape, x, 180, 44, colours[shape], 3)
+        if i:
+            c.line(f"M{x - 40} 180h14l-5-5m5 5l-5 5", INK, 3)
+    c.shine(arc(300, 180, 84, 200, 250), 6)
+
+
+def butterfly(c, x, y, colour, turn=0):
+    with c.at(x, y, turn, 0.26):
+        c.flat("M0 0C-30-40-56-10-40 8C-56 24-24 40 0 6Z", colour, 3)
+        c.flat("M0 0C30-40 56-10 40 8C56 24 24 40 0 6Z", colour, 3)
+        c.line("M0-12V22", INK, 5)
+
+
+@picture("rooms/g_2/butterflies.svg", 440, 190)
+def butterflies(c):
+    for i, (shape, colour, count) in enumerate(CASES):
+        x = 20 + 140 * i
+        case = rect(x, 40, 120, 140, 8)
+        c.cast(case, 8)
+        c.solid(case, colour, 5, 3)
+        c.solid(rect(x + 12, 52, 96, 116, 4), CREAM, 2, 2.5, sunken=True)
+        c.solid(circle(x + 60, 36, 24), BRASS, 3, 3)
+        c.symbol(shape, x + 60, 36, 26, colour, 2)
+        for n in range(count):
+            bx = x + 28 + (n % 3) * 32
+            by = 80 + (n // 3) * 36
+            butterfly(c, bx, by, light(colour, 0.3), (n * 37) % 40 - 20)
+
+
+@picture("rooms/g_2/books.svg", 360, 260)
+def books(c):
+    c.cast(rect(16, 222, 328, 22, 4), 6)
+    c.solid(rect(16, 222, 328, 22, 4), dark(MAHOGANY, 0.1), 4, 3)
+    for x in (60, 300):
+        c.solid(f"M{x - 10} 244h20v10l-10 6l-10-6Z", BRASS, 2, 2.5)
+    x = 44
+    for mark, height, colour in BOOKS:
+        width = 62
+        c.solid(rect(x, 222 - height, width, height, 5), colour, 5, 3)
+        c.line(f"M{x + 6} {236 - height}h{width - 12}M{x + 6} {212}h{width - 12}", GOLD, 3, 0.8)
+        c.symbol(mark, x + width / 2, 222 - height / 2, 36, GOLD, 2)
+        x += width + 12
+
+
+@picture("rooms/g_2/rule.svg", 300, 130)
+def rule(c):
+    """Engraved over the safe's keys: the books are read from the tallest down."""
+    plate = rect(8, 8, 284, 114, 16)
+    c.cast(plate, 6)
+    c.solid(plate, dark(BRASS, 0.1), 4)
+    for i, height in enumerate((76, 60, 44, 28)):
+        c.solid(rect(40 + 44 * i, 104 - height, 30, height, 3), dark(EBONY, 0.1), 2, 2.5)
+    c.line("M40 22H228l-12-8m12 8l-12 8", INK, 4)
+    c.symbol("arrow", 250, 70, 34, dark(EBONY, 0.1))
+
+
+@picture("rooms/g_2/hatch.svg", 280, 220)
+@picture("rooms/g_2/hatch_handle.svg", 280, 220, handle=True)
+def hatch(c, handle=False):
+    """A panel of the dado with a square socket, or with its handle fitted."""
+    panel = rect(14, 14, 252, 192, 8)
+    c.cast(panel, 6)
+    c.solid(panel, wings.STUDY_WOOD, 5, 3)
+    c.solid(rect(34, 34, 212, 152, 4), dark(wings.STUDY_WOOD, 0.15), 3, 2.5, sunken=True)
+    c.solid(circle(140, 110, 30), BRASS, 3, 3)
+    c.solid(rect(126, 96, 28, 28, 3), INK, 2, 2, sunken=True)
+    if handle:
+        c.tube("M140 110V44", STEEL, 14)
+        c.solid(circle(140, 40, 16), RED, 3, 3)
+        c.screw(140, 110, 10)
+
+
+@picture("rooms/g_2/hatch_open.svg", 280, 220)
+def hatch_open(c):
+    """The hole that the panel leaves, lined in dark wood, with the safe set in it."""
+    c.solid(rect(14, 14, 252, 192, 8), dark(wings.STUDY_WOOD, 0.1), 4, 3)
+    c.solid(rect(30, 30, 220, 160, 4), dark(EBONY, 0.45), 3, 2.5, sunken=True)
+
+
+@picture("rooms/g_2/lock_plate.svg", 170, 120)
+def lock_plate(c):
+    plate = rect(10, 10, 150, 100, 14)
+    c.cast(plate, 5)
+    c.solid(plate, BRASS, 4)
+    for i in range(3):
+        c.solid(rect(30 + 40 * i, 34, 30, 44, 4), CREAM, 2, 2.5, sunken=True)
+        c.line(f"M{37 + 40 * i} 56h16", dark(CREAM, 0.4), 3)
+    c.screw(22, 22, 5)
+    c.screw(148, 98, 5)
+
+
+@picture("rooms/g_2/casket.svg", 180, 130)
+@picture("rooms/g_2/casket_open.svg", 180, 130, open=True)
+def casket(c, open=False):
+    c.shadow(90, 124, 76, 6)
+    if open:
+        c.solid("M20 60L34 8H146L160 60Z", light(MAHOGANY, 0.1), 4, 3)
+        c.solid("M36 54L46 18H134L144 54Z", dark(ROSE, 0.2), 2, 2.5, sunken=True)
+        c.solid(rect(20, 60, 140, 60, 6), MAHOGANY, 5, 3)
+        c.solid(rect(32, 60, 116, 16, 3), dark(EBONY, 0.2), 2, 2, sunken=True)
+        return
+    c.solid(rect(20, 60, 140, 60, 6), MAHOGANY, 5, 3)
+    c.solid(rect(14, 36, 152, 30, 8), light(MAHOGANY, 0.1), 4, 3)
+    for x, mark in ((60, "sun"), (120, "moon")):
+        c.symbol(mark, x, 90, 30, GOLD, 2)
+    c.solid(rect(80, 56, 20, 22, 3), GOLD, 2, 2.5)

@@ -1,0 +1,141 @@
+"""The pond room: a tank of fish in a tiled niche, the angler's trophy over a chest of drawers, and
+a jewel case on a table.
+
+Draw it with tools/art/draw.py rooms/g_3/ and commit both."""
+
+from kit import *
+from pictures import puzzle_fishing, wings
+
+# The tank holds fish of the pond's three kinds; the trophy names one kind, and the drawer whose
+# pips count that kind in the tank is the one that opens.
+IN_TANK = (("perch", 3), ("trout", 2), ("carp", 1))
+TROPHY = "perch"
+TILE = "#4f8f86"
+
+
+def px(x, y):
+    """A world point of the room, in the backdrop's pixels."""
+    return (x + 15) * 100, (6.2 - y) * 100
+
+
+@picture("rooms/g_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.study_skin(c)
+    # The tank stands in an arched niche lined with sea-green tiles.
+    left, right = px(-4.4, 0)[0], px(1.4, 0)[0]
+    top = 150
+    niche = f"M{left} {wings.FLOOR}V{top + 290}A{(right - left) / 2} 290 0 0 1 {right} {top + 290}V{wings.FLOOR}Z"
+    c.fill(niche, TILE)
+    for row, y in enumerate(range(top + 20, wings.FLOOR, 46)):
+        for x in range(int(left) - 46 + row % 2 * 23, int(right), 46):
+            c.line(f"M{x} {y}h46M{x} {y}v46", dark(TILE, 0.25), 2, 0.6)
+    c.fill(niche, c.radial((left + right) / 2, 560, 340, (0, SKY, 0.3), (1, SKY, 0)))
+    c.line(niche, dark(wings.STUDY_WOOD, 0.1), 24)
+    c.line(niche, BRASS, 5, 0.8)
+    c.solid(circle((left + right) / 2, top + 10, 28), BRASS, 4, 3)
+    # A frieze of waves along the top of the dado.
+    c.line("".join(f"M{x} 620q25-18 50 0t50 0" for x in range(0, wings.WIDTH, 100)), light(wings.STUDY_GREEN, 0.3), 4, 0.5)
+    wings.lighting(c)
+
+
+def fish(c, kind, x, y, scale=1, flip=False):
+    with c.at(x, y, scale=scale, flip=flip):
+        with c.at(-65, -35):
+            puzzle_fishing.fish(c, *puzzle_fishing.FISH[kind])
+
+
+@picture("rooms/g_3/tank.svg", 480, 420)
+def tank(c):
+    """A glass tank on an iron stand, its fish told apart by colour and by their markings."""
+    c.shadow(240, 412, 200, 10)
+    for x in (70, 410):
+        c.line(f"M{x} 300V404", IRON, 14)
+    c.solid(rect(40, 290, 400, 26, 6), IRON, 4, 3)
+    glass = rect(40, 40, 400, 250, 10)
+    c.flat(glass, c.linear(0, 40, 0, 290, (0, light(GLASS, 0.1)), (1, TEAL)), 6)
+    c.fill("M44 240Q120 210 180 236T320 230T436 236V286H44Z", dark(SAGE, 0.2))
+    for x in (90, 150, 330, 390):
+        c.line(f"M{x} 284q-14-40 0-80q14-30 0-60", dark(GREEN, 0.1), 6)
+    spots = iter([(120, 100, False), (250, 80, True), (360, 130, False), (170, 170, True), (320, 200, False), (230, 140, False)])
+    for kind, count in IN_TANK:
+        for _ in range(count):
+            x, y, flip = next(spots)
+            fish(c, kind, x, y, 0.9, flip)
+    c.line(glass, INK, 6)
+    c.shine("M70 60Q60 150 70 250", 6)
+    c.solid(rect(30, 28, 420, 20, 6), BRASS, 3, 3)
+
+
+@picture("rooms/g_3/trophy.svg", 340, 240)
+def trophy(c):
+    """The angler's pride, on a shield; under it, the chest with its drawers, asking which."""
+    shield = "M20 30H320L300 160Q170 250 40 160Z"
+    c.cast(shield, 8)
+    c.solid(shield, wings.STUDY_WOOD, 6, 4)
+    c.solid("M40 46H300L284 150Q170 220 56 150Z", dark(wings.STUDY_WOOD, 0.15), 3, 3, sunken=True)
+    fish(c, TROPHY, 170, 100, 1.8)
+    with c.at(170, 186, scale=0.5):
+        c.solid(rect(-44, -36, 88, 72, 6), OAK, 3, 3)
+        for y in (-20, 2, 24):
+            c.line(f"M-34 {y}h68", dark(OAK, 0.4), 3)
+    c.fill(rect(146, 204, 48, 26, 5), BRASS)
+    c.line("M162 210q8-6 16 0q0 8-8 10v4M170 227v1", INK, 3)
+
+
+@picture("rooms/g_3/pips_1.svg", 100, 50, count=1)
+@picture("rooms/g_3/pips_2.svg", 100, 50, count=2)
+@picture("rooms/g_3/pips_3.svg", 100, 50, count=3)
+def pips(c, count):
+    c.solid(rect(6, 6, 88, 38, 8), BRASS, 3, 3)
+    for i in range(count):
+        c.fill(circle(50 + (i - (count - 1) / 2) * 22, 25, 7), INK)
+
+
+@picture("rooms/g_3/rod.svg", 420, 420)
+@picture("rooms/g_3/rod_line.svg", 420, 420, line=True)
+def rod(c, line=False):
+    """A rod laid across the corner, its reel bare or wound with line."""
+    c.tube("M40 390L380 30", WALNUT, 12)
+    c.tube("M40 390L140 284", "#b38b58", 18)
+    c.solid(circle(150, 272, 26), STEEL, 4, 3)
+    if line:
+        c.solid(circle(150, 272, 18), LINEN, 2, 2.5)
+        c.line("M150 254L380 30V120", LINEN, 3)
+        c.line("M380 120v8q0 14 12 14q10 0 10-12", IRON, 4)
+    else:
+        c.solid(circle(150, 272, 10), dark(STEEL, 0.3), 2, 2.5, sunken=True)
+    for t in (0.45, 0.65, 0.85):
+        x, y = 40 + 340 * t, 390 - 360 * t
+        c.line(f"M{x} {y}l10 10", IRON, 4)
+
+
+@picture("rooms/g_3/jewel_case.svg", 240, 170)
+@picture("rooms/g_3/jewel_case_open.svg", 240, 170, open=True)
+def jewel_case(c, open=False):
+    c.shadow(120, 162, 104, 8)
+    if open:
+        c.solid("M22 82L40 10H200L218 82Z", light(PLUM, 0.1), 4, 3)
+        c.solid("M42 76L54 24H186L198 76Z", dark(ROSE, 0.1), 2, 2.5, sunken=True)
+    c.solid(rect(20, 80, 200, 80, 8), PLUM, 5, 3)
+    c.line("M36 120H204", GOLD, 3)
+    if open:
+        c.solid(rect(32, 80, 176, 22, 4), dark(EBONY, 0.2), 2, 2, sunken=True)
+        return
+    c.solid(rect(14, 50, 212, 36, 10), light(PLUM, 0.1), 4, 3)
+    c.solid(rect(106, 74, 28, 32, 4), GOLD, 3, 3)
+    c.solid("M116 84a4 4 0 1 1 8 0l2 12h-12z", INK, 1, 1)
+
+
+@picture("rooms/g_3/brooch.svg", 140, 140)
+@picture("rooms/g_3/brooch_set.svg", 140, 140, done=True)
+def brooch(c, done=False):
+    """The brooch as it lies in the case: dull and jumbled, or set and shining."""
+    c.solid(circle(70, 70, 56), GOLD, 5, 4)
+    colours = (GREEN, PLUM, RED, ORANGE, YELLOW, GREEN, BLUE, RED)
+    order = colours if done else (RED, GREEN, BLUE, YELLOW, PLUM, RED, GREEN, ORANGE)
+    for i, colour in enumerate(order):
+        x, y = polar(70, 70, 36, i * 45 - 90)
+        c.solid(circle(x, y, 11), colour, 2, 2.5)
+    c.solid(circle(70, 70, 14), CREAM, 2, 2.5)
+    if done:
+        c.glow(70, 70, 70, colour=GOLD, opacity=0.4)

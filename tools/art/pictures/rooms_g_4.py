@@ -1,0 +1,138 @@
+"""The library: a brass ladder rail under the cornice with its ladder, the
+picture board, an orrery, and the shelf of books that the cuckoo's hour picks from.
+
+Draw it with tools/art/draw.py rooms/g_4/ and commit both."""
+
+from kit import *
+from pictures import puzzle_orbits, puzzle_picture_board, wings
+
+# The plaque by the cuckoo clock gives a book for each hour; the clock, once wound, tells the hour.
+HOURS = ((1, "moon"), (2, "bell"), (3, "star"), (4, "sun"))
+# The books on the shelf, left to right, with their colours.
+BOOKS = (("star", BRICK), ("sun", FOREST), ("moon", MIDNIGHT), ("bell", PLUM))
+
+
+def px(x, y):
+    """A world point of the room, in the backdrop's pixels."""
+    return (x + 15) * 100, (6.2 - y) * 100
+
+
+@picture("rooms/g_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.study_skin(c)
+    wood = wings.STUDY_WOOD
+    # The rail that a library ladder once ran along, on brackets.
+    c.tube(f"M0 206H{wings.WIDTH}", dark(BRASS, 0.1), 12)
+    for x in range(150, wings.WIDTH, 300):
+        c.solid(f"M{x - 10} 198h20v26l-10 10l-10-10Z", dark(BRASS, 0.2), 3, 3)
+    # The library ladder, hooked on the rail and leaning over the reading corner.
+    lx = px(11.4, 0)[0]
+    for x in (lx - 60, lx + 60):
+        c.tube(f"M{x} 206L{x + 40} {wings.FLOOR + 20}", dark(wood, 0.05), 16)
+    for i in range(1, 9):
+        t = i / 9
+        y = 206 + (wings.FLOOR + 20 - 206) * t
+        c.tube(f"M{lx - 60 + 40 * t} {y}H{lx + 60 + 40 * t}", light(wood, 0.1), 10)
+    for x in (lx - 60, lx + 60):
+        c.solid(f"M{x - 12} 196h24v22h-24Z", BRASS, 3, 3)
+    wings.lighting(c)
+
+
+@picture("rooms/g_4/wall_board.svg", 400, 270)
+def wall_board(c):
+    c.cast(rect(8, 8, 378, 246, 12))
+    c.solid(rect(8, 8, 378, 246, 12), WALNUT)
+    with c.at(12, 20, scale=0.33):
+        puzzle_picture_board.board(c)
+
+
+@picture("rooms/g_4/wall_board_done.svg", 400, 270)
+def wall_board_done(c):
+    """Each place holds its tile, over the board as it hangs."""
+    faces = (puzzle_picture_board.bee, puzzle_picture_board.letter, puzzle_picture_board.butterfly,
+             puzzle_picture_board.cat, puzzle_picture_board.guitar, puzzle_picture_board.bird)
+    for place, face in enumerate(faces):
+        with c.at(12 + (147.5 + 165 * place) * 0.33, 20 + 320 * 0.33, scale=0.33):
+            c.solid(rect(-59, -59, 118, 118, 14), CREAM, 6, 5)
+            face(c)
+
+
+@picture("rooms/g_4/tiles.svg", 130, 130)
+def tiles(c):
+    faces = ((44, 48, -14, puzzle_picture_board.bird), (84, 82, 10, puzzle_picture_board.bee))
+    for x, y, turn, face in faces:
+        with c.at(x, y, turn, 0.6):
+            c.solid(rect(-59, -59, 118, 118, 14), CREAM, 6, 5)
+            face(c)
+
+
+@picture("rooms/g_4/hours.svg", 420, 170)
+def hours(c):
+    """A brass plaque: an hour on a bare dial, and the book that belongs to it."""
+    plate = rect(8, 8, 404, 154, 16)
+    c.cast(plate, 8)
+    c.solid(plate, dark(BRASS, 0.1), 5)
+    for i, (hour, mark) in enumerate(HOURS):
+        x = 60 + 100 * i
+        c.flat(circle(x, 60, 36), WHITE, 3)
+        for tick in range(0, 12, 3):
+            c.line(polyline([polar(x, 60, 28, tick * 30 - 90), polar(x, 60, 34, tick * 30 - 90)]), WALNUT, 3)
+        c.line(polyline([(x, 60), (x, 32)]), INK, 3)
+        c.line(polyline([(x, 60), polar(x, 60, 20, hour * 30 - 90)]), INK, 7)
+        c.solid(rect(x - 18, 106, 36, 46, 4), dark(EBONY, 0.1), 2, 2.5)
+        c.symbol(mark, x, 129, 26, GOLD)
+
+
+def book(c, mark, colour):
+    c.solid(rect(10, 10, 70, 200, 6), colour, 5, 3)
+    c.line("M18 26h54M18 194h54", GOLD, 3, 0.8)
+    c.symbol(mark, 45, 110, 40, GOLD, 2)
+
+
+for _mark, _colour in BOOKS:
+    @picture(f"rooms/g_4/book_{_mark}.svg", 90, 220)
+    def _book(c, mark=_mark, colour=_colour):
+        book(c, mark, colour)
+
+
+@picture("rooms/g_4/book_shelf.svg", 420, 60)
+def book_shelf(c):
+    c.cast(rect(10, 10, 400, 26, 4), 6)
+    c.solid(rect(10, 10, 400, 26, 4), dark(MAHOGANY, 0.1), 4, 3)
+    for x in (60, 360):
+        c.solid(f"M{x - 12} 36h24v12l-12 8l-12-8Z", BRASS, 2, 2.5)
+
+
+@picture("rooms/g_4/orrery.svg", 380, 360)
+@picture("rooms/g_4/orrery_solved.svg", 380, 360, solved=True)
+def orrery(c, solved=False):
+    """The orrery of the orbits, its planets anywhere, or each on the gold mark of its ring."""
+    c.shadow(190, 352, 120, 8)
+    c.solid("M130 350L160 250H220L250 350Z", WALNUT, 5, 3)
+    c.tube("M190 250V206", BRASS, 14)
+    with c.at(190, 104, scale=(1, 0.55)):
+        for (radius, mark), colour in zip(puzzle_orbits.ORBITS, puzzle_orbits.PLANETS):
+            r = radius * 0.58
+            c.line(circle(0, 0, r), dark(BRASS, 0.1), 6)
+            x, y = polar(0, 0, r, -mark)
+            c.line(circle(x, y, 14), GOLD, 4)
+    offsets = (90, 135, 45) if not solved else (0, 0, 0)
+    for (radius, mark), colour, offset in zip(puzzle_orbits.ORBITS, puzzle_orbits.PLANETS, offsets):
+        x, y = polar(0, 0, radius * 0.58, -(mark + offset))
+        c.solid(circle(190 + x, 104 + y * 0.55, 14), colour, 3, 3)
+    c.solid(circle(190, 104, 24), GOLD, 4, 3)
+    if solved:
+        c.glow(190, 104, 150, 90, GOLD, 0.35)
+
+
+@picture("rooms/g_4/bookcase_swung.svg", 460, 740)
+def bookcase_swung(c):
+    """The bookcase swung out on its left hinge, seen edge on, over the bookcase's own canvas."""
+    side = "M36 44L112 70V690L36 712Z"
+    c.cast(side, 10)
+    c.solid(side, dark(WALNUT, 0.1), 6, 4)
+    c.solid("M16 16L132 46V74L16 44Z", light(WALNUT, 0.1), 4, 3)
+    c.solid("M24 686L120 676V716L24 724Z", dark(WALNUT, 0.2), 3, 3)
+    for y in (214, 368, 522):
+        c.line(f"M44 {y + 4}L104 {y + 14}", dark(WALNUT, 0.35), 6)
+    c.grain(48, 90, 56, 560, WALNUT, True, 16, 0.3)

@@ -1,0 +1,171 @@
+"""The strong room: a vault door with its wheel lock, the lock's block mechanism behind a plate,
+shelves of deed boxes, a clerk's desk with the ledger and the counting tray, and a rose-lidded box.
+
+Draw it with tools/art/draw.py rooms/g_5/ and commit both."""
+
+from kit import *
+from pictures import puzzle_block_slots, wings
+
+# The counting tray's stacks, left to right: the coin on top, and how many coins. The ledger takes
+# them in its own order, and their heights are the vault's code.
+STACKS = (("crown", 4), ("leaf", 1), ("star", 3), ("bell", 2))
+LEDGER = ("star", "crown", "bell", "leaf")
+IRON_WALL = "#3d4a47"
+
+
+def px(x, y):
+    """A world point of the room, in the backdrop's pixels."""
+    return (x + 15) * 100, (6.2 - y) * 100
+
+
+@picture("rooms/g_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.study_skin(c)
+    # The vault's end of the room is plated in riveted iron.
+    left = px(2.2, 0)[0]
+    c.fill(rect(left, 128, wings.WIDTH - left, wings.STUDY_DADO - 128), IRON_WALL)
+    for y in range(128, wings.STUDY_DADO, 127):
+        c.line(f"M{left} {y}H{wings.WIDTH}", dark(IRON_WALL, 0.3), 4)
+        for x in range(int(left) + 20, wings.WIDTH, 60):
+            c.fill(circle(x, y + 14, 5), light(IRON_WALL, 0.25))
+    c.line(f"M{left} 128V{wings.STUDY_DADO}", dark(IRON_WALL, 0.4), 10)
+    # Shelves of black deed boxes, each with its brass label, to the right of the vault.
+    sx = px(11, 0)[0]
+    for row, y in enumerate((210, 360, 510)):
+        c.solid(rect(sx - 150, y + 96, 400, 18, 3), dark(wings.STUDY_WOOD, 0.1), 3, 3)
+        for i in range(4):
+            x = sx - 140 + 96 * i + (row % 2) * 10
+            c.solid(rect(x, y, 84, 96, 6), dark(EBONY, 0.4), 3, 3)
+            c.solid(rect(x + 26, y + 30, 32, 20, 3), BRASS, 2, 2)
+    wings.lighting(c)
+
+
+@picture("rooms/g_5/plate.svg", 220, 170)
+def plate(c):
+    """The cover over the lock's mechanism, held by four screws."""
+    cover = rect(10, 10, 200, 150, 12)
+    c.cast(cover, 6)
+    c.solid(cover, STEEL, 5, 3)
+    c.line("M40 60H180M40 85H180M40 110H180", dark(STEEL, 0.2), 4)
+    for x, y in ((30, 30), (190, 30), (30, 140), (190, 140)):
+        c.screw(x, y, 9)
+
+
+@picture("rooms/g_5/mechanism.svg", 220, 170)
+@picture("rooms/g_5/mechanism_set.svg", 220, 170, done=True)
+def mechanism(c, done=False):
+    """Three empty beds for the blocks, or the three blocks set in them."""
+    c.solid(rect(10, 10, 200, 150, 12), dark(IRON, 0.3), 4, 3, sunken=True)
+    c.gear(110, 125, 24, 10, BRASS)
+    for i, mark in enumerate(("sun", "moon", "star")):
+        x = 45 + 65 * i
+        c.solid(rect(x - 26, 40, 52, 52, 6), dark(FOREST, 0.35), 3, 2.5, sunken=True)
+        if done:
+            colour = {"sun": GOLD, "moon": SILVER, "star": COPPER}[mark]
+            c.solid(rect(x - 22, 44, 44, 44, 6), PINE, 3, 2.5)
+            c.symbol(mark, x, 66, 28, colour, 2)
+
+
+@picture("rooms/g_5/keypad_plate.svg", 200, 200)
+def keypad_plate(c):
+    """The vault's wheel lock as it shows on the wall, with its two buttons."""
+    plate = rect(10, 10, 180, 180, 16)
+    c.cast(plate, 6)
+    c.solid(plate, BRASS, 5, 3)
+    for i in range(4):
+        c.solid(rect(28 + 38 * i, 40, 30, 60, 5), CREAM, 2, 2.5, sunken=True)
+        c.line(f"M{34 + 38 * i} 70h18", dark(CREAM, 0.4), 3)
+    c.solid(circle(70, 146, 20), RED, 3, 3)
+    c.solid(circle(130, 146, 20), GREEN, 3, 3)
+    c.symbol("cross", 70, 146, 16, WHITE)
+    c.line("M122 146l6 6l12-12", WHITE, 4)
+
+
+@picture("rooms/g_5/lamp.svg", 120, 120)
+@picture("rooms/g_5/lamp_lit.svg", 120, 120, lit=True)
+def lamp(c, lit=False):
+    """The vault's power lamp: dark until the blocks are set, then green with its bolt."""
+    colour = GREEN if lit else IRON
+    if lit:
+        c.glow(60, 60, 60, colour=light(GREEN, 0.3), opacity=0.6)
+    c.solid(circle(60, 60, 40), BRASS, 4, 3)
+    c.flat(circle(60, 60, 28), c.radial(52, 50, 36, (0, light(colour, 0.5)), (1, colour)), 3)
+    c.symbol("bolt", 60, 60, 30, WHITE if lit else dark(IRON, 0.3))
+
+
+@picture("rooms/g_5/rose_box.svg", 240, 150)
+@picture("rooms/g_5/rose_box_open.svg", 240, 150, open=True)
+def rose_box(c, open=False):
+    c.shadow(120, 144, 104, 6)
+    if open:
+        c.solid("M22 74L40 8H200L218 74Z", light(WALNUT, 0.1), 4, 3)
+        c.solid("M44 68L56 22H184L196 68Z", dark(WALNUT, 0.3), 2, 2.5, sunken=True)
+    c.solid(rect(20, 72, 200, 68, 8), WALNUT, 5, 3)
+    if open:
+        c.solid(rect(32, 72, 176, 18, 4), dark(EBONY, 0.3), 2, 2, sunken=True)
+        return
+    c.solid(rect(14, 46, 212, 32, 8), light(WALNUT, 0.1), 4, 3)
+    with c.at(120, 62, scale=(1, 0.3)):
+        c.fill(star(0, 0, 60, 4, 0.3), PINE)
+        c.fill(circle(0, 0, 10), GOLD)
+
+
+@picture("rooms/g_5/blocks.svg", 180, 130)
+def blocks(c):
+    """The three carved blocks, piled."""
+    for x, y, turn, mark in ((60, 80, -8, "sun"), (120, 82, 10, "moon"), (90, 44, 4, "star")):
+        with c.at(x, y, turn, 0.42):
+            with c.at(-80, -80):
+                puzzle_block_slots.block(c, mark, {"sun": GOLD, "moon": SILVER, "star": COPPER}[mark])
+
+
+def ledger_page(c, w, h, big):
+    book = rect(8, 8, w - 16, h - 16, 10)
+    c.cast(book, 8)
+    c.solid(book, dark(FOREST, 0.2), 5, 3)
+    c.solid(rect(24, 20, w / 2 - 26, h - 40, 4), CREAM, 2, 2.5)
+    c.solid(rect(w / 2 + 2, 20, w / 2 - 26, h - 40, 4), CREAM, 2, 2.5)
+    c.line(f"M{w / 2} 20V{h - 20}", dark(CREAM, 0.4), 3)
+    size = 0.36 * h / len(LEDGER) if big else 0.2 * h
+    for i, mark in enumerate(LEDGER):
+        y = 20 + (h - 40) * (i + 0.5) / len(LEDGER)
+        c.symbol(mark, w / 4 + 6, y, size, dark(BRASS, 0.2), 2)
+        c.line(f"M{w / 2 + 20} {y}h{w / 2 - 70}", dark(CREAM, 0.35), 3)
+        c.line(f"M{w / 4 - size} {y + size * 0.7}h{size * 2}", dark(CREAM, 0.3), 2)
+
+
+@picture("rooms/g_5/ledger.svg", 200, 130)
+def ledger(c):
+    ledger_page(c, 200, 130, False)
+
+
+@picture("rooms/g_5/ledger_big.svg", 760, 540)
+def ledger_big(c):
+    """The ledger open: the coins in the order in which they are counted."""
+    ledger_page(c, 760, 540, True)
+
+
+def coin_tray(c, w, h, unit):
+    """A felt tray with the stacks of coins, each capped with its coin's mark."""
+    c.solid(rect(8, 8, w - 16, h - 16, unit * 0.3), MAHOGANY, 5, 3)
+    c.solid(rect(8 + unit * 0.4, 8 + unit * 0.4, w - 16 - unit * 0.8, h - 16 - unit * 0.8, 4), dark(RED, 0.3), 3, 2.5, sunken=True)
+    base = h - 8 - unit * 0.8
+    for i, (mark, count) in enumerate(STACKS):
+        x = w * (i + 0.5) / len(STACKS)
+        for n in range(count):
+            y = base - n * unit * 0.36
+            c.solid(ellipse(x, y, unit * 0.7, unit * 0.2), dark(GOLD, 0.1), 2, 2.5)
+            c.line(f"M{x - unit * 0.7} {y}v{unit * 0.14}", dark(GOLD, 0.4), 2)
+        top = base - (count - 1) * unit * 0.36 - unit * 0.55
+        c.solid(circle(x, top - unit * 0.25, unit * 0.45), GOLD, 3, 3)
+        c.symbol(mark, x, top - unit * 0.25, unit * 0.55, dark(BRASS, 0.4))
+
+
+@picture("rooms/g_5/coins.svg", 260, 160)
+def coins(c):
+    coin_tray(c, 260, 160, 40)
+
+
+@picture("rooms/g_5/coins_big.svg", 820, 560)
+def coins_big(c):
+    coin_tray(c, 820, 560, 120)
