@@ -26,9 +26,9 @@ def backdrop(c):
     top = 150
     niche = f"M{left} {wings.FLOOR}V{top + 290}A{(right - left) / 2} 290 0 0 1 {right} {top + 290}V{wings.FLOOR}Z"
     c.fill(niche, TILE)
-    for row, y in enumerate(range(top + 20, wings.FLOOR, 46)):
-        for x in range(int(left) - 46 + row % 2 * 23, int(right), 46):
-            c.line(f"M{x} {y}h46M{x} {y}v46", dark(TILE, 0.25), 2, 0.6)
+    joints = "".join(f"M{x} {y}h46M{x} {y}v46" for row, y in enumerate(range(top + 20, wings.FLOOR, 46))
+                     for x in range(int(left) - 46 + row % 2 * 23, int(right), 46))
+    c.line(joints, dark(TILE, 0.25), 2, 0.6)
     c.fill(niche, c.radial((left + right) / 2, 560, 340, (0, SKY, 0.3), (1, SKY, 0)))
     c.line(niche, dark(wings.STUDY_WOOD, 0.1), 24)
     c.line(niche, BRASS, 5, 0.8)
