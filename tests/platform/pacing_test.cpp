@@ -81,7 +81,8 @@ TEST_F(Pacing, ARoomLeftAloneWaitsForInput) {
 // to say that it has no work, or the window steps on ten times a second.
 TEST_F(Pacing, EveryRoomWaitsForInputOnceStill) {
   SettleInTheWorkshop();
-  for (const char* room : {"C_3", "G_1", "F_2", "A_3", "A_4", "B_1", "H_1", "E_4", "G_4", "H_5"}) {
+  for (const char* room : {"C_3", "G_1", "F_2", "A_1", "A_2", "A_3", "A_4", "A_5", "B_1", "H_1",
+                           "E_4", "G_4", "H_5"}) {
     WALK(fmt::format("level Level_{}\nwait 7", room));
     pacer.Disturbed();
     For(2);

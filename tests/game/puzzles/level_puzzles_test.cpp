@@ -588,6 +588,56 @@ TEST(TurningCardsTest, ACardCountsItsQuarterTurnsRound) {
   }
 }
 
+// A hexagon's light goes round its lamps, and the deal draws each lamp once, whatever it draws.
+TEST(HexagonLampsTest, ALightGoesRoundItsLampsAndADealHandsOutDistinctLamps) {
+  using namespace game::worlds_a_k;
+  EXPECT_EQ(NextLamp(2, 6), 3);
+  EXPECT_EQ(NextLamp(5, 6), 0);
+  EXPECT_EQ(TapsToLamp(4, 1, 6), 3);
+  EXPECT_EQ(TapsToLamp(1, 4, 6), 3);
+  EXPECT_EQ(TapsToLamp(3, 3, 6), 0);
+  EXPECT_EQ(DealLamps(4, [](int) { return 0; }), (List<int>{0, 1, 2, 3}));
+  EXPECT_EQ(DealLamps(4, [](int n) { return n - 1; }), (List<int>{3, 2, 1, 0}));
+  EXPECT_EQ(DealLamps(4, [](int n) { return n / 2; }), (List<int>{2, 1, 3, 0}));
+  // Dealt 1 and 0, two hexagons of two lamps that want 0 and 1 need a tap each.
+  EXPECT_EQ(WorstDealTaps({0, 1}, {2, 2}), 2);
+  EXPECT_EQ(WorstDealTaps({0, 1, 2}, {3, 3, 3}), 6);
+}
+
+// Set on its goals, the brooch is not won until a tap is tested: a whole round of one setting's
+// lamps wins it, a drag moves no light, and once won, taps change nothing.
+TEST_F(LevelPuzzleTest, TheBroochIsWonOnlyByATapAndAWholeRoundOfLampsComesBackToTheStart) {
+  OpenBoard("hexagon_lamps");
+  WALK(R"(call Emerald HexagonPart_2_5.SetUpCurrentPosition 5
+          call Ruby HexagonPart_2_5.SetUpCurrentPosition 4
+          call Topaz HexagonPart_2_5.SetUpCurrentPosition 2
+          call Sapphire HexagonPart_2_5.SetUpCurrentPosition 1
+          expect active Ruby/Lamp4
+          expect not active Ruby/Lamp3
+          drag Ruby to Ruby + (0, 0.2) in 0.6
+          expect field Ruby HexagonPart_2_5.currentPosition 4
+          expect field HexLamps MinigameObject.isActive true
+          tap Ruby
+          expect field Ruby HexagonPart_2_5.currentPosition 5
+          tap Ruby
+          expect field Ruby HexagonPart_2_5.currentPosition 0
+          expect active Ruby/Lamp0
+          expect not active Ruby/Lamp5
+          tap Ruby
+          tap Ruby
+          tap Ruby
+          expect field HexLamps MinigameObject.isActive true
+          tap Ruby
+          expect field HexLamps MinigameObject.isActive false
+          expect log "GAME FINISHED!!!!"
+          expect sound E3Correct times 1
+          expect sound C2LockButton times 6
+          tap Ruby
+          expect field Ruby HexagonPart_2_5.currentPosition 4
+          expect sound C2LockButton times 6)");
+  EXPECT_EQ(finishes, 1);
+}
+
 // Each of a plate's cards turns, its picture and its count alike, and a drag let go over a plate
 // turns it as a tap does.
 TEST_F(LevelPuzzleTest, APlateTurnsBothItsCardsAndADragLetGoOverItCounts) {

@@ -238,6 +238,25 @@ def pot(c, x, floor, w, h, colour=BRICK):
     c.solid(rect(x - w / 2, floor - h - 4, w, h * 0.26, 6), light(colour, 0.1))
 
 
+# The flower of the swap boards at its five ages, as they are dealt and as they stand when sorted.
+DEALT_AGES, SORTED_AGES = (3, 0, 4, 2, 1), (0, 1, 2, 3, 4)
+
+
+def pot_row(c, x, floor, pitch, ages, size=1):
+    """Pots of that flower `pitch` apart from x on `floor`, the flower in each at its age: the
+    swap boards' picture in small."""
+    for i, age in enumerate(ages):
+        px, stem = x + i * pitch, floor - 32 * size
+        height = (4, 24, 44, 60, 70)[age] * size
+        if age:
+            c.tube(f"M{px} {stem}V{stem - height}", GREEN, 4, 2)
+            for angle in (-150, -30):
+                leaf(c, px, stem - height * 0.55, 24 * size, angle)
+        if age >= 3:
+            blossom(c, px, stem - height - 4, (8 + 5 * (age - 3)) * size, ROSE)
+        pot(c, px, floor, 46 * size, 40 * size)
+
+
 def pedestal(c, x, top, floor, width, colour):
     """A turned column on a round foot."""
     h, r = floor - top, width / 2

@@ -18,15 +18,10 @@ def turn_arrow(c, x, y, anticlockwise, colour):
         c.solid(rect(x - 11, y - 11, 22, 22, 3), colour, outline=3)
 
 
-@picture("puzzles/drag_rotation/plate.svg", 1100, 700)
-def plate(c):
+def bare_plate(c):
+    """The lock plate and the well that the dial turns in, with no order on it."""
     c.solid(rect(4, 4, 1092, 692, 16), light(IRON, 0.55), 8, sunken=True)
     c.grain(20, 20, 1060, 660, STEEL, spacing=26, opacity=0.25)
-    c.solid(rect(36, 40, 250, 620, 18), PARCHMENT, 6)
-    for place, way in enumerate(ORDER):
-        y = 120 + 150 * place
-        c.text(place + 1, 80, y, 40)
-        turn_arrow(c, 190, y, way == 1, GREEN if way else BRICK)
     c.solid(circle(640, 350, 290), dark(IRON, 0.4), 8, sunken=True)
     for angle in range(0, 360, 30):
         x, y = polar(640, 350, 272, angle)
@@ -34,6 +29,16 @@ def plate(c):
     c.solid("M615 22H665L640 70Z", RED, 4)
     for corner in ((340, 40), (1060, 40), (340, 660), (1060, 660)):
         c.screw(*corner, 14)
+
+
+@picture("puzzles/drag_rotation/plate.svg", 1100, 700)
+def plate(c):
+    bare_plate(c)
+    c.solid(rect(36, 40, 250, 620, 18), PARCHMENT, 6)
+    for place, way in enumerate(ORDER):
+        y = 120 + 150 * place
+        c.text(place + 1, 80, y, 40)
+        turn_arrow(c, 190, y, way == 1, GREEN if way else BRICK)
 
 
 @picture("puzzles/drag_rotation/dial.svg", 500, 500)

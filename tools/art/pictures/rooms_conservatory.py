@@ -1,7 +1,8 @@
 """What only the conservatory (b_1) has: a clockwork bird in parts, and its surroundings."""
 
 from kit import *
-from pictures.prop_parts import board, leaf, pedestal, pot
+from pictures import wings
+from pictures.prop_parts import DEALT_AGES, SORTED_AGES, blossom, board, leaf, pedestal, pot, pot_row
 
 
 def part(name, width, height, x, y):
@@ -97,14 +98,11 @@ def shake_sign(c):
             c.symbol("arrow", 54, 52, 46, RED)
 
 
-@picture("rooms/b_1/seed_tray.svg", 300, 170)
-def seed_tray(c):
-    for i, height in enumerate((54, 20, 70, 36)):
-        x = 54 + 64 * i
-        c.tube(f"M{x} 100v{-height}", GREEN, 4, 2)
-        for angle in (-150, -30):
-            leaf(c, x, 104 - height, 30, angle)
-        pot(c, x, 150, 54, 50)
+@picture("rooms/b_1/seed_tray.svg", 300, 170, ages=DEALT_AGES)
+@picture("rooms/b_1/seed_tray_sorted.svg", 300, 170, ages=SORTED_AGES)
+def seed_tray(c, ages):
+    """The seedlings' tray on the table: the swap board's five pots, dealt or grown in order."""
+    pot_row(c, 38, 136, 56, ages, 0.78)
     board(c, 10, 130, 280, 34, SAGE)
 
 
@@ -112,3 +110,141 @@ def seed_tray(c):
 def fronds(c):
     for angle in (-165, -15, -140, -40, -115, -65, -90):
         leaf(c, 260, 310, c.random.uniform(225, 265), angle, mix(FOREST, GREEN, c.random.random() / 2), 0.2)
+
+
+@picture("rooms/b_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    """Round-headed bays of sage iron, each with a fan of glazing bars and a gear in the frieze."""
+    iron, ink, sill = wings.SAGE_IRON, wings.IRON_INK, wings.SILL
+    wings.conservatory_glass(c)
+    for x in range(0, wings.WIDTH, 600):
+        for left, breadth in ((210, 70), (300, 20)):
+            c.fill(f"M{x + left + 130} 120h{breadth}l-300 596h-{breadth}z", WHITE, 0.14)
+        middle = x + 300
+        bars = "".join(f"M{middle + u} 340V{sill}" for u in (-140, 0, 140)) + f"M{x} 530h600"
+        for angle in range(210, 360, 30):
+            u, v = polar(0, 0, 1, angle)
+            bars += polyline([(middle + u * 140, 340 + v * 105), (middle + u * 280, 340 + v * 220)])
+        bars += f"M{middle - 140} 340a140 105 0 0 1 280 0"
+        bars += "".join(f"M{x + u} 0V100" for u in range(100, 600, 100))
+        c.tube(bars, light(iron, 0.25), 5, 2, dark(iron, 0.3))
+        c.tube(f"M{x} 340h600", iron, 9, 2.5, ink)
+        for edge, flip in ((x, False), (x + 600, True)):
+            with c.at(edge, 110, flip=flip):
+                scroll = "M22 150C16 80 30 16 76 18c44 4 38 62 2 60c-24-2-22-32 0-30M112 40q30-34 76-26"
+                c.tube(scroll, iron, 6, 2, ink)
+        c.tube(f"M{x + 18} 340a282 222 0 0 1 564 0", iron, 15, 3, ink)
+    wings.moulding(c, 84, iron, 28, shadow=False)
+    c.line(wings.stamp("h.1", ((x, 98) for x in range(25, wings.WIDTH, 50))), ink, 6)
+    wings.moulding(c, -8, iron, 26, shadow=False)
+    for x in range(300, wings.WIDTH, 600):
+        wings.gear_train(c, x, 98, (42, 22), ink, -20)
+    for x in range(0, wings.WIDTH + 1, 600):
+        wings.iron_column(c, x)
+        wings.block(c, f"M{x - 36} 326h72q-2 28-17 42h-38q-15-14-17-42z", light(iron, 0.1))
+        wings.block(c, rect(x - 42, 312, 84, 16, 5), iron)
+        wings.block(c, rect(x - 25, 366, 50, 11, 5), iron)
+    wings.conservatory_ground(c)
+
+
+# The seed merchant's card: how many blooms stand for which mark. The baskets under the roof
+# carry BASKETS blooms, left to right, so the frame's lock reads leaf, sun, moon.
+MARKS = (("sun", GOLD), ("drop", BLUE), ("leaf", GREEN), ("moon", PLUM))
+BASKETS = (3, 1, 4)
+BLOOMS = (ROSE, "#f6e08c", WHITE, "#f0a060")
+
+
+@picture("rooms/b_1/mark_sun.svg", 120, 120, mark=0)
+@picture("rooms/b_1/mark_drop.svg", 120, 120, mark=1)
+@picture("rooms/b_1/mark_leaf.svg", 120, 120, mark=2)
+@picture("rooms/b_1/mark_moon.svg", 120, 120, mark=3)
+def mark(c, mark):
+    name, colour = MARKS[mark]
+    c.symbol(name, 60, 60, 92, colour, 3)
+
+
+def bloom_row(c, x, y, count, size):
+    """`count` blooms side by side from x, each `size` across."""
+    for i in range(count):
+        blossom(c, x + i * size * 1.25, y, size / 2, BLOOMS[i % len(BLOOMS)])
+
+
+@picture("rooms/b_1/chart.svg", 240, 240, w=240, h=240, size=48)
+@picture("rooms/b_1/chart_big.svg", 700, 620, w=700, h=620, size=120)
+def card(c, w, h, size):
+    c.cast(rect(8, 8, w - 16, h - 16, 10), 8)
+    c.solid(rect(8, 8, w - 16, h - 16, 10), PARCHMENT, 6, 4)
+    c.line(rect(8 + size / 4, 8 + size / 4, w - 16 - size / 2, h - 16 - size / 2, 6), dark(SAGE, 0.2), size / 20, 0.8)
+    rows = len(MARKS)
+    pitch = (h - 2.4 * size) / rows
+    for row, (name, colour) in enumerate(MARKS):
+        y = 1.5 * size + pitch * (row + 0.5)
+        bloom_row(c, 0.95 * size, y, row + 1, size * 0.5)
+        c.line(f"M{w - 1.72 * size} {y}h{size * 0.3}", dark(SAGE, 0.4), size / 12)
+        c.symbol(name, w - 0.92 * size, y, size * 0.62, colour, 3)
+    c.solid(circle(w / 2, 8 + size * 0.5, size * 0.16), RED, 2, 3)
+
+
+@picture("rooms/b_1/basket_1.svg", 260, 420, blooms=1)
+@picture("rooms/b_1/basket_3.svg", 260, 420, blooms=3)
+@picture("rooms/b_1/basket_4.svg", 260, 420, blooms=4)
+def basket(c, blooms):
+    c.line("M130 10L60 300M130 10L200 300M130 10V300", dark(BRASS, 0.2), 4)
+    c.solid(circle(130, 12, 9), BRASS, 3, 3)
+    for angle in (200, 230, 310, 340, 250, 290):
+        leaf(c, 130, 300, 100, angle, mix(FOREST, GREEN, angle % 3 / 3), 0.3)
+    for angle in (120, 60, 95):
+        leaf(c, 130, 330, 110, angle, GREEN, 0.25)
+    c.solid("M46 292H214Q206 372 130 378Q54 372 46 292Z", "#a4784c", 6)
+    c.line("M54 316H206M62 340H198M80 362H180", dark("#a4784c", 0.3), 3)
+    c.line("".join(f"M{x} 296Q{x + 4} 336 {x + 2} 372" for x in range(70, 200, 24)), dark("#a4784c", 0.3), 3)
+    spots = {1: [(130, 250)], 3: [(86, 262), (174, 262), (130, 226)], 4: [(72, 270), (112, 236), (152, 236), (190, 270)]}
+    for i, (x, y) in enumerate(spots[blooms]):
+        c.tube(f"M{x} {y + 10}Q{x} {y + 30} 130 296", GREEN, 4, 2)
+        blossom(c, x, y, 26, BLOOMS[i])
+
+
+@picture("rooms/b_1/frame_shut.svg", 340, 240, state="shut")
+@picture("rooms/b_1/frame_open.svg", 340, 240, state="open")
+@picture("rooms/b_1/frame_sorted.svg", 340, 240, state="sorted")
+def cold_frame(c, state):
+    """A low box of boards with a glazed lid; open, its cuttings show, jumbled or in order."""
+    wood = "#8d6a48"
+    c.shadow(170, 232, 160, 12)
+    if state != "shut":
+        c.solid("M26 96L60 6H280L314 96Z", GLASS, 5, 4)
+        c.line("M60 6L26 96M170 6V96M280 6L314 96", dark(SAGE_FRAME, 0.1), 7)
+        c.fill("M90 20L70 80h18l20-60z", WHITE, 0.5)
+        pot_row(c, 70, 150, 50, DEALT_AGES if state == "open" else SORTED_AGES, 0.8)
+    c.solid(rect(16, 130, 308, 96, 8), wood, 6)
+    c.grain(24, 138, 292, 80, wood)
+    c.line("M16 178H324", dark(wood, 0.3), 4)
+    if state == "shut":
+        c.solid("M16 132L36 56H304L324 132Z", GLASS, 5, 4)
+        c.fill("M16 132L36 56H304L324 132Z", SAGE, 0.25)
+        c.line("M36 56L16 132M170 56V132M304 56L324 132", dark(SAGE_FRAME, 0.1), 7)
+        c.fill("M70 70L56 120h16l14-50z", WHITE, 0.5)
+        c.solid(rect(146, 132, 48, 38, 6), BRASS, 3, 3)
+        c.symbol("keyhole", 170, 151, 20, INK)
+
+
+SAGE_FRAME = "#6f917a"
+
+
+@picture("rooms/b_1/frame_lid.svg", 900, 300)
+def frame_lid(c):
+    """The lid's edge in the close-up, with the brass plate that carries its lock."""
+    c.solid(rect(10, 40, 880, 120, 10), "#8d6a48", 8)
+    c.grain(20, 50, 860, 100, "#8d6a48")
+    c.solid("M10 40L60 4H840L890 40Z", GLASS, 5, 4)
+    c.line("M60 4L10 40M450 4V40M840 4L890 40", dark(SAGE_FRAME, 0.1), 7)
+    for x in (80, 820):
+        c.screw(x, 100, 12)
+
+
+@picture("rooms/b_1/rust.svg", 260, 260)
+def rust(c):
+    """Flakes of rust on the bird's joints, until it is oiled."""
+    for x, y, r in ((150, 100, 18), (118, 150, 14), (176, 142, 11), (90, 110, 12), (168, 70, 9), (132, 196, 10)):
+        c.fill(circle(x, y, r), "#9c4a26", 0.75)
+        c.fill(circle(x + r * 0.3, y - r * 0.2, r * 0.5), "#c8733f", 0.8)

@@ -1,9 +1,34 @@
 """What only the entrance hall and the kitchen have."""
 
 from kit import *
+from pictures import wings
 from pictures.puzzle_ants import draw_ant
 
+# The marks that the hall's umbrella stand, mirror and vase bear, in the order the letter draws
+# those three; the clock's case opens on them.
 HALL_CODE = ("bell", "moon", "star")
+
+
+@picture("rooms/c_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def hall_backdrop(c):
+    wings.entrance_hall(c)
+    # The stair that climbs from the hall to the floor above, behind the mirror and the palm.
+    wood = wings.HALL_WOOD
+    foot, head = (2380, 930), (3060, 360)
+    for k in range(8):
+        x, y = foot[0] + k * 85, foot[1] - k * 71
+        wings.block(c, rect(x, y - 71, 90, 71 + k * 0), light(wood, 0.12), 4)
+        c.fill(rect(x, y - 71, 90, 12), dark(wood, 0.2), 0.6)
+    c.fill(f"M{foot[0]} {foot[1]}L{head[0]} {head[1]}V{foot[1]}Z", dark(wood, 0.35), 0.55)
+    rail = f"M{foot[0] - 20} {foot[1] - 250}L{head[0]} {head[1] - 250}"
+    for k in range(16):
+        x = foot[0] + k * 43
+        y = foot[1] - (x - foot[0]) * 71 / 85
+        c.tube(f"M{x} {y - 30}V{y - 250}", light(wood, 0.2), 9, 2.5)
+    c.tube(rail, wood, 22, 3)
+    wings.block(c, rect(foot[0] - 44, foot[1] - 300, 48, 300, 6), wood, 6)
+    c.solid(circle(foot[0] - 20, foot[1] - 312, 22), BRASS, 4, 3)
+    wings.fade(c, 1240, 1130, 0.25)
 
 
 @picture("rooms/c_3/envelope.svg", 720, 480)
@@ -33,12 +58,66 @@ def letter(c):
     c.line("M28 205H868M26 395H872", dark(CREAM, 0.12), 3)
     for y, waves in ((72, 7), (118, 15), (508, 11)):
         c.line(f"M90 {y}q12-18 24 0" + "t24 0t24 0" * waves, dark(PARCHMENT, 0.4), 4)
-    for i, mark in enumerate(HALL_CODE):
+    # The umbrella stand, the mirror and the vase of flowers, in their order: their marks open the clock.
+    for i, thing in enumerate((umbrellas_sketch, mirror_sketch, vase_sketch)):
         x = 150 + 165 * i
         c.line(rect(x - 70, 225, 140, 160, 14), WALNUT, 5)
-        c.symbol(mark, x, 305, 104, GOLD, 4)
+        thing(c, x, 305)
     c.symbol("arrow", 625, 305, 84, WALNUT)
     draw_grandfather_clock(c, 760, 305)
+
+
+def umbrellas_sketch(c, x, y):
+    c.flat(rect(x - 26, y - 10, 52, 66, 6), PARCHMENT, 5)
+    c.line(f"M{x - 8} {y - 10}L{x - 14} {y - 58}q-4-14-16-6M{x + 10} {y - 10}L{x + 18} {y - 62}", INK, 5)
+    c.fill(circle(x + 18, y - 66, 7), INK)
+
+
+def mirror_sketch(c, x, y):
+    c.flat(ellipse(x, y, 36, 54), PARCHMENT, 5)
+    c.flat(ellipse(x, y, 24, 40), CREAM, 4)
+    c.line(f"M{x - 10} {y + 8}L{x + 8} {y - 14}", INK, 3)
+
+
+def vase_sketch(c, x, y):
+    c.flat(f"M{x - 14} {y - 4}Q{x - 34} {y + 26} {x - 14} {y + 56}H{x + 14}Q{x + 34} {y + 26} {x + 14} {y - 4}Z", PARCHMENT, 5)
+    for dx, dy in ((-20, -38), (0, -52), (20, -38)):
+        c.line(f"M{x} {y - 4}L{x + dx} {y + dy}", INK, 3)
+        c.flat(circle(x + dx, y + dy, 11), CREAM, 4)
+
+
+@picture("rooms/c_3/mark_badge_bell.svg", 80, 80, mark="bell")
+@picture("rooms/c_3/mark_badge_star.svg", 80, 80, mark="star")
+def mark_badge(c, mark):
+    """A brass badge with a mark, pinned on a thing of the hall."""
+    c.solid(circle(40, 40, 32), BRASS, 4, 3)
+    c.symbol(mark, 40, 40, 38, WALNUT)
+
+
+@picture("rooms/c_3/mirror_moon.svg", 260, 380)
+def mirror_moon(c):
+    """The moon etched into the mirror's glass, which its mist hides."""
+    c.symbol("moon", 130, 200, 110, light(GLASS, 0.5), 4)
+
+
+@picture("rooms/c_3/mirror_mist.svg", 260, 380)
+def mirror_mist(c):
+    c.fill(ellipse(130, 200, 88, 136), "#e9e4dc", 0.92)
+    for y in (110, 170, 230, 290):
+        c.line(f"M70 {y}q30-14 60 0t60 0", WHITE, 10, 0.5)
+
+
+@picture("rooms/c_3/niche_open.svg", 240, 200, marks=HALL_CODE)
+@picture("rooms/c_3/niche.svg", 240, 200, marks=("sun",) * 3)
+def niche(c, marks):
+    c.solid(rect(6, 6, 228, 188, 12), WALNUT)
+    c.solid(rect(24, 24, 192, 152, 8), BRASS, sunken=True)
+    for i, mark in enumerate(marks):
+        c.solid(rect(39 + 56 * i, 66, 50, 68, 8), CREAM, 4, 3, sunken=True)
+        c.symbol(mark, 64 + 56 * i, 100, 34, WALNUT)
+    for x in (40, 200):
+        for y in (42, 158):
+            c.screw(x, y, 7, GOLD)
 
 
 def dial_mark(c, mark):
@@ -47,18 +126,6 @@ def dial_mark(c, mark):
 
 for _mark in ("sun", "star", "bell", "moon"):
     picture(f"rooms/c_3/mark_{_mark}.svg", 140, 140, mark=_mark)(dial_mark)
-
-
-@picture("rooms/c_3/niche.svg", 240, 200)
-def niche(c):
-    c.solid(rect(6, 6, 228, 188, 12), WALNUT)
-    c.solid(rect(24, 24, 192, 152, 8), BRASS, sunken=True)
-    for i in range(3):
-        c.solid(rect(39 + 56 * i, 66, 50, 68, 8), CREAM, 4, 3, sunken=True)
-        c.symbol("sun", 64 + 56 * i, 100, 34, WALNUT)
-    for x in (40, 200):
-        for y in (42, 158):
-            c.screw(x, y, 7, GOLD)
 
 
 @picture("rooms/c_3/bolt.svg", 200, 70)
@@ -80,7 +147,8 @@ def ant_trail(c):
 
 @picture("rooms/f_2/fuse_box.svg", 260, 240, shut=False)
 @picture("rooms/f_2/fuse_box_shut.svg", 260, 240, shut=True)
-def fuse_box(c, shut):
+@picture("rooms/f_2/fuse_box_lit.svg", 260, 240, shut=False, lit=True)
+def fuse_box(c, shut, lit=False):
     case = rect(14, 34, 226, 190, 14)
     c.tube("M90 40V8M166 40V8", COPPER, 9, 3)
     c.cast(case)
@@ -95,6 +163,9 @@ def fuse_box(c, shut):
         c.solid(rect(41 + 29 * i, 96, 25, 90, 5), BRASS, 2, 2.5)
         c.flat(rect(41 + 29 * i, 112, 25, 58), CREAM, 2.5)
         c.rivet(53 + 29 * i, 74, 8, GOLD)
+        if lit:
+            c.glow(53 + 29 * i, 141, 18, 40, LAMPLIGHT, 0.9)
+            c.symbol("bolt", 53 + 29 * i, 141, 30, ORANGE, 2)
 
 
 @picture("rooms/f_2/pie.svg", 170, 90)

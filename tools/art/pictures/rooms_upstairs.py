@@ -1,7 +1,7 @@
 """What belongs to one room only: the attic, the dressing room and the observatory."""
 
 from kit import *
-from pictures import puzzle_marbles, puzzle_mirror_glass
+from pictures import puzzle_marbles, puzzle_mirror_glass, wings
 
 
 def night_sky(c, x, y, w, h, stars):
@@ -97,6 +97,87 @@ def trunk_lock(c):
 
 
 # The dressing room
+
+
+# The three scents on the vanity, left to right, with how many of the four marks each is filled
+# to; the drawer's lock asks for them in the order of its plate.
+SCENTS = (("rose", ROSE, "heart", 2), ("violet", "#8a6bb0", "star", 3), ("lily", "#e2b93b", "drop", 1))
+LOCK_ORDER = ("violet", "lily", "rose")
+
+
+@picture("rooms/e_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def dressing_room_backdrop(c):
+    # A square window bay under a fringed pelmet on the left, and a wide mirror-glass panel behind
+    # where the wardrobe stands.
+    wings.dressing_skin(c, panels=(1500, 2000))
+    left, right = 700, 1500
+    c.fill(rect(left, 120, right - left, 570), dark(wings.PLUM_WALL, 0.3))
+    c.fill(rect(left, 120, right - left, 90), wings.GLOOM, 0.25)
+    for x in (left, right):
+        wings.pilaster(c, x, 150, light(wings.ROSE_PAPER, 0.1), wings.GILT)
+    c.solid(rect(left - 40, 110, right - left + 80, 46, 6), wings.SILK, 6, 3)
+    c.line("".join(f"M{x} 156v26" for x in range(left - 26, right + 40, 22)), wings.GILT, 5)
+    c.solid(rect(left + 30, 640, right - left - 60, 36, 6), light(wings.ROSE_PAPER, 0.2), 6, 3)
+    glass_left, glass_right = 2480, 2960
+    c.fill(rect(glass_left, 150, glass_right - glass_left, 540), light(GLASS, 0.05), 0.55)
+    c.line(rect(glass_left, 150, glass_right - glass_left, 540, 8), wings.GILT, 9)
+    c.fill("M2560 240L2660 180V300L2560 360Z", WHITE, 0.3)
+    wings.lighting(c, wings.DRESSING_LIGHT)
+
+
+def scent_bottle(c, x, colour, stopper, level):
+    c.shadow(x, 176, 34, 5)
+    body = f"M{x - 30} 170V96Q{x - 30} 78 {x - 12} 72V56H{x + 12}V72Q{x + 30} 78 {x + 30} 96V170Z"
+    c.solid(body, light(GLASS, 0.4), 4, 3)
+    fill_top = 166 - level * 22
+    c.fill(f"M{x - 26} 166V{fill_top}H{x + 26}V166Z", colour, 0.85)
+    for mark in range(1, 5):
+        c.line(f"M{x + 18} {166 - mark * 22}h10", INK, 3)
+    c.line(body, INK, OUTLINE)
+    c.symbol(stopper, x, 40, 34, colour, 3)
+
+
+@picture("rooms/e_4/perfumes.svg", 260, 190)
+def perfumes(c):
+    for i, (_, colour, stopper, level) in enumerate(SCENTS):
+        scent_bottle(c, 50 + i * 80, colour, stopper, level)
+
+
+@picture("rooms/e_4/lock_plate.svg", 600, 130)
+def bottle_plate(c):
+    """The labels over the drawer lock's windows: the stoppers of the scents in the lock's order."""
+    scents = {name: (colour, stopper) for name, colour, stopper, _ in SCENTS}
+    for x, name in zip((110, 300, 490), LOCK_ORDER):
+        colour, stopper = scents[name]
+        c.solid(rect(x - 56, 12, 112, 106, 16), CREAM, 4, 3)
+        c.symbol(stopper, x, 65, 70, colour, 3)
+
+
+def drawer_lock(c, open_):
+    c.solid(rect(10, 10, 120, 50, 10), wings.GILT, 3, 3)
+    for i, name in enumerate(LOCK_ORDER):
+        colour, stopper = {n: (col, st) for n, col, st, _ in SCENTS}[name]
+        c.symbol(stopper, 34 + i * 36, 26, 16, colour, 1.5)
+        c.solid(rect(24 + i * 36, 36, 20, 18, 3), CREAM, 1, 2, sunken=True)
+        if open_:
+            level = {n: lv for n, _, _, lv in SCENTS}[name]
+            c.text(str(level), 34 + i * 36, 45, 12, INK, 2.5)
+
+
+@picture("rooms/e_4/drawer_lock.svg", 140, 70, open_=False)
+@picture("rooms/e_4/drawer_lock_open.svg", 140, 70, open_=True)
+def drawer_lock_picture(c, open_):
+    drawer_lock(c, open_)
+
+
+@picture("rooms/e_4/dial_lock.svg", 220, 110)
+def dial_lock(c):
+    """The wardrobe's lock between its doors: four little dials, each with its sign."""
+    c.solid(rect(10, 10, 200, 90, 14), BRASS, 4, 3)
+    for i, sign in enumerate(("sun", "star", "moon", "leaf")):
+        x = 40 + i * 47
+        c.solid(circle(x, 55, 19), CREAM, 3, 2.5)
+        c.symbol(sign, x, 55, 20, dark(BRASS, 0.4))
 
 
 @picture("rooms/e_4/mirror_empty.svg", 320, 380, whole=False)

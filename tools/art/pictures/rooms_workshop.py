@@ -1,10 +1,15 @@
 """What only the workshop (a_3) and the boiler room (a_4) have."""
 
 from kit import *
+from pictures import wings
 from pictures.prop_parts import board, lathe
+from pictures.puzzle_slide_tiles import harbour
 
-# The spokes spell the strongbox's code in rooms/a_3/room.items.json.
-WHEELS = ((4, BRASS), (6, COPPER), (3, SILVER))
+# Each wheel of the drawing has its spokes, its metal and the mark on its hub. The strongbox's
+# plate asks for them in another order, so its code in rooms/a_3/room.items.json is the spokes of
+# the plate's wheels: three, four and six.
+WHEELS = ((4, BRASS, "circle"), (6, COPPER, "square"), (3, SILVER, "triangle"))
+PLATE = (2, 0, 1)
 
 
 @picture("rooms/a_3/drawing.svg", 500, 280)
@@ -14,8 +19,9 @@ def drawing(c):
     c.solid(rect(26, 26, 440, 220, 3), MIDNIGHT, 4, 3, sunken=True)
     grid = [f"M{x} 30V242" for x in range(46, 466, 25)] + [f"M30 {y}H462" for y in range(48, 246, 25)]
     c.line("".join(grid), SKY, 1, 0.2)
-    for i, (spokes, colour) in enumerate(WHEELS):
+    for i, (spokes, colour, mark) in enumerate(WHEELS):
         c.gear(106 + 140 * i, 122, 66, 16, colour, -90, spokes)
+        c.symbol(mark, 106 + 140 * i, 122, 22, dark(colour, 0.3), 2)
     c.line("M60 216H432M416 206L432 216L416 226", SKY, 4)
 
 
@@ -31,10 +37,12 @@ def soot(c):
 @picture("rooms/a_3/wheel_plate.svg", 640, 200)
 def wheel_plate(c):
     c.solid(rect(6, 6, 628, 188, 20), MIDNIGHT, 5, sunken=True)
-    for i, (_, colour) in enumerate(WHEELS):
+    for i, wheel in enumerate(PLATE):
+        _, colour, mark = WHEELS[wheel]
         x = 130 + 190 * i
         c.solid(cog(x, 100, 78, 16) + circle(x, 100, 50), colour, 3, 3)
-        c.text("?", x, 100, 52, CREAM)
+        c.symbol(mark, x, 58, 26, dark(colour, 0.4), 2)
+        c.text("?", x, 106, 46, CREAM)
 
 
 @picture("rooms/a_3/crate_broken.svg", 260, 240)
@@ -83,17 +91,69 @@ def pipe(c):
         c.solid(rect(x - 11, y - 32, 22, 64, 5), BRASS)
 
 
+# The valve's stops, clockwise from the shut one at nine o'clock: (angle, colour, mark). The one
+# that opens it is the mark on the marble that the block box lets out.
+STOPS = ((-90, RED, "circle"), (0, BLUE, "square"), (90, GREEN, "triangle"))
+MARBLE = STOPS[1]
+
+
 @picture("rooms/a_4/valve_plate.svg", 320, 320)
 def valve_plate(c):
     c.cast(circle(160, 160, 146))
     c.solid(circle(160, 160, 146), IRON)
     c.solid(circle(160, 160, 132), CREAM, 5, 3, sunken=True)
-    c.line(arc(160, 160, 114, -155, -30), INK, 5)
-    c.symbol("arrow", *polar(160, 160, 114, -30), 30, INK, turn=60)
-    c.symbol("cross", 46, 160, 26, RED, turn=45)
-    c.symbol("star", 274, 160, 38, GREEN, 2.5)
+    c.symbol("cross", 46, 160, 26, INK, turn=45)
+    for angle, colour, mark in STOPS:
+        c.symbol(mark, *polar(160, 160, 112, angle), 40, colour, 2.5)
     c.solid(circle(160, 160, 40), BRASS)
     c.solid(rect(145, 145, 30, 30, 3), STEEL)
+
+
+@picture("rooms/a_4/turn_hint.svg", 360, 360)
+def turn_hint(c):
+    """Chalked arrows round the valve: its wheel is turned by its pointer."""
+    for start, end, tip in ((200, 250, 250), (-70, -20, -20)):
+        c.line(arc(180, 180, 160, start, end), WHITE, 7, 0.8)
+        c.symbol("arrow", *polar(180, 180, 160, tip), 30, WHITE, turn=tip + 90)
+
+
+def block_box(c, open_):
+    wood = OAK
+    c.shadow(150, 232, 136, 10)
+    if open_:
+        c.solid("M24 96L50 20H250L276 96Z", light(wood, 0.1), 5)
+        c.solid("M46 88L64 38H236L254 88Z", dark(wood, 0.55), 4, 3, sunken=True)
+    c.solid(rect(16, 90, 268, 134, 10), wood, 7)
+    c.grain(30, 100, 240, 114, wood)
+    c.solid(rect(60, 110, 180, 96, 6), dark(wood, 0.45), 4, 3, sunken=True)
+    for i in range(5):
+        for j in range(3):
+            if open_ and j == 1:
+                continue
+            c.solid(rect(66 + i * 35, 116 + j * 30, 30, 24, 4), PINE if (i + j) % 2 else light(PINE, 0.2), 2, 2)
+    c.line("M60 158H240", dark(wood, 0.6) if open_ else BRASS, 4, 0.6)
+    c.solid(circle(270, 158, 12), BRASS, 3, 2)
+    if not open_:
+        c.solid(rect(16, 70, 268, 30, 8), light(wood, 0.1), 6)
+
+
+@picture("rooms/a_4/block_box.svg", 300, 240)
+def block_box_shut(c):
+    block_box(c, False)
+
+
+@picture("rooms/a_4/block_box_open.svg", 300, 240)
+def block_box_open(c):
+    block_box(c, True)
+
+
+@picture("rooms/a_4/marble.svg", 100, 100)
+def marble(c):
+    _, colour, mark = MARBLE
+    c.shadow(50, 92, 34, 5)
+    c.solid(circle(50, 50, 38), colour, 5)
+    c.symbol(mark, 50, 52, 40, light(colour, 0.6), 2.5)
+    c.shine(arc(50, 50, 28, 200, 250))
 
 
 @picture("rooms/a_4/valve_wheel.svg", 220, 220)
@@ -168,3 +228,75 @@ def dart(c, x, y, turn, scale):
         c.tube("M-74 0H20", PINE, 8, 3)
         c.solid("M52 -7L95 0L52 7Z", SILVER, outline=3)
         c.solid(rect(4, -13, 56, 26, 12), GOLD)
+
+
+@picture("rooms/a_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def workshop_backdrop(c):
+    wings.workshop_skin(c)
+    # A bricked-up archway behind the crate, and a chalked tally of the day's jobs by the door.
+    x, top = 740, 330
+    arch_ = f"M{x - 200} {wings.FLOOR}V{top + 200}A200 200 0 0 1 {x + 200} {top + 200}V{wings.FLOOR}Z"
+    c.fill(arch_, wings.GLOOM, 0.35)
+    c.line(arch_, dark(BRICK, 0.3), 22)
+    c.line("".join(f"M{x + 30 * i} {top + 30}L{x + 30 * i} {top - 10}" for i in range(-5, 6)), dark(BRICK, 0.35), 8)
+    with c.at(2080, 360):
+        c.fill(rect(-80, -60, 160, 120, 6), EBONY, 0.85)
+        c.line("M-60-30v40M-46-30v40M-32-30v40M-18-30v40M-66-4L-12-20M10-30v40M24-30v40", WHITE, 4, 0.7)
+    wings.lighting(c)
+
+
+@picture("rooms/a_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def boiler_backdrop(c):
+    wings.workshop_brick(c)
+    wings.workshop_frame(c, (500, 1100, 1900, 2500))
+    # Soot climbs the wall above the firebox, and a riveted steam main runs along under the beam.
+    c.glow(500, 300, 420, 380, wings.GLOOM, 0.45)
+    wings.pipe(c, "M-20 170H3020", COPPER, 22, ((800, 170, 0), (1500, 170, 0), (2200, 170, 0)))
+    for x in (1790, 2220):
+        wings.gauge(c, x, 250, 46, 200 + x % 7 * 20)
+    wings.lighting(c, ORANGE, 0.18)
+
+
+def mosaic(c, tiles):
+    """The cupboard's little picture lock: nine cells, each the colour of its piece."""
+    c.cast(rect(6, 6, 148, 148, 8), 6)
+    c.solid(rect(6, 6, 148, 148, 8), WALNUT, 5)
+    for cell, colour in enumerate(tiles):
+        x, y = 18 + cell % 3 * 42, 18 + cell // 3 * 42
+        if colour:
+            c.solid(rect(x, y, 40, 40, 4), colour, 3, 2)
+
+
+@picture("rooms/a_3/picture_lock.svg", 160, 160)
+def picture_lock(c):
+    mosaic(c, (SAGE, SKY, SKY, BLUE, None, GREEN, BLUE, BLUE, light(SKY, 0.3)))
+
+
+@picture("rooms/a_3/picture_lock_set.svg", 160, 160)
+def picture_lock_set(c):
+    c.cast(rect(6, 6, 148, 148, 8), 6)
+    c.solid(rect(6, 6, 148, 148, 8), WALNUT, 5)
+    harbour(c, 18, 18, 124 / 540)
+    c.line(rect(18, 18, 124, 124), INK, 3)
+
+
+def counter_tray(c, rows):
+    c.shadow(120, 186, 110, 8)
+    c.solid(rect(14, 20, 212, 162, 12), OAK, 6)
+    for row, counters in enumerate(rows):
+        for column, (colour, shape) in enumerate(counters):
+            x, y = 60 + column * 60, 48 + row * 36
+            c.solid(circle(x, y, 16), CREAM, 3, 2)
+            c.symbol(shape, x, y, 20, colour, 1.5)
+
+
+@picture("rooms/a_3/counters.svg", 240, 200)
+def counters_dealt(c):
+    counter_tray(c, (((RED, "square"), (RED, "circle"), (RED, "star")),
+                     ((BLUE, "square"), (GOLD, "square"), (GOLD, "star")),
+                     ((GOLD, "circle"), (BLUE, "circle"), (BLUE, "star"))))
+
+
+@picture("rooms/a_3/counters_sorted.svg", 240, 200)
+def counters_sorted(c):
+    counter_tray(c, tuple(tuple((colour, shape) for shape in ("circle", "square", "star")) for colour in (RED, BLUE, GOLD)))

@@ -21,6 +21,11 @@ SPARKLE = "m0-10q1 9 10 10q-9 1-10 10q-1-9-10-10q9-1 10-10z"
 DOT = "m0-5l5 5l-5 5l-5-5z"
 
 
+def px(x, y):
+    """A world point of a room, in its backdrop's pixels."""
+    return (x + 15) * 100, (6.2 - y) * 100
+
+
 def stamp(motif, points):
     return "".join(f"M{round(x)} {round(y)}{motif}" for x, y in points)
 
@@ -211,31 +216,51 @@ def lit_wall(c, colour, bottom, lift=0.14):
     c.fill(rect(0, 0, WIDTH, bottom), c.linear(0, 0, WIDTH, 0, *pools, *pools[-2::-1]))
 
 
-@picture("wings/c/backdrop.svg", WIDTH, HEIGHT)
-def entrance_hall(c):
-    wood = "#8c5832"
-    lit_wall(c, "#e0ae5e", 700, 0.2)
-    c.fill("".join(rect(x + 55, 0, 40, 700) for x in range(0, WIDTH, 150)), CREAM, 0.2)
-    c.line("".join(f"M{x + 48} 0V700m54 0V0" for x in range(0, WIDTH, 150)), COPPER, 2, 0.35)
-    c.fill(stamp(DAMASK, half_drop(240, 700, 150, 170)), "#b9772f", 0.33)
-    c.fill(stamp(QUATREFOIL, half_drop(240, 700, 150, 170, 1)), CREAM, 0.3)
+# The entrance hall's walls, which the hall's rooms build on.
+HALL_WOOD, HALL_PAPER = "#8c5832", "#e0ae5e"
+
+
+def hall_paper(c, bottom=700):
+    """Ochre paper with cream stripes, a damask and a quatrefoil in half drop."""
+    lit_wall(c, HALL_PAPER, bottom, 0.2)
+    c.fill("".join(rect(x + 55, 0, 40, bottom) for x in range(0, WIDTH, 150)), CREAM, 0.2)
+    c.line("".join(f"M{x + 48} 0V{bottom}m54 0V0" for x in range(0, WIDTH, 150)), COPPER, 2, 0.35)
+    c.fill(stamp(DAMASK, half_drop(240, bottom, 150, 170)), "#b9772f", 0.33)
+    c.fill(stamp(QUATREFOIL, half_drop(240, bottom, 150, 170, 1)), CREAM, 0.3)
     fade(c, 170, 300, 0.3)
+
+
+def hall_cornice(c, frieze=True):
+    """The dark frieze under the ceiling, with its turning wheels, and the mouldings about it."""
+    wood = HALL_WOOD
     c.fill(rect(0, 0, WIDTH, 160), "#4b2e20")
-    for bay, x in enumerate(range(0, WIDTH, 600)):
-        radii = (92, 62, 104) if bay % 2 else (70, 116, 70)
-        gear_train(c, x + 140, 84, radii, "#33201a", 8)
+    if frieze:
+        for bay, x in enumerate(range(0, WIDTH, 600)):
+            radii = (92, 62, 104) if bay % 2 else (70, 116, 70)
+            gear_train(c, x + 140, 84, radii, "#33201a", 8)
     fade(c, 30, 150, 0.45)
     moulding(c, -6, wood, 30, 14)
     moulding(c, 138, wood, 18, shadow=False)
     dentils(c, 157, light(wood, 0.15))
     moulding(c, 179, wood, 12)
+
+
+def hall_skin(c, frieze=True):
+    hall_paper(c)
+    hall_cornice(c, frieze)
+    chequer(c, "#e6cfa2", "#bd8459")
+    wainscot(c, 676, HALL_WOOD, 200)
+
+
+@picture("wings/c/backdrop.svg", WIDTH, HEIGHT)
+def entrance_hall(c):
+    wood = HALL_WOOD
+    hall_skin(c)
     for x in range(600, WIDTH, 600):
         block(c, f"M{x - 34} 20h68v130q0 40-34 58q-34-18-34-58z", wood, 8)
         block(c, rect(x - 42, 14, 84, 26, 4), light(wood, 0.1))
         with c.at(x, 112, scale=(0.6, 0.9)):
             c.fill(stamp(DAMASK, [(0, 0)]), BRASS, 0.75)
-    chequer(c, "#e6cfa2", "#bd8459")
-    wainscot(c, 676, wood, 200)
     for x in (50, WIDTH - 50):
         pilaster(c, x, 176, wood, BRASS)
     lighting(c)
@@ -288,15 +313,16 @@ def service_bell(c, x, y):
         c.solid(SYMBOLS["bell"], BRASS, 9, 5, dark(BRASS, 0.62))
 
 
-@picture("wings/f/backdrop.svg", WIDTH, HEIGHT)
-def kitchen(c):
-    wood, blue, glaze = "#9a6a40", "#5b86b3", "#f3efe2"
+KITCHEN_WOOD, KITCHEN_BLUE, KITCHEN_GLAZE = "#9a6a40", "#5b86b3", "#f3efe2"
+
+
+def kitchen_skin(c):
+    """Cream plaster over a dado of blue tile, a flagged floor and the ceiling's beams: the walls
+    on which each kitchen room builds its own."""
+    wood, blue, glaze = KITCHEN_WOOD, KITCHEN_BLUE, KITCHEN_GLAZE
     lit_wall(c, "#efdcb2", 600, 0.4)
     flecks = [(c.random.uniform(0, WIDTH), c.random.uniform(230, 520)) for _ in range(44)]
     c.line(stamp("h26m-8 9h30", flecks[:20]) + stamp("h2m12 7h2m-20 6h2", flecks[20:]), OCHRE, 3, 0.25)
-    for x, y in ((330, 330), (1010, 440), (1930, 300), (2620, 410)):
-        bricks = "".join(rect(x + u, y + v, 62, 24, 4) for u, v in ((0, 0), (68, 0), (34, 30), (-34, 30)))
-        c.flat(bricks, "#e5c79a", 2, "#d8b888")
     fade(c, 90, 250, 0.26, WALNUT)
     c.fill(rect(0, 570, WIDTH, 360), glaze)
     tiles = [(x, y, (x + y - 600) // 75 % 2) for x in range(0, WIDTH, 75) for y in range(600, 900, 75)]
@@ -317,19 +343,13 @@ def kitchen(c):
     for x in range(125, WIDTH, 250):
         lean = (x - 1500) * 0.03
         block(c, polygon([(x - 30, 66), (x + 30, 66), (x + 38 + lean, -9), (x - 38 + lean, -9)]), wood, 9)
-    main = "M70 925V190q0-46 46-46H1130q24 0 24-24V110M2930 925V190q0-46-46-46H1870q-24 0-24-24V110"
-    collars = [(x, 144, 0) for x in (260, 620, 980, 2020, 2380, 2740)]
-    collars += [(x, y, 90) for x in (70, 2930) for y in (330, 690, 922)] + [(1154, 108, 90), (1846, 108, 90)]
-    pipe(c, main, COPPER, 24, collars)
-    gauge(c, 800, 144, 38, 300)
-    gauge(c, 2560, 144, 38, 210)
-    for x in (440, 2200):
-        c.line(f"M{x - 28} 144h56M{x} 116v56", dark(RED, 0.4), 6)
-        c.tube(circle(x, 144, 30), dark(RED, 0.1), 7, 2.5, dark(RED, 0.65))
-        c.rivet(x, 144, 8, BRASS, WALNUT)
-    for x in range(1270, 1740, 110):
-        service_bell(c, x, 88)
-    lighting(c, corners=0.3)
+
+
+def plaster_bricks(c, spots):
+    """Patches where the plaster has fallen away from the bricks beneath."""
+    for x, y in spots:
+        bricks = "".join(rect(x + u, y + v, 62, 24, 4) for u, v in ((0, 0), (68, 0), (34, 30), (-34, 30)))
+        c.flat(bricks, "#e5c79a", 2, "#d8b888")
 
 
 def timber(c, x, y, length, breadth, colour, turn=0):
@@ -338,24 +358,36 @@ def timber(c, x, y, length, breadth, colour, turn=0):
         c.grain(10, 8 - breadth / 2, length - 20, breadth - 18, colour)
 
 
-@picture("wings/a/backdrop.svg", WIDTH, HEIGHT)
-def workshop(c):
-    wood, iron = "#7d5234", "#62636b"
-    masonry(c, 0, 820, 116, 48, ["#b26d4e", "#ab6549", "#b87755", "#a4634b", "#b06a4a"], "#87563f")
+# The workshop: brick over a stone plinth, timber posts and braces, and a line shaft under the
+# ceiling. Its rooms each have a backdrop of their own, built on this skin.
+WORKSHOP_WOOD, WORKSHOP_IRON = "#7d5234", "#62636b"
+BRICKS = ["#b26d4e", "#ab6549", "#b87755", "#a4634b", "#b06a4a"]
+
+
+def workshop_brick(c):
+    masonry(c, 0, 820, 116, 48, BRICKS, "#87563f")
     c.glow(1500, 480, 700, 360, opacity=0.2)
     floorboards(c, "#ab8052", 125)
     masonry(c, 810, FLOOR, 190, 60, tones("#9a8c7a", 0.05), "#6c5f55")
     moulding(c, 794, "#a79984", 20)
     fade(c, 60, 300, 0.5)
-    for x, radii in ((470, (60, 112, 48)), (2260, (52, 104, 68))):
-        gear_train(c, x, 104, radii, "#3a2620", -10)
+
+
+def line_shaft(c, pulleys=((960, 52, -70), (1330, 38, 50), (1670, 38, -50), (2040, 52, 70))):
+    """The shaft along the ceiling, and the belts that hang from its pulleys."""
+    iron = WORKSHOP_IRON
     pipe(c, "M-20 150H3020", iron, 12)
-    for x, radius, lean in ((960, 52, -70), (1330, 38, 50), (1670, 38, -50), (2040, 52, 70)):
+    for x, radius, lean in pulleys:
         c.line(f"M{x - radius} 150L{x + lean - 30} 40M{x + radius} 150L{x + lean + 30} 40", "#4e3022", 10)
         c.cast(circle(x, 150, radius))
         c.line("".join(polyline([(x, 150), polar(x, 150, radius, a)]) for a in range(10, 360, 60)), "#41414a", 8)
         c.tube(circle(x, 150, radius - 4), iron, 11, 2.5, "#2f2a2e")
         c.rivet(x, 150, 11, BRASS)
+
+
+def workshop_frame(c, joists=(340, 780, 1150, 1500, 1850, 2220, 2660)):
+    """The corner posts with their braces, the beam along the ceiling and its hangers."""
+    wood, iron = WORKSHOP_WOOD, WORKSHOP_IRON
     for x, side in ((60, 1), (WIDTH - 60, -1)):
         c.fill(rect(x - 60, 0, 136, FLOOR), GLOOM, 0.25)
         timber(c, x, 370, 440, 56, dark(wood, 0.08), -90 + side * 45)
@@ -366,11 +398,18 @@ def workshop(c):
                 c.rivet(x + bolt, y + 19, 6, STEEL)
     moulding(c, -10, wood, 96)
     c.grain(0, 6, WIDTH, 62, wood)
-    for x in (340, 780, 1150, 1500, 1850, 2220, 2660):
+    for x in joists:
         block(c, f"M{x - 20}-8h40v112l-8 12v42a12 12 0 0 1-24 0v-42l-8-12z", iron)
         for y in (24, 64, 150):
             c.rivet(x, y, 6, STEEL)
-    lighting(c)
+
+
+def workshop_skin(c):
+    workshop_brick(c)
+    for x, radii in ((470, (60, 112, 48)), (2260, (52, 104, 68))):
+        gear_train(c, x, 104, radii, "#3a2620", -10)
+    line_shaft(c)
+    workshop_frame(c)
 
 
 def leaves(c, spots, colours, size=1):
@@ -396,52 +435,44 @@ def vine(c, route):
     leaves(c, spots, ["#5c8c4c", "#76a258", "#4c7a48"])
 
 
-@picture("wings/b/backdrop.svg", WIDTH, HEIGHT)
-def conservatory(c):
-    iron, ink, sill = "#6f917a", "#354d40", 716
-    c.fill(rect(0, 0, WIDTH, sill), "#e6f4e6", 0.22)
-    for x in range(0, WIDTH, 600):
-        for left, breadth in ((210, 70), (300, 20)):
-            c.fill(f"M{x + left + 130} 120h{breadth}l-300 596h-{breadth}z", WHITE, 0.14)
-        middle = x + 300
-        bars = "".join(f"M{middle + u} 340V{sill}" for u in (-140, 0, 140)) + f"M{x} 530h600"
-        for angle in range(210, 360, 30):
-            u, v = polar(0, 0, 1, angle)
-            bars += polyline([(middle + u * 140, 340 + v * 105), (middle + u * 280, 340 + v * 220)])
-        bars += f"M{middle - 140} 340a140 105 0 0 1 280 0"
-        bars += "".join(f"M{x + u} 0V100" for u in range(100, 600, 100))
-        c.tube(bars, light(iron, 0.25), 5, 2, dark(iron, 0.3))
-        c.tube(f"M{x} 340h600", iron, 9, 2.5, ink)
-        for edge, flip in ((x, False), (x + 600, True)):
-            with c.at(edge, 110, flip=flip):
-                scroll = "M22 150C16 80 30 16 76 18c44 4 38 62 2 60c-24-2-22-32 0-30M112 40q30-34 76-26"
-                c.tube(scroll, iron, 6, 2, ink)
-        c.tube(f"M{x + 18} 340a282 222 0 0 1 564 0", iron, 15, 3, ink)
-    moulding(c, 84, iron, 28, shadow=False)
-    c.line(stamp("h.1", ((x, 98) for x in range(25, WIDTH, 50))), ink, 6)
-    moulding(c, -8, iron, 26, shadow=False)
-    for x in range(300, WIDTH, 600):
-        gear_train(c, x, 98, (42, 22), ink, -20)
-    for x in range(0, WIDTH + 1, 600):
-        block(c, rect(x - 19, -10, 38, sill + 10), iron, 8)
-        block(c, f"M{x - 36} 326h72q-2 28-17 42h-38q-15-14-17-42z", light(iron, 0.1))
-        for y, half, height in ((312, 42, 16), (366, 25, 11), (sill - 84, 25, 12), (sill - 72, 30, 76)):
-            block(c, rect(x - half, y, half * 2, height, 5), iron)
+# The conservatory's rooms each have their own glasshouse over the wing's dwarf wall and flagstones.
+SAGE_IRON, IRON_INK, SILL = "#6f917a", "#354d40", 716
+
+
+def conservatory_glass(c):
+    """The see-through panes that the garden shows behind, with the sky's gleam on them."""
+    c.fill(rect(0, 0, WIDTH, SILL), "#e6f4e6", 0.22)
+
+
+def conservatory_ground(c, bays=600):
+    """The dwarf wall, its sill, the flagstones, the vines in the corners and the sun on the floor."""
     flagstones(c, "#c9b592", 200, 3, "#7f9d82")
     masonry(c, 730, FLOOR, 150, 50, tones("#bcbf9e", 0.05), "#90987c")
-    moulding(c, sill - 6, "#d6d2b2", 26, 12)
+    moulding(c, SILL - 6, "#d6d2b2", 26, 12)
     moulding(c, FLOOR - 40, "#8fa283", 40, shadow=False)
     for x, flip in ((0, False), (WIDTH, True)):
         with c.at(x, 0, flip=flip):
             vine(c, "M40 900C100 700-10 600 44 440S10 160 130 96S340 130 520 70")
             vine(c, "M130 96q50 70 20 170M760 20q120 100 260 60q70-20 150 20M1020 80q-20 50 6 100")
     fade(c, FLOOR, FLOOR + 50, 0.3)
-    for x in range(0, WIDTH, 600):
-        for left, near in product((40, 170, 300), (0.22, 0.52)):
-            corners = ((0, near), (115, near), (115, near + 0.26), (0, near + 0.26))
+    for x in range(0, WIDTH, bays):
+        for left, near in product((bays * 0.07, bays * 0.28, bays * 0.5), (0.22, 0.52)):
+            corners = ((0, near), (bays * 0.19, near), (bays * 0.19, near + 0.26), (0, near + 0.26))
             patch = [(x + left + u + d * 160, d) for u, d in corners]
             c.fill(polygon(ground(*corner) for corner in patch), "#fff6cf", 0.3)
     fade(c, HEIGHT, HEIGHT - 110, 0.2)
+
+
+def iron_column(c, x, top=-10):
+    """A cast column from the roof to the sill, with its collar and its foot."""
+    block(c, rect(x - 19, top, 38, SILL - top), SAGE_IRON, 8)
+    for y, half, height in ((SILL - 84, 25, 12), (SILL - 72, 30, 76)):
+        block(c, rect(x - half, y, half * 2, height, 5), SAGE_IRON)
+
+
+def conservatory_skin(c):
+    conservatory_glass(c)
+    conservatory_ground(c)
 
 
 def billow(c, x, y, rx, ry, lobes):
@@ -500,11 +531,17 @@ def near_garden(c):
         c.line(stamp("h.1", blooms), c.random.choice([WHITE, "#f0b6bc", "#f6e08c"]), 11)
 
 
-@picture("wings/e/backdrop.svg", WIDTH, HEIGHT)
-def dressing_room(c):
-    rose, gilt, silk = "#c98d92", "#d8ac62", "#a94a68"
-    lit_wall(c, "#734061", 700, 0.1)
-    for x in range(0, WIDTH, 500):
+# The dressing room's colours, for the rooms that build their own walls on its skin.
+ROSE_PAPER, GILT, SILK, PLUM_WALL = "#c98d92", "#d8ac62", "#a94a68", "#734061"
+DRESSING_LIGHT = "#ffe3d6"
+
+
+def dressing_skin(c, panels=range(0, WIDTH, 500)):
+    """Plum walls in gilt-framed damask panels under silk swags, a rose dado and a chevron floor.
+    A room that builds something against the wall leaves its panels out with `panels`."""
+    rose, gilt, silk = ROSE_PAPER, GILT, SILK
+    lit_wall(c, PLUM_WALL, 700, 0.1)
+    for x in panels:
         frame = f"M{x + 70} 226h360q0 28 28 28V622q-28 0-28 28h-360q0-28-28-28V254q28 0 28-28z"
         c.fill(frame, "#a8668a", 0.3)
         spots = [(x + 250 + i * 78, y) for i in range(-2, 3) for y in range(298 + i % 2 * 70, 590, 140)]
@@ -535,7 +572,6 @@ def dressing_room(c):
     wainscot(c, 686, rose, 250, GOLD)
     for x in (50, WIDTH - 50):
         pilaster(c, x, 186, light(rose, 0.15), gilt)
-    lighting(c, "#ffe3d6")
 
 
 @picture("wings/h/backdrop.svg", WIDTH, HEIGHT)
@@ -632,5 +668,6 @@ def parlour_skin(c, dado=660):
 
 def room_backdrop(c, wing):
     """The bare walls of a new room of `wing`, which its room module then builds on."""
-    {"d": parlour_skin, "g": study_skin}[wing](c)
+    {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin, "e": dressing_skin, "f": kitchen_skin,
+     "g": study_skin}[wing](c)
     lighting(c)

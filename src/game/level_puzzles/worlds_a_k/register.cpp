@@ -40,6 +40,7 @@ void Register(Registry& registry) {
   registry.Add<JigsawMGController_C_1, JigsawPart_C_1>();
   registry.Add<LampMGController_H_2, LampPart_H_2, LightstickSceneController>();
   registry.Add<HexagonPuzzleController_1_4, HexagonPart_1_4>();
+  registry.Add<HexagonPuzzleController_2_5, HexagonPart_2_5>();
   registry.Add<MarbleMGController_H_5, MarblePart_H_5>();
   registry.Add<MathBoxMGController_F_3, MathBox_SingleField_F_3>();
   registry.Add<MemoryController_D_3, MemoryBlock_D_3>();

@@ -18,6 +18,10 @@ void PzSwapMinigame::Describe(Type<PzSwapMinigame>& type) {
             expect.Mistake(fmt::format("part {} has no place at first", part->node->name));
           }
         }
+        // Each part's id picks it, through the records that the puzzle adds as it starts.
+        for (int i = 0; i < self.values.Count(); ++i) {
+          expect.Uses(level::kReactionIds, ReactionIdOf(i));
+        }
       });
 }
 

@@ -1,0 +1,187 @@
+"""The strongroom: steel-lined walls, an easel with a muddled picture, a display case, a ticker
+that prints on a paper tape and the safe that its symbols open. Draw it with
+tools/art/draw.py rooms/a_5/ and commit both."""
+
+from kit import *
+from pictures import wings
+from pictures.puzzle_jigsaw import SCENE
+from pictures.puzzle_torn_picture import cut
+
+# The plate behind the shutter gives each symbol its number of pips; the ticker's tape gives the
+# order. The safe's code in rooms/a_5/room.items.json is the pips of the tape's symbols in turn.
+LEGEND = (("sun", 2), ("moon", 7), ("star", 5), ("heart", 1))
+TAPE = ("star", "moon", "sun")
+CODE = "".join(str(dict(LEGEND)[symbol]) for symbol in TAPE)
+PLATE = "#7a8088"
+
+
+def px(x, y):
+    """A world point of the room, in the backdrop's pixels."""
+    return (x + 15) * 100, (6.2 - y) * 100
+
+
+@picture("rooms/a_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.workshop_brick(c)
+    # Riveted steel plates line the wall up to the height of a man.
+    top = 470
+    for x in range(0, wings.WIDTH, 250):
+        wings.block(c, rect(x + 4, top, 242, 790 - top, 4), dark(PLATE, 0.05 if x // 250 % 2 else 0.12), 4)
+        for y in (top + 20, 770):
+            for rx in range(x + 24, x + 240, 50):
+                c.rivet(rx, y, 5, STEEL)
+    wings.workshop_frame(c, (400, 1000, 1600, 2200, 2600))
+    wings.pipe(c, "M-20 190H3020", wings.WORKSHOP_IRON, 12)
+    # A row of deposit boxes high on the right, their little doors all shut.
+    for i in range(12):
+        x, y = px(3.2, 0)[0] + i % 6 * 78, 250 + i // 6 * 66
+        wings.block(c, rect(x, y, 70, 58, 4), light(PLATE, 0.1), 3)
+        c.fill(rect(x + 26, y + 22, 18, 8, 3), BRASS)
+    wings.lighting(c, LAMPLIGHT, 0.2, 0.5)
+
+
+def scene(c, x, y, size):
+    """The balloon over the hills, whole, as the easel's jigsaw makes it."""
+    frame = [(0, 0), (540, 0), (540, 540), (0, 540)]
+    with c.at(x, y, scale=size / 540):
+        for shape, colour in SCENE:
+            if inside := cut(frame, flatten(shape)[0]):
+                c.fill(polygon(inside), colour)
+
+
+def easel(c, canvas):
+    wood = OAK
+    c.shadow(180, 492, 150, 10)
+    c.line("M180 20L60 490M180 20L300 490M180 60L180 470", dark(wood, 0.3), 16)
+    c.line("M180 20L60 490M180 20L300 490", wood, 10)
+    c.solid(rect(40, 340, 280, 20, 4), wood, 4, 3)
+    c.solid(rect(50, 60, 260, 280, 6), WALNUT, 6)
+    canvas(c, 64, 74, 232)
+    c.line(rect(64, 74, 232, 252), INK, 4)
+
+
+@picture("rooms/a_5/easel.svg", 360, 500)
+def easel_muddled(c):
+    def muddled(c, x, y, size):
+        cell = size / 3
+        for i, colour in enumerate((SAGE, RED, GOLD, light(SKY, 0.2), GREEN, SKY, FOREST, ORANGE, light(GREEN, 0.15))):
+            c.solid(rect(x + i % 3 * cell + 2, y + i // 3 * cell * 1.08 + 2, cell - 4, cell * 1.08 - 4, 3), colour, 3, 2)
+
+    easel(c, muddled)
+
+
+@picture("rooms/a_5/easel_done.svg", 360, 500)
+def easel_done(c):
+    def whole(c, x, y, size):
+        c.fill(rect(x, y, size, 20), SKY)
+        scene(c, x, y + 20, size)
+
+    easel(c, whole)
+
+
+@picture("rooms/a_5/shutter.svg", 300, 240)
+def shutter(c):
+    c.cast(rect(10, 10, 280, 220, 6), 8)
+    c.solid(rect(10, 10, 280, 220, 6), dark(PLATE, 0.2), 6)
+    c.line("".join(f"M24 {y}H276" for y in range(36, 220, 26)), dark(PLATE, 0.5), 5)
+    c.solid(rect(120, 196, 60, 24, 6), STEEL, 3, 3)
+
+
+@picture("rooms/a_5/legend.svg", 300, 240)
+def legend(c):
+    c.solid(rect(10, 10, 280, 220, 6), dark(PLATE, 0.5), 6, 3, sunken=True)
+    c.solid(rect(24, 24, 252, 192, 6), BRASS, 5, 3)
+    for i, (symbol, pips) in enumerate(LEGEND):
+        y = 50 + i * 46
+        c.symbol(symbol, 60, y, 40, INK, 0)
+        for p in range(pips):
+            c.solid(circle(104 + p * 22, y, 8), dark(BRASS, 0.6), 2, 2)
+
+
+# The ticker and what is fitted to it, each on the same canvas, to lay over one another.
+@picture("rooms/a_5/ticker.svg", 300, 300)
+def ticker(c):
+    c.shadow(150, 292, 110, 8)
+    c.solid(rect(60, 200, 180, 86, 10), MAHOGANY, 6)
+    c.solid(rect(100, 96, 100, 110, 6), BRASS, 5)
+    c.solid("M90 100Q150 -10 210 100Z", GLASS, 4, 3)
+    c.fill("M106 92Q150 14 194 92Z", WHITE, 0.3)
+    c.solid(circle(150, 150, 26), dark(BRASS, 0.3), 4, 3, sunken=True)
+    c.solid(rect(60, 224, 26, 16, 4), STEEL, 3, 2)
+    c.solid(circle(240, 230, 9), dark(STEEL, 0.3), 3, 2)
+
+
+@picture("rooms/a_5/ticker_roll.svg", 300, 300)
+def ticker_roll(c):
+    c.solid(circle(150, 150, 22), WHITE, 3, 2)
+    c.solid(circle(150, 150, 7), OAK, 2, 2)
+
+
+@picture("rooms/a_5/ticker_crank.svg", 300, 300)
+def ticker_crank(c):
+    c.tube("M240 230H270V196", STEEL, 10, 3)
+    c.solid(rect(262, 176, 18, 26, 6), RED, 3, 2)
+
+
+@picture("rooms/a_5/ticker_tape.svg", 300, 300)
+def ticker_tape(c):
+    c.solid("M86 232C40 240 20 270 44 296L10 300C-2 270 20 236 66 226Z", WHITE, 3, 2)
+    for i, symbol in enumerate(TAPE):
+        c.symbol(symbol, 52 - i * 10, 252 + i * 16, 10, INK, 0)
+
+
+@picture("rooms/a_5/tape.svg", 900, 300)
+def tape(c):
+    """The ticker's tape, as it reads once printed."""
+    c.cast(rect(20, 60, 860, 180, 10), 8)
+    c.solid("M20 70H880V230H20L50 150Z", WHITE, 5)
+    c.line("M60 90H860M60 210H860", dark(WHITE, 0.12), 3)
+    for i, symbol in enumerate(TAPE):
+        c.symbol(symbol, 250 + i * 220, 150, 100, INK, 0)
+    c.symbol("arrow", 800, 150, 50, dark(WHITE, 0.35))
+
+
+def case(c, open_):
+    wood = WALNUT
+    c.shadow(170, 392, 150, 10)
+    for x in (50, 290):
+        c.line(f"M{x} 260V386", dark(wood, 0.2), 14)
+    c.solid(rect(20, 200, 300, 70, 8), wood, 6)
+    c.grain(30, 210, 280, 50, wood)
+    c.solid(rect(40, 40, 260, 164, 6), dark(TEAL, 0.35), 4, 3, sunken=True)
+    for i in range(9):
+        if i == 4:
+            continue
+        x, y = 60 + i % 3 * 76, 52 + i // 3 * 50
+        c.solid(rect(x, y, 68, 44, 4), (SKY, light(SKY, 0.3), BLUE, GREEN, None, SAGE, BLUE, MAHOGANY, light(BLUE, 0.2))[i], 3, 2)
+    if open_:
+        c.solid("M40 40L10 10H270L300 40Z", glass_tint(), 4, 3)
+        c.fill(rect(40, 40, 260, 164), dark(TEAL, 0.5), 0.6)
+        c.solid(rect(100, 120, 140, 40, 6), dark(wood, 0.3), 3, 2, sunken=True)
+    else:
+        c.fill(rect(36, 36, 268, 172, 6), GLASS, 0.3)
+        c.shine("M60 180L110 60M90 190L140 70", 6)
+    c.line(rect(36, 36, 268, 172, 6), BRASS, 6)
+
+
+def glass_tint():
+    return light(GLASS, 0.2)
+
+
+@picture("rooms/a_5/case.svg", 340, 400)
+def case_shut(c):
+    case(c, False)
+
+
+@picture("rooms/a_5/case_open.svg", 340, 400)
+def case_open(c):
+    case(c, True)
+
+
+@picture("rooms/a_5/roll.svg", 130, 130)
+def roll(c):
+    with c.at(65, 65, -20):
+        c.solid(rect(-40, -26, 80, 52, 10), WHITE, 4, 3)
+        c.solid(ellipse(-40, 0, 12, 26), light(WHITE, 0.2), 3, 2)
+        c.solid(ellipse(-40, 0, 5, 10), OAK, 2, 2)
+        c.line("M40 -22Q56 -10 50 26", WHITE, 6)

@@ -1,0 +1,135 @@
+"""The landing: a map table with a cave to cross, an orrery that wants winding, and the explorer's
+strongbox, whose wheels are marked with planets.
+
+Draw it with tools/art/draw.py rooms/c_4/ and commit both."""
+
+from kit import *
+from pictures import wings
+from pictures.puzzle_marble_grooves import ball
+from pictures.puzzle_orrery import PLANETS
+
+# The planets on the orrery's eight stops, clockwise from the top, as it stands and once set right.
+DEALT = ("A", "B", None, "C", "D", "E", None, "F")
+SOLVED = ("F", "A", None, "B", "C", None, "D", "E")
+# The strongbox marks its wheels with three planets: the numbers of their stops open it.
+BOX_PLANETS = ("A", "C", "D")
+WOOD = wings.HALL_WOOD
+
+
+@picture("rooms/c_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.hall_skin(c, frieze=False)
+    # A round window high over the orrery, and the night sky in it.
+    cx, cy = wings.px(1, 3.2)
+    c.solid(circle(cx, cy, 118), dark(WOOD, 0.1), 6, 3)
+    c.fill(circle(cx, cy, 96), c.linear(0, cy - 96, 0, cy + 96, (0, MIDNIGHT, 1), (1, light(MIDNIGHT, 0.25), 1)))
+    for dx, dy in ((-40, -30), (30, -50), (50, 20), (-20, 40), (0, -6)):
+        c.fill(star(cx + dx, cy + dy, 7), CREAM, 0.85)
+    c.line(f"M{cx - 96} {cy}H{cx + 96}M{cx} {cy - 96}V{cy + 96}", WOOD, 9)
+    c.line(circle(cx, cy, 96), BRASS, 4, 0.8)
+    # The balustrade of the stairwell, along the left of the landing.
+    left, right = 0, wings.px(-8.8, 0)[0]
+    rail, foot = 700, 900
+    for x in range(left + 20, int(right), 46):
+        c.tube(f"M{x} {rail + 16}V{foot}", light(WOOD, 0.15), 12, 2.5)
+        c.solid(ellipse(x, rail + 90, 11, 16), light(WOOD, 0.15), 0, 2.5)
+    c.tube(f"M{left - 20} {rail}H{right}", WOOD, 26, 3)
+    c.tube(f"M{left - 20} {foot}H{right}", dark(WOOD, 0.1), 18, 3)
+    wings.block(c, rect(right - 10, rail - 60, 56, foot - rail + 60, 6), WOOD, 6)
+    c.solid(circle(right + 18, rail - 74, 24), BRASS, 4, 3)
+    # A row of framed charts along the right of the wall.
+    for x in (wings.px(8.4, 0)[0], wings.px(11.8, 0)[0]):
+        c.cast(rect(x - 90, 300, 180, 130, 4), 6)
+        c.solid(rect(x - 90, 300, 180, 130, 4), GOLD, 4, 3)
+        c.fill(rect(x - 74, 316, 148, 98), PARCHMENT)
+        c.line(f"M{x - 60} 390Q{x - 20} 330 {x + 10} 370T{x + 60} 340", dark(PARCHMENT, 0.4), 4)
+    wings.lighting(c)
+
+
+def map_sheet(c, route):
+    """The cave's map spread on the table, seen from the front: its tunnels, and the way once found."""
+    c.solid("M30 20H390L410 100H10Z", PARCHMENT, 0, 3.5)
+    c.line("M70 80L110 40H190L230 60H300L340 80", dark(PARCHMENT, 0.35), 10)
+    c.line("M130 80L150 50M260 40L280 80M360 40L370 60", dark(PARCHMENT, 0.35), 8)
+    if route:
+        c.line("M70 80L110 40H190L230 60H300L340 80", RED, 4)
+        c.solid(circle(340, 80, 9), GOLD, 0, 2.5)
+    c.solid(rect(380, 20, 40, 82, 16), light(PARCHMENT, 0.1), 0, 3)
+
+
+@picture("rooms/c_4/map.svg", 420, 120)
+def map_dark(c):
+    map_sheet(c, False)
+
+
+@picture("rooms/c_4/map_done.svg", 420, 120)
+def map_done(c):
+    map_sheet(c, True)
+
+
+def orrery(c, planets):
+    """The orrery on its pedestal: a brass ring of eight numbered stops about the sun."""
+    c.shadow(200, 372, 120, 12)
+    c.solid("M150 372L170 250H230L250 372Z", WALNUT, 5, 3.5)
+    c.solid(rect(120, 350, 160, 24, 8), dark(WALNUT, 0.1), 4, 3)
+    c.solid(ellipse(200, 150, 190, 110), dark(WALNUT, 0.2), 6, 4)
+    c.line(ellipse(200, 145, 150, 84), BRASS, 8)
+    c.glow(200, 145, 50, 40, LAMPLIGHT, 0.6)
+    c.solid(star(200, 145, 34, 12, 0.7), GOLD, 0, 3)
+    for k, planet in enumerate(planets):
+        x, y = polar(200, 145, 1, -90 + 45 * k)
+        x, y = 200 + (x - 200) * 150, 145 + (y - 145) * 84
+        c.solid(circle(x, y, 18), dark(BRASS, 0.3), 0, 3, sunken=True)
+        nx, ny = polar(200, 145, 1, -90 + 45 * k)
+        c.text(str(k + 1), 200 + (nx - 200) * 108, 145 + (ny - 145) * 56 + 1, 15, CREAM, 3)
+        if planet:
+            with c.at(x - 19, y - 19, scale=0.38):
+                ball(c, *PLANETS[planet])
+
+
+@picture("rooms/c_4/orrery.svg", 400, 390)
+def orrery_dealt(c):
+    orrery(c, DEALT)
+
+
+@picture("rooms/c_4/orrery_done.svg", 400, 390)
+def orrery_done(c):
+    orrery(c, SOLVED)
+
+
+def strongbox(c, open_):
+    c.shadow(150, 262, 130, 12)
+    if open_:
+        c.solid("M30 96L60 10H240L270 96Z", dark(IRON, 0.05), 5, 3.5)
+        c.solid("M52 90L74 26H226L248 90Z", dark(IRON, 0.5), 3, 3, sunken=True)
+    c.solid(rect(24, 96, 252, 160, 10), IRON, 6, 4)
+    if not open_:
+        c.solid(rect(18, 60, 264, 50, 12), light(IRON, 0.1), 5, 4)
+    for x in (60, 240):
+        c.solid(rect(x - 12, 96, 24, 160, 3), BRASS, 0, 3)
+    c.solid(rect(96, 132, 108, 70, 8), BRASS, 4, 3)
+    for k, (planet, x) in enumerate(zip(BOX_PLANETS, (118, 150, 182))):
+        c.solid(rect(x - 13, 142, 26, 50, 4), CREAM, 0, 2.5, sunken=True)
+        with c.at(x - 11, 118, scale=0.22):
+            ball(c, *PLANETS[planet])
+    for x, y in ((40, 112), (260, 112), (40, 240), (260, 240)):
+        c.rivet(x, y, 6)
+
+
+@picture("rooms/c_4/strongbox.svg", 300, 270)
+def strongbox_shut(c):
+    strongbox(c, False)
+
+
+@picture("rooms/c_4/strongbox_open.svg", 300, 270)
+def strongbox_open(c):
+    strongbox(c, True)
+
+
+@picture("rooms/c_4/box_marks.svg", 700, 130)
+def box_marks(c):
+    """The planets over the strongbox's wheels, as its close-up shows them."""
+    c.solid(rect(20, 10, 660, 110, 14), BRASS, 5, 4)
+    for planet, x in zip(BOX_PLANETS, (175, 350, 525)):
+        with c.at(x - 45, 20, scale=0.9):
+            ball(c, *PLANETS[planet])

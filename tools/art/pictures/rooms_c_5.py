@@ -1,0 +1,171 @@
+"""The gallery: four portraits of decorated ancestors, a bureau with a lock of coloured stones, a
+glass case with a tray of marbles, and a country view whose tiles have been slid out of place.
+
+Draw it with tools/art/draw.py rooms/c_5/ and commit both."""
+
+from kit import *
+from pictures import wings
+from pictures.puzzle_marble_grooves import MARBLES, ball
+from pictures.puzzle_sliding_picture import S, tile
+
+# Each ancestor's sash, by its stone, and the medals on it. The bureau's lock wants the stones in
+# the order of the medals, fewest first.
+ANCESTORS = (("Red", 3, "#7a4a3a"), ("Blue", 1, "#4b3b5a"), ("Gold", 4, "#3d5a4a"), ("Green", 2, "#5a4030"))
+# The cell that each tile of the view starts on, in the order of the whole view; the last is the gap.
+START = ((0, 0), (0, 2), (2, 1), (1, 0), (0, 1), (1, 1), (2, 0), (1, 2), (2, 2))
+WOOD = wings.HALL_WOOD
+
+
+@picture("rooms/c_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.hall_skin(c)
+    # Panels of darker paper behind the portraits, each under a little brass lamp.
+    for x in (-12, -9, 8.8, 11.6):
+        left = wings.px(x - 1.45, 0)[0]
+        c.fill(rect(left, 230, 290, 420, 6), dark(wings.HALL_PAPER, 0.18), 0.55)
+        c.line(rect(left + 10, 240, 270, 400, 4), BRASS, 3, 0.6)
+        c.solid(rect(left + 115, 206, 60, 18, 8), BRASS, 3, 3)
+    # A broad arch over the glass case in the middle, with a fanlit niche.
+    cx = wings.px(1, 0)[0]
+    arch_ = f"M{cx - 300} 676V380A300 170 0 0 1 {cx + 300} 380V676Z"
+    c.fill(arch_, wings.GLOOM, 0.28)
+    c.line(arch_, dark(WOOD, 0.1), 22)
+    c.line(arch_, BRASS, 4, 0.7)
+    wings.lighting(c)
+
+
+def portrait(c, stone, medals, coat):
+    c.cast(rect(10, 10, 220, 280, 8), 10)
+    c.solid(rect(10, 10, 220, 280, 8), GOLD, 6, 4)
+    c.solid(rect(28, 28, 184, 244, 4), dark(TEAL, 0.35), 3, 3, sunken=True)
+    colour, sign = MARBLES[stone]
+    # The sitter: shoulders in a coat, a sash across them, and a face.
+    c.solid("M40 272Q44 190 120 184Q196 190 200 272Z", coat, 0, 3.5)
+    c.solid(circle(120, 130, 44), "#f0c8a0", 0, 3.5)
+    c.fill("M78 116Q84 70 120 74Q158 70 162 116Q150 94 120 96Q92 94 78 116Z", dark(coat, 0.3))
+    for x in (104, 136):
+        c.fill(circle(x, 128, 5), INK)
+    c.line("M106 154Q120 162 134 154", INK, 4)
+    c.fill("M56 214L70 198L190 262L176 272Z", colour)
+    c.line("M56 214L70 198L190 262L176 272Z", INK, 3)
+    with c.at(88, 196, scale=0.36):
+        ball(c, colour, sign)
+    if stone in ("Red", "Gold"):
+        c.fill("M100 146Q120 136 140 146Q130 156 120 150Q110 156 100 146Z", dark(coat, 0.4))
+    for k in range(medals):
+        x = 112 + k * 24
+        c.line(f"M{x} 184V196", RED, 7)
+        c.solid(circle(x, 206, 10.5), GOLD, 0, 3)
+
+
+for _stone, _medals, _coat in ANCESTORS:
+    picture(f"rooms/c_5/portrait_{_stone.lower()}.svg", 240, 300, stone=_stone, medals=_medals, coat=_coat)(portrait)
+
+
+def stone(c, name):
+    with c.at(20, 20, scale=1):
+        ball(c, *MARBLES[name])
+
+
+for _stone in MARBLES:
+    picture(f"rooms/c_5/stone_{_stone.lower()}.svg", 140, 140, name=_stone)(stone)
+
+
+@picture("rooms/c_5/lock_plate.svg", 160, 90)
+def lock_plate(c):
+    """The bureau's lock: four windows of coloured stones on a brass plate."""
+    c.solid(rect(8, 8, 144, 74, 10), BRASS, 4, 3.5)
+    for k, name in enumerate(("Red", "Red", "Red", "Red")):
+        c.solid(rect(18 + k * 32, 24, 28, 42, 5), dark(BRASS, 0.5), 0, 2.5, sunken=True)
+        c.fill(circle(32 + k * 32, 45, 9), MARBLES[name][0], 0.8)
+
+
+def view(c, cells, scale):
+    """The country view in its frame, its tiles standing on `cells`."""
+    side = 3 * S * scale
+    c.cast(rect(0, 0, side + 40, side + 40, 10), 10)
+    c.solid(rect(0, 0, side + 40, side + 40, 10), OCHRE, 6, 4)
+    c.solid(rect(16, 16, side + 8, side + 8, 6), dark(WALNUT, 0.2), 3, 3, sunken=True)
+    for (row, column), (r, k) in cells:
+        with c.at(20 + k * S * scale, 20 + r * S * scale, scale=scale):
+            if (row, column) == (2, 2):
+                c.fill(rect(4, 4, S - 8, S - 8, 10), c.linear(0, 0, 0, S, (0, SAGE), (1, GREEN)))
+                c.line(rect(4, 4, S - 8, S - 8, 10), INK, 5)
+            else:
+                tile(row, column)(c)
+
+
+SOLVED = [((r, k), (r, k)) for r in range(3) for k in range(3)]
+DEALT = [((r, k), cell) for (r, k), cell in zip(((r, k) for r in range(3) for k in range(3)), START) if cell != (2, 2)]
+
+
+@picture("rooms/c_5/view_dealt.svg", 360, 360)
+def view_dealt(c):
+    view(c, DEALT, 320 / 588)
+
+
+@picture("rooms/c_5/view_whole.svg", 360, 360)
+def view_whole(c):
+    view(c, SOLVED, 320 / 588)
+
+
+@picture("rooms/c_5/postcard.svg", 130, 100)
+def postcard(c):
+    c.solid(rect(6, 6, 118, 88, 6), WHITE, 3, 3)
+    with c.at(14, 12, scale=0.13):
+        view(c, SOLVED, 1)
+
+
+@picture("rooms/c_5/postcard_big.svg", 760, 560)
+def postcard_big(c):
+    c.cast(rect(10, 10, 740, 540, 12), 12)
+    c.solid(rect(10, 10, 740, 540, 12), WHITE, 5, 4)
+    with c.at(40, 40, scale=0.78):
+        view(c, SOLVED, 1)
+    c.line("M560 120H720M560 170H720M560 220H690", dark(PARCHMENT, 0.4), 5)
+    c.solid(rect(640, 40, 80, 60, 4), RED, 0, 3)
+
+
+def vitrine(c, open_, tray):
+    """The glass case on its legs, with the marble tray inside."""
+    c.shadow(190, 292, 160, 10)
+    for x in (60, 320):
+        c.tube(f"M{x} 180L{x - 10 if x < 190 else x + 10} 290", WALNUT, 14, 3)
+    c.solid(rect(30, 150, 320, 40, 6), WALNUT, 5, 3.5)
+    c.solid(rect(40, 40, 300, 116, 4), dark(WALNUT, 0.45), 3, 3, sunken=True)
+    # The tray's hollows, top, right, bottom, left and middle, and the marbles in them.
+    c.solid("M90 140L110 90H270L290 140Z", OAK, 0, 3)
+    spots = ((190, 98), (250, 116), (190, 132), (130, 116), (190, 116))
+    for (x, y), name in zip(spots, tray):
+        c.fill(ellipse(x, y, 12, 6), dark(OAK, 0.4))
+        if name:
+            c.solid(circle(x, y - 4, 8), MARBLES[name][0], 0, 2.5)
+    c.solid(circle(190, 174, 9), BRASS, 0, 2.5)
+    c.fill("M186 172h8l2 10h-12z", INK)
+    if open_:
+        c.solid("M40 40L20 6H360L340 40Z", light(GLASS, 0.2), 0, 3)
+        c.fill("M40 40L20 6H360L340 40Z", WHITE, 0.3)
+    else:
+        c.fill(rect(40, 40, 300, 116), GLASS, 0.3)
+        c.line("M70 60L110 110M260 56L300 106", WHITE, 5, 0.5)
+        c.solid(rect(24, 26, 332, 18, 4), WALNUT, 4, 3)
+
+
+# The marbles in the top, right, bottom, left and middle hollows, as dealt and once set.
+TRAY_DEALT = ("Blue", "Red", "Green", "Gold", None)
+TRAY_SET = ("Red", "Blue", "Gold", "Green", None)
+
+
+@picture("rooms/c_5/vitrine.svg", 380, 300)
+def vitrine_shut(c):
+    vitrine(c, False, TRAY_DEALT)
+
+
+@picture("rooms/c_5/vitrine_open.svg", 380, 300)
+def vitrine_open(c):
+    vitrine(c, True, TRAY_DEALT)
+
+
+@picture("rooms/c_5/vitrine_set.svg", 380, 300)
+def vitrine_set(c):
+    vitrine(c, True, TRAY_SET)

@@ -1,0 +1,187 @@
+"""The scullery: a brick range under a copper hood, a plate rail, the larder with its dial lock, a
+gramophone by the dresser, and the tea towel whose stitching tells how the dial turns.
+
+Draw it with tools/art/draw.py rooms/f_1/ and commit both."""
+
+from kit import *
+from pictures import wings
+from pictures.puzzle_drag_rotation import bare_plate, turn_arrow
+
+# What hangs on the hooks by the larder, from the left; the towel says which way each turns.
+HOOKS = ("cup", "spoon", "spoon", "cup")
+LARDER = "#7d9a86"
+
+
+@picture("rooms/f_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.kitchen_skin(c)
+    wings.plaster_bricks(c, ((260, 300), (2480, 330), (2820, 460)))
+    # The old range's brick arch behind the table, with its copper hood.
+    left, right = int(wings.px(-2.6, 0)[0]), int(wings.px(4.6, 0)[0])
+    c.fill(rect(left - 30, 150, right - left + 60, wings.FLOOR - 150), wings.GLOOM, 0.25)
+    c.fill(rect(left - 30, 150, right - left + 60, wings.FLOOR - 190), "#d9b58f")
+    spots = [(x + 4, y + 4) for row, y in enumerate(range(150, wings.FLOOR - 60, 28))
+             for x in range(left - 30 - (row % 2) * 32, right + 20, 64)]
+    for i, colour in enumerate(("#b5603f", "#a5553a", "#c06a47")):
+        c.flat(wings.stamp("h56v20h-56z", spots[i::3]), colour, 3, colour)
+    c.fill(arch(left, 230, right - left, wings.FLOOR - 230, 150), "#6e4a3a")
+    c.fill(arch(left + 60, 300, right - left - 120, wings.FLOOR - 300, 130), "#5a3c30", 0.8)
+    c.line(f"M{(left + right) // 2} 236v120", IRON, 6)
+    c.line(f"M{(left + right) // 2} 356q0 30 24 30", IRON, 6)
+    c.line(arch(left, 230, right - left, wings.FLOOR - 230, 150), "#8e4a33", 22, 0.9)
+    c.solid(polygon([(left + 80, 236), (right - 80, 236), (right - 200, 120), (left + 200, 120)]), COPPER, 8)
+    c.line(f"M{left + 120} 216H{right - 120}", dark(COPPER, 0.3), 5)
+    c.solid(rect(left + 330, 60, right - left - 660, 62, 6), dark(COPPER, 0.1), 6)
+    # A plate rail along the left wall.
+    c.solid(rect(80, 330, 1050, 22, 4), wings.KITCHEN_WOOD, 6)
+    for i, x in enumerate(range(140, 1100, 130)):
+        c.solid(circle(x, 282, 52), WHITE, 4, 3)
+        c.line(circle(x, 282, 36), (wings.KITCHEN_BLUE, RED, GREEN)[i % 3], 5)
+        c.fill(circle(x, 282, 12), (wings.KITCHEN_BLUE, RED, GREEN)[i % 3], 0.6)
+    wings.lighting(c, corners=0.3)
+
+
+@picture("rooms/f_1/larder.svg", 300, 600)
+def larder(c):
+    """The larder cupboard, its door shut, and the lock plate with a bare spindle."""
+    c.shadow(150, 590, 140, 10)
+    c.solid(rect(12, 10, 276, 578, 10), LARDER, 8)
+    c.solid(rect(34, 40, 232, 520, 8), light(LARDER, 0.15), 5, 3)
+    c.grain(50, 60, 200, 480, LARDER, True)
+    for y in (70, 300):
+        c.line(rect(60, y, 180, 200, 10), dark(LARDER, 0.3), 4)
+    larder_plate(c, 150, 330, False)
+
+
+def larder_plate(c, x, y, dial):
+    c.solid(rect(x - 62, y - 62, 124, 124, 14), light(IRON, 0.4), 5, 3)
+    for u, v in ((-46, -46), (46, -46), (-46, 46), (46, 46)):
+        c.screw(x + u, y + v, 6)
+    if dial:
+        c.solid(circle(x, y, 40), BRASS, 5, 3)
+        c.solid(f"M{x - 7} {y - 40}h14l-7 16z", MIDNIGHT, 2, 2)
+        c.gear(x, y, 18, 8, COPPER, spokes=3, outline=2)
+    else:
+        c.solid(circle(x, y, 26), dark(IRON, 0.35), 3, 3, sunken=True)
+        c.solid(rect(x - 7, y - 7, 14, 14, 2), STEEL, 2, 2)
+
+
+@picture("rooms/f_1/larder_dial.svg", 300, 600)
+def larder_dial(c):
+    larder_plate(c, 150, 330, True)
+
+
+@picture("rooms/f_1/larder_open.svg", 300, 600)
+def larder_open(c):
+    """The open larder: shelves of jars and a cheese, and its door swung back on the left."""
+    c.shadow(150, 590, 140, 10)
+    c.solid(rect(12, 10, 276, 578, 10), LARDER, 8)
+    c.solid(rect(34, 40, 232, 520, 6), dark("#5a4030", 0.35), 4, 3, sunken=True)
+    for y in (200, 340, 470):
+        c.solid(rect(34, y, 232, 14, 3), wings.KITCHEN_WOOD, 3, 3)
+    for i, x in enumerate((70, 120, 170, 220)):
+        c.solid(rect(x - 18, 146, 36, 54, 8), (RED, OCHRE, GREEN, PLUM)[i], 3, 3)
+        c.fill(rect(x - 20, 140, 40, 12, 4), CREAM)
+    c.solid("M70 338L150 280L230 338Z", YELLOW, 4, 3)
+    c.fill(circle(120, 322, 8) + circle(176, 316, 6), dark(YELLOW, 0.2))
+    c.solid("M0 40L34 40L34 560L0 580Z", light(LARDER, 0.1), 4, 3)
+
+
+@picture("rooms/f_1/hooks.svg", 420, 200)
+def hooks(c):
+    """A rail of four hooks: a cup, two spoons and a cup, from the left."""
+    c.solid(rect(10, 18, 400, 24, 6), wings.KITCHEN_WOOD, 6)
+    for i, thing in enumerate(HOOKS):
+        x = 60 + i * 100
+        c.line(f"M{x} 42v22q0 12 10 12", IRON, 4)
+        with c.at(x + 6, 120):
+            if thing == "cup":
+                c.cast("M-34-30H30L24 26Q0 40-24 26Z", 5)
+                c.solid("M-34-30H30L24 26Q0 40-24 26Z", WHITE, 4, 3)
+                c.line("M30-18q26 4 18 26q-6 12-20 10", WHITE, 9)
+                c.line("M30-18q26 4 18 26q-6 12-20 10", INK, 3)
+                c.line("M-26-10H22", wings.KITCHEN_BLUE, 5)
+            else:
+                c.solid("M-6-44h12v54h-12z", SILVER, 3, 3)
+                c.solid(ellipse(0, 32, 20, 28), SILVER, 4, 3)
+                c.shine(arc(0, 32, 12, 200, 250), 3)
+
+
+def towel_cloth(c, w, h):
+    c.solid(rect(10, 12, w - 20, h - 24, 6), WHITE, 4, 3)
+    c.fill("".join(rect(10, y, w - 20, 10) for y in range(30, h - 20, 44)), RED, 0.55)
+    c.fill("".join(rect(x, 12, 10, h - 24) for x in range(30, w - 20, 44)), RED, 0.4)
+
+
+@picture("rooms/f_1/towel_folded.svg", 130, 130)
+def towel_folded(c):
+    with c.at(0, 20):
+        towel_cloth(c, 130, 90)
+    c.line("M20 62H110", dark(LINEN, 0.3), 3)
+
+
+@picture("rooms/f_1/rail.svg", 300, 80)
+def rail(c):
+    """The brass towel rail on the range's breast, empty."""
+    for x in (30, 270):
+        c.solid(rect(x - 10, 20, 20, 44, 4), dark(BRASS, 0.2), 3, 3)
+    c.tube("M24 40H276", BRASS, 12)
+
+
+@picture("rooms/f_1/towel_hung.svg", 300, 360)
+def towel_hung(c):
+    """The towel over its rail: a cup stitched with the round-eyed turn, a spoon with the square."""
+    c.cast(rect(44, 40, 212, 300, 6), 6)
+    c.solid(rect(44, 40, 212, 300, 6), WHITE, 4, 3)
+    c.fill("".join(rect(44, y, 212, 10) for y in (56, 310)), RED, 0.6)
+    c.tube("M24 40H276", BRASS, 12)
+    with c.at(100, 140, scale=0.72):
+        c.solid("M-34-30H30L24 26Q0 40-24 26Z", WHITE, 4, 3)
+        c.line("M-26-10H22", wings.KITCHEN_BLUE, 5)
+    turn_arrow(c, 200, 140, True, GREEN)
+    with c.at(100, 250, scale=0.72):
+        c.solid("M-6-44h12v54h-12z", SILVER, 3, 3)
+        c.solid(ellipse(0, 32, 20, 28), SILVER, 4, 3)
+    turn_arrow(c, 200, 250, False, BRICK)
+
+
+@picture("rooms/f_1/card_tray.svg", 260, 110)
+def card_tray(c):
+    """A tray with a patience of four cards, dealt with every arrow up."""
+    tray(c, (0, 1, 2, 3), (0, 0, 0, 0))
+
+
+@picture("rooms/f_1/card_tray_done.svg", 260, 110)
+def card_tray_done(c):
+    tray(c, (0, 1, 2, 3), (-90, 90, 180, 0))
+
+
+def tray(c, suits, turns):
+    c.shadow(130, 102, 118, 8)
+    c.solid(rect(10, 18, 240, 78, 12), WALNUT, 6)
+    c.solid(rect(22, 28, 216, 58, 8), FOREST, 3, 3, sunken=True)
+    colours = (GOLD, SKY, COPPER, ROSE)
+    names = ("sun", "moon", "star", "heart")
+    for i, (suit, turn) in enumerate(zip(suits, turns)):
+        with c.at(50 + i * 53, 57, turn):
+            c.solid(rect(-21, -21, 42, 42, 5), CREAM, 2, 2.5)
+            c.symbol(names[suit], 0, 4, 18, colours[suit], 1.5)
+            c.fill("M0-19L7-10H-7Z", INK)
+
+
+@picture("rooms/f_1/notes.svg", 200, 160)
+def notes(c):
+    """Music rising from the gramophone's horn."""
+    for x, y, s in ((40, 110, 1), (110, 60, 1.2), (165, 120, 0.9)):
+        with c.at(x, y, scale=s):
+            c.line("M0 24V-18l22-8V16", INK, 5)
+            c.fill(ellipse(-6, 24, 9, 7) + ellipse(16, 16, 9, 7), INK)
+
+
+@picture("rooms/f_1/dial_plate.svg", 1100, 700)
+def dial_plate(c):
+    """The larder's lock plate, close: no order of turns, as the towel keeps that."""
+    bare_plate(c)
+    with c.at(160, 350, scale=1.6):
+        c.solid("M-46 -70H46V70H-46Z", light(LARDER, 0.1), 5, 3)
+        c.line("M-30 -40H30M-30 -10H30M-30 20H30", dark(LARDER, 0.3), 4)

@@ -1,0 +1,197 @@
+"""The bakehouse: a domed brick bread oven, the price board and the baker's order slip, a flour bin
+with a wheel lock, a balance missing its pan, and the proving cabinet.
+
+Draw it with tools/art/draw.py rooms/f_4/ and commit both."""
+
+from kit import *
+from pictures import wings
+
+# The board's prices, in pennies, and the order on the slip in the apron; the bin's wheels read the
+# price of each line of the order.
+PRICES = (("croissant", 4), ("tart", 7), ("bun", 2), ("pie", 9))
+ORDER = ("bun", "pie", "croissant", "tart")
+CABINET = "#8a6a9a"
+
+
+@picture("rooms/f_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.kitchen_skin(c)
+    wings.plaster_bricks(c, ((1500, 300), (2500, 420)))
+    # The bread oven: a dome of brick with an iron door, its hearth on a plinth.
+    cx = wings.px(-9.6, 0)[0]
+    c.fill(ellipse(cx, 420, 420, 300), wings.GLOOM, 0.18)
+    c.solid(f"M{cx - 380} 925V460Q{cx - 380} 150 {cx} 150Q{cx + 380} 150 {cx + 380} 460V925Z", "#b5603f", 8, 5)
+    for ring in range(5):
+        r = 330 - ring * 60
+        c.line(f"M{cx - r} 470Q{cx - r} {190 + ring * 60} {cx} {190 + ring * 60}Q{cx + r} {190 + ring * 60} {cx + r} 470",
+               dark("#b5603f", 0.2), 4, 0.6)
+    c.line("".join(f"M{cx - 380} {y}H{cx + 380}" for y in range(500, 925, 40)), dark("#b5603f", 0.25), 3, 0.6)
+    c.solid(rect(cx - 420, 600, 840, 40, 6), STONE, 6)
+    c.solid(arch(cx - 150, 400, 300, 200, 100), dark(IRON, 0.2), 6, 3)
+    c.line(arch(cx - 120, 430, 240, 170, 80), BRASS, 4, 0.8)
+    c.tube(f"M{cx + 100} 500h40", BRASS, 12)
+    c.glow(cx, 560, 150, 40, ORANGE, 0.35)
+    # A baker's peel and flour dust.
+    c.tube(f"M{cx + 520} 160L{cx + 520} 700", OAK, 16)
+    c.solid(f"M{cx + 470} 700h100l-10 160h-80z", PINE, 5, 3)
+    c.fill(ellipse(cx + 200, 930, 260, 30), WHITE, 0.25)
+    wings.lighting(c, corners=0.32)
+
+
+def croissant(c, x, y, size=1):
+    with c.at(x, y, scale=size):
+        c.solid("M-40 10Q-30-30 0-30Q30-30 40 10Q30 0 22-4Q10-16 0-16Q-10-16-22-4Q-30 0-40 10Z", OCHRE, 3, 3)
+        c.line("M-18-20l8 14M0-28v14M18-20l-8 14", dark(OCHRE, 0.3), 3)
+
+
+def tart(c, x, y, size=1):
+    with c.at(x, y, scale=size):
+        c.solid("M-36-6H36L28 18H-28Z", PINE, 3, 3)
+        c.solid(ellipse(0, -8, 34, 10), RED, 3, 3)
+        for u in (-16, 0, 16):
+            c.fill(circle(u, -10, 5), light(RED, 0.3))
+
+
+def bun(c, x, y, size=1):
+    with c.at(x, y, scale=size):
+        c.solid("M-34 14Q-36-26 0-26Q36-26 34 14Z", OAK, 3, 3)
+        c.fill("M-10-22h20v6h-20z", WHITE, 0.9)
+        c.fill(circle(0, -30, 8), RED)
+
+
+def pie(c, x, y, size=1):
+    with c.at(x, y, scale=size):
+        c.solid("M-40 0H40L32 20H-32Z", STEEL, 3, 3)
+        c.solid("M-40-2Q0-40 40-2Z", OCHRE, 3, 3)
+        c.line("M-14-16l-4 8M0-20v9M14-16l4 8", dark(RED), 3)
+
+
+PASTRY = {"croissant": croissant, "tart": tart, "bun": bun, "pie": pie}
+
+
+@picture("rooms/f_4/price_board.svg", 300, 260)
+def price_board(c):
+    """The bakehouse's price board: each loaf and cake, and its price in chalk tallies and figures."""
+    c.cast(rect(8, 8, 284, 244, 10), 8)
+    c.solid(rect(8, 8, 284, 244, 10), WALNUT, 6, 4)
+    c.solid(rect(24, 24, 252, 212, 6), "#3c4646", 3, 3, sunken=True)
+    for row, (name, price) in enumerate(PRICES):
+        y = 58 + row * 50
+        PASTRY[name](c, 84, y, 0.62)
+        c.text(f"{price}D", 200, y, 30, "#eef0e6", 4)
+
+
+def slip(c, w, h, ink_width):
+    c.cast(rect(8, 8, w - 16, h - 16, 4), 6)
+    c.solid(rect(8, 8, w - 16, h - 16, 4), WHITE, 3, 3)
+    c.line(f"M{w * 0.15} {h * 0.13}H{w * 0.85}", RED, ink_width)
+    for row, name in enumerate(ORDER):
+        y = h * (0.28 + row * 0.18)
+        c.text(str(row + 1), w * 0.22, y, h * 0.08, INK, ink_width)
+        PASTRY[name](c, w * 0.55, y, w / 260)
+        c.line(f"M{w * 0.15} {y + h * 0.08}H{w * 0.85}", light(SKY, 0.2), ink_width * 0.6)
+
+
+@picture("rooms/f_4/slip.svg", 90, 120)
+def slip_small(c):
+    slip(c, 90, 120, 2)
+
+
+@picture("rooms/f_4/slip_big.svg", 360, 560)
+def slip_big(c):
+    slip(c, 360, 560, 5)
+
+
+@picture("rooms/f_4/apron.svg", 180, 260, full=True)
+@picture("rooms/f_4/apron_empty.svg", 180, 260, full=False)
+def apron(c, full):
+    """The baker's apron on its peg; until the slip is found, its pocket bulges."""
+    c.solid(circle(90, 18, 10), WALNUT, 3, 3)
+    c.line("M60 40Q90 10 120 40", LINEN, 6)
+    c.cast("M56 40H124L150 244H30Z", 6)
+    c.solid("M56 40H124L150 244H30Z", WHITE, 4, 3)
+    c.line("M40 130H140", LINEN, 6)
+    c.solid(rect(60, 150, 60, 50, 6), light(LINEN, 0.2), 3, 3)
+    if full:
+        c.fill(rect(70, 140, 20, 22, 3), WHITE)
+
+
+@picture("rooms/f_4/flour_bin.svg", 260, 300, open_=False)
+@picture("rooms/f_4/flour_bin_open.svg", 260, 300, open_=True)
+def flour_bin(c, open_):
+    c.shadow(130, 292, 116, 9)
+    c.solid(rect(20, 60, 220, 232, 12), OAK, 8)
+    c.grain(34, 76, 192, 200, OAK, True)
+    c.text("FLOUR", 130, 230, 34, dark(OAK, 0.5), 5)
+    if open_:
+        c.solid("M20 66L36 0H224L240 66Z", light(OAK, 0.12), 6, 3)
+        c.fill(ellipse(130, 66, 104, 14), WHITE)
+    else:
+        c.solid(rect(12, 36, 236, 40, 12), light(OAK, 0.12), 6, 3)
+        c.solid(rect(70, 100, 120, 56, 8), BRASS, 4, 3)
+        for i in range(4):
+            c.solid(rect(80 + i * 27, 110, 20, 36, 4), CREAM, 2, 2)
+
+
+@picture("rooms/f_4/balance.svg", 300, 260, pan=False, goods=False)
+@picture("rooms/f_4/balance_pan.svg", 300, 260, pan=True, goods=False)
+@picture("rooms/f_4/balance_even.svg", 300, 260, pan=True, goods=True)
+def balance(c, pan, goods):
+    """The counter balance: a brass column and beam, its left pan lost or hung, and the goods."""
+    c.shadow(150, 250, 110, 8)
+    c.solid(rect(70, 222, 160, 28, 8), dark(BRASS, 0.1), 5, 3)
+    c.solid(rect(140, 70, 20, 160, 6), BRASS, 4, 3)
+    c.solid(rect(40, 62, 220, 16, 6), BRASS, 5, 3)
+    c.solid(circle(150, 70, 14), GOLD, 3, 3)
+    for x, hung in ((60, pan), (240, True)):
+        if not hung:
+            c.line(f"M{x} 78v40", IRON, 3, 0.5)
+            continue
+        c.line(f"M{x} 78L{x - 40} 150M{x} 78L{x + 40} 150", IRON, 3)
+        c.solid(f"M{x - 50} 150H{x + 50}Q{x + 40} 182 {x} 182Q{x - 40} 182 {x - 50} 150Z", BRASS, 4, 3)
+    if goods:
+        for x in (60, 240):
+            c.solid(ellipse(x - 14, 140, 20, 12), YELLOW, 2, 2.5)
+            c.line(f"M{x - 2} 146L{x + 40} 132", OCHRE, 8)
+            c.solid(circle(x + 22, 144, 7), ROSE, 2, 2.5)
+
+
+@picture("rooms/f_4/pan.svg", 130, 130)
+def pan(c):
+    with c.at(65, 70):
+        c.line("M0-40L-40 0M0-40L40 0", IRON, 3)
+        c.solid("M-50 0H50Q40 32 0 32Q-40 32-50 0Z", BRASS, 4, 3)
+        c.solid(circle(0, -42, 6), IRON, 2, 2)
+
+
+@picture("rooms/f_4/cabinet.svg", 300, 600, open_=False)
+@picture("rooms/f_4/cabinet_open.svg", 300, 600, open_=True)
+def cabinet(c, open_):
+    c.shadow(150, 592, 136, 10)
+    c.solid(rect(16, 20, 268, 570, 12), CABINET, 8)
+    c.solid(rect(16, 20, 268, 40, 12), light(CABINET, 0.15), 6, 3)
+    if open_:
+        c.solid(rect(40, 80, 220, 480, 6), dark("#5a4030", 0.35), 4, 3, sunken=True)
+        for y in (200, 330, 460):
+            c.solid(rect(40, y, 220, 14, 3), STEEL, 3, 3)
+            for x in (80, 150, 220):
+                c.solid(f"M{x - 30} {y}Q{x - 30} {y - 40} {x} {y - 40}Q{x + 30} {y - 40} {x + 30} {y}Z", OAK, 3, 3)
+        c.solid("M40 80L0 96L0 580L40 560Z", light(CABINET, 0.1), 4, 3)
+        return
+    c.solid(rect(40, 80, 220, 480, 8), light(CABINET, 0.1), 5, 3)
+    for y in (110, 330):
+        c.line(rect(64, y, 172, 200, 10), dark(CABINET, 0.3), 4)
+    c.solid(rect(96, 260, 108, 70, 8), light(IRON, 0.45), 4, 3)
+    for x in (122, 178):
+        c.solid(circle(x, 295, 20), CREAM, 3, 3)
+        c.solid(f"M{x - 4} 295L{x} 277L{x + 4} 295Z", RED, 2, 2)
+
+
+
+@picture("rooms/f_4/lock_cover.svg", 130, 90)
+def lock_cover(c):
+    """The brass cover over the cabinet's lock, held by the balance's catch until the pans are even."""
+    c.solid(rect(8, 8, 114, 74, 10), BRASS, 5, 3)
+    c.screw(24, 45, 6)
+    c.screw(106, 45, 6)
+    c.line("M40 45H90", dark(BRASS, 0.3), 4)

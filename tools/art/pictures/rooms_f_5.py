@@ -1,0 +1,192 @@
+"""The laundry: a copper boiler with three linked valves, a mangle that turns one way only, the
+washing line, the laundress's ticket and the linen press with its wheel lock.
+
+Draw it with tools/art/draw.py rooms/f_5/ and commit both."""
+
+import math
+
+from kit import *
+from pictures import wings
+
+# The ticket's price for each garment; the line hangs them in the order that the press's wheels read.
+TICKET = (("shirt", 5), ("sock", 1), ("towel", 8), ("apron", 3))
+LINE = ("towel", "shirt", "apron", "sock")
+PRESS = "#6f8fae"
+
+
+@picture("rooms/f_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.kitchen_skin(c)
+    wings.plaster_bricks(c, ((300, 380), (2780, 300)))
+    # The boiler's brick surround and its flue, and a drain in the floor before it.
+    x = wings.px(-7.6, 0)[0]
+    c.fill(rect(x - 260, 200, 520, wings.FLOOR - 200), "#b5603f")
+    spots = [(u + 4, v + 4) for row, v in enumerate(range(200, wings.FLOOR - 20, 28))
+             for u in range(int(x - 260) - (row % 2) * 32, int(x + 250), 64)]
+    for i, colour in enumerate(("#b5603f", "#a5553a", "#c06a47")):
+        c.flat(wings.stamp("h56v20h-56z", spots[i::3]), colour, 3, colour)
+    c.line(rect(x - 260, 200, 520, wings.FLOOR - 200), dark("#b5603f", 0.3), 6)
+    c.tube(f"M{x} 200V60", IRON, 50)
+    c.solid(ellipse(x, 960, 60, 12), dark(IRON, 0.3), 3, 3, sunken=True)
+    # Steam stains on the plaster, and a window of frosted panes on the right.
+    for u in (700, 1100, 2300):
+        c.fill(ellipse(u, 150, 120, 60), WHITE, 0.25)
+    wx, wy = wings.px(-12.6, 2.4)
+    c.solid(rect(wx - 120, wy - 150, 240, 300, 10), WHITE, 6)
+    c.fill("".join(rect(wx - 104 + i * 106, wy - 134 + j * 140, 98, 128, 4) for i in range(2) for j in range(2)), light(SKY, 0.45))
+    wings.lighting(c, corners=0.34)
+
+
+def shirt(c, x, y, s=1, colour=SKY):
+    with c.at(x, y, scale=s):
+        c.solid("M-18-40L-40-28L-46 0L-28 4V40H28V4L46 0L40-28L18-40Q0-28-18-40Z", colour, 3, 3)
+        c.line("M0-32V36", dark(colour, 0.3), 3)
+
+
+def sock(c, x, y, s=1, colour=RED):
+    with c.at(x, y, scale=s):
+        c.solid("M-12-40H12V14L30 22Q40 32 30 40H-4Q-14 40-14 28Z", colour, 3, 3)
+        c.fill(rect(-12, -40, 24, 10), WHITE, 0.8)
+
+
+def towel(c, x, y, s=1, colour=GREEN):
+    with c.at(x, y, scale=s):
+        c.solid(rect(-30, -40, 60, 80, 4), colour, 3, 3)
+        c.fill(rect(-30, 22, 60, 8) + rect(-30, 32, 60, 4), WHITE, 0.8)
+
+
+def apron_(c, x, y, s=1, colour=YELLOW):
+    with c.at(x, y, scale=s):
+        c.solid("M-14-40H14L30 40H-30Z", colour, 3, 3)
+        c.line("M-32-12H32", dark(colour, 0.3), 4)
+        c.solid(rect(-12, 6, 24, 18, 3), light(colour, 0.3), 2, 2)
+
+
+GARMENTS = {"shirt": (shirt, SKY), "sock": (sock, RED), "towel": (towel, GREEN), "apron": (apron_, YELLOW)}
+
+
+@picture("rooms/f_5/line.svg", 900, 260)
+def washing_line(c):
+    """The washing line from hook to hook, its four things pegged on in a row."""
+    c.line("M20 40Q450 90 880 40", LINEN, 5)
+    for x in (20, 880):
+        c.solid(circle(x, 40, 10), IRON, 3, 3)
+    for i, name in enumerate(LINE):
+        draw, colour = GARMENTS[name]
+        x = 150 + i * 200
+        sag = 40 + 50 * (1 - ((x - 450) / 430) ** 2)
+        draw(c, x, sag + 60, 1.3, colour)
+        c.solid(rect(x - 6, sag - 8, 12, 26, 3), PINE, 2, 2)
+
+
+def ticket(c, w, h, ink):
+    c.cast(rect(8, 8, w - 16, h - 16, 6), 6)
+    c.solid(rect(8, 8, w - 16, h - 16, 6), PARCHMENT, 3, 3)
+    c.solid(circle(w / 2, h * 0.07, w * 0.04), dark(PARCHMENT, 0.4), 2, 2, sunken=True)
+    for row, (name, price) in enumerate(TICKET):
+        y = h * (0.22 + row * 0.2)
+        draw, colour = GARMENTS[name]
+        draw(c, w * 0.32, y, w / 460, colour)
+        c.text(f"{price}D", w * 0.7, y, h * 0.09, INK, ink)
+
+
+@picture("rooms/f_5/ticket.svg", 90, 120)
+def ticket_small(c):
+    ticket(c, 90, 120, 2)
+
+
+@picture("rooms/f_5/ticket_big.svg", 380, 520)
+def ticket_big(c):
+    ticket(c, 380, 520, 5)
+
+
+@picture("rooms/f_5/press.svg", 360, 600, open_=False)
+@picture("rooms/f_5/press_open.svg", 360, 600, open_=True)
+def linen_press(c, open_):
+    c.shadow(180, 592, 166, 10)
+    c.solid(rect(20, 20, 320, 570, 12), PRESS, 8)
+    c.solid(rect(20, 20, 320, 44, 12), light(PRESS, 0.15), 6, 3)
+    if open_:
+        c.solid(rect(44, 84, 272, 480, 6), dark("#4a4050", 0.3), 4, 3, sunken=True)
+        for y in (220, 360, 500):
+            c.solid(rect(44, y, 272, 14, 3), OAK, 3, 3)
+            for i, colour in enumerate((WHITE, light(SKY, 0.3), CREAM)):
+                c.solid(rect(64 + i * 82, y - 50, 72, 50, 6), colour, 3, 3)
+        c.solid("M44 84L0 100L0 580L44 560Z", light(PRESS, 0.1), 4, 3)
+        return
+    for x in (44, 184):
+        c.solid(rect(x, 84, 132, 480, 8), light(PRESS, 0.08), 5, 3)
+        c.line(rect(x + 18, 110, 96, 190, 8) + rect(x + 18, 340, 96, 190, 8), dark(PRESS, 0.3), 4)
+    c.solid(rect(110, 290, 140, 64, 8), BRASS, 4, 3)
+    for i in range(4):
+        c.solid(rect(122 + i * 31, 300, 24, 44, 4), CREAM, 2, 2)
+
+
+@picture("rooms/f_5/mangle.svg", 440, 400, handle=False, sheet=False)
+@picture("rooms/f_5/mangle_handle.svg", 440, 400, handle=True, sheet=False)
+@picture("rooms/f_5/mangle_sheet.svg", 440, 400, handle=True, sheet=True)
+def mangle(c, handle, sheet):
+    """The mangle: two wooden rollers in an iron frame on a stand; its big wheel wants a handle."""
+    iron = dark(IRON, 0.1)
+    c.shadow(200, 392, 170, 10)
+    for x in (70, 330):
+        c.line(f"M{x} 150L{x - 30} 390M{x} 150L{x + 30} 390", iron, 14)
+    c.solid(rect(40, 250, 320, 20, 6), OAK, 4, 3)
+    c.solid(rect(60, 70, 280, 110, 14), iron, 6, 3)
+    for y in (100, 150):
+        c.solid(rect(80, y - 20, 240, 40, 20), PINE, 4, 3)
+    c.solid(circle(360, 125, 62), iron, 5, 3)
+    c.line("".join(f"M360 125L{360 + 52 * math.cos(math.radians(a)):.0f} {125 + 52 * math.sin(math.radians(a)):.0f}" for a in range(0, 360, 60)), iron, 8)
+    c.solid(circle(360, 125, 14), BRASS, 3, 3)
+    if handle:
+        c.line("M360 125L400 60", WALNUT, 12)
+        c.solid(circle(400, 60, 14), PINE, 3, 3)
+    if sheet:
+        c.solid("M90 170H310L330 260Q200 290 70 260Z", WHITE, 4, 3)
+        c.line("M110 200H290M100 230H300", LINEN, 3)
+
+
+@picture("rooms/f_5/boiler.svg", 400, 400, state="shut")
+@picture("rooms/f_5/boiler_loose.svg", 400, 400, state="loose")
+@picture("rooms/f_5/boiler_set.svg", 400, 400, state="set")
+@picture("rooms/f_5/boiler_open.svg", 400, 400, state="open")
+def boiler(c, state):
+    """The copper: a round boiler on a brick firebox, three linked valves on its front."""
+    c.shadow(200, 392, 170, 10)
+    c.solid(rect(40, 220, 320, 170, 10), "#9a4a33", 6, 3)
+    c.solid(arch(150, 290, 100, 90, 40), dark(IRON, 0.3), 4, 3)
+    c.glow(200, 350, 40, 20, ORANGE, 0.6)
+    c.solid(ellipse(200, 130, 150, 100), COPPER, 8, 3)
+    c.shine(arc(200, 130, 120, 200, 250), 8)
+    if state == "open":
+        c.solid(ellipse(200, 42, 150, 30), dark(COPPER, 0.5), 4, 3, sunken=True)
+        c.solid("M60 30L110 0L130 10L80 40Z", light(COPPER, 0.1), 4, 3)
+    else:
+        c.solid(ellipse(200, 40, 150, 30), light(COPPER, 0.15), 5, 3)
+        c.solid(circle(200, 26, 14), BRASS, 3, 3)
+    for i, x in enumerate((130, 200, 270)):
+        c.solid(circle(x, 150, 24), CREAM, 3, 3)
+        up = state in ("set", "open")
+        # As the close-up deals them: the left valve points left, the middle up, the right right.
+        tip = polar(x, 150, 18, -90 if up else (180, -90, 0)[i])
+        c.line(f"M{x} 150L{tip[0]:.1f} {tip[1]:.1f}", RED, 5)
+        c.solid(circle(x, 150, 5), BRASS, 2, 2)
+    if state == "shut":
+        c.solid(rect(176, 190, 48, 26, 5), IRON, 3, 3)
+        c.screw(200, 203, 8, STEEL)
+    elif state == "loose":
+        c.solid(rect(176, 190, 48, 26, 5), dark(COPPER, 0.3), 2, 2, sunken=True)
+
+
+@picture("rooms/f_5/tub.svg", 300, 220)
+def tub(c):
+    """A zinc washtub with its washboard and a cake of soap."""
+    c.shadow(150, 210, 130, 8)
+    c.solid("M20 70H280L256 206H44Z", STEEL, 6, 3)
+    c.line("M30 110H270M36 150H264", dark(STEEL, 0.2), 4)
+    c.fill(ellipse(150, 70, 130, 14), light(SKY, 0.3))
+    with c.at(210, 60, 12):
+        c.solid(rect(-40, -70, 80, 130, 6), OAK, 4, 3)
+        c.solid(rect(-30, -50, 60, 90, 4), SILVER, 3, 3)
+        c.line("".join(f"M-30 {y}H30" for y in range(-44, 40, 10)), dark(SILVER, 0.3), 3)
+    c.solid(rect(60, 46, 50, 26, 6), ROSE, 3, 3)
