@@ -9,10 +9,13 @@ KNOBS = (("sun", GOLD, 3), ("moon", SKY, 1), ("star", ROSE, 2), ("drop", TEAL, 1
 STEPS = 4
 
 
-@picture("puzzles/shutters/panel.svg", 1100, 700)
-def panel(c):
+@picture("puzzles/shutters/panel_bare.svg", 1100, 700, card=False)
+@picture("puzzles/shutters/panel.svg", 1100, 700, card=True)
+def panel(c, card):
     c.solid(rect(4, 4, 1092, 692, 22), WALNUT, 10)
     c.grain(24, 24, 1052, 652, WALNUT, vertical=True, spacing=26, opacity=0.35)
+    if not card:
+        return
     # The card: a column for each knob, its sign on top and its step filled in.
     c.solid(rect(800, 60, 260, 560, 16), PARCHMENT, 6)
     for column, (sign, colour, step) in enumerate(KNOBS):

@@ -9,14 +9,15 @@ CODE = ("star", "drop", "leaf", "moon")
 COLOURS = dict(SIGNS)
 
 
-@picture("puzzles/symbol_dial/panel.svg", 1100, 700)
-def panel(c):
+@picture("puzzles/symbol_dial/panel_bare.svg", 1100, 700, card=False)
+@picture("puzzles/symbol_dial/panel.svg", 1100, 700, card=True)
+def panel(c, card):
     c.solid(rect(4, 4, 1092, 692, 22), dark(TEAL, 0.45), 10)
     c.solid(circle(330, 360, 250), dark(TEAL, 0.65), 6, sunken=True)
     # The pointer above the dial.
     c.solid("M300 60H360L330 112Z", RED, 4)
-    c.solid(rect(640, 80, 420, 210, 16), PARCHMENT, 6)
-    for entry, sign in enumerate(CODE):
+    c.solid(rect(640, 80, 420, 210, 16), PARCHMENT if card else dark(TEAL, 0.55), 6, sunken=not card)
+    for entry, sign in enumerate(CODE if card else ()):
         x = 700 + 100 * entry
         c.text(str(entry + 1), x, 118, 28, dark(PARCHMENT, 0.55), 4)
         c.solid(circle(x, 208, 40), light(COLOURS[sign], 0.4), 3, 3)

@@ -1,7 +1,7 @@
-"""What belongs to one room only: the attic, the dressing room and the observatory."""
+"""What belongs to one room only: the dressing room."""
 
 from kit import *
-from pictures import puzzle_marbles, puzzle_mirror_glass, wings
+from pictures import puzzle_mirror_glass, wings
 
 
 def night_sky(c, x, y, w, h, stars):
@@ -17,83 +17,6 @@ def padlock_wheels(c, x, y, count):
         left = x - count * 14 + wheel * 28
         c.flat(rect(left + 2, y - 19, 24, 38, 5), CREAM, 2.5)
         c.text("0", left + 14, y, 20)
-
-
-# The attic
-
-# The marks over the trunk's wheels. The lantern slide shows each as often as its digit says.
-MARKS = {"moon": PLUM, "star": ORANGE, "bell": TEAL, "heart": RED}
-SLIDE = (
-    ("star", "heart", "moon", "star", "heart"),
-    ("bell", "star", "heart", "moon"),
-    ("moon", "heart", "star", "bell", "star"),
-)
-
-
-@picture("rooms/h_1/marks.svg", 800, 150)
-def marks(c):
-    for place, (mark, colour) in enumerate(MARKS.items()):
-        x = 137.5 + 175 * place
-        c.solid(circle(x, 75, 68), BRASS)
-        c.flat(circle(x, 75, 56), CREAM, 3)
-        c.symbol(mark, x, 75, 76, colour, 3)
-
-
-@picture("rooms/h_1/sheet.svg", 600, 480)
-def sheet(c):
-    cloth = "M50 34Q300 62 550 34Q540 240 560 446Q430 430 300 450T40 446Q60 240 50 34Z"
-    c.cast(cloth)
-    c.tube("M10 22Q300 70 590 22", OCHRE, 5, 2.5)
-    c.solid(cloth, dark(LINEN, 0.15))
-    c.line("M80 60Q96 200 78 330M520 60Q506 220 526 380", dark(LINEN, 0.35), 3)
-    c.flat(rect(64, 372, 50, 46, 4), ROSE, 2.5)
-    for x, y in ((70, 14), (300, 28), (530, 14)):
-        c.solid(rect(x - 7, y, 14, 48, 4), PINE, outline=3)
-
-
-@picture("rooms/h_1/projection.svg", 600, 480)
-def projection(c):
-    c.glow(300, 245, 300, 235, opacity=0.8)
-    c.fill(rect(74, 84, 452, 322, 70), light(LAMPLIGHT, 0.5), 0.9)
-    for row, names in enumerate(SLIDE):
-        for column, name in enumerate(names):
-            x = 300 + (column - (len(names) - 1) / 2) * 84
-            c.symbol(name, x, 150 + row * 95, 64, MARKS[name], turn=c.random.uniform(-18, 18))
-
-
-@picture("rooms/h_1/slide.svg", 130, 130)
-def slide(c):
-    with c.at(65, 65, -12):
-        c.solid(rect(-54, -38, 108, 76, 6), OAK)
-        c.flat(rect(-40, -26, 80, 52, 12), GLASS, 3)
-        for x, name in ((-24, "moon"), (0, "star"), (24, "heart")):
-            c.symbol(name, x, 0, 22, MARKS[name])
-
-
-@picture("rooms/h_1/magic_lantern.svg", 280, 280)
-def magic_lantern(c):
-    c.shadow(130, 262, 110, 10)
-    c.solid(rect(76, 30, 44, 70, 4), IRON)
-    c.solid("M62 36L98 8L134 36Z", BRASS)
-    c.solid(rect(160, 128, 76, 62, 6), BRASS)
-    c.solid(rect(228, 114, 26, 90, 8), GOLD)
-    c.solid(ellipse(256, 159, 10, 36), GLASS, outline=3)
-    c.solid(arch(30, 80, 136, 160, 30), RED)
-    c.solid(rect(166, 104, 20, 110, 3), EBONY, 3, 3, sunken=True)
-    c.solid(circle(98, 165, 44), BRASS)
-    c.solid(circle(98, 165, 33), EBONY, 4, 3, sunken=True)
-    c.flat(rect(91, 172, 14, 24, 2), CREAM, 2)
-    c.solid(rect(18, 236, 200, 24, 6), WALNUT)
-
-
-@picture("rooms/h_1/beam.svg", 300, 340)
-def lantern_beam(c):
-    c.fill("M0 250L300 0V330L0 310Z", c.linear(0, 0, 300, 0, (0, LAMPLIGHT, 0.7), (1, LAMPLIGHT, 0.05)))
-
-
-@picture("rooms/h_1/lock.svg", 140, 70)
-def trunk_lock(c):
-    padlock_wheels(c, 70, 35, 4)
 
 
 # The dressing room
@@ -256,67 +179,3 @@ def ray(c):
         c.fill(f"M0 {60 - half}L600 {60 - half * 0.7}V{60 + half * 0.7}L0 {60 + half}Z", paint)
 
 
-# The observatory
-
-
-@picture("rooms/h_5/sky.svg", 1100, 660)
-def sky(c):
-    c.solid(rect(6, 6, 1088, 648, 320), BRASS, 12)
-    c.solid(rect(34, 34, 1032, 592, 296), dark(MIDNIGHT, 0.4), 10, sunken=True)
-    night_sky(c, 200, 90, 700, 480, 70)
-
-
-def planet_row(c, haze):
-    c.glow(100, 170, 100, opacity=0.7)
-    if not haze:
-        c.symbol("sun", 100, 170, 130, GOLD, 3)
-    for slot, markings in enumerate(puzzle_marbles.PLANETS):
-        x, y = 240 + 132 * slot, 170 + (45 if slot % 2 else -45)
-        if haze:
-            c.glow(x, y, 95, colour=light(MIDNIGHT, 0.5), opacity=0.6)
-            continue
-        c.line(arc(100, 170, math.dist((100, 170), (x, y)), -9, 9), SKY, 2, 0.3)
-        with c.at(x, y, scale=0.85):
-            puzzle_marbles.planet(c, markings)
-
-
-picture("rooms/h_5/planets.svg", 1000, 340, haze=False)(planet_row)
-picture("rooms/h_5/haze.svg", 1000, 340, haze=True)(planet_row)
-
-# The safe's code, each digit as the stars of one stroke in a box 60 x 120.
-CONSTELLATIONS = (
-    ((46, 120), (48, 0), (0, 80), (64, 82)),
-    ((0, 2), (62, 0), (36, 58), (20, 120)),
-    ((2, 22), (30, 0), (60, 24), (34, 72), (0, 120), (62, 118)),
-    ((58, 0), (8, 2), (4, 52), (42, 50), (62, 84), (38, 120), (2, 112)),
-)
-
-
-@picture("rooms/h_5/chart.svg", 520, 300)
-def chart(c):
-    c.attributes["data-pivot"] = "0.5 1"
-    c.cast(rect(20, 0, 480, 276))
-    c.solid(rect(20, 0, 480, 276), PARCHMENT)
-    c.flat(rect(38, 30, 444, 222, 8), dark(MIDNIGHT, 0.3), 3)
-    night_sky(c, 48, 40, 424, 202, 50)
-    for place, stars in enumerate(CONSTELLATIONS):
-        with c.at(70 + 106 * place, 72 + 16 * (place % 2)):
-            c.line(polyline(stars), SKY, 3)
-            for x, y in stars:
-                c.fill(star(x, y, 11), LAMPLIGHT)
-    c.tube("M14 278H506", WALNUT, 12, 3)
-
-
-@picture("rooms/h_5/chart_roll.svg", 560, 70)
-def chart_roll(c):
-    c.cast(rect(36, 12, 488, 42, 16))
-    c.tube("M16 33H544", BRASS, 12, 3)
-    c.solid(rect(36, 12, 488, 42, 16), PARCHMENT)
-    for x in (22, 538):
-        c.gear(x, 33, 20, 8, COPPER, spokes=0)
-
-
-@picture("rooms/h_5/lock.svg", 140, 130)
-def cupboard_lock(c):
-    c.symbol("star", 70, 30, 50, GOLD, 3)
-    padlock_wheels(c, 70, 92, 4)

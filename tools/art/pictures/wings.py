@@ -574,9 +574,12 @@ def dressing_skin(c, panels=range(0, WIDTH, 500)):
         pilaster(c, x, 186, light(rose, 0.15), gilt)
 
 
-@picture("wings/h/backdrop.svg", WIDTH, HEIGHT)
-def observatory(c):
-    wood, brass = "#55465a", dark(BRASS, 0.14)
+# The observatory: midnight boards sown with stars, a blue wainscot under brass, and pale boards.
+# Its rooms each have a backdrop of their own, built on this skin.
+OBSERVATORY_WOOD, OBSERVATORY_BRASS = "#55465a", dark(BRASS, 0.14)
+
+
+def observatory_skin(c, dado=716):
     lit_wall(c, "#2c3d70", 760, 0.09)
     c.line("".join(f"M{x} 0V760" for x in range(0, WIDTH, 100)), "#18214a", 3, 0.45)
     c.line("".join(f"M{x + 4} 0V760" for x in range(0, WIDTH, 100)), SKY, 2, 0.07)
@@ -584,39 +587,53 @@ def observatory(c):
     c.random.shuffle(sky)
     c.fill(stamp(SPARKLE, sky[:44]), GOLD, 0.42)
     c.line(stamp("h.1", sky[44:]), CREAM, 4, 0.35)
-    c.line("".join(ellipse(1500, 60, r, r * 0.42) for r in (620, 960, 1300)), GOLD, 2, 0.2)
     fade(c, 40, 260, 0.45, "#0f1330")
+    floorboards(c, "#7a6268", 100)
+    wainscot(c, dado, "#34477a", 250)
+    moulding(c, dado - 4, OBSERVATORY_BRASS, 12, shadow=False)
+
+
+def observatory_cornice(c):
+    moulding(c, -10, OBSERVATORY_WOOD, 52)
+    c.grain(0, 4, WIDTH, 28, OBSERVATORY_WOOD)
+    moulding(c, 40, OBSERVATORY_BRASS, 18, shadow=False)
+    c.line("".join(f"M{x} 43v{6 if x % 100 else 12}" for x in range(0, WIDTH, 20)), INK, 2, 0.7)
+
+
+def orrery_rail(c):
+    """The great orrery under the ceiling: a sun between gears, and six planets on a brass rail."""
+    c.line("".join(ellipse(1500, 60, r, r * 0.42) for r in (620, 960, 1300)), GOLD, 2, 0.2)
     gear_train(c, 1322, 72, (66, 124, 66), "#221c2c", 0)
     c.symbol("sun", 1499, 96, 96, GOLD, 2.5)
     rail = "M300 70Q1500 250 2700 70"
-    pipe(c, rail, brass, 9)
+    pipe(c, rail, OBSERVATORY_BRASS, 9)
     planets = ((0.13, 20, ROSE), (0.25, 28, TEAL), (0.36, 16, COPPER), (0.65, 22, SKY), (0.77, 30, OCHRE), (0.88, 17, SILVER))
     for t, radius, colour in planets:
         x, y = 300 + 2400 * t, 70 + 360 * t * (1 - t)
-        c.line(f"M{x:.0f} 40V{y:.0f}", brass, 4)
+        c.line(f"M{x:.0f} 40V{y:.0f}", OBSERVATORY_BRASS, 4)
         c.cast(circle(x, y, radius))
         block(c, circle(x, y, radius), dark(colour, 0.12), radius * 0.35)
         if colour == OCHRE:
             with c.at(x, y, -18):
-                c.tube("M-28-9C-90 18 90 18 28-9", brass, 4, 2)
-    floorboards(c, "#7a6268", 100)
-    wainscot(c, 716, "#34477a", 250)
-    moulding(c, 712, brass, 12, shadow=False)
+                c.tube("M-28-9C-90 18 90 18 28-9", OBSERVATORY_BRASS, 4, 2)
+
+
+def dome_ribs(c):
+    """The ribs of the dome, curving down into both ends of the room."""
     for x, flip in ((0, False), (WIDTH, True)):
         with c.at(x, 0, flip=flip):
             c.fill("M0 0H560Q60 90 40 700H0z", "#1c2448")
             c.line("M0 90L330 90M0 190H210M0 290H130M0 390H90M0 490H60", "#10152f", 4)
             c.fill("M40 930V700Q50 90 520 0H700Q128 110 124 700V930z", "#0f1330", 0.35)
-            block(c, "M24 938V700Q30 80 440-10H660Q108 90 100 700V938z", wood, 10)
-            c.line("M62 920V700Q70 86 550-10", brass, 12)
+            block(c, "M24 938V700Q30 80 440-10H660Q108 90 100 700V938z", OBSERVATORY_WOOD, 10)
+            c.line("M62 920V700Q70 86 550-10", OBSERVATORY_BRASS, 12)
             for u, v in flatten("M62 700Q70 86 550-10")[0][::2]:
                 c.rivet(u, v, 5, GOLD)
-            block(c, rect(14, 868, 96, 72, 4), brass)
-            block(c, rect(14, 700, 96, 30, 4), brass)
-    moulding(c, -10, wood, 52)
-    c.grain(0, 4, WIDTH, 28, wood)
-    moulding(c, 40, brass, 18, shadow=False)
-    c.line("".join(f"M{x} 43v{6 if x % 100 else 12}" for x in range(0, WIDTH, 20)), INK, 2, 0.7)
+            block(c, rect(14, 868, 96, 72, 4), OBSERVATORY_BRASS)
+            block(c, rect(14, 700, 96, 30, 4), OBSERVATORY_BRASS)
+
+
+def observatory_light(c):
     lighting(c, "#c9dcff", 0.2)
 
 
@@ -668,6 +685,5 @@ def parlour_skin(c, dado=660):
 
 def room_backdrop(c, wing):
     """The bare walls of a new room of `wing`, which its room module then builds on."""
-    {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin, "e": dressing_skin, "f": kitchen_skin,
-     "g": study_skin}[wing](c)
+    {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin, "e": dressing_skin, "f": kitchen_skin, "g": study_skin, "h": observatory_light}[wing](c)
     lighting(c)

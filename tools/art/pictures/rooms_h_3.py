@@ -1,0 +1,170 @@
+"""The cloakroom: a rack for the astronomers' bags, a shelf of hats, a board of bell cords, a trapdoor
+over the cistern and a wardrobe locked by wheels.
+
+Draw it with tools/art/draw.py rooms/h_3/ and commit both."""
+
+from kit import *
+from pictures import puzzle_bags, wings
+
+# The bell cords, left to right, each with its colour and the sign on its tag and on its hats' bands.
+CORDS = (("red", RED, "heart"), ("yellow", YELLOW, "circle"), ("green", GREEN, "leaf"), ("blue", BLUE, "drop"))
+# How many hats of each colour the shelf holds: the wardrobe's wheels, in the order of the cords.
+HATS = {"red": 2, "yellow": 4, "green": 1, "blue": 3}
+# The hats on the shelf, left to right over two boards.
+SHELF = (("blue", "red", "yellow", "green", "yellow"), ("yellow", "blue", "red", "blue", "yellow"))
+COLOURS = {name: colour for name, colour, _ in CORDS}
+SIGNS = {name: sign for name, _, sign in CORDS}
+
+
+@picture("rooms/h_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.observatory_skin(c, dado=640)
+    # A picture rail, and above it a frieze of constellations joined in brass.
+    wings.moulding(c, 250, wings.OBSERVATORY_BRASS, 10, shadow=False)
+    c.fill(rect(0, 130, wings.WIDTH, 116), "#1d2750", 0.7)
+    for x in range(60, wings.WIDTH, 330):
+        points = [(x + dx, 190 + dy) for dx, dy in ((0, 20), (60, -30), (130, 0), (190, -34), (250, 22))]
+        c.line(polyline(points), GOLD, 2, 0.35)
+        for u, v in points:
+            c.fill(star(u, v, 8, 4, 0.4), GOLD, 0.6)
+    # Tall panels between the rail and the dado.
+    for x in range(40, wings.WIDTH, 300):
+        c.line(rect(x, 290, 240, 320, 10), "#21305e", 6, 0.8)
+        c.line(rect(x + 10, 300, 220, 300, 8), SKY, 2, 0.08)
+    c.fill(rect(0, 0, wings.WIDTH, 130), "#1a2146")
+    wings.observatory_cornice(c)
+    wings.observatory_light(c)
+
+
+RACK = rect(10, 60, 580, 80, 10)
+
+
+def rack(c, hung):
+    """The bag rack on the wall: six tagged hooks, bare or with the bags on them."""
+    c.cast(rect(10, 60, 580, 54, 10))
+    c.solid(rect(10, 60, 580, 54, 10), WALNUT)
+    for hook, dots in enumerate(puzzle_bags.TAGS):
+        x = 60 + 96 * hook
+        c.solid(circle(x, 30, 26), BRASS, outline=3)
+        c.flat(circle(x, 30, 20), CREAM, 2.5)
+        for dot in range(dots):
+            c.fill(circle(*polar(x, 30, 11 if dots > 1 else 0, 360 * dot / dots - 90), 4), INK)
+        c.screw(x, 86, 7)
+        c.tube(f"M{x} 92V110q0 10 9 9q6-1 6-10", BRASS, 5, 2.5)
+        if hung:
+            points = dots
+            with c.at(x - 38, 104, scale=0.62):
+                puzzle_bags.bag(c, puzzle_bags.CLOTHS[points - 1])
+                with c.at(26, 66):
+                    puzzle_bags.emblem(c, puzzle_bags.EMBLEMS[points - 1])
+
+
+picture("rooms/h_3/rack.svg", 600, 220, hung=False)(rack)
+picture("rooms/h_3/rack_hung.svg", 600, 220, hung=True)(rack)
+
+
+def hat(c, x, y, name):
+    colour = COLOURS[name]
+    c.shadow(x, y + 4, 40, 6, 0.3)
+    c.solid(ellipse(x, y, 44, 10), dark(colour, 0.1), outline=3)
+    c.solid(f"M{x - 28} {y}C{x - 30} {y - 56} {x + 30} {y - 56} {x + 28} {y}Z", colour, outline=3)
+    c.flat(rect(x - 28, y - 16, 56, 12, 3), dark(colour, 0.45), 2.5)
+    c.symbol(SIGNS[name], x, y - 10, 14, CREAM)
+
+
+@picture("rooms/h_3/hats.svg", 560, 300)
+def hats(c):
+    for row, names in enumerate(SHELF):
+        y = 120 + row * 140
+        c.cast(rect(20, y, 520, 22, 6))
+        c.solid(rect(20, y, 520, 22, 6), OAK)
+        for x in (60, 500):
+            c.solid(f"M{x - 10} {y + 22}h20l-10 40z", dark(OAK, 0.2), outline=3)
+        for place, name in enumerate(names):
+            hat(c, 76 + place * 102, y - 2, name)
+
+
+@picture("rooms/h_3/bellboard.svg", 300, 180)
+def bellboard(c):
+    c.cast(rect(10, 10, 280, 110, 12))
+    c.solid(rect(10, 10, 280, 110, 12), MAHOGANY, 7)
+    c.solid(rect(24, 22, 252, 86, 8), dark(MAHOGANY, 0.3), 3, 3, sunken=True)
+    for place in range(4):
+        x = 60 + place * 60
+        c.tube(f"M{x} 34q-16 10-6 26", STEEL, 4, 2)
+        with c.at(x, 70, scale=0.5):
+            c.solid(SYMBOLS["bell"], BRASS, 7, 6)
+        c.solid(circle(x, 120, 7), BRASS, outline=3)
+
+
+def cord(c, place, name):
+    """One bell's cord, hanging from the board's foot, with its tag and tassel."""
+    colour = COLOURS[name]
+    x = 60 + place * 60
+    c.tube(f"M{x} 124Q{x + 8} 200 {x} 280", colour, 8, 3)
+    c.solid(rect(x - 16, 210, 32, 32, 6), CREAM, outline=3)
+    c.symbol(SIGNS[name], x, 226, 20, dark(colour, 0.25))
+    c.solid(f"M{x - 10} 280h20l6 30h-32z", colour, outline=3)
+
+
+for _place, (_name, _, _) in enumerate(CORDS):
+    picture(f"rooms/h_3/cord_{_name}.svg", 300, 320, place=_place, name=_name)(cord)
+
+
+def coil(c, name):
+    colour = COLOURS[name]
+    c.tube("M30 70a35 22 0 1 0 70 0a35 22 0 1 0-70 0", colour, 9, 3)
+    c.tube("M38 70a27 16 0 1 0 54 0", light(colour, 0.2), 6, 2)
+    c.tube("M96 76Q112 96 104 112", colour, 8, 3)
+    c.solid(rect(56, 22, 26, 26, 5), CREAM, outline=3)
+    c.symbol(SIGNS[name], 69, 35, 16, dark(colour, 0.25))
+
+
+for _name in ("red", "blue"):
+    picture(f"rooms/h_3/coil_{_name}.svg", 130, 130, name=_name)(coil)
+
+
+@picture("rooms/h_3/trapdoor.svg", 300, 120, open_=False)
+@picture("rooms/h_3/trapdoor_open.svg", 300, 120, open_=True)
+def trapdoor(c, open_):
+    frame = "M20 30L280 30L296 100L4 100Z"
+    c.solid(frame, dark(OAK, 0.25), outline=3)
+    if open_:
+        c.fill("M32 40L268 40L280 92L20 92Z", "#140e1c")
+        c.line("M90 44L80 92M210 44L220 92M86 58H214M84 74H216", dark(OAK, 0.1), 6, 0.8)
+        return
+    c.solid("M32 40L268 40L280 92L20 92Z", OAK, outline=3)
+    c.line("M94 40L88 92M152 40V92M208 40L214 92", dark(OAK, 0.35), 3)
+    c.tube(ellipse(150, 66, 18, 8), BRASS, 5, 2.5)
+
+
+@picture("rooms/h_3/lock.svg", 160, 110)
+def lock(c):
+    c.solid(rect(10, 10, 140, 90, 12), BRASS, 6)
+    for place in range(4):
+        x = 35 + place * 30
+        with c.at(x, 32, scale=0.22):
+            c.fill(SYMBOLS["bell"], dark(BRASS, 0.5))
+        c.flat(rect(x - 12, 50, 24, 38, 5), CREAM, 2.5)
+        c.text("0", x, 69, 20)
+
+
+@picture("rooms/h_3/lock_open.svg", 160, 110)
+def lock_open(c):
+    c.solid(rect(10, 10, 140, 90, 12), BRASS, 6)
+    for place, name in enumerate(COLOURS):
+        x = 35 + place * 30
+        with c.at(x, 32, scale=0.22):
+            c.fill(SYMBOLS["bell"], dark(BRASS, 0.5))
+        c.flat(rect(x - 12, 50, 24, 38, 5), LAMPLIGHT, 2.5)
+        c.text(str(HATS[name]), x, 69, 20)
+
+
+@picture("rooms/h_3/bells.svg", 700, 140)
+def bells(c):
+    """The four bells over the wardrobe's wheels."""
+    for place in range(4):
+        x = 88 + place * 175
+        c.solid(circle(x, 70, 58), BRASS)
+        c.flat(circle(x, 70, 46), CREAM, 3)
+        c.symbol("bell", x, 70, 62, dark(BRASS, 0.35), 3)

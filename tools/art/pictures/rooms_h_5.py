@@ -1,0 +1,109 @@
+"""The observatory: the dome's ribs, the great orrery under its ceiling, a telescope, a hoist
+that winds a bucket up from the well below the window, and a star chart that the set orrery lets
+down.
+
+Draw it with tools/art/draw.py rooms/h_5/ and commit both."""
+
+from kit import *
+from pictures import puzzle_marbles, wings
+from pictures.rooms_upstairs import night_sky, padlock_wheels
+
+
+@picture("rooms/h_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def observatory_backdrop(c):
+    wings.observatory_skin(c)
+    wings.orrery_rail(c)
+    wings.dome_ribs(c)
+    wings.observatory_cornice(c)
+    wings.observatory_light(c)
+
+
+@picture("rooms/h_5/sky.svg", 1100, 660)
+def sky(c):
+    c.solid(rect(6, 6, 1088, 648, 320), BRASS, 12)
+    c.solid(rect(34, 34, 1032, 592, 296), dark(MIDNIGHT, 0.4), 10, sunken=True)
+    night_sky(c, 200, 90, 700, 480, 70)
+
+
+def planet_row(c, haze):
+    c.glow(100, 170, 100, opacity=0.7)
+    if not haze:
+        c.symbol("sun", 100, 170, 130, GOLD, 3)
+    for slot, markings in enumerate(puzzle_marbles.PLANETS):
+        x, y = 240 + 132 * slot, 170 + (45 if slot % 2 else -45)
+        if haze:
+            c.glow(x, y, 95, colour=light(MIDNIGHT, 0.5), opacity=0.6)
+            continue
+        c.line(arc(100, 170, math.dist((100, 170), (x, y)), -9, 9), SKY, 2, 0.3)
+        with c.at(x, y, scale=0.85):
+            puzzle_marbles.planet(c, markings)
+
+
+picture("rooms/h_5/planets.svg", 1000, 340, haze=False)(planet_row)
+picture("rooms/h_5/haze.svg", 1000, 340, haze=True)(planet_row)
+
+# The planets that the star chart joins, left to right. Each one's place from the sun, as the
+# telescope shows them, is a wheel of the cupboard's lock.
+CHART = (puzzle_marbles.ringed, puzzle_marbles.starred, puzzle_marbles.wavy, puzzle_marbles.spiral)
+
+
+@picture("rooms/h_5/chart.svg", 520, 300)
+def chart(c):
+    c.attributes["data-pivot"] = "0.5 1"
+    c.cast(rect(20, 0, 480, 276))
+    c.solid(rect(20, 0, 480, 276), PARCHMENT)
+    c.flat(rect(38, 30, 444, 222, 8), dark(MIDNIGHT, 0.3), 3)
+    night_sky(c, 48, 40, 424, 202, 50)
+    places = [(100 + 106 * place, 130 + (36 if place % 2 else -24)) for place in range(len(CHART))]
+    c.line(polyline(places), SKY, 3, 0.8)
+    c.fill(star(56, 96, 12, 4, 0.35), LAMPLIGHT)
+    c.line(f"M62 102L{places[0][0] - 40} {places[0][1] - 10}", SKY, 3, 0.8)
+    for (x, y), markings in zip(places, CHART):
+        with c.at(x, y, scale=0.5):
+            puzzle_marbles.planet(c, markings)
+    c.tube("M14 278H506", WALNUT, 12, 3)
+
+
+@picture("rooms/h_5/chart_roll.svg", 560, 70)
+def chart_roll(c):
+    c.cast(rect(36, 12, 488, 42, 16))
+    c.tube("M16 33H544", BRASS, 12, 3)
+    c.solid(rect(36, 12, 488, 42, 16), PARCHMENT)
+    for x in (22, 538):
+        c.gear(x, 33, 20, 8, COPPER, spokes=0)
+
+
+@picture("rooms/h_5/lock.svg", 140, 130)
+def cupboard_lock(c):
+    c.symbol("star", 70, 30, 50, GOLD, 3)
+    padlock_wheels(c, 70, 92, 4)
+
+
+@picture("rooms/h_5/lock_open.svg", 140, 130)
+def cupboard_lock_open(c):
+    c.symbol("star", 70, 30, 50, GOLD, 3)
+    c.solid(rect(6, 64, 128, 56, 10), BRASS, outline=3)
+    for wheel, digit in enumerate("5263"):
+        left = 14 + wheel * 28
+        c.flat(rect(left + 2, 73, 24, 38, 5), LAMPLIGHT, 2.5)
+        c.text(digit, left + 14, 92, 20)
+
+
+def hoist(c, fitted):
+    """The hoist by the window: a drum on the wall whose rope runs out to the well below."""
+    wood = wings.OBSERVATORY_WOOD
+    c.tube("M40 60Q-10 40 4 0", CREAM, 5, 2)
+    c.cast(rect(20, 30, 140, 120, 12))
+    c.solid(rect(20, 30, 140, 120, 12), light(wood, 0.1), 7)
+    c.solid(ellipse(90, 90, 52, 34), OAK, outline=3)
+    for y in (72, 84, 96, 108):
+        c.line(f"M44 {y}Q90 {y + 6} 136 {y}", dark(CREAM, 0.25), 3)
+    c.solid(circle(150, 90, 14), wings.OBSERVATORY_BRASS, outline=3)
+    c.fill(rect(144, 84, 12, 12, 2), INK)
+    if fitted:
+        c.tube("M150 90L176 132", IRON, 9, 3)
+        c.solid(circle(176, 134, 10), RED, outline=3)
+
+
+picture("rooms/h_5/hoist.svg", 200, 170, fitted=False)(hoist)
+picture("rooms/h_5/hoist_fitted.svg", 200, 170, fitted=True)(hoist)
