@@ -139,3 +139,18 @@ def brooch(c, done=False):
     c.solid(circle(70, 70, 14), CREAM, 2, 2.5)
     if done:
         c.glow(70, 70, 70, colour=GOLD, opacity=0.4)
+
+
+@picture("rooms/g_3/hold_sign.svg", 260, 150)
+def hold_sign(c):
+    """A plaque on the jetty's side of the sky: a finger held down lowers the hook, let go it rises."""
+    plate = rect(8, 8, 244, 134, 16)
+    c.cast(plate, 6)
+    c.solid(plate, dark(BRASS, 0.1), 4)
+    for x, down in ((70, True), (190, False)):
+        c.solid(circle(x, 44, 20), INK if down else CREAM, 3, 3)
+        if down:
+            c.fill(circle(x, 44, 9), GOLD)
+        c.line(f"M{x} 72V122" if down else f"M{x} 122V72", INK, 6)
+        c.line(f"M{x - 12} 110l12 14l12-14" if down else f"M{x - 12} 84l12-14l12 14", INK, 6)
+    c.line("M130 30V120", dark(BRASS, 0.4), 3)
