@@ -191,3 +191,17 @@ def drag_sign(c):
     c.line("M64 60Q100 26 136 60", RED, 5)
     c.symbol("arrow", 140, 66, 26, RED, turn=40)
     c.symbol("circle", 58, 50, 14, INK)
+
+
+@picture("rooms/b_3/case_plate.svg", 900, 260)
+def case_plate(c):
+    """The cupboard's glazed door in its close-up, fronds pressed behind the glass over its lock."""
+    c.solid(rect(10, 20, 880, 220, 14), SAGE, 6, 4)
+    c.solid(rect(40, 44, 820, 172, 8), GLASS, 3, 3, sunken=True)
+    for x, angle in ((150, -60), (330, -110), (570, -70), (750, -120)):
+        frond_length = 150
+        for k in range(7):
+            leaf(c, x + k * 14, 200 - k * 20, frond_length * (1 - k / 9) * 0.5, angle + (k % 2) * 80 - 40, GREEN, 0.3)
+    c.fill("M90 60L60 200h30l30-140z", WHITE, 0.35)
+    for x in (40, 860):
+        c.screw(x, 130, 12)

@@ -44,17 +44,24 @@ def backdrop(c):
 
 
 def frond(c, x, y, length, angle, colour, droop=0.3):
-    """A feather frond: a curved rib with leaflets down both sides."""
+    """A feather frond: a curved rib with leaflets down both sides, drawn as one shape."""
     ex, ey = polar(x, y, length, angle)
+    ey += length * droop * 0.9
     mx, my = polar(x, y, length * 0.55, angle)
     my += length * droop
-    c.line(f"M{x} {y}Q{mx} {my} {ex} {ey + length * droop * 0.9}", dark(colour, 0.35), 5)
+    blades = ""
     for k in range(1, 9):
         t = k / 9
         px = (1 - t) ** 2 * x + 2 * (1 - t) * t * mx + t * t * ex
-        py = (1 - t) ** 2 * y + 2 * (1 - t) * t * my + t * t * (ey + length * droop * 0.9)
+        py = (1 - t) ** 2 * y + 2 * (1 - t) * t * my + t * t * ey
+        reach = length * 0.22 * (1.1 - t * 0.5)
         for side in (-1, 1):
-            leaf(c, px, py, length * 0.22 * (1.1 - t * 0.5), angle + side * 70 + 40 * droop, colour, 0.3)
+            tip = polar(px, py, reach, angle + side * 70 + 40 * droop)
+            bend = polar(px, py, reach * 0.6, angle + side * 70 + 40 * droop - side * 24)
+            blades += f"M{px:.0f} {py:.0f}Q{bend[0]:.0f} {bend[1]:.0f} {tip[0]:.0f} {tip[1]:.0f}"
+            blades += f"Q{polar(px, py, reach * 0.5, angle + side * 92)[0]:.0f} {polar(px, py, reach * 0.5, angle + side * 92)[1]:.0f} {px:.0f} {py:.0f}Z"
+    c.flat(blades, colour, 2, dark(colour, 0.5))
+    c.line(f"M{x} {y}Q{mx:.0f} {my:.0f} {ex:.0f} {ey:.0f}", dark(colour, 0.35), 5)
 
 
 def fan(c, x, y, size, angle):
@@ -82,15 +89,15 @@ def palm(c, kind, mark, silhouette=False):
             c.tube(f"M180 270L{polar(180, 270, size * 0.6, angle)[0]:.0f} {polar(180, 270, size * 0.6, angle)[1]:.0f}", GREEN, 4, 2)
             fan(c, *polar(180, 270, size * 0.6, angle), size * 0.6, angle)
     elif kind == "date":
-        c.tube("M180 470V90", "#9a7a52", 20, 3)
-        c.line("".join(f"M168 {y}l12 8l12-8" for y in range(110, 460, 24)), dark("#9a7a52", 0.3), 3)
+        c.tube("M180 470V130", "#9a7a52", 20, 3)
+        c.line("".join(f"M168 {y}l12 8l12-8" for y in range(150, 460, 24)), dark("#9a7a52", 0.3), 3)
         for angle in (-170, -140, -110, -70, -40, -10):
-            frond(c, 180, 90, 150, angle, FROND, 0.35)
+            frond(c, 180, 130, 150, angle, FROND, 0.35)
     elif kind == "coconut":
-        c.tube("M180 470Q150 320 230 130", "#a08060", 18, 3)
+        c.tube("M180 470Q150 320 215 140", "#a08060", 18, 3)
         for angle in (-180, -145, -100, -60, -20, 10):
-            frond(c, 230, 130, 140, angle, light(FROND, 0.08), 0.5)
-        for x, y in ((218, 146), (240, 150), (228, 164)):
+            frond(c, 215, 140, 125, angle, light(FROND, 0.08), 0.5)
+        for x, y in ((203, 156), (225, 160), (213, 174)):
             c.solid(circle(x, y, 12), "#6b4a2e", 3, 3)
     else:
         c.solid("M140 470Q130 400 156 360H204Q230 400 220 470Z", "#8a6a4a", 4, 3)

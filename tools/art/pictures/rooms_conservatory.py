@@ -163,10 +163,17 @@ def mark(c, mark):
     c.symbol(name, 60, 60, 92, colour, 3)
 
 
+def bloom(c, x, y, radius, colour):
+    """A five-petalled bloom, its petals drawn as one shape."""
+    petals = "".join(circle(*polar(x, y, radius * 0.56, angle), radius * 0.46) for angle in range(-90, 270, 72))
+    c.solid(petals, colour, 2, 2.5)
+    c.rivet(x, y, radius * 0.3, YELLOW)
+
+
 def bloom_row(c, x, y, count, size):
     """`count` blooms side by side from x, each `size` across."""
     for i in range(count):
-        blossom(c, x + i * size * 1.25, y, size / 2, BLOOMS[i % len(BLOOMS)])
+        bloom(c, x + i * size * 1.25, y, size / 2, BLOOMS[i % len(BLOOMS)])
 
 
 @picture("rooms/b_1/chart.svg", 240, 240, w=240, h=240, size=48)
@@ -201,7 +208,7 @@ def basket(c, blooms):
     spots = {1: [(130, 250)], 3: [(86, 262), (174, 262), (130, 226)], 4: [(72, 270), (112, 236), (152, 236), (190, 270)]}
     for i, (x, y) in enumerate(spots[blooms]):
         c.tube(f"M{x} {y + 10}Q{x} {y + 30} 130 296", GREEN, 4, 2)
-        blossom(c, x, y, 26, BLOOMS[i])
+        bloom(c, x, y, 26, BLOOMS[i])
 
 
 @picture("rooms/b_1/frame_shut.svg", 340, 240, state="shut")
