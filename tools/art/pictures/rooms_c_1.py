@@ -1,4 +1,4 @@
-"""The cloakroom: coats on their pegs, a hall stand, a torn print and a child's toy trunk.
+"""The back hall: coats on their pegs, a hall stand, a torn print and a child's toy trunk.
 
 Draw it with tools/art/draw.py rooms/c_1/ and commit both."""
 
