@@ -80,14 +80,17 @@ void ShowIcon(platform::Window& window) {
 Result<> Play(const Options& options) {
   Host host;
   if (Result<> provided = ProvideHost(host, options); !provided) return provided;
-  const auto window = platform::Window::Open(options.window);
-  if (!window) return Failure{window.Error()};
   platform::ProvideDesktopSound(host);
+  // The main scene is built while the window opens.
+  auto starting = app::StartGameAside(host, options.window.size, std::random_device()());
+  const auto window = platform::Window::Open(options.window);
+  app::StartedGame game = starting.get();
+  if (!window) return Failure{window.Error()};
+  if (!game.started) return game.started;
 
-  World world(app::GameRegistry(), host, std::random_device()());
+  World& world = *game.world;
   world.screen.size = (*window)->SizeInPixels();
   ShowIcon(**window);
-  if (Result<> started = app::StartGame(); !started) return started;
   platform::RunGameLoop(**window, world);
   world.Quit();
   return Done();
@@ -96,7 +99,7 @@ Result<> Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::ShareOneHeap();
+  platform::SetUpHeap();
   Options options;
   options.services.versionName = app::VersionName();
   CLI::App cli("Latchkey, an escape-room game.");

@@ -24,6 +24,15 @@ Result<> StartGame(const std::string& mainScene) {
   return Done();
 }
 
+std::future<StartedGame> StartGameAside(Host& host, IVec2 screenSize, std::uint64_t seed) {
+  return std::async(std::launch::async, [&host, screenSize, seed] {
+    StartedGame game{std::make_unique<World>(GameRegistry(), host, seed)};
+    game.world->screen.size = screenSize;
+    game.started = StartGame();
+    return game;
+  });
+}
+
 std::optional<IVec2> ParseScreenSize(std::string_view text) {
   constexpr int kLongestSide = 16384;
   const List<std::string> sides = Split(text, 'x');

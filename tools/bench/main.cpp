@@ -34,10 +34,12 @@ void LaunchGame(const std::string& dataFolder) {
   platform::DesktopOptions services;
   services.dataFolder = dataFolder;
   platform::ProvideDesktopServices(host, services);
-  const auto window = Must(platform::Window::Open({}));
   platform::ProvideDesktopSound(host);
-  World world(app::GameRegistry(), host);
-  Must(app::StartGame());
+  auto starting = app::StartGameAside(host, platform::Window::Options{}.size, 1);
+  const auto window = Must(platform::Window::Open({}));
+  app::StartedGame game = starting.get();
+  Must(std::move(game.started));
+  World& world = *game.world;
   world.During(Phase::Commit, [&] {
     if (world.clock.frame > 0) EndOnceDrawn();
   });
@@ -152,7 +154,7 @@ BENCHMARK(IdleWindow)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace bench
 
 int main(int argc, char** argv) try {
-  platform::ShareOneHeap();
+  platform::SetUpHeap();
   if (argc == 3 && argv[1] == bench::kLaunchGame) bench::LaunchGame(argv[2]);
   if (argc == 3 && argv[1] == bench::kLaunchBare) bench::LaunchBare();
   if (argc == 4 && argv[1] == bench::kIdleWindow) {
