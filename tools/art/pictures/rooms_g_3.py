@@ -26,9 +26,9 @@ def backdrop(c):
     top = 150
     niche = f"M{left} {wings.FLOOR}V{top + 290}A{(right - left) / 2} 290 0 0 1 {right} {top + 290}V{wings.FLOOR}Z"
     c.fill(niche, TILE)
-    for row, y in enumerate(range(top + 20, wings.FLOOR, 46)):
-        for x in range(int(left) - 46 + row % 2 * 23, int(right), 46):
-            c.line(f"M{x} {y}h46M{x} {y}v46", dark(TILE, 0.25), 2, 0.6)
+    joints = "".join(f"M{x} {y}h46M{x} {y}v46" for row, y in enumerate(range(top + 20, wings.FLOOR, 46))
+                     for x in range(int(left) - 46 + row % 2 * 23, int(right), 46))
+    c.line(joints, dark(TILE, 0.25), 2, 0.6)
     c.fill(niche, c.radial((left + right) / 2, 560, 340, (0, SKY, 0.3), (1, SKY, 0)))
     c.line(niche, dark(wings.STUDY_WOOD, 0.1), 24)
     c.line(niche, BRASS, 5, 0.8)
@@ -139,3 +139,18 @@ def brooch(c, done=False):
     c.solid(circle(70, 70, 14), CREAM, 2, 2.5)
     if done:
         c.glow(70, 70, 70, colour=GOLD, opacity=0.4)
+
+
+@picture("rooms/g_3/hold_sign.svg", 260, 150)
+def hold_sign(c):
+    """A plaque on the jetty's side of the sky: a finger held down lowers the hook, let go it rises."""
+    plate = rect(8, 8, 244, 134, 16)
+    c.cast(plate, 6)
+    c.solid(plate, dark(BRASS, 0.1), 4)
+    for x, down in ((70, True), (190, False)):
+        c.solid(circle(x, 44, 20), INK if down else CREAM, 3, 3)
+        if down:
+            c.fill(circle(x, 44, 9), GOLD)
+        c.line(f"M{x} 72V122" if down else f"M{x} 122V72", INK, 6)
+        c.line(f"M{x - 12} 110l12 14l12-14" if down else f"M{x - 12} 84l12-14l12 14", INK, 6)
+    c.line("M130 30V120", dark(BRASS, 0.4), 3)

@@ -24,10 +24,9 @@ def backdrop(c):
     # The vault's end of the room is plated in riveted iron.
     left = px(2.2, 0)[0]
     c.fill(rect(left, 128, wings.WIDTH - left, wings.STUDY_DADO - 128), IRON_WALL)
-    for y in range(128, wings.STUDY_DADO, 127):
-        c.line(f"M{left} {y}H{wings.WIDTH}", dark(IRON_WALL, 0.3), 4)
-        for x in range(int(left) + 20, wings.WIDTH, 60):
-            c.fill(circle(x, y + 14, 5), light(IRON_WALL, 0.25))
+    seams = range(128, wings.STUDY_DADO, 127)
+    c.line("".join(f"M{left} {y}H{wings.WIDTH}" for y in seams), dark(IRON_WALL, 0.3), 4)
+    c.fill("".join(circle(x, y + 14, 5) for y in seams for x in range(int(left) + 20, wings.WIDTH, 60)), light(IRON_WALL, 0.25))
     c.line(f"M{left} 128V{wings.STUDY_DADO}", dark(IRON_WALL, 0.4), 10)
     # Shelves of black deed boxes, each with its brass label, to the right of the vault.
     sx = px(11, 0)[0]
