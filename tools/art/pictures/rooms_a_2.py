@@ -17,18 +17,13 @@ TOOLS = {"hammer": items.hammer, "wrench": items.wrench, "screwdriver": items.sc
 LOCKER = "#5f7f86"
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/a_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.workshop_brick(c)
     wings.line_shaft(c, ((1100, 56, 60), (1900, 44, -60)))
     wings.workshop_frame(c, (420, 900, 1500, 2100, 2580))
     # Racks of timber lengths along the back wall, and a painted line where the stock is stacked.
-    for x in (px(9.5, 0)[0], px(12.6, 0)[0]):
+    for x in (wings.px(9.5, 0)[0], wings.px(12.6, 0)[0]):
         for y in (330, 470, 610):
             c.solid(rect(x - 130, y, 260, 20, 3), dark(wings.WORKSHOP_WOOD, 0.1), 4, 3)
             for i in range(4):

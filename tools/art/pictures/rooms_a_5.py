@@ -15,11 +15,6 @@ CODE = "".join(str(dict(LEGEND)[symbol]) for symbol in TAPE)
 PLATE = "#7a8088"
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/a_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.workshop_brick(c)
@@ -34,7 +29,7 @@ def backdrop(c):
     wings.pipe(c, "M-20 190H3020", wings.WORKSHOP_IRON, 12)
     # A row of deposit boxes high on the right, their little doors all shut.
     for i in range(12):
-        x, y = px(3.2, 0)[0] + i % 6 * 78, 250 + i // 6 * 66
+        x, y = wings.px(3.2, 0)[0] + i % 6 * 78, 250 + i // 6 * 66
         wings.block(c, rect(x, y, 70, 58, 4), light(PLATE, 0.1), 3)
         c.fill(rect(x + 26, y + 22, 18, 8, 3), BRASS)
     wings.lighting(c, LAMPLIGHT, 0.2, 0.5)

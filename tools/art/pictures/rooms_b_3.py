@@ -15,10 +15,6 @@ MARKS = {"circle": RED, "square": BLUE, "triangle": GREEN, "star": GOLD}
 ROCK = "#9c9580"
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/b_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     """A ridge-and-furrow roof of glass over square panes, and a grotto of rockwork in the wall."""
@@ -38,7 +34,7 @@ def backdrop(c):
         wings.iron_column(c, x, 150)
         wings.block(c, rect(x - 40, 150, 80, 20, 5), light(iron, 0.1))
     # The grotto: rough stones about a dark arch, ferns in its cracks, and a trickle of water.
-    left, right = px(-13.6, 0)[0], px(-10.4, 0)[0]
+    left, right = wings.px(-13.6, 0)[0], wings.px(-10.4, 0)[0]
     middle = (left + right) / 2
     stones = ""
     for row, y in enumerate(range(240, 740, 70)):

@@ -14,16 +14,11 @@ WORD = "HEAT"
 TUNING = (("R", RED, 1.7), ("G", GREEN, -1.4), ("B", BLUE, 0.85))
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/d_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.parlour_skin(c)
     # The alcove in which the television stands, papered darker and lit from within.
-    left, right = px(-4.3, 0)[0], px(0.3, 0)[0]
+    left, right = wings.px(-4.3, 0)[0], wings.px(0.3, 0)[0]
     top = 260
     alcove = f"M{left} {wings.FLOOR}V{top + 230}A{(right - left) / 2} 230 0 0 1 {right} {top + 230}V{wings.FLOOR}Z"
     c.fill(alcove, wings.GLOOM, 0.45)
@@ -199,7 +194,6 @@ def remote(c):
         c.solid(circle(0, -30, 9), RED, 3, 2.5)
         for y in (-6, 12, 30):
             c.solid(rect(-12, y - 5, 24, 10, 4), SILVER, 2, 2)
-
 
 
 @picture("rooms/d_1/tuned.svg", 540, 308)

@@ -12,15 +12,11 @@ LISTINGS = ((3, "ship", "17"), (5, "cake", "42"), (7, "ball", "08"))
 RECIPE = (2, 1, 3)
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/d_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.parlour_skin(c, 700)
     # The bay: three tall lights with a seat below, set back into the wall.
-    left, right = px(-3.6, 0)[0], px(3.6, 0)[0]
+    left, right = wings.px(-3.6, 0)[0], wings.px(3.6, 0)[0]
     c.fill(rect(left - 30, 150, right - left + 60, 560), wings.GLOOM, 0.35)
     c.solid(rect(left - 20, 170, right - left + 40, 40, 6), wings.PARLOUR_WOOD, 6)
     for i in range(3):

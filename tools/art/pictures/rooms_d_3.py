@@ -10,15 +10,11 @@ PROGRAMME = (("MON", "bell"), ("TUE", "star"), ("WED", "moon"), ("THU", "heart")
 BAIZE = "#2f6a4a"
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/d_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.parlour_skin(c)
     # The chimney breast stands proud of the wall, papered in a plain panel with a gilt frame.
-    left, right = px(-8.6, 0)[0], px(-3.4, 0)[0]
+    left, right = wings.px(-8.6, 0)[0], wings.px(-3.4, 0)[0]
     c.fill(rect(left - 24, 70, right - left + 48, wings.FLOOR - 70), wings.GLOOM, 0.3)
     c.fill(rect(left, 70, right - left, 590), dark(wings.CLARET, 0.08))
     c.line(rect(left + 40, 120, right - left - 80, 300, 6), GOLD, 5, 0.7)

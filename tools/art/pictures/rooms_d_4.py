@@ -9,15 +9,11 @@ from pictures import wings
 BAR_XS = (-4.5, -3, -1.5, 0, 1.5, 3, 4.5)
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/d_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.parlour_skin(c)
     # A wide arch over a low dais, where the xylophone stands, with a column either side.
-    left, right = px(-4.2, 0)[0], px(2.2, 0)[0]
+    left, right = wings.px(-4.2, 0)[0], wings.px(2.2, 0)[0]
     middle, top = (left + right) / 2, 200
     c.fill(f"M{left} 880V{top + 260}A{(right - left) / 2} 260 0 0 1 {right} {top + 260}V880Z", wings.GLOOM, 0.4)
     c.fill(f"M{left} 880V{top + 260}A{(right - left) / 2} 260 0 0 1 {right} {top + 260}V880Z",

@@ -11,10 +11,6 @@ HOUR, MINUTE = 10, 25
 STOPS = (9, 3, 6)
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/d_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.parlour_skin(c)

@@ -9,10 +9,6 @@ HOOKS = ("glove", "shoe", "hat", "fan")
 PETAL = "#f3ecd8"
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 def rose(c, x, y, size=1):
     with c.at(x, y, scale=size):
         c.solid(circle(0, 0, 20), RED, 4, 3)
@@ -71,7 +67,7 @@ SHAPES = {"glove": glove, "shoe": shoe, "hat": hat, "fan": fan}
 def backdrop(c):
     wings.dressing_skin(c, panels=range(500, wings.WIDTH, 500))
     # The alcove of hooks, a deep arched recess with a brass rail, on the left.
-    left, right = px(-13.8, 0)[0], px(-9.8, 0)[0]
+    left, right = wings.px(-13.8, 0)[0], wings.px(-9.8, 0)[0]
     recess = f"M{left} {wings.FLOOR}V300Q{left} 150 {(left + right) / 2} 150Q{right} 150 {right} 300V{wings.FLOOR}Z"
     c.fill(recess, dark(wings.PLUM_WALL, 0.45))
     c.fill(f"M{left} 300Q{left} 150 {(left + right) / 2} 150Q{right} 150 {right} 300V380H{left}Z", wings.GLOOM, 0.35)

@@ -11,10 +11,6 @@ PEGS = ("cloche", "boater", "top")
 LABEL = ("boater", "top", "cloche")
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 def feather(c, x, y, turn):
     with c.at(x, y, turn):
         c.solid("M0 0Q-16-50 4-96Q26-50 0 0Z", FEATHER, 3, 2.5)
@@ -57,11 +53,11 @@ def backdrop(c):
     # A milliner's wall: the panels give way, on the left, to a run of wooden hat pegs on a rail,
     # and on the right to a tall pier glass between pilasters.
     wings.dressing_skin(c, panels=(1000, 1500, 2000))
-    rail_left, rail_right = px(-13.6, 0)[0], px(-6.4, 0)[0]
+    rail_left, rail_right = wings.px(-13.6, 0)[0], wings.px(-6.4, 0)[0]
     c.fill(rect(rail_left - 20, 200, rail_right - rail_left + 40, 440, 14), wings.GLOOM, 0.18)
     c.line(rect(rail_left, 212, rail_right - rail_left, 416, 10), wings.GILT, 5, 0.8)
     c.tube(f"M{rail_left + 20} 300H{rail_right - 20}", WALNUT, 18, 3)
-    glass_x = px(8.8, 0)[0]
+    glass_x = wings.px(8.8, 0)[0]
     c.fill(arch(glass_x - 150, 170, 300, 500, 120), wings.GLOOM, 0.3)
     c.solid(arch(glass_x - 130, 180, 260, 480, 110), light(GLASS, 0.1), 8, 3)
     c.line(arch(glass_x - 130, 180, 260, 480, 110), wings.GILT, 10)

@@ -10,22 +10,18 @@ SKIN = "#eebf98"
 WORN = (("ruby", 4), ("sapphire", 1), ("emerald", 5), ("topaz", 2))
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/e_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     # The panels stop at a deep niche, papered darker, where the portrait hangs; on the right a
     # pair of tall shuttered windows, closed.
     wings.dressing_skin(c, panels=(0, 1500, 2000, 2500))
-    left, right = px(-8.6, 0)[0], px(-2.6, 0)[0]
+    left, right = wings.px(-8.6, 0)[0], wings.px(-2.6, 0)[0]
     niche = f"M{left} 690V300Q{left} 150 {(left + right) / 2} 150Q{right} 150 {right} 300V690Z"
     c.fill(niche, dark(wings.PLUM_WALL, 0.35))
     c.fill(wings.stamp(wings.DAMASK, ((x, y) for x in range(int(left) + 70, int(right), 110) for y in (300, 450, 600))),
            light(wings.PLUM_WALL, 0.15), 0.25)
     c.line(niche, wings.GILT, 9, 0.9)
-    for x in (px(6.4, 0)[0], px(9.4, 0)[0]):
+    for x in (wings.px(6.4, 0)[0], wings.px(9.4, 0)[0]):
         c.fill(rect(x - 118, 190, 236, 470, 10), wings.GLOOM, 0.3)
         c.solid(rect(x - 110, 196, 220, 456, 8), light(wings.ROSE_PAPER, 0.1), 6, 3)
         c.line("".join(f"M{x - 96} {y}H{x + 96}" for y in range(226, 640, 26)), dark(wings.ROSE_PAPER, 0.25), 4)

@@ -8,10 +8,6 @@ from pictures import wings
 LEAF = "#5f8f4a"
 
 
-def px(x, y):
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 def lattice(left, right, top, bottom, pitch):
     """Diagonal laths both ways across a box, each cut where it leaves the box."""
     h = bottom - top

@@ -12,17 +12,12 @@ HOURS = {"sun": 3, "moon": 5, "star": 1, "heart": 4}
 HUNG = ("star", "heart", "sun", "moon")
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/g_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.study_skin(c)
     wood = wings.STUDY_WOOD
     # A panelled breast behind the desk, into which the safe is built.
-    left, right = px(-1.9, 0)[0], px(4.6, 0)[0]
+    left, right = wings.px(-1.9, 0)[0], wings.px(4.6, 0)[0]
     c.fill(rect(left - 26, 128, right - left + 52, wings.STUDY_DADO - 128), wings.GLOOM, 0.3)
     c.fill(rect(left, 128, right - left, wings.STUDY_DADO - 128), dark(wood, 0.05))
     for x in range(int(left) + 30, int(right) - 100, 160):

@@ -15,11 +15,6 @@ BOOKS = (("bell", 150, PLUM), ("crown", 204, FOREST), ("star", 112, BRICK), ("le
 SHAPES = {"square": "square", "circle": "circle", "triangle": "triangle"}
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/g_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.study_skin(c)
@@ -33,7 +28,7 @@ def backdrop(c):
         c.line(f"M{x + 150} 250v54", INK, 3)
         c.solid(circle(x + 150, 312, 9), BRASS, 2, 2.5)
     # A compass rose let into the floor in pale wood.
-    cx, cy = px(-1.5, -4.6)
+    cx, cy = wings.px(-1.5, -4.6)
     with c.at(cx, cy, scale=(1, 0.32)):
         c.flat(circle(0, 0, 300), light("#a06a40", 0.25), 4, dark("#a06a40", 0.4))
         c.flat(circle(0, 0, 250), "#a06a40", 3, dark("#a06a40", 0.4))

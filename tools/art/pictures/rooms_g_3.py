@@ -13,16 +13,11 @@ TROPHY = "perch"
 TILE = "#4f8f86"
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/g_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.study_skin(c)
     # The tank stands in an arched niche lined with sea-green tiles.
-    left, right = px(-4.4, 0)[0], px(1.4, 0)[0]
+    left, right = wings.px(-4.4, 0)[0], wings.px(1.4, 0)[0]
     top = 150
     niche = f"M{left} {wings.FLOOR}V{top + 290}A{(right - left) / 2} 290 0 0 1 {right} {top + 290}V{wings.FLOOR}Z"
     c.fill(niche, TILE)

@@ -12,11 +12,6 @@ HOURS = ((1, "moon"), (2, "bell"), (3, "star"), (4, "sun"))
 BOOKS = (("star", BRICK), ("sun", FOREST), ("moon", MIDNIGHT), ("bell", PLUM))
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/g_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.study_skin(c)
@@ -26,7 +21,7 @@ def backdrop(c):
     for x in range(150, wings.WIDTH, 300):
         c.solid(f"M{x - 10} 198h20v26l-10 10l-10-10Z", dark(BRASS, 0.2), 3, 3)
     # The library ladder, hooked on the rail and leaning over the reading corner.
-    lx = px(11.4, 0)[0]
+    lx = wings.px(11.4, 0)[0]
     for x in (lx - 60, lx + 60):
         c.tube(f"M{x} 206L{x + 40} {wings.FLOOR + 20}", dark(wood, 0.05), 16)
     for i in range(1, 9):

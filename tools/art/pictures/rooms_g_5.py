@@ -13,23 +13,18 @@ LEDGER = ("star", "crown", "bell", "leaf")
 IRON_WALL = "#3d4a47"
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/g_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.study_skin(c)
     # The vault's end of the room is plated in riveted iron.
-    left = px(2.2, 0)[0]
+    left = wings.px(2.2, 0)[0]
     c.fill(rect(left, 128, wings.WIDTH - left, wings.STUDY_DADO - 128), IRON_WALL)
     seams = range(128, wings.STUDY_DADO, 127)
     c.line("".join(f"M{left} {y}H{wings.WIDTH}" for y in seams), dark(IRON_WALL, 0.3), 4)
     c.fill("".join(circle(x, y + 14, 5) for y in seams for x in range(int(left) + 20, wings.WIDTH, 60)), light(IRON_WALL, 0.25))
     c.line(f"M{left} 128V{wings.STUDY_DADO}", dark(IRON_WALL, 0.4), 10)
     # Shelves of black deed boxes, each with its brass label, to the right of the vault.
-    sx = px(11, 0)[0]
+    sx = wings.px(11, 0)[0]
     for row, y in enumerate((210, 360, 510)):
         c.solid(rect(sx - 150, y + 96, 400, 18, 3), dark(wings.STUDY_WOOD, 0.1), 3, 3)
         for i in range(4):

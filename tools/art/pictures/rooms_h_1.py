@@ -82,8 +82,6 @@ def trunk_lock(c):
     padlock_wheels(c, 70, 35, 4)
 
 
-
-
 @picture("rooms/h_1/lock_open.svg", 140, 70)
 def trunk_lock_open(c):
     """The wheels as the marks' counts leave them: moons, stars, bells and hearts."""
@@ -92,11 +90,6 @@ def trunk_lock_open(c):
         left = 14 + wheel * 28
         c.flat(rect(left + 2, 16, 24, 38, 5), LAMPLIGHT, 2.5)
         c.text(digit, left + 14, 35, 20)
-
-
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
 
 
 @picture("rooms/h_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -121,10 +114,10 @@ def backdrop(c):
         c.rivet(x, 120, 7, dark(BRASS, 0.1))
     wings.observatory_cornice(c)
     # The floorboards are patched under the trunk and scuffed where the horse rocks.
-    x, y = px(2.6, -3.4)
+    x, y = wings.px(2.6, -3.4)
     c.fill(rect(x - 260, y - 20, 520, 70, 6), dark("#7a6268", 0.12), 0.6)
     for dx in (-120, 0, 120):
-        c.line(f"M{px(-7.8, 0)[0] + dx - 200} {px(0, -4.1)[1] + dx / 8}q200 24 400 0", dark("#7a6268", 0.3), 3, 0.5)
+        c.line(f"M{wings.px(-7.8, 0)[0] + dx - 200} {wings.px(0, -4.1)[1] + dx / 8}q200 24 400 0", dark("#7a6268", 0.3), 3, 0.5)
     wings.observatory_light(c)
 
 

@@ -14,11 +14,6 @@ LAMPS = {"crescent": lamps.tulip, "first": lamps.lantern, "full": lamps.globe, "
 BEADS = tuple((sign, colour, step) for sign, colour, step in puzzle_shutters.KNOBS)
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/h_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.observatory_skin(c)
@@ -37,7 +32,7 @@ def backdrop(c):
         wings.block(c, rect(x + 14, 18, 122, 70, 6), "#222c58", 4, sunken=True)
         c.fill(circle(x + 75, 53, 6), GOLD, 0.45)
     wings.observatory_cornice(c)
-    x, _ = px(1.2, 0)
+    x, _ = wings.px(1.2, 0)
     c.solid(ellipse(x, 126, 70, 22), wings.OBSERVATORY_BRASS, outline=3)
     c.fill(star(x, 124, 20, 8, 0.5), GOLD, 0.9)
     wings.observatory_light(c)

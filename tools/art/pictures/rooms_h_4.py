@@ -17,16 +17,11 @@ CODE = puzzle_symbol_dial.CODE
 SIGN_COLOURS = puzzle_symbol_dial.COLOURS
 
 
-def px(x, y):
-    """A world point of the room, in the backdrop's pixels."""
-    return (x + 15) * 100, (6.2 - y) * 100
-
-
 @picture("rooms/h_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.observatory_skin(c, dado=700)
     # The slit of the dome runs down the middle of the ceiling to the shutter's frame.
-    x, _ = px(0, 0)
+    x, _ = wings.px(0, 0)
     c.fill(f"M{x - 330} 0H{x + 330}L{x + 320} 420H{x - 320}Z", "#141a3c")
     wings.block(c, f"M{x - 360} 0H{x - 320}L{x - 310} 440H{x - 350}Z", wings.OBSERVATORY_WOOD, 6)
     wings.block(c, f"M{x + 320} 0H{x + 360}L{x + 350} 440H{x + 310}Z", wings.OBSERVATORY_WOOD, 6)
