@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 constexpr std::pair<char, std::string_view> kDoors[] = {
     {'a', "workshop"}, {'b', "garden"},  {'c', "hall"},  {'d', "parlour"},
     {'e', "boudoir"},  {'f', "kitchen"}, {'g', "study"}, {'h', "attic"},
+    {'i', "museum"},   {'j', "guest"},   {'k', "flat"},  {'l', "tomb"},
+    {'m', "lodge"},    {'n', "nursery"}, {'o', "tower"},
 };
 
 constexpr std::string_view kLevel =

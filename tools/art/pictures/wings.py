@@ -3,6 +3,7 @@
 Scenery is outlined more softly than props, so that what can be touched stands out from it.
 """
 
+import importlib
 from itertools import product
 
 from kit import *
@@ -684,6 +685,11 @@ def parlour_skin(c, dado=660):
 
 
 def room_backdrop(c, wing):
-    """The bare walls of a new room of `wing`, which its room module then builds on."""
-    {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin, "e": dressing_skin, "f": kitchen_skin, "g": study_skin, "h": observatory_light}[wing](c)
+    """The bare walls of a new room of `wing`, which its room module then builds on.
+
+    The later wings keep their walls, door and furniture in a module of their own,
+    `pictures/wing_<letter>.py`, whose `skin(c)` draws them."""
+    skins = {"a": workshop_skin, "b": conservatory_skin, "c": hall_skin, "d": parlour_skin, "e": dressing_skin, "f": kitchen_skin, "g": study_skin, "h": observatory_light}
+    skin = skins.get(wing) or importlib.import_module(f"pictures.wing_{wing}").skin
+    skin(c)
     lighting(c)
