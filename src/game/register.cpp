@@ -11,6 +11,13 @@ void Register(Registry& registry) {
   kit_drag_code_board::Register(registry);
   keypads::Register(registry);
   worlds_a_k::Register(registry);
+  world_i::Register(registry);
+  world_j::Register(registry);
+  world_k::Register(registry);
+  world_l::Register(registry);
+  world_m::Register(registry);
+  world_n::Register(registry);
+  world_o::Register(registry);
 }
 
 }  // namespace game

@@ -16,6 +16,13 @@ namespace kit_swap_rotate { void Register(Registry& registry); }
 namespace kit_drag_code_board { void Register(Registry& registry); }
 namespace keypads { void Register(Registry& registry); }
 namespace worlds_a_k { void Register(Registry& registry); }
+namespace world_i { void Register(Registry& registry); }
+namespace world_j { void Register(Registry& registry); }
+namespace world_k { void Register(Registry& registry); }
+namespace world_l { void Register(Registry& registry); }
+namespace world_m { void Register(Registry& registry); }
+namespace world_n { void Register(Registry& registry); }
+namespace world_o { void Register(Registry& registry); }
 // clang-format on
 
 }  // namespace game
