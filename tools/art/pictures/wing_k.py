@@ -208,3 +208,66 @@ def flat_leaf(c):
         c.tube("M281 340H236", CHROME, 12, 3)
         for y in (90, 500):
             c.solid(rect(-1, y, 13, 54, 5), CHROME, 3, 3)
+
+
+ENAMEL = "#f2ecdc"
+
+
+@picture("props/flat_fridge.svg", 260, 470)
+def fridge(c):
+    """A rounded cream refrigerator with a chrome handle."""
+    c.shadow(130, 460, 120, 10)
+    c.solid("M20 70Q20 10 80 10H180Q240 10 240 70V446H20Z", ENAMEL, 10)
+    c.line("M24 150H236", dark(ENAMEL, 0.3), 3)
+    c.solid(rect(196, 170, 18, 120, 8), CHROME, 3, 3)
+    c.solid(rect(196, 60, 18, 60, 8), CHROME, 3, 3)
+    c.solid(rect(60, 418, 140, 16, 4), CHROME, 2, 2)
+
+
+@picture("props/flat_cooker.svg", 280, 300)
+def cooker(c):
+    """An enamel gas cooker: four burners on its hob, three knobs and an oven door."""
+    c.shadow(140, 292, 130, 9)
+    c.solid(rect(16, 40, 248, 246, 8), ENAMEL, 8)
+    c.solid(rect(8, 26, 264, 24, 6), CHROME, 4)
+    for x in (70, 210):
+        c.solid(ellipse(x, 24, 40, 7), EBONY, 2, 2)
+    c.solid(rect(40, 120, 200, 150, 8), dark(ENAMEL, 0.12), 5, 3, sunken=True)
+    c.solid(rect(90, 136, 100, 12, 4), CHROME, 2, 2)
+    c.solid(rect(60, 170, 160, 80, 6), "#3a3230", 3, 3)
+    for x in (80, 140, 200):
+        c.solid(circle(x, 84, 15), light(ENAMEL, 0.1), 3, 3)
+        c.line(f"M{x} 72V84", IRON, 4)
+
+
+@picture("props/flat_table.svg", 340, 200)
+def table(c):
+    """A small kitchen table with a teal checked oilcloth."""
+    c.shadow(170, 194, 150, 8)
+    for x in (40, 290):
+        c.solid(rect(x, 60, 14, 132, 4), CHROME, 3, 3)
+    c.solid("M10 40H330L320 78H20Z", CREAM, 5)
+    c.fill("".join(rect(x, 44, 20, 15) for x in range(20, 320, 40)) + "".join(rect(x, 59, 20, 15) for x in range(40, 320, 40)), PAPER_TEAL, 0.5)
+    c.line("M10 40H330L320 78H20Z", INK, 4)
+
+
+@picture("props/flat_cat.svg", 200, 130)
+def cat(c):
+    """The caretaker's ginger cat, curled up."""
+    c.solid("M20 110Q10 40 90 36Q170 32 180 100Q184 118 160 118H40Q22 118 20 110Z", ORANGE, 8)
+    c.line("M60 60Q90 50 120 60M50 80Q90 70 130 80M60 100Q90 92 120 100", dark(ORANGE, 0.35), 4)
+    c.solid(circle(160, 78, 30), ORANGE, 5)
+    c.solid("M140 56L146 30L160 50Z", ORANGE, 2, 3)
+    c.solid("M172 50L184 28L186 58Z", ORANGE, 2, 3)
+    c.line("M148 80q6 4 12 0M166 80q6 4 12 0", INK, 3)
+    c.fill(circle(164, 90, 3), ROSE)
+
+
+@picture("props/flat_cat_basket.svg", 260, 110)
+def cat_basket(c):
+    """A wicker basket with a teal cushion."""
+    c.shadow(130, 102, 120, 8)
+    c.solid("M14 30H246L226 98H34Z", OCHRE, 8)
+    c.line("".join(f"M{x} 34L{x + 8} 94" for x in range(30, 240, 18)), dark(OCHRE, 0.35), 3)
+    c.line("M20 56H240M26 78H234", dark(OCHRE, 0.3), 3)
+    c.solid(ellipse(130, 30, 110, 14), PAPER_TEAL, 4, 3)
