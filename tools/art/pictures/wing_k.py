@@ -271,3 +271,35 @@ def cat_basket(c):
     c.line("".join(f"M{x} 34L{x + 8} 94" for x in range(30, 240, 18)), dark(OCHRE, 0.35), 3)
     c.line("M20 56H240M26 78H234", dark(OCHRE, 0.3), 3)
     c.solid(ellipse(130, 30, 110, 14), PAPER_TEAL, 4, 3)
+
+
+@picture("props/flat_armchair.svg", 300, 280)
+def armchair(c):
+    """A mustard armchair on splayed wooden legs."""
+    c.shadow(150, 272, 130, 9)
+    for x, lean in ((60, -10), (240, 10)):
+        c.tube(f"M{x} 220L{x + lean} 268", WALNUT, 10)
+    c.solid("M50 30Q150 0 250 30L256 170H44Z", MUSTARD, 10)
+    c.solid(rect(20, 120, 50, 110, 20), dark(MUSTARD, 0.1), 6)
+    c.solid(rect(230, 120, 50, 110, 20), dark(MUSTARD, 0.1), 6)
+    c.solid(rect(60, 160, 180, 66, 14), light(MUSTARD, 0.08), 6)
+    c.line("M150 40V150", dark(MUSTARD, 0.3), 3)
+
+
+@picture("props/flat_tv.svg", 260, 280, on=False)
+@picture("props/flat_tv_on.svg", 260, 280, on=True)
+def television(c, on):
+    """A walnut television on legs; on, its screen shows a test card."""
+    c.shadow(130, 272, 100, 8)
+    for x, lean in ((60, -12), (200, 12)):
+        c.tube(f"M{x} 200L{x + lean} 268", EBONY, 8)
+    c.solid(rect(16, 20, 228, 186, 16), WALNUT, 8)
+    c.solid(rect(34, 38, 150, 150, 24), "#3c4a48", 5, 3, sunken=True)
+    if on:
+        colours = (WHITE, YELLOW, TEAL, GREEN, PLUM, RED, BLUE)
+        for i, colour in enumerate(colours):
+            c.fill(rect(46 + i * 18, 54, 18, 90), colour)
+        c.fill(rect(46, 144, 126, 30), EBONY)
+        c.glow(109, 113, 90, colour=WHITE, opacity=0.3)
+    for y in (70, 120):
+        c.solid(circle(214, y, 12), CREAM, 3, 3)
