@@ -273,6 +273,12 @@ def toaster():
     return mix((0, 0.8, latch(1400)), (0.05, 0.6, metal(900, 0.25)), (0.12, 0.5, chirp(0.2, 600, 900)))
 
 
+@effect("K5PaintBrush", db=-5)
+def paint_brush():
+    """A loaded brush swept once across canvas."""
+    return mix((0, 1, slide(0.32, 700, 1800)), (0.02, 0.3, slide(0.2, 2400, 3200)))
+
+
 # Clockwork
 
 
