@@ -303,3 +303,17 @@ def television(c, on):
         c.glow(109, 113, 90, colour=WHITE, opacity=0.3)
     for y in (70, 120):
         c.solid(circle(214, y, 12), CREAM, 3, 3)
+
+
+@picture("props/flat_bed.svg", 520, 260)
+def bed(c):
+    """A single bed with a teal candlewick cover and a pine headboard."""
+    c.shadow(260, 252, 250, 10)
+    c.solid(rect(10, 30, 70, 220, 10), PINE, 6)
+    c.grain(18, 40, 54, 200, PINE, True, 14, 0.3)
+    c.solid(rect(480, 120, 30, 130, 6), PINE, 5)
+    c.solid(rect(70, 130, 420, 90, 12), PAPER_TEAL, 8)
+    c.fill("".join(circle(x, y, 3) for x in range(100, 480, 24) for y in range(146, 214, 20)), light(PAPER_TEAL, 0.4))
+    c.solid(ellipse(140, 118, 60, 24), WHITE, 5)
+    for x in (90, 470):
+        c.solid(rect(x, 218, 16, 34, 3), dark(PINE, 0.2), 3, 3)
