@@ -184,3 +184,18 @@ def shutter(c, open):
         c.solid(rect(24, 24, 172, 212, 4), STEEL, 3, 3)
         c.line("".join(f"M28 {y}H192" for y in range(44, 236, 16)), dark(STEEL, 0.3), 3)
     c.solid(rect(90, 14, 40, 10, 3), EBONY, 2, 2)
+
+
+@picture("rooms/k_3/switch_box.svg", 140, 150, live=False)
+@picture("rooms/k_3/switch_box_live.svg", 140, 150, live=True)
+def switch_box(c, live):
+    """The shutter's switch box of five levers; live once the bank feeds it."""
+    c.cast(rect(10, 10, 120, 130, 8), 6)
+    c.solid(rect(10, 10, 120, 130, 8), "#6f7a78", 5)
+    for i in range(5):
+        c.solid(rect(24 + i * 20, 60, 12, 56, 4), EBONY, 2, 2)
+        c.solid(rect(22 + i * 20, 96, 16, 14, 4), wing_k.CHROME, 2, 2)
+    lamp = "#7fe07a" if live else dark(RED, 0.45)
+    if live:
+        c.glow(70, 32, 20, colour=lamp, opacity=0.8)
+    c.solid(circle(70, 32, 9), lamp, 2, 2)
