@@ -103,6 +103,15 @@ def knock():
     return mix((0, 1, wood(210, 0.16)), (0.19, 0.8, wood(200, 0.16)), (0.38, 0.95, wood(205, 0.16)))
 
 
+@effect("M1MinigameChopping")
+def chop():
+    """An axe swung down into a log, which splits."""
+    return mix((0, 0.5, whoosh(0.16, 900, 2400)),
+               (0.14, 1, wood(170, 0.22)),
+               (0.15, 0.7, thud(90, 0.3)),
+               (0.2, 0.4, scatter(4, 0.12, 500, 1300, wood)))
+
+
 @effect("G3WoodBreak")
 def wood_break():
     """Wood strains and splits."""
