@@ -161,6 +161,12 @@ def paper():
     return rustle(0.6, 2600)
 
 
+@effect("M2ShiftingCards", db=-5)
+def cards():
+    """A card is slid over the baize and snapped down."""
+    return mix((0, 1, slide(0.18, 1800, 3600)), (0.16, 0.8, click(2600)))
+
+
 @effect("SlidePaper", db=-6)
 def paper_slide():
     """A sheet or picture slides aside."""

@@ -1,4 +1,6 @@
 #include "bench_test.h"
+#include "engine/ui/label.h"
+#include "game/level_puzzles/world_m/animal_cards.h"
 #include "game/level_puzzles/world_m/chopping.h"
 
 namespace tests {
@@ -65,6 +67,60 @@ TEST_F(LodgeTest, TheButtonComesBackToItsSizeHoweverFastItIsPressed) {
   button->Get<M_1_MG_ChopButton>()->Press();
   WALK("wait 0.5");
   EXPECT_EQ(button->LocalScale(), rest);
+}
+
+class CardTableTest : public BenchTest {
+ protected:
+  void SetUp() override {
+    BenchTest::SetUp();
+    OpenBoard("animal_cards");
+    board = player.Require("AnimalCards")->Get<M_2_MG_BoardController>();
+  }
+
+  Ref<M_2_MG_Card> Card(const std::string& name) {
+    return player.Require(name)->Get<M_2_MG_Card>();
+  }
+
+  Ref<M_2_MG_BoardController> board;
+};
+
+TEST_F(CardTableTest, TheDoubleCardOnlyLetsGoWhenTappedTwiceAndLeavesAnUprightCopyWhenMoved) {
+  WALK("tap Deer \n tap Deer");
+  EXPECT_FALSE(board->selectedCard);
+  EXPECT_TRUE(Card("Deer")->stacked);
+  EXPECT_EQ(Card("Deer")->flipValue, 1);
+  EXPECT_EQ(player.Require("Deer")->LocalScale(), Vec3(1));
+
+  WALK("tap Deer \n tap Spare2");
+  const Ref<M_2_MG_Card> copy = Card("Spare2/Deer");
+  const Ref<M_2_MG_Card> original = Card("Bottom1/Deer");
+  for (const Ref<M_2_MG_Card>& card : {copy, original}) {
+    EXPECT_FALSE(card->stacked);
+    EXPECT_EQ(card->countText->Text(), "");
+    EXPECT_EQ(card->flipValue, 1);
+    EXPECT_EQ(card->node->LocalScale(), Vec3(1));
+  }
+  WALK("tap Spare2/Deer \n tap Spare2/Deer");
+  EXPECT_EQ(copy->flipValue, -1);
+  EXPECT_EQ(original->flipValue, 1);
+}
+
+TEST_F(CardTableTest, AFullPlaceTappedBesideItsCardKeepsTheSelectionAndATurnedCardStaysTurned) {
+  WALK("tap Hare1");
+  ASSERT_EQ(board->selectedCard, Card("Hare1"));
+  const Vec3 edge = player.Require("Top1")->ToWorld(Vec3(0.73f, 0, 0));
+  WALK(fmt::format("tap ({}, {})", edge.x, edge.y));
+  EXPECT_EQ(board->selectedCard, Card("Hare1"));
+  EXPECT_EQ(player.Require("Fox1")->Parent()->name, "Top1");
+
+  WALK("tap Spare3");
+  EXPECT_EQ(player.Require("Hare1")->Parent()->name, "Spare3");
+  EXPECT_EQ(Card("Hare1")->flipValue, -1);
+  EXPECT_EQ(player.Require("Hare1")->LocalScale(), Vec3(1, -1, 1));
+  WALK("tap Hare1 \n tap Fox2");
+  EXPECT_EQ(player.Require("Hare1")->Parent()->name, "Bottom3");
+  EXPECT_EQ(player.Require("Hare1")->LocalScale(), Vec3(1, -1, 1));
+  EXPECT_EQ(player.Require("Fox2")->LocalScale(), Vec3(1));
 }
 
 }  // namespace

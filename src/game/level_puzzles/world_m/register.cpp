@@ -1,11 +1,13 @@
 #include "game/register.h"
 
+#include "game/level_puzzles/world_m/animal_cards.h"
 #include "game/level_puzzles/world_m/chopping.h"
 
 namespace game::world_m {
 
 // The puzzles written for the rooms of world M.
 void Register(Registry& registry) {
+  registry.Add<M_2_MG_BoardController, M_2_MG_Card, M_2_MG_Slot, M_2_MG_SlotPair>();
   registry
       .Add<M_1_MG_Controller, M_1_MG_Axe, M_1_MG_ChopButton, M_1_MG_GreenArea, M_1_MG_Pointer>();
 }
