@@ -329,6 +329,40 @@ def spring():
                (0, 0.4, metal(700, 0.5)))
 
 
+class _GuitarString:
+    """A guitar string plucked, ringing on a little."""
+
+    def __init__(self, note):
+        self.note, self.__name__ = note, f"guitar_{note}"
+
+    def __call__(self):
+        return harp(hertz(self.note), 0.6)
+
+
+for _note in ("E2", "A2", "D3", "G3", "B3", "E4"):
+    effect(f"M3_Guitar{_note}", db=-3)(_GuitarString(_note))
+
+
+@effect("M3AttachingStrings", db=-4)
+def attaching_strings():
+    """Strings are drawn through the bridge and wound tight on their pegs."""
+    return mix((0, 0.6, slide(0.4, 2200, 3400)), (0.35, 1, ratchet(6, 0.07, 1800, 2600)),
+               (0.85, 0.5, harp(hertz("E3"), 0.2)))
+
+
+@effect("M3SinkKnobs", db=-4)
+def sink_knobs():
+    """A brass tap handle squeaks round."""
+    return mix((0, 1, metal(1900, 0.12)), (0.02, 0.4, creak(0.2, 900, 30)))
+
+
+@effect("M3WaterFlowing", db=-3)
+def water_flowing():
+    """Water runs from a tap into a jug, rising in pitch as it fills."""
+    return mix((0, 0.6, slide(2.2, 700, 1400)),
+               (0, 1, fade(scatter(160, 2.2, 500, 1600, bubble, 0.8), 0.1, 0.4)))
+
+
 @effect("P4Switch", db=-3)
 def lever():
     """A switch or lever snaps over."""

@@ -1,7 +1,10 @@
 #include "bench_test.h"
+#include "engine/animation/skeleton.h"
 #include "engine/ui/label.h"
 #include "game/level_puzzles/world_m/animal_cards.h"
 #include "game/level_puzzles/world_m/chopping.h"
+#include "game/level_puzzles/world_m/guitar_sink.h"
+#include "game/shell/sound/sound_manager.h"
 
 namespace tests {
 namespace {
@@ -121,6 +124,49 @@ TEST_F(CardTableTest, AFullPlaceTappedBesideItsCardKeepsTheSelectionAndATurnedCa
   EXPECT_EQ(player.Require("Hare1")->Parent()->name, "Bottom3");
   EXPECT_EQ(player.Require("Hare1")->LocalScale(), Vec3(1, -1, 1));
   EXPECT_EQ(player.Require("Fox2")->LocalScale(), Vec3(1));
+}
+
+TEST_F(LodgeTest, AWrongStringAfterSevenGoodOnesSoundsAndStartsTheTuneOverWithTheMusicSilent) {
+  OpenBoard("guitar");
+  EXPECT_FALSE(*game::shell::SoundManager::musicOn);
+  const auto guitar = player.Require("Guitar")->Get<M_3_MG_GuitarController>();
+  WALK(R"(tap String2
+          tap String1
+          tap String4
+          tap String3
+          tap String2
+          tap String5
+          tap String6
+          tap String3
+          expect sound M3_GuitarG3)");
+  EXPECT_EQ(guitar->stringCount, 0);
+  EXPECT_EQ(player.Require("String3/Wire")->Get<Skeleton>()->AnimationOn(0), "String3_G");
+  WALK("tap String2");
+  EXPECT_EQ(guitar->stringCount, 1);
+  WALK(R"(tap String1
+          tap String4
+          tap String3
+          tap String2
+          tap String5
+          tap String6)");
+  EXPECT_EQ(finishes, 0);
+  WALK("tap String2 \n until field Guitar MinigameObject.isActive false");
+  EXPECT_EQ(finishes, 1);
+  guitar->node->SetActive(false);
+  EXPECT_TRUE(*game::shell::SoundManager::musicOn);
+}
+
+TEST_F(LodgeTest, EightTurnsBringAHandleRoundAndQuickTapsLandOnTheirPositions) {
+  OpenBoard("sink");
+  const Ref<Node> blue = player.Require("BlueHandle");
+  for (int tap = 0; tap < 8; ++tap) WALK("tap BlueHandle \n wait 0.2");
+  EXPECT_EQ(blue->Get<M_3_MG_SinkButton>()->currentValue, 1);
+  EXPECT_NEAR(DeltaAngle(blue->LocalAngle(), 0), 0, 0.01f);
+
+  WALK("tap BlueHandle \n frames 2 \n tap BlueHandle \n wait 0.3");
+  EXPECT_EQ(blue->Get<M_3_MG_SinkButton>()->currentValue, 3);
+  EXPECT_NEAR(DeltaAngle(blue->LocalAngle(), -90), 0, 0.01f);
+  EXPECT_EQ(finishes, 0);
 }
 
 }  // namespace
