@@ -343,6 +343,12 @@ for _note in ("E2", "A2", "D3", "G3", "B3", "E4"):
     effect(f"M3_Guitar{_note}", db=-3)(_GuitarString(_note))
 
 
+@effect("M5RadioWhiteNoise", db=-4, loop=3)
+def radio_noise():
+    """A wireless between stations: a broad hiss with a crackle in it."""
+    return mix((0, 1, noise(3.2, 2800, 3)), (0, 0.5, scatter(24, 3.0, 900, 2600, click)))
+
+
 @effect("M3AttachingStrings", db=-4)
 def attaching_strings():
     """Strings are drawn through the bridge and wound tight on their pegs."""

@@ -4,6 +4,7 @@
 #include "game/level_puzzles/world_m/animal_cards.h"
 #include "game/level_puzzles/world_m/chopping.h"
 #include "game/level_puzzles/world_m/guitar_sink.h"
+#include "game/level_puzzles/world_m/radio.h"
 #include "game/shell/sound/sound_manager.h"
 
 namespace tests {
@@ -167,6 +168,36 @@ TEST_F(LodgeTest, EightTurnsBringAHandleRoundAndQuickTapsLandOnTheirPositions) {
   EXPECT_EQ(blue->Get<M_3_MG_SinkButton>()->currentValue, 3);
   EXPECT_NEAR(DeltaAngle(blue->LocalAngle(), -90), 0, 0.01f);
   EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(LodgeTest, TheWirelessStopsAtTheEndsOfItsDialAndIsTunedDuringTheDragNotAtOnce) {
+  OpenBoard("tuning");
+  const auto radio = player.Require("Wireless")->Get<Level_5_RadioMG>();
+  const Ref<Node> tuner = player.Require("Tuner");
+  WALK(
+      "wait 0.5 \n expect hearing M5RadioWhiteNoise \n press Tuner \n move Tuner + (-6, 0) in 0.3");
+  EXPECT_FLOAT_EQ(tuner->LocalPosition().x, -4);
+  WALK("move Station in 0.4");
+  EXPECT_TRUE(radio->finished);
+  EXPECT_EQ(finishes, 1);
+  const float tuned = tuner->LocalPosition().x;
+  EXPECT_TRUE(1.8f <= tuned && tuned <= 2.1f) << tuned;
+  WALK("move Tuner + (2, 0) in 0.3 \n release \n expect not hearing M5RadioWhiteNoise");
+  EXPECT_EQ(tuner->LocalPosition().x, tuned);
+
+  radio->node->SetActive(false);
+  radio->node->SetActive(true);
+  WALK("frames 2 \n expect not hearing M5RadioWhiteNoise");
+}
+
+TEST_F(LodgeTest, AWirelessOpenedOnItsStationWaitsForTheKnobToBeHeld) {
+  OpenWith(R"({"use": "puzzles/tuning/board.json",
+               "children": [{"name": "Dial", "children": [{"name": "Tuner", "position": [2.1, 1.3, 0]}]}]})");
+  WALK("wait 1");
+  EXPECT_EQ(finishes, 0);
+  WALK("press Tuner \n frames 2");
+  EXPECT_EQ(finishes, 1);
+  WALK("release");
 }
 
 }  // namespace
