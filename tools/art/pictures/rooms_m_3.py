@@ -195,18 +195,40 @@ def cupboard(c, open_):
         c.solid(circle(206, 160, 9), BRASS, 3, 2.5)
 
 
-@picture("rooms/m_3/dresser.svg", 460, 330, open_=False)
-@picture("rooms/m_3/dresser_open.svg", 460, 330, open_=True)
-def dresser(c, open_):
+@picture("rooms/m_3/dresser.svg", 460, 330)
+def dresser(c):
     """A low dresser under the mugs, with a drawer that sticks."""
     c.shadow(230, 318, 210, 12)
     c.solid(rect(20, 40, 420, 270, 8), PLANK, 8)
     c.solid(rect(8, 24, 444, 30, 6), light(PLANK, 0.08), 5)
     c.solid(rect(44, 180, 372, 110, 6), dark(PLANK, 0.1), 5, 3, sunken=True)
     c.grain(50, 186, 360, 98, PLANK)
-    if open_:
-        c.solid(rect(60, 80, 340, 80, 6), dark(PLANK, 0.05), 5, 3)
-        c.fill(rect(74, 86, 312, 24), "#2a1c14")
-    else:
-        c.solid(rect(60, 76, 340, 80, 6), dark(PLANK, 0.1), 5, 3, sunken=True)
+    c.solid(rect(60, 76, 340, 80, 6), dark(PLANK, 0.1), 5, 3, sunken=True)
     c.tube("M200 120h60", IRON, 8, 2.5)
+
+
+@picture("rooms/m_3/music_box.svg", 220, 150, open_=False)
+@picture("rooms/m_3/music_box_open.svg", 220, 150, open_=True)
+def music_box(c, open_):
+    """A little music box on the dresser; its lid is set by three drums."""
+    c.shadow(110, 140, 96, 8)
+    c.solid(rect(20, 70, 180, 66, 8), dark(BEAM, 0.05), 5)
+    c.line("M30 100H190", BRASS, 3)
+    if open_:
+        c.solid("M20 70L36 10H184L200 70Z", BEAM, 4, 3)
+        c.fill(rect(32, 74, 156, 18), "#1e130d")
+    else:
+        c.solid(rect(14, 50, 192, 28, 6), BEAM, 4, 3)
+        for i in range(3):
+            c.solid(rect(66 + i * 32, 56, 24, 16, 3), CREAM, 2, 2, sunken=True)
+    c.solid(circle(200, 104, 8), BRASS, 2, 2)
+
+
+@picture("rooms/m_3/plate_leaf.svg", 110, 110, sign="leaf")
+@picture("rooms/m_3/plate_heart.svg", 110, 110, sign="heart")
+@picture("rooms/m_3/plate_drop.svg", 110, 110, sign="drop")
+def plate_sign(c, sign):
+    """A sign engraved on the music box's plate in place of a figure: count the mugs that bear it."""
+    colour = {MUG_SIGNS[k]: v for k, v in MUG_COLOURS.items()}[sign]
+    c.solid(rect(10, 10, 90, 90, 12), CREAM, 3, 3)
+    c.symbol(sign, 55, 55, 56, colour, 3)
