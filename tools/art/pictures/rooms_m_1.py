@@ -59,6 +59,7 @@ def mounts(c, lit):
             points(c, x, 200, tips, 0.86)
         else:
             points(c, x, 200, 1, 0.86, dark(STONE, 0.55), 12)
+            c.glow(x, 110, 120, 110, "#140c08", 0.95)
         plaque(c, x, 180, sign, lit)
 
 
@@ -217,3 +218,10 @@ def cabinet(c, open_):
         for i in range(3):
             c.solid(rect(120 + i * 28, 262, 22, 36, 4), CREAM, 2, 2, sunken=True)
     c.solid(rect(40, 512, 240, 28, 4), dark(BEAM, 0.2), 4, 3)
+
+
+@picture("rooms/m_1/mounts_big.svg", 1000, 500, lit=True)
+@picture("rooms/m_1/mounts_dark_big.svg", 1000, 500, lit=False)
+def mounts_big(c, lit):
+    with c.at(0, 0, scale=1000 / 660):
+        mounts(c, lit)
