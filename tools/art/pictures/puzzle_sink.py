@@ -26,14 +26,15 @@ def sink(c):
         c.tube(f"M{x} 330V400", BRASS, 26, 4)
 
 
-@picture("puzzles/sink/handle_blue.svg", 180, 180, colour=BLUE)
-@picture("puzzles/sink/handle_red.svg", 180, 180, colour=RED)
-def handle(c, colour):
-    """A cross-headed handle; its white pointer marks the position it stands at."""
+@picture("puzzles/sink/handle_blue.svg", 180, 180, colour=BLUE, sign="drop")
+@picture("puzzles/sink/handle_red.svg", 180, 180, colour=RED, sign="heart")
+def handle(c, colour, sign):
+    """A cross-headed handle with its sign on the hub; its white pointer marks the position it
+    stands at."""
     with c.at(90, 90):
         for turn in (0, 90):
             with c.at(0, 0, turn):
                 c.solid(rect(-22, -74, 44, 148, 20), colour, 6, 3)
         c.solid(circle(0, 0, 30), light(colour, 0.15), 5, 3)
         c.solid("M0-70L14-44H-14Z", WHITE, 2, 2.5)
-        c.solid(circle(0, 0, 10), BRASS, 2, 2)
+        c.symbol(sign, 0, 0, 30, WHITE, 2)

@@ -112,7 +112,7 @@ def note(c):
         c.fill(circle(172, y - 30, 6), MUG_COLOURS[colour])
         c.line(f"M172 {y - 44}a44 44 0 0 1 40 30", INK, 3)
         c.line(f"M206 {y - 20}l6 6l6-10", INK, 3)
-        c.text("?", 172, y + 4, 26, INK, 3)
+        c.symbol(MUG_SIGNS[colour], 172, y + 4, 30, MUG_COLOURS[colour], 2)
 
 
 @picture("rooms/m_3/note_big.svg", 480, 600)
