@@ -89,6 +89,13 @@ def unlock():
     return mix((0, 1, latch(1700)), (0.08, 0.35, metal(1250, 0.4)))
 
 
+@effect("O1MovingCups", db=-4)
+def cups_shuffled():
+    """Two tin cups slid past each other over a wooden bench, with a tap of tin."""
+    return mix((0, 1, slide(0.26, 900, 1500)), (0.02, 0.5, slide(0.24, 1200, 700)),
+               (0.22, 0.35, metal(1900, 0.08)))
+
+
 @effect("E3HeavyObjectMoving")
 def heavy_slide():
     """Furniture or stone dragged over the floor."""
@@ -513,7 +520,7 @@ def sparkle():
     return phrase(music_box, "G5 A5 B5 D6 E6 G6 B6", 0.055, 0.3)
 
 
-@effect("WygranaWminigrze", "D3UkonczenieLabiryntu", db=1, room=(1.2, 0.3))
+@effect("WygranaWminigrze", "D3UkonczenieLabiryntu", "O1Winning", db=1, room=(1.2, 0.3))
 def game_won():
     """A game is won: harp and bells."""
     return mix((0, 0.7, phrase(harp, "G3 D4 G4 B4", 0.07, 0.4)),

@@ -1,0 +1,112 @@
+#include "bench_test.h"
+#include "game/level_puzzles/world_o/cup_shuffle.h"
+#include "game/level_puzzles/world_o/lamp_panel.h"
+
+namespace tests {
+namespace {
+
+using game::world_o::DrawCupPair;
+using game::world_o::LampPanel;
+
+TEST(LampPanelTest, APressTogglesItsLinksOneWayAndALinkNamedTwiceTogglesTwice) {
+  LampPanel panel({false, false, false}, {{1, 2, 2}, {}, {}}, 2);
+  panel.Press(0);
+  EXPECT_TRUE(panel.IsLit(0));
+  EXPECT_TRUE(panel.IsLit(1));
+  EXPECT_FALSE(panel.IsLit(2));
+  panel.Press(1);  // its own list is empty: the link to it gives nothing back
+  EXPECT_TRUE(panel.IsLit(0));
+  EXPECT_FALSE(panel.IsLit(1));
+}
+
+TEST(LampPanelTest, IsSolvedWithExactlyItsGoalLitAndNotWithMore) {
+  LampPanel panel(List<bool>(25, false), List<List<int>>(25), 24);
+  for (int button = 0; button < 24; ++button) panel.Press(button);
+  EXPECT_TRUE(panel.IsSolved());
+  panel.Press(24);
+  EXPECT_EQ(panel.LitCount(), 25);
+  EXPECT_FALSE(panel.IsSolved());
+  panel.Restart();
+  EXPECT_EQ(panel.LitCount(), 0);
+}
+
+TEST(CupShuffleTest, APairIsAlwaysTwoPlacesHoweverOftenTheDrawRepeats) {
+  List<int> draws = {1, 1, 1, 0};
+  int next = 0;
+  EXPECT_EQ(DrawCupPair(3, [&](int) { return draws[next++]; }), std::make_pair(1, 0));
+  EXPECT_EQ(next, 4);
+}
+
+class ClockTowerTest : public BenchTest {};
+
+TEST_F(ClockTowerTest, TheRestartPutsEveryLampOutAndThePanelIsLitFromDark) {
+  OpenBoard("lamp_squares");
+  WALK(R"(tap Squares/Lamps/Square2
+          expect text Squares/Counter "11/24"
+          tap Squares/Restart
+          expect text Squares/Counter "0/24"
+          expect not active Square4/Lit
+          expect not active Square7/Lit
+          expect sound C2LockButton times 1)");
+  for (const int square : {1, 6, 9, 10, 15, 16, 19}) {
+    WALK(fmt::format("tap Squares/Lamps/Square{}", square));
+  }
+  WALK(R"(expect field Squares MinigameObject.isActive true
+          tap Squares/Lamps/Square24
+          until field Squares MinigameObject.isActive false
+          expect sound E3Correct times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(ClockTowerTest, AWrongCupHoldsTheTableForHalfASecondThenLiftsEveryCup) {
+  OpenBoard("cups");
+  WALK(R"(tap Cups/Lever
+          expect not active Cup2/Lifted
+          until field Cups O_1_ZZ_CupController.canClick true
+          expect sound O1MovingCups times 5)");
+  const std::string wrong = player.Require("Cup1")->Get<game::world_o::O_1_ZZ_Cup>()->buttonCup
+                                ? "Cup2" : "Cup1";
+  WALK(fmt::format(R"(tap {0}
+                      expect active {0}/Lifted
+                      expect not active Cup3/Lifted
+                      tap Prize
+                      wait 0.6
+                      expect active Cup1/Lifted
+                      expect active Cup2/Lifted
+                      expect active Cup3/Lifted
+                      expect field Cups MinigameObject.isActive true)",
+                   wrong));
+  WALK("include tests/walks/puzzles/cups.steps");
+  EXPECT_EQ(finishes, 1);
+}
+
+// Leaving in the middle of a shuffle would otherwise leave the cups down and the table deaf.
+TEST_F(ClockTowerTest, ACloseUpShutDuringAShuffleFindsTheCupsLiftedAndTheLeverWorking) {
+  OpenBoard("cups");
+  WALK("tap Cups/Lever \n wait 0.7");
+  ForceCloseUpShut();
+  OpenCloseUp();
+  WALK(R"(expect active Cup1/Lifted
+          expect active Cup2/Lifted
+          expect active Cup3/Lifted
+          expect field Cups O_1_ZZ_CupController.canClick true)");
+  WALK("include tests/walks/puzzles/cups.steps");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(ClockTowerTest, ASkipDuringAShuffleStopsTheSwapsLiftsTheCupsAndClosesOnce) {
+  OpenBoard("cups");
+  WALK(R"(tap Cups/Lever
+          wait 0.9
+          tap SkipPuzzle
+          expect active Cup1/Lifted
+          expect active Cup3/Lifted
+          wait 1
+          expect field Cups MinigameObject.isActive false
+          expect sound O1MovingCups times 2
+          expect log "Minigame skipped!")");
+  EXPECT_EQ(finishes, 1);
+}
+
+}  // namespace
+}  // namespace tests
