@@ -533,7 +533,7 @@ def missed():
     return phrase(pizzicato, "D4 C#4 C4", 0.15, 0.2)
 
 
-@effect("S4_Incorrect", db=-2)
+@effect("S4_Incorrect", "O3MissingTargetMinigame", db=-2)
 def wrong():
     """Wrong: two low marimba notes."""
     return phrase(marimba, "Eb4 C4", 0.14, 0.15)

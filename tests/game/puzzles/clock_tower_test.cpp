@@ -1,6 +1,7 @@
 #include "bench_test.h"
 #include "game/level_puzzles/world_o/cup_shuffle.h"
 #include "game/level_puzzles/world_o/lamp_panel.h"
+#include "game/shell/sound/sound_manager.h"
 
 namespace tests {
 namespace {
@@ -105,6 +106,63 @@ TEST_F(ClockTowerTest, ASkipDuringAShuffleStopsTheSwapsLiftsTheCupsAndClosesOnce
           expect field Cups MinigameObject.isActive false
           expect sound O1MovingCups times 2
           expect log "Minigame skipped!")");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(ClockTowerTest, ALiftedPieceTappedAgainLiesDownAsItWasAndAThirdTapLiftsAnother) {
+  OpenBoard("bell_picture");
+  const Ref<Node> piece = player.Require("Piece2");
+  const Vec3 lying = piece->LocalPosition();
+  WALK("tap Piece2");
+  EXPECT_LT(piece->LocalScale().x, 1);
+  WALK("tap Piece2");
+  EXPECT_EQ(piece->LocalScale(), Vec3(1));
+  EXPECT_EQ(piece->LocalPosition(), lying);
+  WALK("tap Piece2 \n tap Piece1 \n tap Piece6");
+  EXPECT_EQ(player.Require("Piece2")->Parent()->name, "Slot2");
+  EXPECT_EQ(player.Require("Piece1")->Parent()->name, "Slot1");
+  EXPECT_LT(player.Require("Piece6")->LocalScale().x, 1);
+  WALK("expect sound C2LockButton times 5");
+}
+
+TEST_F(ClockTowerTest, TheMelodyPlaysWhileThePictureIsOpenAndStopsWhenItIsLeftUnsolved) {
+  OpenBoard("bell_picture");
+  WALK(R"(wait 0.2
+          expect hearing O2Melody
+          back
+          until zone default
+          wait 1
+          expect not hearing O2Melody
+          expect stored MusicOn)");
+}
+
+TEST_F(ClockTowerTest, WithMusicSwitchedOffTheBoxStaysSilentAndTheMusicStaysOff) {
+  OpenBoard("bell_picture");
+  WALK("back \n until zone default \n wait 1");
+  game::shell::SoundManager::instance->SetMusic(false);
+  OpenCloseUp();
+  WALK(R"(wait 0.2
+          expect not hearing O2Melody
+          include tests/walks/puzzles/bell_picture.steps
+          back
+          until zone default)");
+  EXPECT_FALSE(*game::shell::SoundManager::musicOn);
+}
+
+TEST_F(ClockTowerTest, AMissShakesTheTrackAndThePointerSwingsOnFromWhereItStopped) {
+  OpenBoard("bell_hammer");
+  WALK(R"(until field Pointer O_2_ZZ_Pointer.inGreenArea false
+          tap Hammer/Slider
+          expect sound O3MissingTargetMinigame times 1)");
+  const Ref<Node> pointer = player.Require("Pointer");
+  const float stopped = pointer->LocalPosition().x;
+  WALK(R"(wait 0.3
+          tap Hammer/Slider
+          expect sound O3MissingTargetMinigame times 1)");
+  EXPECT_EQ(pointer->LocalPosition().x, stopped);
+  WALK("wait 0.3");
+  EXPECT_NE(pointer->LocalPosition().x, stopped);
+  WALK("include tests/walks/puzzles/bell_hammer.steps");
   EXPECT_EQ(finishes, 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/level_puzzles/world_o/cup_shuffle.h"
 #include "game/level_puzzles/world_o/lamp_panel.h"
+#include "game/level_puzzles/world_o/picture_swap.h"
+#include "game/level_puzzles/world_o/timing_slider.h"
 
 namespace game::world_o {
 
@@ -9,6 +11,9 @@ namespace game::world_o {
 void Register(Registry& registry) {
   registry.Add<O_1_MG_PuzzleController, O_1_MG_Button, O_1_MG_RestartButton>();
   registry.Add<O_1_ZZ_CupController, O_1_ZZ_Cup, O_1_ZZ_Button>();
+  registry.Add<O_2_MG_PuzzleController, O_2_MG_Piece, O_2_MG_Slot, O_2_MG_MelodyPlayer,
+               O_2_PuzzleOpener>();
+  registry.Add<O_2_ZZ_SliderController, O_2_ZZ_Pointer, O_2_ZZ_GreenArea>();
 }
 
 }  // namespace game::world_o
