@@ -126,7 +126,7 @@ void O_2_MG_MelodyPlayer::Describe(Type<O_2_MG_MelodyPlayer>& type) {
 }
 
 void O_2_MG_MelodyPlayer::OnEnable() {
-  if (!SoundManager::instance) return;
+  if (!SoundManager::instance || !*SoundManager::musicOn) return;
   SoundManager::instance->PlaySound(SoundItem::O2Melody, true, 1);
   playing = true;
 }
