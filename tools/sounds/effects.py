@@ -96,6 +96,13 @@ def cups_shuffled():
                (0.22, 0.35, metal(1900, 0.08)))
 
 
+@effect("O2MechanismJarring", db=0, room=(1.6, 0.35))
+def bell_struck():
+    """A striking gear jars, and a great bell tolls once."""
+    return mix((0, 0.5, ratchet(3, 0.04, 900, 1200)),
+               (0.12, 1, bell(hertz("G2"), 2.6)))
+
+
 @effect("E3HeavyObjectMoving")
 def heavy_slide():
     """Furniture or stone dragged over the floor."""

@@ -26,15 +26,18 @@ def painting(c):
     for x in (0, 260, 520):
         c.fill(arch(x + 24, 30, 212, 460), "#e8f1f4", 0.6)
     c.solid(rect(-10, 8, 800, 34, 4), "#5a5f69", 4, 3)
-    for i, (name, colour, sign) in enumerate(BELLS):
+    # The bells differ in size as well as in their bands, so that every piece can be told apart.
+    for i, ((name, colour, sign), size) in enumerate(zip(BELLS, (0.8, 1.05, 0.92))):
         x = 130 + 260 * i
-        c.line(f"M{x} 40V96", INK, 8)
-        c.solid(f"M{x - 44} 120Q{x - 40} 96 {x} 96Q{x + 40} 96 {x + 44} 120L{x + 64} 330Q{x + 90} 366 {x + 100} 380"
-                f"H{x - 100}Q{x - 90} 366 {x - 64} 330Z", BRONZE, 8)
-        c.solid(rect(x - 70, 250, 140, 50, 8), colour, 4, 3)
-        c.symbol(sign, x, 275, 36, CREAM, 2)
-        c.shine(f"M{x - 30} 130L{x - 44} 320", 8, 0.45)
-        c.solid(circle(x, 404, 20), dark(BRONZE, 0.2), 4, 3)
+        c.line(f"M{x} 40V160", INK, 8)
+        c.solid(rect(x - 22, 60, 44, 30, 6), colour, 4, 3)
+        c.symbol(sign, x, 75, 18, CREAM)
+        with c.at(x, 380, scale=size):
+            c.solid("M-44-260Q-40-284 0-284Q40-284 44-260L64-50Q90-14 100 0H-100Q-90-14-64-50Z", BRONZE, 8)
+            c.solid(rect(-70, -130, 140, 50, 8), colour, 4, 3)
+            c.symbol(sign, 0, -105, 36, CREAM, 2)
+            c.shine("M-30-250L-44-60", 8, 0.45)
+            c.solid(circle(0, 24, 20), dark(BRONZE, 0.2), 4, 3)
     c.fill(rect(0, 440, 780, 40), "#8a5c36")
     c.line("M0 440H780", INK, 4)
 
