@@ -269,6 +269,12 @@ def throw():
     return whoosh(0.4, 400, 1700, 600)
 
 
+@effect("O3SuccessfulThrow", db=-2)
+def ringed():
+    """An iron ring drops over a brass peg and rattles down it."""
+    return mix((0, 1, bounce(metal(1350, 0.25), 0.09, 4)), (0.05, 0.4, phrase(celesta, "G5 D6", 0.08, 0.3)))
+
+
 # Clockwork
 
 

@@ -166,5 +166,57 @@ TEST_F(ClockTowerTest, AMissShakesTheTrackAndThePointerSwingsOnFromWhereItStoppe
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(ClockTowerTest, RingsInTheWrongOrderWaitForTheResetAndTheNextStartsAtTheFoot) {
+  OpenBoard("quoits");
+  WALK(R"(tap Ring1
+          wait 0.3
+          expect sound O3ThrowingDisc times 0
+          drag Ring1 to Reset
+          until sound O3MissingTargetMinigame
+          wait 0.3
+          until free)");
+  EXPECT_NEAR(player.Require("Ring1")->Position().x, player.Require("Rest1")->Position().x, 1e-3);
+  for (const int ring : {3, 1, 2}) {
+    WALK(fmt::format("drag Ring{0} to Peg/Aim \n until active Stack{0} \n until free", ring));
+  }
+  WALK(R"(wait 1
+          expect field Quoits MinigameObject.isActive true
+          tap Reset
+          expect not active Stack1
+          expect not active Stack3
+          expect active Ring3
+          drag Ring1 to Peg/Aim
+          until active Stack1
+          wait 0.6)");
+  EXPECT_NEAR(player.Require("Stack1")->LocalPosition().y, 1, 1e-4);
+  WALK(R"(until free
+          drag Ring2 to Peg/Aim
+          until active Stack2
+          until free
+          drag Ring3 to Peg/Aim
+          until field Quoits MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(ClockTowerTest, TheClockShowsEachTimeForASecondAndLightsItsNumberMeanwhile) {
+  OpenWith(R"({"name": "Clock", "components": [{"type": "O_3_ClockTimeLooper",
+                 "timeObjects": ["One", "Two", "Three"]}],
+               "children": [{"name": "One"}, {"name": "Two", "active": false},
+                            {"name": "Three", "active": false},
+                            {"name": "Lamp", "components": [{"type": "Sprite", "size": 1},
+                               {"type": "O_3_ClockNumber", "targetTimeObject": "../Two"}]}]})");
+  WALK(R"(expect active One
+          expect field Lamp Sprite.enabled false
+          wait 1.05
+          expect active Two
+          expect not active One
+          expect field Lamp Sprite.enabled true
+          wait 1
+          expect active Three
+          expect field Lamp Sprite.enabled false
+          wait 1
+          expect active One)");
+}
+
 }  // namespace
 }  // namespace tests

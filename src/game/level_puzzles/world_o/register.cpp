@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/level_puzzles/world_o/cup_shuffle.h"
+#include "game/level_puzzles/world_o/disc_throw.h"
 #include "game/level_puzzles/world_o/lamp_panel.h"
 #include "game/level_puzzles/world_o/picture_swap.h"
 #include "game/level_puzzles/world_o/timing_slider.h"
@@ -14,6 +15,8 @@ void Register(Registry& registry) {
   registry.Add<O_2_MG_PuzzleController, O_2_MG_Piece, O_2_MG_Slot, O_2_MG_MelodyPlayer,
                O_2_PuzzleOpener>();
   registry.Add<O_2_ZZ_SliderController, O_2_ZZ_Pointer, O_2_ZZ_GreenArea>();
+  registry.Add<O_3_MG_Controller, O_3_MG_Disc, O_3_MG_Pole, O_3_MG_ResetButton>();
+  registry.Add<O_3_ClockTimeLooper, O_3_ClockNumber>();
 }
 
 }  // namespace game::world_o
