@@ -18,12 +18,12 @@ def board(c):
         c.line(ellipse(x, 570, 70, 18), CREAM, 4, 0.5)
 
 
-@picture("puzzles/quoits/peg.svg", 200, 420)
+@picture("puzzles/quoits/peg.svg", 200, 600)
 def peg(c):
-    # The node is at the block's middle; the picture reaches up the peg.
-    c.shadow(100, 420 - 190 + 30, 90, 10)
-    c.solid(rect(20, 210, 160, 50, 8), "#7a4f2e", 6)
-    c.tube("M100 210V20", BRASS, 22, 4)
+    # The node is at the picture's middle, 0.8 above the block's top, where the first ring lies.
+    c.shadow(100, 276, 90, 10)
+    c.solid(rect(20, 222, 160, 50, 8), "#7a4f2e", 6)
+    c.tube("M100 222V20", BRASS, 22, 4)
     c.solid(circle(100, 20, 16), light(BRASS, 0.2), 5, 3)
 
 
