@@ -218,5 +218,32 @@ TEST_F(ClockTowerTest, TheClockShowsEachTimeForASecondAndLightsItsNumberMeanwhil
           expect active One)");
 }
 
+// The room's pots, each with a flower of each kind, beside the shelf.
+constexpr std::string_view kShelfAndPots = R"({"name": "Gallery", "children": [
+    {"use": "puzzles/flower_shelf/board.json"},
+    {"name": "Pots", "components": [{"type": "O_4_Flowers_Scene_Controller",
+                                     "vases": [{"repeat": 5, "yield": "Pot${number}"}]}],
+     "children": [{"repeat": 5, "name": "Pot${number}", "children": [
+         {"repeat": 5, "name": "Flower${number}", "active": false}]}]}]})";
+
+TEST_F(ClockTowerTest, ASwappedVaseStandsAtItsOwnFlowersHeightAndThePotsFollowTheShelf) {
+  OpenWith(std::string(kShelfAndPots));
+  WALK(R"(tap Vase2
+          expect not active Pot2/Flower5
+          tap Vase2
+          until free
+          expect active Pot2/Flower5
+          expect active Pot1/Flower1
+          tap Vase1
+          tap Vase3
+          until free)");
+  EXPECT_NEAR(player.Require("Vase1")->LocalPosition().y, 0.8f, 1e-4);    // a sunflower, third
+  EXPECT_NEAR(player.Require("Vase3")->LocalPosition().y, -0.55f, 1e-4);  // a daisy, first
+  EXPECT_NEAR(player.Require("Vase3")->LocalPosition().x, -4, 1e-4);
+  WALK(R"(expect active Pot1/Flower4
+          expect not active Pot1/Flower1
+          expect active Pot3/Flower1)");
+}
+
 }  // namespace
 }  // namespace tests

@@ -5,6 +5,7 @@
 #include "game/level_puzzles/world_o/lamp_panel.h"
 #include "game/level_puzzles/world_o/picture_swap.h"
 #include "game/level_puzzles/world_o/timing_slider.h"
+#include "game/level_puzzles/world_o/vases.h"
 
 namespace game::world_o {
 
@@ -17,6 +18,8 @@ void Register(Registry& registry) {
   registry.Add<O_2_ZZ_SliderController, O_2_ZZ_Pointer, O_2_ZZ_GreenArea>();
   registry.Add<O_3_MG_Controller, O_3_MG_Disc, O_3_MG_Pole, O_3_MG_ResetButton>();
   registry.Add<O_3_ClockTimeLooper, O_3_ClockNumber>();
+  registry.Add<O_4_MG_PuzzleController, O_4_MG_Vase, O_4_MG_ResetButton,
+               O_4_Flowers_Scene_Controller>();
 }
 
 }  // namespace game::world_o
