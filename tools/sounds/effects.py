@@ -334,7 +334,7 @@ def spring():
                (0, 0.4, metal(700, 0.5)))
 
 
-@effect("P4Switch", db=-3)
+@effect("P4Switch", "O5ChangingSwitchPosition", db=-3)
 def lever():
     """A switch or lever snaps over."""
     return latch(1250)

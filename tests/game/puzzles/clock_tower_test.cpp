@@ -1,6 +1,7 @@
 #include "bench_test.h"
 #include "game/level_puzzles/world_o/cup_shuffle.h"
 #include "game/level_puzzles/world_o/lamp_panel.h"
+#include "game/level_puzzles/world_o/switch_panel.h"
 #include "game/shell/sound/sound_manager.h"
 
 namespace tests {
@@ -8,6 +9,7 @@ namespace {
 
 using game::world_o::DrawCupPair;
 using game::world_o::LampPanel;
+using game::world_o::SwitchRows;
 
 TEST(LampPanelTest, APressTogglesItsLinksOneWayAndALinkNamedTwiceTogglesTwice) {
   LampPanel panel({false, false, false}, {{1, 2, 2}, {}, {}}, 2);
@@ -38,7 +40,41 @@ TEST(CupShuffleTest, APairIsAlwaysTwoPlacesHoweverOftenTheDrawRepeats) {
   EXPECT_EQ(next, 4);
 }
 
+TEST(SwitchRowsTest, AFlipThrowsItsNeighboursInItsRowAloneAndTwiceRestoresIt) {
+  SwitchRows rows({{false, false, false, false}, {false, false, false, false}});
+  rows.Flip(0, 0);  // the end of a row has one neighbour
+  EXPECT_TRUE(rows.IsOn(0, 0));
+  EXPECT_TRUE(rows.IsOn(0, 1));
+  EXPECT_FALSE(rows.IsOn(0, 2));
+  rows.Flip(0, 2);
+  EXPECT_FALSE(rows.IsOn(0, 1));
+  EXPECT_TRUE(rows.IsOn(0, 2));
+  EXPECT_TRUE(rows.IsOn(0, 3));
+  for (int place = 0; place < 4; ++place) EXPECT_FALSE(rows.IsOn(1, place));
+  rows.Flip(0, 2);
+  EXPECT_TRUE(rows.IsOn(0, 1));
+  EXPECT_FALSE(rows.IsOn(0, 3));
+  EXPECT_FALSE(rows.AllOn());
+}
+
 class ClockTowerTest : public BenchTest {};
+
+TEST_F(ClockTowerTest, APanelThatStartsAllOnIsWonOnlyByAPressThatLeavesItSo) {
+  OpenWith(R"({"use": "puzzles/switch_rows/board.json", "with": {
+                 "top": [true, true, true, true, true, true], "bottom": [true, true, true, true, true, true]}})");
+  WALK(R"(wait 0.5
+          expect field Switches MinigameObject.isActive true
+          tap Top/Switch1
+          expect field Top/Switch1/On Sprite.enabled false
+          expect active Top/Switch1/On/Off
+          expect active Top/Switch2/On/Off
+          expect not active Top/Switch3/On/Off
+          expect not active Bottom/Switch1/On/Off
+          tap Top/Switch1
+          until field Switches MinigameObject.isActive false
+          expect sound O5ChangingSwitchPosition times 2)");
+  EXPECT_EQ(finishes, 1);
+}
 
 TEST_F(ClockTowerTest, TheRestartPutsEveryLampOutAndThePanelIsLitFromDark) {
   OpenBoard("lamp_squares");

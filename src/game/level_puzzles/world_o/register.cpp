@@ -4,6 +4,7 @@
 #include "game/level_puzzles/world_o/disc_throw.h"
 #include "game/level_puzzles/world_o/lamp_panel.h"
 #include "game/level_puzzles/world_o/picture_swap.h"
+#include "game/level_puzzles/world_o/switch_panel.h"
 #include "game/level_puzzles/world_o/timing_slider.h"
 #include "game/level_puzzles/world_o/vases.h"
 
@@ -20,6 +21,7 @@ void Register(Registry& registry) {
   registry.Add<O_3_ClockTimeLooper, O_3_ClockNumber>();
   registry.Add<O_4_MG_PuzzleController, O_4_MG_Vase, O_4_MG_ResetButton,
                O_4_Flowers_Scene_Controller>();
+  registry.Add<O_5_MG_PanelController, O_5_MG_Swtich>();
 }
 
 }  // namespace game::world_o
