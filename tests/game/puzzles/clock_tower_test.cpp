@@ -101,8 +101,8 @@ TEST_F(ClockTowerTest, AWrongCupHoldsTheTableForHalfASecondThenLiftsEveryCup) {
           expect not active Cup2/Lifted
           until field Cups O_1_ZZ_CupController.canClick true
           expect sound O1MovingCups times 5)");
-  const std::string wrong = player.Require("Cup1")->Get<game::world_o::O_1_ZZ_Cup>()->buttonCup
-                                ? "Cup2" : "Cup1";
+  const std::string wrong =
+      player.Require("Cup1")->Get<game::world_o::O_1_ZZ_Cup>()->buttonCup ? "Cup2" : "Cup1";
   WALK(fmt::format(R"(tap {0}
                       expect active {0}/Lifted
                       expect not active Cup3/Lifted

@@ -49,8 +49,9 @@ void O_3_MG_Disc::Throw(float directionX, float directionY, float forceX, float 
   if (animationObject) animationObject->SetActive(true);
   const Vec3 at = node->Position();
   const Vec2 landing(at.x + directionX * forceX, at.y + directionY * forceY);
-  TweenBodyJump(myBody, landing, generalForce, kFlightSeconds)
-      .OnDone(this, [this] { ResetDiscSmoothly(); });
+  TweenBodyJump(myBody, landing, generalForce, kFlightSeconds).OnDone(this, [this] {
+    ResetDiscSmoothly();
+  });
   collider->SetEnabled(false);
   Cancel(&O_3_MG_Disc::EnableCollider);
   After(kBlindSeconds, &O_3_MG_Disc::EnableCollider);
@@ -118,8 +119,9 @@ void O_3_MG_Pole::OnContactEnter(const Contact& contact) {
 // In the pole's own space, where its pictures hang.
 void O_3_MG_Pole::PlaceDisc(Ref<Node> picture, float y) {
   const Vec3 at = picture->LocalPosition();
-  TweenLocalMove(picture, Vec3(at.x, y, at.z), kPlaceSeconds)
-      .OnDone(this, [this] { CheckGameCompleted(); });
+  TweenLocalMove(picture, Vec3(at.x, y, at.z), kPlaceSeconds).OnDone(this, [this] {
+    CheckGameCompleted();
+  });
 }
 
 void O_3_MG_Pole::CheckGameCompleted() {

@@ -21,8 +21,7 @@ void PutInto(const Ref<Node>& piece, const Ref<Node>& slot) {
 }  // namespace
 
 void O_2_MG_Piece::Describe(Type<O_2_MG_Piece>& type) {
-  type.Fields(FIELD(ID)).Operations(OPERATION(Select), OPERATION(Deselect),
-                                    OPERATION(ResetParent));
+  type.Fields(FIELD(ID)).Operations(OPERATION(Select), OPERATION(Deselect), OPERATION(ResetParent));
 }
 
 void O_2_MG_Piece::Select() {
@@ -110,7 +109,9 @@ void O_2_MG_PuzzleController::SwapPieces() {
   currentPiece = nullptr;
 }
 
-bool O_2_MG_PuzzleController::GameCompleted() const { return board.Count() > 0 && board.IsSolved(); }
+bool O_2_MG_PuzzleController::GameCompleted() const {
+  return board.Count() > 0 && board.IsSolved();
+}
 
 void O_2_MG_PuzzleController::OnWon() {
   canClick = false;

@@ -87,8 +87,10 @@ void O_5_MG_PanelController::ChangeSwitchState(Ref<O_5_MG_Swtich> pressed) {
 }
 
 void O_5_MG_PanelController::ShowRows() {
-  for (int place = 0; place < switches1.Count(); ++place) switches1[place]->Show(panel->IsOn(0, place));
-  for (int place = 0; place < switches2.Count(); ++place) switches2[place]->Show(panel->IsOn(1, place));
+  for (int place = 0; place < switches1.Count(); ++place)
+    switches1[place]->Show(panel->IsOn(0, place));
+  for (int place = 0; place < switches2.Count(); ++place)
+    switches2[place]->Show(panel->IsOn(1, place));
 }
 
 bool O_5_MG_PanelController::GameCompleted() const { return panel && panel->AllOn(); }

@@ -48,7 +48,8 @@ void O_4_MG_PuzzleController::Deal() {
 // swap asks this, a vase swapped with itself too, once the rules have changed, so the room's pots
 // show the new arrangement while the vases glide.
 Vec3 O_4_MG_PuzzleController::PlaceInSlot(SwapPart& part, Vec3 partnerPosition) {
-  if (const auto room = *O_4_Flowers_Scene_Controller::instance) room->SetUpFlowersInScene(allBlocks);
+  if (const auto room = *O_4_Flowers_Scene_Controller::instance)
+    room->SetUpFlowersInScene(allBlocks);
   const Ref<Node> shelf = part.node->Parent();
   const Vec3 local = shelf->ToLocal(partnerPosition);
   const float height = static_cast<O_4_MG_Vase&>(part).Return_Y_Pos();
