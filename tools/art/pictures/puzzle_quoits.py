@@ -16,6 +16,11 @@ def board(c):
     c.grain(20, 20, 1060, 650, "#a07548", spacing=26)
     for x in (130, 310, 470):
         c.line(ellipse(x, 570, 70, 18), CREAM, 4, 0.5)
+    # A chalked arc from the rings' places to the peg shows that a ring is flung there.
+    for i, (x, y) in enumerate(flatten("M360 500Q560 80 800 330")[0]):
+        if i % 2 == 0:
+            c.fill(circle(x, y, 6), CREAM, 0.6)
+    c.fill("M812 346L778 330L806 306Z", CREAM, 0.6)
 
 
 @picture("puzzles/quoits/peg.svg", 200, 600)
