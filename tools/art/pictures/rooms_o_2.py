@@ -66,16 +66,24 @@ def handle(c):
     c.solid(rect(36, 80, 18, 30, 3), dark(BRASS, 0.2), 4, 3)
 
 
-@picture("rooms/o_2/striker.svg", 300, 220)
-def striker(c):
-    """The box of the striking gear, with its lever and a hammer to the bell above."""
+def striker(c, struck):
+    """The box of the striking gear, with its lever and a hammer to the bell above; once the bell
+    has been struck, its pointer rests in the green and its lamp is lit."""
     c.shadow(150, 210, 130, 10)
     c.solid(rect(30, 70, 240, 140, 12), OAK_CASE, 8)
     c.grain(40, 80, 220, 120, OAK_CASE)
     c.solid(rect(70, 110, 160, 40, 10), BRASS, 5, 3, sunken=True)
     c.fill(rect(170, 116, 30, 28, 4), GREEN)
+    c.line("M185 112V148" if struck else "M100 112V148", RED, 6)
     c.tube("M150 70V10", IRON, 12, 3)
     c.solid(rect(130, 150, 40, 40, 6), RED, 5, 3)
+    c.solid(circle(250, 90, 12), YELLOW if struck else "#3a3530", 3, 2)
+    if struck:
+        c.glow(250, 90, 30, 30, LAMPLIGHT, 0.6)
+
+
+picture("rooms/o_2/striker.svg", 300, 220, struck=False)(striker)
+picture("rooms/o_2/striker_done.svg", 300, 220, struck=True)(striker)
 
 
 def table(c):
