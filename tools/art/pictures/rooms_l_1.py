@@ -18,18 +18,18 @@ GOALS = [SIGNS[name][1] for name in RODS]
 def backdrop(c):
     wing_l.skin(c)
     # A procession painted between two lotus columns: bearers with jars, in profile.
-    for x in (650, 1950):
+    for x in (650, 1900):
         column(c, x)
     for k, x in enumerate(range(880, 1300, 190)):
         bearer(c, x, 600, (wing_l.TOMB_RED, wing_l.LAPIS, GREEN)[k])
     c.line("M820 370H1290M820 650H1290", wing_l.TOMB_RED, 6, 0.8)
     # The false door, its slab set in a frame of the tomb's colours.
-    x, y = wings.px(7.0, 1.2)
+    x, y = wings.px(6.6, 1.2)
     c.solid(rect(x - 150, y - 190, 300, 380, 6), dark(wing_l.SANDSTONE, 0.2), 6, 4, sunken=True)
     for k, colour in enumerate((wing_l.LAPIS, wing_l.TOMB_RED, wing_l.TOMB_OCHRE)):
         c.line(rect(x - 140 + 10 * k, y - 180 + 10 * k, 280 - 20 * k, 360 - 20 * k, 4), colour, 6, 0.9)
     wing_l.winged_sun(c, x, y - 230, 140)
-    for u in (wings.px(-7.3, 0)[0], wings.px(3.3, 0)[0]):
+    for u in (wings.px(-7.3, 0)[0], wings.px(2.6, 0)[0]):
         wing_l.sconce(c, u, 470)
 
 
