@@ -1,6 +1,5 @@
 #include "game/level_puzzles/world_l/sliding_blocks.h"
 
-
 #include "engine/animation/tween.h"
 #include "game/level_puzzles/common/mechanics.h"
 
