@@ -164,3 +164,35 @@ def urn(c):
     c.solid("M70 40H150L146 70Q210 130 180 260Q150 306 110 306Q70 306 40 260Q10 130 74 70Z", "#b8703f", 8)
     c.solid(ellipse(110, 40, 46, 14), wing_l.SANDSTONE, 4, 3)
     c.line("M36 150H184M34 190H186", wing_l.TOMB_RED, 5)
+
+
+def kiln(c, state):
+    """The potter's kiln of mud brick, its fire door shut, with a socket for its handle, or open."""
+    brick = "#a8683f"
+    c.shadow(190, 372, 170, 12)
+    c.solid("M30 370V170Q30 30 190 24Q350 30 350 170V370Z", brick, 8)
+    for y in range(60, 370, 34):
+        c.line(f"M40 {y}H340", dark(brick, 0.3), 3, 0.6)
+    c.solid("M110 370V250Q110 190 190 186Q270 190 270 250V370Z", "#2a1d18" if state == "open" else dark(brick, 0.2), 5, 3,
+            sunken=state == "open")
+    if state == "open":
+        c.glow(190, 300, 90, 70, ORANGE, 0.45)
+    else:
+        c.solid(circle(190, 280, 20), dark(BRASS, 0.2), 4, 3, sunken=state == "bare")
+        if state == "handle":
+            c.tube("M190 280H240", dark(BRASS, 0.1), 12, 3)
+            c.solid(circle(244, 280, 12), BRASS, outline=3)
+    c.solid(rect(150, 6, 80, 30, 6), dark(brick, 0.2), 4, 3)
+
+
+picture("rooms/l_4/kiln.svg", 380, 380, state="bare")(kiln)
+picture("rooms/l_4/kiln_handle.svg", 380, 380, state="handle")(kiln)
+picture("rooms/l_4/kiln_open.svg", 380, 380, state="open")(kiln)
+
+
+@picture("rooms/l_4/handle.svg", 160, 80)
+def handle(c):
+    """The bronze handle of the kiln's fire door."""
+    c.tube("M20 40H120", dark(BRASS, 0.1), 14, 3)
+    c.solid(circle(130, 40, 18), BRASS, 5, 3)
+    c.solid(rect(10, 26, 20, 28, 4), dark(BRASS, 0.3), 3, 3)
