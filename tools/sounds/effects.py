@@ -414,6 +414,12 @@ def key_click():
     return mix((0, 1, click(1550)), (0.035, 0.35, click(1900)))
 
 
+@effect("N1MinigameButton", db=-4)
+def peg_tap():
+    """A toy's wooden peg is reached: a hollow tock and a small marimba note."""
+    return mix((0, 1, wood(620, 0.08)), (0.01, 0.35, marimba(hertz("E6"), 0.05)))
+
+
 @effect("M4LockButton", "G5MontowanieKlawisza", db=-5)
 def low_key_click():
     """A lower, heavier key."""
