@@ -3,12 +3,16 @@
 #include "engine/graphics/line_renderer.h"
 #include "game/level_puzzles/common/maze_helper.h"
 #include "game/level_puzzles/world_n/mouse_path.h"
+#include "game/level_puzzles/world_n/piano.h"
+#include "game/level_puzzles/world_n/tile_rotation.h"
 
 namespace tests {
 namespace {
 
 using game::level_puzzles::T_3_MazeHelper;
 using game::world_n::Cell_N_PathMG;
+using game::world_n::Cell_N_PianoMG;
+using game::world_n::Cell_N_PuzzleRotateMG;
 
 TEST(MazeHelperTest, BothBoundsAreWithinAndNoNumberIsNowhere) {
   EXPECT_TRUE(T_3_MazeHelper::IsWithin(5, 5, 10));
@@ -69,6 +73,72 @@ TEST_F(MousePathTest, TheLinesFadeAsTheBoardShutsAndComeBackWhenItOpens) {
   WALK("wait 1");
   EXPECT_FLOAT_EQ(line->startColor.a, 1);
   EXPECT_FLOAT_EQ(line->endColor.a, 1);
+}
+
+
+class PianoTest : public BenchTest {
+ protected:
+  Ref<Cell_N_PianoMG> Open() {
+    OpenBoard("toy_piano");
+    return player.Require("Piano")->Get<Cell_N_PianoMG>();
+  }
+  void Play(std::string_view notes) {
+    for (const char note : notes) {
+      const int key = std::string_view("CDEFGAB").find(note) + 1;
+      WALK(fmt::format("tap N2-ZZ-Piano-{}-{} \n until free", key, note));
+    }
+  }
+};
+
+TEST_F(PianoTest, TheKeysWaitForTheTunesFirstNote) {
+  const Ref<Cell_N_PianoMG> piano = Open();
+  Play("G");
+  EXPECT_TRUE(piano->playerPattern.empty());
+  WALK("tap \"N2 ZZ Piano buton play clue\" \n wait 1");
+  Play("G");
+  EXPECT_TRUE(piano->playerPattern.empty());
+  WALK("until active Sheet/Note1");
+  Play("G");
+  EXPECT_THAT(piano->playerPattern, ElementsAre("G"));
+}
+
+TEST_F(PianoTest, AWrongNoteSpoilsTheNextSevenAndThePlayButtonStartsOver) {
+  const Ref<Cell_N_PianoMG> piano = Open();
+  WALK("tap \"N2 ZZ Piano buton play clue\" \n until active Sheet/Note1");
+  Play("C");
+  Play("GGDDEED");
+  EXPECT_FALSE(piano->finished);
+  EXPECT_TRUE(piano->playerPattern.empty());
+  Play("GGD");
+  WALK("tap \"N2 ZZ Piano buton play clue\"");
+  EXPECT_TRUE(piano->playerPattern.empty());
+  WALK("until active Sheet/Note1");
+  Play("GGDDEED");
+  EXPECT_TRUE(piano->finished);
+  EXPECT_EQ(finishes, 1);
+}
+
+class LineTilesTest : public BenchTest {
+ protected:
+  Ref<Cell_N_PuzzleRotateMG> Open() {
+    OpenBoard("line_tiles");
+    return player.Require("Lines")->Get<Cell_N_PuzzleRotateMG>();
+  }
+  float Aim(int tile) { return player.Require(fmt::format("Tile{}", tile))->Get<game::world_n::Cell_N_PuzzleRotate>()->nextRotation.z; }
+};
+
+TEST_F(LineTilesTest, ATapWhileTheLastStillTurnsIsRefusedAndFourComeRoundAgain) {
+  const Ref<Cell_N_PuzzleRotateMG> puzzle = Open();
+  // Tile 1 starts at a quarter turn; its first tap aims it a quarter short of upright all the same.
+  WALK("tap Tiles/Tile1 \n tap Tiles/Tile2");
+  EXPECT_EQ(Aim(1), -90);
+  EXPECT_EQ(Aim(2), 0);
+  for (int tap = 2; tap <= 4; ++tap) {
+    WALK("until field Lines Cell_N_PuzzleRotateMG.use true \n tap Tiles/Tile1");
+  }
+  EXPECT_EQ(Aim(1), 0);
+  WALK("until field Lines Cell_N_PuzzleRotateMG.use true");
+  EXPECT_EQ(game::RoundAngle(player.Require("Tile1")->LocalAngle()), 0);
 }
 
 }  // namespace
