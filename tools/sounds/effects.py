@@ -473,6 +473,12 @@ def piano_tune():
     return mix(*((0.6 * i, 1, toy_piano(note)) for i, note in enumerate("G4 G4 D4 D4 E4 E4 D4".split())))
 
 
+@effect("N3DrawerButtons", db=-5)
+def beads():
+    """A wooden bead or button clicks home against another."""
+    return mix((0, 1, wood(900, 0.05)), (0.045, 0.6, wood(1150, 0.04)))
+
+
 @effect("M4LockButton", "G5MontowanieKlawisza", db=-5)
 def low_key_click():
     """A lower, heavier key."""

@@ -42,6 +42,7 @@ for key in KEYS:
         c.solid(rect(6, 6, 88, 276, 10), WHITE, 5, 4)
         c.fill(rect(14, 214, 72, 60, 8), KEY_COLOURS[key], 0.85)
         c.text(key, 50, 244, 34, WHITE, 5)
+        c.text(str(KEYS.index(key) + 1), 50, 40, 30, dark(KEY_COLOURS[key], 0.2), 4)
 
 
 @picture("puzzles/toy_piano/key_down.svg", 100, 290)
