@@ -4,7 +4,10 @@
 #include "game/level_puzzles/common/maze_helper.h"
 #include "game/level_puzzles/world_n/mouse_path.h"
 #include "game/level_puzzles/world_n/piano.h"
+#include "game/level_puzzles/world_n/sequence.h"
+#include "game/level_puzzles/world_n/sliders.h"
 #include "game/level_puzzles/world_n/tile_rotation.h"
+#include "game/level_puzzles/world_n/triangles.h"
 
 namespace tests {
 namespace {
@@ -139,6 +142,56 @@ TEST_F(LineTilesTest, ATapWhileTheLastStillTurnsIsRefusedAndFourComeRoundAgain) 
   EXPECT_EQ(Aim(1), 0);
   WALK("until field Lines Cell_N_PuzzleRotateMG.use true");
   EXPECT_EQ(game::RoundAngle(player.Require("Tile1")->LocalAngle()), 0);
+}
+
+TEST_F(BenchTest, ABeadStaysOnItsRodAndCountsOnTheEdgeOfItsNotch) {
+  OpenBoard("bead_frame");
+  const Ref<Node> red = player.Require("RedBead");
+  WALK("drag Rods/RedBead to Rods/RedBead + (-4, 0) in 0.3");
+  EXPECT_FLOAT_EQ(red->LocalPosition().x, -3.2f);
+  WALK("drag Rods/RedBead to Rods/RedBead + (12, 0) in 0.3");
+  EXPECT_FLOAT_EQ(red->LocalPosition().x, 3.2f);
+  // The yellow and the blue bead in place, and the red one on the very edge of its notch's reach.
+  WALK(R"(drag Rods/YellowBead to Rods/Notch1 + (0, -2.6) in 0.5
+          drag Rods/BlueBead to Rods/Notch3 + (0, -4.1) in 0.5)");
+  const Ref<game::world_n::Cell_N_3_MG1> beads = player.Require("Beads")->Get<game::world_n::Cell_N_3_MG1>();
+  red->SetLocalPosition(Vec3(-1.5f + 0.3f, 1.5f, -0.1f));
+  WALK("tap BenchZone + (0, 3)");
+  EXPECT_TRUE(beads->finished);
+}
+
+TEST_F(BenchTest, TheRightButtonsInTheWrongOrderShowTheOrderAgain) {
+  OpenBoard("toy_phone");
+  const Ref<game::world_n::Cell_N_3_MG2> phone = player.Require("Phone")->Get<game::world_n::Cell_N_3_MG2>();
+  WALK(R"(tap Handset
+          until field Phone Cell_N_3_MG2.canClick true
+          tap Buttons/Button1
+          tap Buttons/Button1)");
+  EXPECT_THAT(phone->playerPattern, ElementsAre(0));
+  WALK(R"(tap Buttons/Button5
+          tap Buttons/Button9
+          tap Buttons/Button3
+          expect not active Marks/Mark1
+          expect field Phone Cell_N_3_MG2.canClick false
+          until field Phone Cell_N_3_MG2.canClick true)");
+  EXPECT_FALSE(phone->finished);
+  EXPECT_TRUE(phone->playerPattern.empty());
+}
+
+TEST_F(BenchTest, APatchworkDealtSolvedWaitsForATapAndFourTapsComeRound) {
+  OpenBoard("quilt_patches");
+  const auto patches = player.Require("Patches")->Get<game::world_n::Cell_N_MG3>();
+  for (const Ref<Node>& triangle : patches->triangles) {
+    const auto colours = triangle->Get<game::world_n::Cell_N_3_Triangle>();
+    colours->currentIndex = colours->winIndex;
+    colours->UpdateColors();
+  }
+  WALK("wait 0.5");
+  EXPECT_EQ(finishes, 0);
+  WALK("tap Quilt/Triangle1 \n tap Quilt/Triangle1 \n tap Quilt/Triangle1");
+  EXPECT_FALSE(patches->finished);
+  WALK("tap Quilt/Triangle1");
+  EXPECT_TRUE(patches->finished);
 }
 
 }  // namespace
