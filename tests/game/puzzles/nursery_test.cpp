@@ -4,6 +4,7 @@
 #include "game/level_puzzles/common/maze_helper.h"
 #include "game/level_puzzles/world_n/mouse_path.h"
 #include "game/level_puzzles/world_n/piano.h"
+#include "game/level_puzzles/world_n/playroom.h"
 #include "game/level_puzzles/world_n/sequence.h"
 #include "game/level_puzzles/world_n/sliders.h"
 #include "game/level_puzzles/world_n/tile_rotation.h"
@@ -192,6 +193,42 @@ TEST_F(BenchTest, APatchworkDealtSolvedWaitsForATapAndFourTapsComeRound) {
   EXPECT_FALSE(patches->finished);
   WALK("tap Quilt/Triangle1");
   EXPECT_TRUE(patches->finished);
+}
+
+TEST_F(BenchTest, TheJarFillsTheBowlFromWithinTwoUnits) {
+  OpenBoard("sand_tray");
+  const Ref<Node> sand = player.Require("Bowl/Sand");
+  WALK("drag JarPickup to Bowl + (2.05, 0) in 0.4 \n wait 0.5");
+  EXPECT_FALSE(sand->IsActive());
+  WALK("drag JarPickup to Bowl + (1.95, 0) in 0.4 \n wait 0.5");
+  EXPECT_TRUE(sand->IsActive());
+  EXPECT_NEAR(Distance(Vec2(player.Require("JarPickup")->Position()), Vec2(player.Require("JarHome")->Position())), 0, 0.01);
+}
+
+TEST_F(BenchTest, ADialAimedAtNoughtTakesADegreeAndAHalfOneWayOnly) {
+  OpenWith(R"({"use": "puzzles/arrow_dials/board.json", "with": {"angles": [0, 0, 0]}})");
+  const auto dials = player.Require("Dials")->Get<game::world_n::Cell_N_4_MG2>();
+  for (const float angle : {359.0f, 1.6f}) {
+    for (const Ref<Node>& dial : dials->circles) dial->SetLocalAngle(angle);
+    dials->CheckIfFinished();
+    EXPECT_FALSE(dials->finished) << angle;
+  }
+  for (const Ref<Node>& dial : dials->circles) dial->SetLocalAngle(1.5f);
+  dials->CheckIfFinished();
+  EXPECT_TRUE(dials->finished);
+}
+
+TEST_F(BenchTest, AnHourglassTappedTwiceTurnsOnceAndTheLastWinsWhenItHasRun) {
+  OpenBoard("hourglasses");
+  WALK("tap Hourglass1 \n tap Hourglass2 \n wait 0.2 \n tap Hourglass2 \n wait 2");
+  const auto second = player.Require("Hourglass2")->Get<game::world_n::Cell_N_4_Hourglass>();
+  EXPECT_TRUE(second->finished);
+  EXPECT_TRUE(player.Require("Hourglass2/Bottom/Run")->IsActive());
+  EXPECT_EQ(game::RoundAngle(player.Require("Hourglass2")->LocalAngle()), 0);
+  WALK("tap Hourglass3 \n wait 1.4");
+  EXPECT_EQ(finishes, 0);
+  WALK("wait 0.2");
+  EXPECT_EQ(finishes, 1);
 }
 
 }  // namespace
