@@ -28,7 +28,8 @@ def dials(c):
                 c.symbol(mark, mx, my, 30, dark(colour, 0.3))
             else:
                 animal(c, mark, mx, my, 0.36, dark(colour, 0.3))
-        c.solid(rect(cx - 50, cy + 176, 100, 26, 10), colour, 4, 3)
+        c.solid(rect(cx - 50, cy + 168, 100, 40, 10), colour, 4, 3)
+        c.symbol({"Red": "heart", "Yellow": "moon", "Blue": "star"}[name], cx, cy + 188, 30, WHITE, 1.5)
 
 
 for name, (colour, _) in DIALS.items():

@@ -1,10 +1,12 @@
-"""The hourglasses: a shelf of three, with red, yellow and blue frames, the sand that waits in
-their upper bulbs, and the stripes that it lies in once it has run through: four, one and six."""
+"""The hourglasses: a shelf of three, with red, yellow and blue frames marked with a heart, a moon
+and a star, the sand that waits in their upper bulbs, and the stripes that it lies in once it has
+run through: four, one and six."""
 
 from kit import *
 
 SAND = "#e8c98a"
 FRAMES = {"Red": RED, "Yellow": YELLOW, "Blue": BLUE}
+MARKS = {"Red": "heart", "Yellow": "moon", "Blue": "star"}
 
 
 @picture("puzzles/hourglasses/stand.svg", 1100, 700)
@@ -16,13 +18,14 @@ def stand(c):
 
 for name, colour in FRAMES.items():
     @picture(f"puzzles/hourglasses/glass_{name}.svg", 190, 330)
-    def frame(c, colour=colour):
+    def frame(c, colour=colour, mark=MARKS[name]):
         c.fill("M40 30Q40 140 95 165Q40 190 40 300H150Q150 190 95 165Q150 140 150 30Z", GLASS, 0.8)
         c.line("M40 30Q40 140 95 165Q40 190 40 300H150Q150 190 95 165Q150 140 150 30Z", INK, 4)
         for y in (10, 300):
             c.solid(rect(14, y, 162, 22, 8), colour, 5, 3)
         for x in (24, 158):
             c.tube(f"M{x} 30V300", dark(colour, 0.2), 10, 3)
+        c.symbol(mark, 95, 165, 34, colour, 2)
 
 
 @picture("puzzles/hourglasses/sand_top.svg", 110, 80)
