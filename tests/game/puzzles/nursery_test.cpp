@@ -2,6 +2,7 @@
 #include "bench_test.h"
 #include "engine/graphics/line_renderer.h"
 #include "game/level_puzzles/common/maze_helper.h"
+#include "game/level_puzzles/world_n/circles_wires.h"
 #include "game/level_puzzles/world_n/mouse_path.h"
 #include "game/level_puzzles/world_n/piano.h"
 #include "game/level_puzzles/world_n/playroom.h"
@@ -229,6 +230,40 @@ TEST_F(BenchTest, AnHourglassTappedTwiceTurnsOnceAndTheLastWinsWhenItHasRun) {
   EXPECT_EQ(finishes, 0);
   WALK("wait 0.2");
   EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(BenchTest, ARingIsUprightWithinADegreeAndAHalfEitherSide) {
+  OpenWith(R"({"use": "puzzles/frog_rings/board.json", "with": {"angles": {"frog": 358.6, "pad": 1.6, "pond": 0}}})");
+  const auto rings = player.Require("FrogRings")->Get<game::world_n::Cell_N_RotatingCirclesMG>();
+  WALK("tap BenchZone + (4.5, 3) \n expect sound C2LockButton");
+  EXPECT_FALSE(rings->finished);
+  player.Require("Rings/Pad")->SetLocalAngle(358.6f);
+  WALK("tap BenchZone + (4.5, 3)");
+  EXPECT_TRUE(rings->finished);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(BenchTest, ADraggedPadTurnsTheFrogAsFarTheOtherWay) {
+  OpenWith(R"({"use": "puzzles/frog_rings/board.json", "with": {"angles": {"frog": 0, "pad": 0, "pond": 0}}})");
+  WALK("drag Rings + (1.25, 0) to Rings + (0, 1.25) in 0.4");
+  EXPECT_NEAR(game::RoundAngle(player.Require("Rings/Pad")->LocalAngle()), 90, 1);
+  EXPECT_NEAR(game::RoundAngle(player.Require("Rings/Frog")->LocalAngle()), 270, 1);
+  EXPECT_EQ(game::RoundAngle(player.Require("Rings/Pond")->LocalAngle()), 0);
+}
+
+TEST_F(BenchTest, AWrongSocketOrNoCordChangesNothingAndASecondCordTakesOverThePulse) {
+  OpenBoard("plug_board");
+  const auto plugs = player.Require("Plugs")->Get<game::world_n::Cell_N_WiresMG>();
+  WALK("tap Sockets/Heart \n tap Cords/Red \n wait 0.3 \n tap Sockets/Star");
+  EXPECT_EQ(plugs->connectors.Count(), 3);
+  EXPECT_TRUE(player.Require("Cords/Red")->IsActive());
+  WALK("tap Cords/Yellow");
+  const Color red = player.Require("Cords/Red")->Get<Sprite>()->color;
+  EXPECT_EQ(red, Color::White());
+  WALK("tap Sockets/Moon");
+  EXPECT_EQ(plugs->connectors.Count(), 2);
+  EXPECT_TRUE(player.Require("Plugged/Yellow")->IsActive());
+  EXPECT_FALSE(player.Require("Cords/Yellow")->IsActive());
 }
 
 }  // namespace
