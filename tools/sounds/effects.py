@@ -479,6 +479,12 @@ def beads():
     return mix((0, 1, wood(900, 0.05)), (0.045, 0.6, wood(1150, 0.04)))
 
 
+@effect("N5DisconnectCable", db=-4)
+def plug_in():
+    """A jack plug pushed home in its socket: a scrape and a snap."""
+    return mix((0, 0.5, slide(0.12, 900, 1400)), (0.1, 1, click(1700)), (0.12, 0.5, wood(420, 0.05)))
+
+
 @effect("M4LockButton", "G5MontowanieKlawisza", db=-5)
 def low_key_click():
     """A lower, heavier key."""

@@ -254,13 +254,13 @@ TEST_F(BenchTest, ADraggedPadTurnsTheFrogAsFarTheOtherWay) {
 TEST_F(BenchTest, AWrongSocketOrNoCordChangesNothingAndASecondCordTakesOverThePulse) {
   OpenBoard("plug_board");
   const auto plugs = player.Require("Plugs")->Get<game::world_n::Cell_N_WiresMG>();
-  WALK("tap Sockets/Heart \n tap Cords/Red \n wait 0.3 \n tap Sockets/Star");
+  WALK("tap Sockets/Cat \n tap Cords/Red \n wait 0.3 \n tap Sockets/Duck");
   EXPECT_EQ(plugs->connectors.Count(), 3);
   EXPECT_TRUE(player.Require("Cords/Red")->IsActive());
   WALK("tap Cords/Yellow");
   const Color red = player.Require("Cords/Red")->Get<Sprite>()->color;
   EXPECT_EQ(red, Color::White());
-  WALK("tap Sockets/Moon");
+  WALK("tap Sockets/Fish");
   EXPECT_EQ(plugs->connectors.Count(), 2);
   EXPECT_TRUE(player.Require("Plugged/Yellow")->IsActive());
   EXPECT_FALSE(player.Require("Cords/Yellow")->IsActive());

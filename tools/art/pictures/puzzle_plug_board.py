@@ -1,11 +1,13 @@
 """The toy switchboard: a wooden board, three cords with plugs, a red with a heart, a yellow with a
-moon and a blue with a star, three brass sockets with the same marks, and each cord plugged in."""
+moon and a blue with a star, three brass sockets marked with a duck, a cat and a fish, and each cord
+plugged in."""
 
 from kit import *
+from pictures.wing_n import animal
 
 CORDS = {"Red": (RED, "heart", 1.8), "Yellow": (YELLOW, "moon", 0), "Blue": (BLUE, "star", -1.8)}
-SOCKETS = {"Star": 1.8, "Heart": 0, "Moon": -1.8}
-FOR = {"Red": "Heart", "Yellow": "Moon", "Blue": "Star"}
+SOCKETS = {"Duck": 1.8, "Cat": 0, "Fish": -1.8}
+FOR = {"Red": "Cat", "Yellow": "Fish", "Blue": "Duck"}
 
 
 def px(x, y):
@@ -36,8 +38,8 @@ for name, y in SOCKETS.items():
     @picture(f"puzzles/plug_board/socket_{name}.svg", 140, 140)
     def socket(c, name=name):
         c.solid(circle(70, 70, 56), BRASS, 6, 4)
-        c.solid(circle(70, 70, 22), EBONY, 3, 2, sunken=True)
-        c.symbol(name.lower(), 70, 24, 26, INK)
+        c.solid(circle(70, 70, 40), EBONY, 3, 2, sunken=True)
+        animal(c, name.lower(), 70, 70, 0.7, CREAM, 2)
 
 
 for name, (colour, mark, y) in CORDS.items():
