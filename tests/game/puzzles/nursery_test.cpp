@@ -15,9 +15,7 @@ namespace tests {
 namespace {
 
 using game::level_puzzles::T_3_MazeHelper;
-using game::world_n::Cell_N_PathMG;
-using game::world_n::Cell_N_PianoMG;
-using game::world_n::Cell_N_PuzzleRotateMG;
+using namespace game::world_n;
 
 TEST(MazeHelperTest, BothBoundsAreWithinAndNoNumberIsNowhere) {
   EXPECT_TRUE(T_3_MazeHelper::IsWithin(5, 5, 10));
@@ -80,7 +78,6 @@ TEST_F(MousePathTest, TheLinesFadeAsTheBoardShutsAndComeBackWhenItOpens) {
   EXPECT_FLOAT_EQ(line->endColor.a, 1);
 }
 
-
 class PianoTest : public BenchTest {
  protected:
   Ref<Cell_N_PianoMG> Open() {
@@ -129,7 +126,9 @@ class LineTilesTest : public BenchTest {
     OpenBoard("line_tiles");
     return player.Require("Lines")->Get<Cell_N_PuzzleRotateMG>();
   }
-  float Aim(int tile) { return player.Require(fmt::format("Tile{}", tile))->Get<game::world_n::Cell_N_PuzzleRotate>()->nextRotation.z; }
+  float Aim(int tile) {
+    return player.Require(fmt::format("Tile{}", tile))->Get<Cell_N_PuzzleRotate>()->nextRotation.z;
+  }
 };
 
 TEST_F(LineTilesTest, ATapWhileTheLastStillTurnsIsRefusedAndFourComeRoundAgain) {
@@ -156,7 +155,7 @@ TEST_F(BenchTest, ABeadStaysOnItsRodAndCountsOnTheEdgeOfItsNotch) {
   // The yellow and the blue bead in place, and the red one on the very edge of its notch's reach.
   WALK(R"(drag Rods/YellowBead to Rods/Notch1 + (0, -2.6) in 0.5
           drag Rods/BlueBead to Rods/Notch3 + (0, -4.1) in 0.5)");
-  const Ref<game::world_n::Cell_N_3_MG1> beads = player.Require("Beads")->Get<game::world_n::Cell_N_3_MG1>();
+  const Ref<Cell_N_3_MG1> beads = player.Require("Beads")->Get<Cell_N_3_MG1>();
   red->SetLocalPosition(Vec3(-1.5f + 0.3f, 1.5f, -0.1f));
   WALK("tap BenchZone + (0, 3)");
   EXPECT_TRUE(beads->finished);
@@ -164,7 +163,7 @@ TEST_F(BenchTest, ABeadStaysOnItsRodAndCountsOnTheEdgeOfItsNotch) {
 
 TEST_F(BenchTest, TheRightButtonsInTheWrongOrderShowTheOrderAgain) {
   OpenBoard("toy_phone");
-  const Ref<game::world_n::Cell_N_3_MG2> phone = player.Require("Phone")->Get<game::world_n::Cell_N_3_MG2>();
+  const Ref<Cell_N_3_MG2> phone = player.Require("Phone")->Get<Cell_N_3_MG2>();
   WALK(R"(tap Handset
           until field Phone Cell_N_3_MG2.canClick true
           tap Buttons/Button1
@@ -182,9 +181,9 @@ TEST_F(BenchTest, TheRightButtonsInTheWrongOrderShowTheOrderAgain) {
 
 TEST_F(BenchTest, APatchworkDealtSolvedWaitsForATapAndFourTapsComeRound) {
   OpenBoard("quilt_patches");
-  const auto patches = player.Require("Patches")->Get<game::world_n::Cell_N_MG3>();
+  const auto patches = player.Require("Patches")->Get<Cell_N_MG3>();
   for (const Ref<Node>& triangle : patches->triangles) {
-    const auto colours = triangle->Get<game::world_n::Cell_N_3_Triangle>();
+    const auto colours = triangle->Get<Cell_N_3_Triangle>();
     colours->currentIndex = colours->winIndex;
     colours->UpdateColors();
   }
@@ -203,12 +202,13 @@ TEST_F(BenchTest, TheJarFillsTheBowlFromWithinTwoUnits) {
   EXPECT_FALSE(sand->IsActive());
   WALK("drag JarPickup to Bowl + (1.95, 0) in 0.4 \n wait 0.5");
   EXPECT_TRUE(sand->IsActive());
-  EXPECT_NEAR(Distance(Vec2(player.Require("JarPickup")->Position()), Vec2(player.Require("JarHome")->Position())), 0, 0.01);
+  const Vec2 jar = player.Require("JarPickup")->Position();
+  EXPECT_NEAR(Distance(jar, Vec2(player.Require("JarHome")->Position())), 0, 0.01);
 }
 
 TEST_F(BenchTest, ADialAimedAtNoughtTakesADegreeAndAHalfOneWayOnly) {
   OpenWith(R"({"use": "puzzles/arrow_dials/board.json", "with": {"angles": [0, 0, 0]}})");
-  const auto dials = player.Require("Dials")->Get<game::world_n::Cell_N_4_MG2>();
+  const auto dials = player.Require("Dials")->Get<Cell_N_4_MG2>();
   for (const float angle : {359.0f, 1.6f}) {
     for (const Ref<Node>& dial : dials->circles) dial->SetLocalAngle(angle);
     dials->CheckIfFinished();
@@ -222,7 +222,7 @@ TEST_F(BenchTest, ADialAimedAtNoughtTakesADegreeAndAHalfOneWayOnly) {
 TEST_F(BenchTest, AnHourglassTappedTwiceTurnsOnceAndTheLastWinsWhenItHasRun) {
   OpenBoard("hourglasses");
   WALK("tap Hourglass1 \n tap Hourglass2 \n wait 0.2 \n tap Hourglass2 \n wait 2");
-  const auto second = player.Require("Hourglass2")->Get<game::world_n::Cell_N_4_Hourglass>();
+  const auto second = player.Require("Hourglass2")->Get<Cell_N_4_Hourglass>();
   EXPECT_TRUE(second->finished);
   EXPECT_TRUE(player.Require("Hourglass2/Bottom/Run")->IsActive());
   EXPECT_EQ(game::RoundAngle(player.Require("Hourglass2")->LocalAngle()), 0);
@@ -233,8 +233,9 @@ TEST_F(BenchTest, AnHourglassTappedTwiceTurnsOnceAndTheLastWinsWhenItHasRun) {
 }
 
 TEST_F(BenchTest, ARingIsUprightWithinADegreeAndAHalfEitherSide) {
-  OpenWith(R"({"use": "puzzles/frog_rings/board.json", "with": {"angles": {"frog": 358.6, "pad": 1.6, "pond": 0}}})");
-  const auto rings = player.Require("FrogRings")->Get<game::world_n::Cell_N_RotatingCirclesMG>();
+  OpenWith(R"({"use": "puzzles/frog_rings/board.json",
+               "with": {"angles": {"frog": 358.6, "pad": 1.6, "pond": 0}}})");
+  const auto rings = player.Require("FrogRings")->Get<Cell_N_RotatingCirclesMG>();
   WALK("tap BenchZone + (4.5, 3) \n expect sound C2LockButton");
   EXPECT_FALSE(rings->finished);
   player.Require("Rings/Pad")->SetLocalAngle(358.6f);
@@ -244,7 +245,8 @@ TEST_F(BenchTest, ARingIsUprightWithinADegreeAndAHalfEitherSide) {
 }
 
 TEST_F(BenchTest, ADraggedPadTurnsTheFrogAsFarTheOtherWay) {
-  OpenWith(R"({"use": "puzzles/frog_rings/board.json", "with": {"angles": {"frog": 0, "pad": 0, "pond": 0}}})");
+  OpenWith(R"({"use": "puzzles/frog_rings/board.json",
+               "with": {"angles": {"frog": 0, "pad": 0, "pond": 0}}})");
   WALK("drag Rings + (1.25, 0) to Rings + (0, 1.25) in 0.4");
   EXPECT_NEAR(game::RoundAngle(player.Require("Rings/Pad")->LocalAngle()), 90, 1);
   EXPECT_NEAR(game::RoundAngle(player.Require("Rings/Frog")->LocalAngle()), 270, 1);
@@ -253,7 +255,7 @@ TEST_F(BenchTest, ADraggedPadTurnsTheFrogAsFarTheOtherWay) {
 
 TEST_F(BenchTest, AWrongSocketOrNoCordChangesNothingAndASecondCordTakesOverThePulse) {
   OpenBoard("plug_board");
-  const auto plugs = player.Require("Plugs")->Get<game::world_n::Cell_N_WiresMG>();
+  const auto plugs = player.Require("Plugs")->Get<Cell_N_WiresMG>();
   WALK("tap Sockets/Cat \n tap Cords/Red \n wait 0.3 \n tap Sockets/Duck");
   EXPECT_EQ(plugs->connectors.Count(), 3);
   EXPECT_TRUE(player.Require("Cords/Red")->IsActive());

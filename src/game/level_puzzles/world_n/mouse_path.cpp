@@ -159,7 +159,9 @@ Routine Cell_N_PathMG::ResetLineRenderer() {
   PaintLines(startColor);
 }
 
-void Cell_N_PathMG::FadeOutLineRenderer() { fading = Start(FadeLines(startColor, endColor, kFadeSeconds)); }
+void Cell_N_PathMG::FadeOutLineRenderer() {
+  fading = Start(FadeLines(startColor, endColor, kFadeSeconds));
+}
 
 Routine Cell_N_PathMG::FadeLines(Color from, Color to, float seconds) {
   for (float passed = 0; passed < seconds; passed += DeltaTime()) {

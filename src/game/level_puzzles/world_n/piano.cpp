@@ -32,8 +32,11 @@ void Show(const List<Ref<Node>>& nodes, int index, bool shown) {
 }  // namespace
 
 void Cell_N_PianoKey::Describe(Type<Cell_N_PianoKey>& type) {
-  type.Fields(FIELD(sound)).Operations(OPERATION(KeyPress)).Expects(
-      [](const Cell_N_PianoKey& self, Expectations& expect) { shell::Plays(expect, {self.sound}); });
+  type.Fields(FIELD(sound))
+      .Operations(OPERATION(KeyPress))
+      .Expects([](const Cell_N_PianoKey& self, Expectations& expect) {
+        shell::Plays(expect, {self.sound});
+      });
 }
 
 void Cell_N_PianoKey::KeyPress(int id) { Start(Key_Press(id)); }
@@ -67,14 +70,16 @@ void Cell_N_PianoMG::Describe(Type<Cell_N_PianoMG>& type) {
 
 void Cell_N_PianoMG::OnEnable() {
   LevelPuzzle::OnEnable();
-  if (GameplayScreen::instance) GameplayScreen::instance->SetZoomZoneExitButton_2InteractableState(false);
+  if (GameplayScreen::instance)
+    GameplayScreen::instance->SetZoomZoneExitButton_2InteractableState(false);
   // A press that the close-up cut short is judged now.
   if (std::exchange(judging, false)) CheckIfFinished();
 }
 
 void Cell_N_PianoMG::OnDisable() {
   LevelPuzzle::OnDisable();
-  if (GameplayScreen::instance) GameplayScreen::instance->SetZoomZoneExitButton_2InteractableState(true);
+  if (GameplayScreen::instance)
+    GameplayScreen::instance->SetZoomZoneExitButton_2InteractableState(true);
   SoundManager::instance->StopSound(SoundItem::N2RadioMelody);
   ButtonAtRest();
   StopAllRoutines();

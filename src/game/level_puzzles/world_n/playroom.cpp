@@ -28,7 +28,8 @@ void Cell_N_4_MG1::Describe(Type<Cell_N_4_MG1>& type) {
       .Expects([](const Cell_N_4_MG1& self, Expectations& expect) {
         expect.NameHas(self.aquarium.Get(), "Pickup");
         expect.NameHas(self.glass.Get(), "Pickup");
-        if (self.mainObj && self.mainObj->ChildCount() == 0) expect.Mistake("the bowl holds its sand");
+        if (self.mainObj && self.mainObj->ChildCount() == 0)
+          expect.Mistake("the bowl holds its sand");
       });
 }
 
@@ -148,7 +149,8 @@ void Cell_N_4_MG2::CheckIfFinished() {
   }
   for (int i = 0; i < circles.Count(); ++i) {
     const float angle = NormalizeAngle(circles[i]->LocalAngle());
-    if (!T_3_MazeHelper::IsWithin(angle, winValue[i] - winningThreshold, winValue[i] + winningThreshold))
+    if (!T_3_MazeHelper::IsWithin(angle, winValue[i] - winningThreshold,
+                                  winValue[i] + winningThreshold))
       return;
   }
   finished = true;

@@ -26,7 +26,8 @@ void Cell_N_3_MG2::Describe(Type<Cell_N_3_MG2>& type) {
       .Expects([](const Cell_N_3_MG2& self, Expectations& expect) {
         shell::Plays(expect, {SoundItem::C2LockButton, SoundItem::N3DrawerButtons});
         if (self.numbers.Count() <= self.pattern.Count()) expect.Mistake("a number for each press");
-        if (self.markedButtons.Count() != self.buttons.Count()) expect.Mistake("a light for each button");
+        if (self.markedButtons.Count() != self.buttons.Count())
+          expect.Mistake("a light for each button");
       });
 }
 

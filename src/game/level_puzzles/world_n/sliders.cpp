@@ -13,7 +13,8 @@ Cell_N_3_MG1::Cell_N_3_MG1()
 
 void Cell_N_3_MG1::Describe(Type<Cell_N_3_MG1>& type) {
   type.Base<LevelPuzzle>()
-      .Fields(FIELD(sliders), FIELD(winPosX), FIELD(winThreshold), FIELD(maxDistance), FIELD(finished))
+      .Fields(FIELD(sliders), FIELD(winPosX), FIELD(winThreshold), FIELD(maxDistance),
+              FIELD(finished))
       .Operations(OPERATION(CheckIfFinished))
       .Expects([](const Cell_N_3_MG1& self, Expectations& expect) {
         shell::Plays(expect, {SoundItem::C2LockButton});

@@ -20,7 +20,7 @@ class Cell_N_3_MG1 : public LevelPuzzle {
   void CheckIfFinished();
 
   List<Ref<Node>> sliders;
-  List<float> winPosX;    // each knob's place
+  List<float> winPosX;  // each knob's place
   float winThreshold = 0.2f;
   Vec2 maxDistance{-2, 2};  // the lowest and the highest place of a knob
   bool finished = false;

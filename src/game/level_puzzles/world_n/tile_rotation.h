@@ -41,8 +41,8 @@ class Cell_N_PuzzleRotateMG : public LevelPuzzle {
   void CheckIfFinished();
 
   List<Ref<Cell_N_PuzzleRotate>> tiles;
-  List<Ref<Node>> pattern;  // what angle each tile wants, by its own
-  float useDelay = 0.35f;   // seconds from a tap until the next is taken, and the tiles judged
+  List<Ref<Node>> pattern;   // what angle each tile wants, by its own
+  float useDelay = 0.35f;    // seconds from a tap until the next is taken, and the tiles judged
   float rotationSpeed = 36;  // a tenth of the tiles' turn, in degrees a second
   float scaleTime = 1;
   Vec2 scaleSize{1.1f, 1.1f};

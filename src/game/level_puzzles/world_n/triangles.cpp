@@ -5,7 +5,9 @@ namespace game::world_n {
 void Cell_N_3_Triangle::Describe(Type<Cell_N_3_Triangle>& type) {
   type.Fields(FIELD(currentIndex), FIELD(winIndex))
       .Operations(OPERATION(NextIndex), OPERATION(UpdateColors))
-      .Expects([](const Cell_N_3_Triangle& self, Expectations& expect) { expect.Children(self.node, 4); });
+      .Expects([](const Cell_N_3_Triangle& self, Expectations& expect) {
+        expect.Children(self.node, 4);
+      });
 }
 
 void Cell_N_3_Triangle::OnCreate() {
@@ -76,7 +78,8 @@ void Cell_N_MG3::MarkNextTap(int tapsLeft) {
     needed = triangles[0]->Get<Cell_N_3_Triangle>()->colors.Count();
     first = triangles[0];
   }
-  next->SetPosition(WithZ(Vec2((needed < tapsLeft ? spare : first)->Position()), next->Position().z));
+  next->SetPosition(
+      WithZ(Vec2((needed < tapsLeft ? spare : first)->Position()), next->Position().z));
 }
 
 }  // namespace game::world_n
