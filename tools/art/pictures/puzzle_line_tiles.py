@@ -12,6 +12,17 @@ PIECES = {
 }
 
 
+def engine(c, x, y, scale, funnel=True):
+    """The little red engine of the railway, about its middle."""
+    with c.at(x, y, scale=scale):
+        c.solid(rect(-80, -40, 160, 90, 12), RED, 5, 4)
+        c.solid(rect(-60, -90, 60, 50, 8), RED, 5, 4)
+        for wx in (-50, 50):
+            c.solid(circle(wx, 60, 26), IRON, 4, 3)
+        if funnel:
+            c.solid(rect(30, -100, 30, 60, 6), IRON, 4, 3)
+
+
 def track(c, kind, x=0, y=0, turn=0, scale=1, colour=TRACK):
     route, buffer = PIECES[kind]
     with c.at(x, y, turn, scale):
@@ -42,9 +53,4 @@ def tray(c):
     for x, y in ((24, 24), (1076, 24), (24, 676), (1076, 676)):
         c.screw(x, y, 8)
     c.solid(rect(860, 250, 150, 200, 12), light(PINE, 0.1), 4, sunken=True)
-    with c.at(935, 350, scale=0.6):
-        c.solid(rect(-80, -40, 160, 90, 12), RED, 5, 4)
-        c.solid(rect(-60, -90, 60, 50, 8), RED, 5, 4)
-        for wx in (-50, 50):
-            c.solid(circle(wx, 60, 26), IRON, 4, 3)
-        c.solid(rect(30, -100, 30, 60, 6), IRON, 4, 3)
+    engine(c, 935, 350, 0.6)

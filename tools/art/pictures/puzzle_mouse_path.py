@@ -79,10 +79,15 @@ for stage in (1, 2, 3):
                 c.line(circle(x, 30, 12), dark(PINE, 0.4), 4)
 
 
-@picture("puzzles/mouse_path/reset.svg", 110, 110)
-def reset(c):
+def start_over(c, colour):
+    """A round button with an arrow that goes round, 110 px square."""
     c.shadow(56, 94, 40, 8)
-    c.solid(circle(55, 52, 40), RED, 6, 4)
+    c.solid(circle(55, 52, 40), colour, 6, 4)
     c.line(arc(55, 52, 20, 200, 500), WHITE, 7)
     tip = polar(55, 52, 20, 140)
     c.fill(f"M{tip[0] - 14:.0f} {tip[1] - 6:.0f}l18 -8l-2 20z", WHITE)
+
+
+@picture("puzzles/mouse_path/reset.svg", 110, 110)
+def reset(c):
+    start_over(c, RED)

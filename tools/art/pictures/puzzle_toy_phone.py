@@ -2,6 +2,7 @@
 round button that shows the order again, the marks that count the presses, and its bell ringing."""
 
 from kit import *
+from pictures.puzzle_mouse_path import start_over
 
 
 @picture("puzzles/toy_phone/phone.svg", 1100, 700)
@@ -45,11 +46,7 @@ def handset(c):
 
 @picture("puzzles/toy_phone/again.svg", 110, 110)
 def again(c):
-    c.shadow(56, 94, 40, 8)
-    c.solid(circle(55, 52, 40), BLUE, 6, 4)
-    c.line(arc(55, 52, 20, 200, 500), WHITE, 7)
-    tip = polar(55, 52, 20, 140)
-    c.fill(f"M{tip[0] - 14:.0f} {tip[1] - 6:.0f}l18 -8l-2 20z", WHITE)
+    start_over(c, BLUE)
 
 
 @picture("puzzles/toy_phone/ringing.svg", 180, 120)

@@ -5,7 +5,7 @@ an abacus and the teacher's bell."""
 
 from kit import *
 from pictures import wings
-from pictures.puzzle_line_tiles import track
+from pictures.puzzle_line_tiles import engine, track
 from pictures.wing_n import CRAYON, MINT, PRIMROSE, SKIRTING, animal
 
 # The railway as it must lie, by rows from the top: each tile's kind and its angle, counterclockwise.
@@ -68,11 +68,7 @@ def box_body(c):
     c.shadow(170, 236, 156, 10)
     c.solid(rect(20, 90, 300, 140, 12), "#6d8fc0", 6)
     c.solid(rect(40, 110, 260, 100, 8), light("#6d8fc0", 0.15), 4, 3)
-    with c.at(170, 160, scale=0.55):
-        c.solid(rect(-80, -40, 160, 90, 12), RED, 5, 4)
-        c.solid(rect(-60, -90, 60, 50, 8), RED, 5, 4)
-        for wx in (-50, 50):
-            c.solid(circle(wx, 60, 26), IRON, 4, 3)
+    engine(c, 170, 160, 0.55, funnel=False)
 
 
 @picture("rooms/n_2/train_box.svg", 340, 250)
@@ -130,11 +126,7 @@ def railway_big(c):
     c.solid(rect(10, 10, 680, 540, 14), dark(ROSE, 0.2), 8)
     c.solid(rect(40, 40, 620, 480, 8), light(PRIMROSE, 0.2), 4, 3, sunken=True)
     railway(c, 200, 70, 130)
-    with c.at(120, 440, scale=0.6):
-        c.solid(rect(-80, -40, 160, 90, 12), RED, 5, 4)
-        c.solid(rect(-60, -90, 60, 50, 8), RED, 5, 4)
-        for wx in (-50, 50):
-            c.solid(circle(wx, 60, 26), IRON, 4, 3)
+    engine(c, 120, 440, 0.6, funnel=False)
 
 
 @picture("rooms/n_2/train.svg", 150, 110)

@@ -169,11 +169,7 @@ void Cell_N_4_Hourglass::OnCreate() {
 }
 
 void Cell_N_4_Hourglass::OnFrame() {
-  const float now = node->LocalAngle();
-  const float left = DeltaAngle(now, nextRotation);
-  const float step = rotationSpeed * 20 * DeltaTime();
-  if (left == 0 || step <= 0) return;
-  node->SetLocalAngle(std::abs(left) <= step ? nextRotation : now + std::copysign(step, left));
+  TurnTowards(*node, nextRotation, rotationSpeed * 20 * DeltaTime());
 }
 
 void Cell_N_4_Hourglass::Rotate() {

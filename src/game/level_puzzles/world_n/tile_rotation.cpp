@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/graphics/sprite.h"
+#include "game/level_puzzles/common/mechanics.h"
 
 namespace game::world_n {
 
@@ -11,13 +12,7 @@ void Cell_N_PuzzleRotate::Describe(Type<Cell_N_PuzzleRotate>& type) {
       .Operations(OPERATION(SetRotation), OPERATION(SetRenderOrder));
 }
 
-void Cell_N_PuzzleRotate::OnFrame() {
-  const float now = node->LocalAngle();
-  const float left = DeltaAngle(now, nextRotation.z);
-  const float step = rotSpeed * DeltaTime();
-  if (left == 0 || step <= 0) return;
-  node->SetLocalAngle(std::abs(left) <= step ? nextRotation.z : now + std::copysign(step, left));
-}
+void Cell_N_PuzzleRotate::OnFrame() { TurnTowards(*node, nextRotation.z, rotSpeed * DeltaTime()); }
 
 void Cell_N_PuzzleRotate::SetRotation(float zRot, float speed) {
   nextRotation = Vec3(0, 0, zRot == -360 || zRot == 360 ? 0 : std::trunc(zRot));
