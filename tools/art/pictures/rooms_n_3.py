@@ -53,12 +53,16 @@ def wardrobe(c, opened=False):
 
 
 @picture("rooms/n_3/phone_small.svg", 150, 110)
-def phone_small(c):
+@picture("rooms/n_3/phone_small_done.svg", 150, 110, rung=True)
+def phone_small(c, rung=False):
     c.shadow(76, 100, 60, 8)
     c.solid(rect(16, 40, 118, 60, 18), YELLOW, 5, 3)
-    c.solid("M20 30Q20 12 40 12H110Q130 12 130 30V40H20Z", RED, 4, 3)
+    with c.at(75, 26, -14 if rung else 0):
+        c.solid("M-55 4Q-55 -14 -35 -14H35Q55 -14 55 4V14H-55Z", RED, 4, 3)
     for i in range(3):
-        c.fill(circle(50 + i * 25, 70, 8), WHITE)
+        c.fill(circle(50 + i * 25, 70, 8), GOLD if rung else WHITE)
+    if rung:
+        c.line("M8 20Q2 34 8 48M142 20Q148 34 142 48", ORANGE, 4)
 
 
 @picture("rooms/n_3/cot.svg", 620, 420)
