@@ -1,0 +1,71 @@
+#include "bench_test.h"
+#include "game/level_puzzles/world_q/scratchcards.h"
+
+namespace tests {
+namespace {
+
+using game::world_q::ScratchcardSums;
+
+TEST(ScratchcardSumsTest, AStripShowsItsNumbersFromTheLastAndWrapsOnTheTapAfterItsFirst) {
+  ScratchcardSums sums({List<int>{1, 2, 3}, List<int>{4}, List<int>{5}, List<int>{6}}, {0, 0, 0});
+  EXPECT_EQ(sums.Shown(0), 3);
+  EXPECT_FALSE(sums.Tap(0));
+  EXPECT_EQ(sums.Shown(0), 2);
+  EXPECT_FALSE(sums.Tap(0));
+  EXPECT_EQ(sums.Shown(0), 1);
+  EXPECT_EQ(sums.Steps(0), 2);
+  EXPECT_TRUE(sums.Tap(0));
+  EXPECT_EQ(sums.Shown(0), 3);
+  EXPECT_EQ(sums.Steps(0), 0);
+  EXPECT_TRUE(sums.Tap(1));  // a strip of one number wraps at every tap
+  EXPECT_EQ(sums.Shown(1), 4);
+}
+
+TEST(ScratchcardSumsTest, EachPhaseHasItsOwnSumAndTheNextStartsEveryStripAfresh) {
+  ScratchcardSums sums({List<int>{9, 3}, List<int>{2, 7}, List<int>{1, 4}, List<int>{5, 20}}, {10, 20, 30});
+  // 3 x 7 + 4 - 20, which may well go below nothing.
+  EXPECT_EQ(sums.Value(), 5);
+  sums.Tap(1);
+  EXPECT_EQ(sums.Value(), -10);
+  EXPECT_EQ(sums.Target(), 10);
+  ASSERT_TRUE(sums.NextPhase());
+  EXPECT_EQ(sums.Shown(1), 7);
+  EXPECT_EQ(sums.Value(), 3 + 7 + 4 + 20);
+  EXPECT_EQ(sums.Target(), 20);
+  ASSERT_TRUE(sums.NextPhase());
+  EXPECT_EQ(sums.Value(), 3 - 7 + 4 + 20);
+  EXPECT_FALSE(sums.NextPhase());
+  EXPECT_EQ(sums.Phase(), 2);
+}
+
+class CountingHouseTest : public BenchTest {};
+
+// A strip that starts on the total wins nothing until a tap leaves the sum on it again (here the
+// tap that wraps a strip); once a sum is met, the strips ignore taps until they are back at their starts.
+TEST_F(CountingHouseTest, ASumIsJudgedOnlyAfterATapAndAMetOneHoldsTheStripsForHalfASecond) {
+  OpenWith(R"({"use": "puzzles/scratchcards/board.json", "with": {
+                 "strips": [[1, 2], [3, 4], [5, 6], [7, 8]], "totals": [6, 5, 3]}})");
+  WALK(R"(expect text Reckoner/Result "6"
+          expect active Totals/Total1
+          expect not active Totals/Total2
+          tap Reckoner/Strips/Strip4
+          until field Reckoner/Strips/Strip4 BoxCollider.enabled true
+          expect text Reckoner/Result "7"
+          tap Reckoner/Strips/Strip4
+          until field Reckoner/Strips/Strip4 BoxCollider.enabled true
+          expect text Reckoner/Result "6"
+          expect field Reckoner Q_1_MG_Scratchcard_Controller.currentPhase 1
+          expect sound Q1PoprawnaOdpowiedz times 1
+          tap Reckoner/Strips/Strip1
+          expect sound Q1PrzesuwanieZdrapek times 2
+          expect text Reckoner/Result "6"
+          wait 0.6
+          expect text Reckoner/Result "20"
+          expect active Totals/Total2
+          expect not active Totals/Total1
+          expect field Reckoner MinigameObject.isActive true)");
+  EXPECT_EQ(finishes, 0);
+}
+
+}  // namespace
+}  // namespace tests
