@@ -1,10 +1,12 @@
 #include "bench_test.h"
 #include "game/level_puzzles/world_q/scratchcards.h"
+#include "game/level_puzzles/world_q/tally_marks.h"
 
 namespace tests {
 namespace {
 
 using game::world_q::ScratchcardSums;
+using game::world_q::TallyDrawers;
 
 TEST(ScratchcardSumsTest, AStripShowsItsNumbersFromTheLastAndWrapsOnTheTapAfterItsFirst) {
   ScratchcardSums sums({List<int>{1, 2, 3}, List<int>{4}, List<int>{5}, List<int>{6}}, {0, 0, 0});
@@ -38,6 +40,21 @@ TEST(ScratchcardSumsTest, EachPhaseHasItsOwnSumAndTheNextStartsEveryStripAfresh)
   EXPECT_EQ(sums.Phase(), 2);
 }
 
+TEST(TallyDrawersTest, AMarkMovedTwiceIsBackAndOnlyBothSumsOnTheGoalSolve) {
+  TallyDrawers drawers({4, 3, 2, 5}, 2);
+  EXPECT_EQ(drawers.Sum(true), 7);
+  EXPECT_EQ(drawers.Sum(false), 7);
+  EXPECT_TRUE(drawers.IsSolved(7));
+  EXPECT_FALSE(drawers.IsSolved(8));
+  drawers.Move(0);
+  EXPECT_FALSE(drawers.OnTop(0));
+  EXPECT_EQ(drawers.Sum(true), 3);
+  EXPECT_EQ(drawers.Sum(false), 11);
+  drawers.Move(0);
+  EXPECT_TRUE(drawers.OnTop(0));
+  EXPECT_TRUE(drawers.IsSolved(7));
+}
+
 class CountingHouseTest : public BenchTest {};
 
 // A strip that starts on the total wins nothing until a tap leaves the sum on it again (here the
@@ -65,6 +82,28 @@ TEST_F(CountingHouseTest, ASumIsJudgedOnlyAfterATapAndAMetOneHoldsTheStripsForHa
           expect not active Totals/Total1
           expect field Reckoner MinigameObject.isActive true)");
   EXPECT_EQ(finishes, 0);
+}
+
+// Evens at the start win nothing until a tap, which breaks them; and a card that comes back lies in
+// its drawer's last free place, not the one that it left.
+TEST_F(CountingHouseTest, ADrawerFillsFromItsEndAndEvenDrawersAtTheStartWaitForATap) {
+  OpenWith(R"({"use": "puzzles/tally_marks/board.json", "with": {
+                 "marks": [5, 5, 5, 3, 2, 2, 1, 1, 1, 1, 1, 5, 5, 5, 5, 5, 2]}})");
+  WALK(R"(expect text Tallies/Top/Sum "27"
+          expect text Tallies/Bottom/Sum "27"
+          expect field Tallies MinigameObject.isActive true
+          expect active Tallies/Top/Slots/Slot16/Mark1
+          expect active Tallies/Top/Slots/Slot6/Mark11
+          tap Mark2
+          expect text Tallies/Top/Sum "22"
+          expect active Tallies/Bottom/Slots/Slot10/Mark2
+          tap Mark1
+          tap Mark2
+          expect active Tallies/Top/Slots/Slot16/Mark2
+          tap Mark1
+          until field Tallies MinigameObject.isActive false
+          expect sound C2LockButton times 4)");
+  EXPECT_EQ(finishes, 1);
 }
 
 }  // namespace

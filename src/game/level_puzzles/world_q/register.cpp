@@ -1,12 +1,14 @@
 #include "game/register.h"
 
 #include "game/level_puzzles/world_q/scratchcards.h"
+#include "game/level_puzzles/world_q/tally_marks.h"
 
 namespace game::world_q {
 
 // The puzzles written for the rooms of world Q.
 void Register(Registry& registry) {
   registry.Add<Q_1_MG_Scratchcard_Controller, Q_1_MG_Scratchcard>();
+  registry.Add<Q_2_MG_TallyMark_Controller, Q_2_MG_TallyMark, Q_2_MG_Drawer>();
 }
 
 }  // namespace game::world_q
