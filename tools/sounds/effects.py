@@ -600,6 +600,18 @@ def reckoned():
     return mix((0, 0.7, latch()), (0.05, 1, phrase(music_box, "C5 E5 G5 C6", 0.08, 0.45)))
 
 
+@effect("Q3Correct", db=-2)
+def spotted():
+    """A difference is spotted: a quick stroke of chalk and a bright note."""
+    return mix((0, 0.6, slide(0.08, 2400, 4200)), (0.04, 1, phrase(celesta, "A5", 0.08, 0.2)))
+
+
+@effect("Q3Incorrect", db=-6)
+def card_miss():
+    """A miss: a dull tap on card."""
+    return mix((0, 1, click(700)), (0.05, 0.5, click(520)))
+
+
 @effect("R5Success", db=-1, room=(1.3, 0.35))
 def sparkle():
     """A sparkle: something is revealed."""

@@ -106,5 +106,37 @@ TEST_F(CountingHouseTest, ADrawerFillsFromItsEndAndEvenDrawersAtTheStartWaitForA
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(CountingHouseTest, TheSlateIgnoresTapsUntilTheCrossIsTakenUp) {
+  OpenBoard("tic_tac_toe");
+  WALK(R"(tap Noughts/Place4
+          expect active Ledge/Cross
+          expect field Noughts MinigameObject.isActive true
+          expect sound C2LockButton times 0
+          tap Noughts/Ledge
+          expect active Ledge/Cross
+          tap Noughts/Place2
+          expect active Place2/Cross
+          tap Noughts/Place3
+          expect active Place3/Cross
+          expect field Noughts MinigameObject.isActive true)");
+  EXPECT_EQ(finishes, 0);
+}
+
+// Only the prints count: a tap on the mount between them is neither found nor missed.
+TEST_F(CountingHouseTest, AMissSoundsOnlyOnThePrintsAndAFoundDifferenceCountsOnce) {
+  OpenBoard("differences");
+  WALK(R"(tap Prints/Ratio
+          expect sound Q3Incorrect times 0
+          tap Prints/Print2
+          expect sound Q3Incorrect times 1
+          tap Prints/Difference3
+          tap Prints/Difference3
+          expect text Prints/Ratio "1/5"
+          expect sound Q3Correct times 1
+          expect sound Q3Incorrect times 1
+          expect active Difference3/Ring)");
+  EXPECT_EQ(finishes, 0);
+}
+
 }  // namespace
 }  // namespace tests
