@@ -24,7 +24,8 @@ TEST(ScratchcardSumsTest, AStripShowsItsNumbersFromTheLastAndWrapsOnTheTapAfterI
 }
 
 TEST(ScratchcardSumsTest, EachPhaseHasItsOwnSumAndTheNextStartsEveryStripAfresh) {
-  ScratchcardSums sums({List<int>{9, 3}, List<int>{2, 7}, List<int>{1, 4}, List<int>{5, 20}}, {10, 20, 30});
+  ScratchcardSums sums({List<int>{9, 3}, List<int>{2, 7}, List<int>{1, 4}, List<int>{5, 20}},
+                       {10, 20, 30});
   // 3 x 7 + 4 - 20, which may well go below nothing.
   EXPECT_EQ(sums.Value(), 5);
   sums.Tap(1);
@@ -58,7 +59,8 @@ TEST(TallyDrawersTest, AMarkMovedTwiceIsBackAndOnlyBothSumsOnTheGoalSolve) {
 class CountingHouseTest : public BenchTest {};
 
 // A strip that starts on the total wins nothing until a tap leaves the sum on it again (here the
-// tap that wraps a strip); once a sum is met, the strips ignore taps until they are back at their starts.
+// tap that wraps a strip); once a sum is met, the strips ignore taps until they are back at their
+// starts.
 TEST_F(CountingHouseTest, ASumIsJudgedOnlyAfterATapAndAMetOneHoldsTheStripsForHalfASecond) {
   OpenWith(R"({"use": "puzzles/scratchcards/board.json", "with": {
                  "strips": [[1, 2], [3, 4], [5, 6], [7, 8]], "totals": [6, 5, 3]}})");

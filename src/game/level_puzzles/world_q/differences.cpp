@@ -11,8 +11,9 @@ constexpr float kFoundVolume = 0.4f;
 }  // namespace
 
 Q_3_Puzzle_Controller::Q_3_Puzzle_Controller()
-    : LevelPuzzle(
-          {.id = "Cell_Q3_find_difference", .winSound = SoundItem::None, .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle({.id = "Cell_Q3_find_difference",
+                   .winSound = SoundItem::None,
+                   .skipLog = "Minigame skipped!"}) {}
 
 void Q_3_Puzzle_Controller::Describe(Type<Q_3_Puzzle_Controller>& type) {
   type.Base<LevelPuzzle>()

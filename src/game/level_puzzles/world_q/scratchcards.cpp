@@ -31,9 +31,12 @@ void ScratchcardSums::ResetStrip(int strip) {
 int ScratchcardSums::Value() const {
   const int c0 = Shown(0), c1 = Shown(1), c2 = Shown(2), c3 = Shown(3);
   switch (phase) {
-    case 0: return c0 * c1 + c2 - c3;
-    case 1: return c0 + c1 + c2 + c3;
-    default: return c0 - c1 + c2 + c3;
+    case 0:
+      return c0 * c1 + c2 - c3;
+    case 1:
+      return c0 + c1 + c2 + c3;
+    default:
+      return c0 - c1 + c2 + c3;
   }
 }
 
