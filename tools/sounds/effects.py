@@ -89,6 +89,20 @@ def unlock():
     return mix((0, 1, latch(1700)), (0.08, 0.35, metal(1250, 0.4)))
 
 
+@effect("O1MovingCups", db=-4)
+def cups_shuffled():
+    """Two tin cups slid past each other over a wooden bench, with a tap of tin."""
+    return mix((0, 1, slide(0.26, 900, 1500)), (0.02, 0.5, slide(0.24, 1200, 700)),
+               (0.22, 0.35, metal(1900, 0.08)))
+
+
+@effect("O2MechanismJarring", db=0, room=(1.6, 0.35))
+def bell_struck():
+    """A striking gear jars, and a great bell tolls once."""
+    return mix((0, 0.5, ratchet(3, 0.04, 900, 1200)),
+               (0.12, 1, bell(hertz("G2"), 2.6)))
+
+
 @effect("E3HeavyObjectMoving")
 def heavy_slide():
     """Furniture or stone dragged over the floor."""
@@ -101,6 +115,15 @@ def heavy_slide():
 def knock():
     """Three knocks on wood."""
     return mix((0, 1, wood(210, 0.16)), (0.19, 0.8, wood(200, 0.16)), (0.38, 0.95, wood(205, 0.16)))
+
+
+@effect("M1MinigameChopping")
+def chop():
+    """An axe swung down into a log, which splits."""
+    return mix((0, 0.5, whoosh(0.16, 900, 2400)),
+               (0.14, 1, wood(170, 0.22)),
+               (0.15, 0.7, thud(90, 0.3)),
+               (0.2, 0.4, scatter(4, 0.12, 500, 1300, wood)))
 
 
 @effect("G3WoodBreak")
@@ -150,6 +173,12 @@ def combine():
 def paper():
     """Paper is unfolded."""
     return rustle(0.6, 2600)
+
+
+@effect("M2ShiftingCards", db=-5)
+def cards():
+    """A card is slid over the baize and snapped down."""
+    return mix((0, 1, slide(0.18, 1800, 3600)), (0.16, 0.8, click(2600)))
 
 
 @effect("SlidePaper", db=-6)
@@ -255,6 +284,12 @@ def throw():
     return whoosh(0.4, 400, 1700, 600)
 
 
+@effect("O3SuccessfulThrow", db=-2)
+def ringed():
+    """An iron ring drops over a brass peg and rattles down it."""
+    return mix((0, 1, bounce(metal(1350, 0.25), 0.09, 4)), (0.05, 0.4, phrase(celesta, "G5 D6", 0.08, 0.3)))
+
+
 # Clockwork
 
 
@@ -314,7 +349,47 @@ def spring():
                (0, 0.4, metal(700, 0.5)))
 
 
-@effect("P4Switch", db=-3)
+class _GuitarString:
+    """A guitar string plucked, ringing on a little."""
+
+    def __init__(self, note):
+        self.note, self.__name__ = note, f"guitar_{note}"
+
+    def __call__(self):
+        return harp(hertz(self.note), 0.6)
+
+
+for _note in ("E2", "A2", "D3", "G3", "B3", "E4"):
+    effect(f"M3_Guitar{_note}", db=-3)(_GuitarString(_note))
+
+
+@effect("M5RadioWhiteNoise", db=-4, loop=3)
+def radio_noise():
+    """A wireless between stations: a broad hiss with a crackle in it."""
+    return mix((0, 1, noise(3.2, 2800, 3)), (0, 0.5, scatter(24, 3.0, 900, 2600, click)))
+
+
+@effect("M3AttachingStrings", db=-4)
+def attaching_strings():
+    """Strings are drawn through the bridge and wound tight on their pegs."""
+    return mix((0, 0.6, slide(0.4, 2200, 3400)), (0.35, 1, ratchet(6, 0.07, 1800, 2600)),
+               (0.85, 0.5, harp(hertz("E3"), 0.2)))
+
+
+@effect("M3SinkKnobs", db=-4)
+def sink_knobs():
+    """A brass tap handle squeaks round."""
+    return mix((0, 1, metal(1900, 0.12)), (0.02, 0.4, creak(0.2, 900, 30)))
+
+
+@effect("M3WaterFlowing", db=-3)
+def water_flowing():
+    """Water runs from a tap into a jug, rising in pitch as it fills."""
+    return mix((0, 0.6, slide(2.2, 700, 1400)),
+               (0, 1, fade(scatter(160, 2.2, 500, 1600, bubble, 0.8), 0.1, 0.4)))
+
+
+@effect("P4Switch", "O5ChangingSwitchPosition", db=-3)
 def lever():
     """A switch or lever snaps over."""
     return latch(1250)
@@ -513,7 +588,7 @@ def sparkle():
     return phrase(music_box, "G5 A5 B5 D6 E6 G6 B6", 0.055, 0.3)
 
 
-@effect("WygranaWminigrze", "D3UkonczenieLabiryntu", db=1, room=(1.2, 0.3))
+@effect("WygranaWminigrze", "D3UkonczenieLabiryntu", "O1Winning", db=1, room=(1.2, 0.3))
 def game_won():
     """A game is won: harp and bells."""
     return mix((0, 0.7, phrase(harp, "G3 D4 G4 B4", 0.07, 0.4)),
@@ -526,7 +601,7 @@ def missed():
     return phrase(pizzicato, "D4 C#4 C4", 0.15, 0.2)
 
 
-@effect("S4_Incorrect", db=-2)
+@effect("S4_Incorrect", "O3MissingTargetMinigame", db=-2)
 def wrong():
     """Wrong: two low marimba notes."""
     return phrase(marimba, "Eb4 C4", 0.14, 0.15)
