@@ -197,9 +197,9 @@ def wipe():
     return strokes(4, 0.2, 1100)
 
 
-@effect("N4SweepingSand", db=-6)
+@effect("N4SweepingSand", "I1PaintBrush", db=-6)
 def sweep():
-    """A brush sweeps dust or sand."""
+    """A brush sweeps dust or sand, or lays on paint."""
     return strokes(3, 0.33, 2600)
 
 

@@ -1,0 +1,106 @@
+#include "bench_test.h"
+#include "game/level_puzzles/world_i/painting.h"
+#include "game/level_puzzles/world_i/rings.h"
+
+namespace tests {
+namespace {
+
+using game::world_i::CircleState;
+using game::world_i::PaintRules;
+using game::world_i::RingStacks;
+
+// Rings 0 and 1 are red, 2 green; rod 0 holds two at most.
+RingStacks TwoRedsOverGreen() {
+  RingStacks stacks({2, 3, 3});
+  stacks.Stack(2, 1);
+  stacks.Stack(0, 1);
+  stacks.Stack(1, 2);
+  return stacks;
+}
+
+TEST(RingStacksTest, OnlyATopRingMovesAndOnlyToAnotherRodWithRoom) {
+  RingStacks stacks = TwoRedsOverGreen();
+  EXPECT_FALSE(stacks.Move(2, 0)) << "a ring under another";
+  EXPECT_FALSE(stacks.Move(0, 1)) << "its own rod";
+  EXPECT_FALSE(stacks.Move(0, 3)) << "no such rod";
+  ASSERT_TRUE(stacks.Move(0, 0));
+  ASSERT_TRUE(stacks.Move(1, 0));
+  EXPECT_TRUE(stacks.IsTop(2)) << "the ring below the one that left";
+  EXPECT_FALSE(stacks.Move(2, 0)) << "a full rod";
+  EXPECT_EQ(stacks.RodOf(2), 1);
+  EXPECT_EQ(stacks.Height(0), 2);
+}
+
+TEST(RingStacksTest, IsSolvedWhenEveryRodHoldsOnlyItsColourAndEmptyRodsCount) {
+  const List<CircleState> colours = {CircleState::Red, CircleState::Red, CircleState::Green};
+  const List<CircleState> wanted = {CircleState::Red, CircleState::Green, CircleState::Blue};
+  RingStacks stacks = TwoRedsOverGreen();
+  EXPECT_FALSE(stacks.IsSolved(colours, wanted));
+  stacks.Move(0, 0);
+  EXPECT_FALSE(stacks.IsSolved(colours, wanted)) << "one red is still on the right";
+  stacks.Move(1, 0);
+  EXPECT_TRUE(stacks.IsSolved(colours, wanted));
+}
+
+TEST(PaintRulesTest, EachColourIsTakenAndPaintedOnceAndTheLastTakenIsTheOnePainted) {
+  PaintRules paints;
+  EXPECT_EQ(paints.Paint(), std::nullopt) << "a dry brush";
+  ASSERT_TRUE(paints.Take(0));
+  EXPECT_FALSE(paints.Take(0)) << "the paint already on the brush";
+  ASSERT_TRUE(paints.Take(2));
+  EXPECT_FALSE(paints.IsTaken(0));
+  EXPECT_EQ(paints.Paint(), 2);
+  EXPECT_EQ(paints.Paint(), std::nullopt) << "white is painted already";
+  EXPECT_FALSE(paints.Take(2));
+  paints.Take(0);
+  paints.Paint();
+  EXPECT_FALSE(paints.AllPainted());
+  paints.Take(1);
+  paints.Paint();
+  EXPECT_TRUE(paints.AllPainted());
+}
+
+class WorldIPuzzleTest : public BenchTest {};
+
+// The bottom ring cannot be lifted; the top one, let go on its own rod or off the rods, goes back.
+TEST_F(WorldIPuzzleTest, ARingLetGoAnywhereButOnAnotherRodGoesBackToItsPlace) {
+  OpenBoard("rings");
+  WALK(R"(expect field BlueA BoxCollider.enabled false
+          drag RedA to Rings/Rod_Left_Collider in 0.4
+          until free
+          expect sound G4Reset times 1
+          expect sound G4TileSelect times 1
+          expect field RedA CircleState_I_1.rodPosition "Left"
+          drag RedA to screen (0.5, 0.97) in 0.4
+          until free
+          expect sound G4Reset times 2
+          drag RedA to Rings/Rod_Right_Collider in 0.4
+          until free
+          expect field RedA CircleState_I_1.rodPosition "Right"
+          expect field BlueA BoxCollider.enabled true
+          expect field GreenB BoxCollider.enabled false)");
+  EXPECT_EQ(player.Require("RedA")->Parent()->name, "Place3");
+  EXPECT_EQ(finishes, 0);
+}
+
+// A finger alone takes a paint and paints it; the brush, let go, keeps the paint that it took.
+TEST_F(WorldIPuzzleTest, APaintTakenStaysTakenAndAFingerPaintsAsTheBrushDoes) {
+  OpenBoard("painting");
+  WALK(R"(drag Painting/Brush to Painting/GreenPaint + (0.64, -0.64) in 0.4
+          until free
+          expect not active Brush/green
+          drag Painting/Brush to Painting/GreenPaint + (0.64, -0.64) in 0.4
+          until free
+          expect sound E3Correct times 1
+          drag Painting/Canvas + (2, -1) to Painting/Canvas + (0.64, -0.64) in 0.4
+          until free
+          expect active Strokes/green
+          expect sound I1PaintBrush times 1
+          drag Painting/Canvas + (2, 0) to Painting/Canvas + (0.64, -0.64) in 0.4
+          until free
+          expect sound I1PaintBrush times 1)");
+  EXPECT_EQ(finishes, 0);
+}
+
+}  // namespace
+}  // namespace tests
