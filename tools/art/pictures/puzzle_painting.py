@@ -103,3 +103,10 @@ for _name, _colour, _ in PAINTS:
     @picture(f"puzzles/painting/tip_{_name}.svg", 180, 180)
     def tip(c, colour=_colour):
         c.solid("M56 64Q34 48 24 24Q48 34 64 56Z", colour, outline=3)
+
+
+@picture("puzzles/painting/taken.svg", 170, 170)
+def taken(c):
+    """The glow about the pot whose paint the brush holds."""
+    c.glow(85, 85, 84, 84, LAMPLIGHT, 0.9)
+    c.line(circle(85, 85, 70), GOLD, 5, 0.8)

@@ -46,6 +46,11 @@ void PaintMGController::Describe(Type<PaintMGController>& type) {
       .Operations(OPERATION(MG_Finished), OPERATION(CheckGameFinished))
       .Expects([](const PaintMGController&, Expectations& expect) {
         shell::Plays(expect, {SoundItem::C2LockButton, SoundItem::I1PaintBrush});
+        for (const std::string_view colour : kColourNames) {
+          for (const std::string_view what : {"color_taken", "paint_finished"}) {
+            expect.Offers(level::kReactionIds, fmt::format("{}_{}", colour, what));
+          }
+        }
       });
 }
 
