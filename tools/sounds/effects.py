@@ -462,7 +462,7 @@ def tile_lift():
     return wood(700, 0.08)
 
 
-@effect("G4TileSelect", "R1ButtonsPutOnBoard", db=-3)
+@effect("G4TileSelect", "R1ButtonsPutOnBoard", "I4SwichingGems", db=-3)
 def tile_place():
     """A tile settles in its place."""
     return bounce(wood(420, 0.1), 0.045, 2)

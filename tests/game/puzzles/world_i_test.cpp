@@ -1,12 +1,14 @@
 #include "bench_test.h"
 #include "game/level_puzzles/world_i/painting.h"
 #include "game/level_puzzles/world_i/rings.h"
+#include "game/level_puzzles/world_i/temple.h"
 
 namespace tests {
 namespace {
 
 using game::world_i::CircleState;
 using game::world_i::PaintRules;
+using game::world_i::PieceRack;
 using game::world_i::RingStacks;
 
 // Rings 0 and 1 are red, 2 green; rod 0 holds two at most.
@@ -60,7 +62,59 @@ TEST(PaintRulesTest, EachColourIsTakenAndPaintedOnceAndTheLastTakenIsTheOnePaint
   EXPECT_TRUE(paints.AllPainted());
 }
 
+// Two tray places, then two board places that want pieces 0 and 1; pieces 1 and 0 start in the
+// tray.
+TEST(PieceRackTest, APieceTakesAnEmptyPlaceOrChangesWithABoardPlacesWrongPieceAndLocksInItsOwn) {
+  PieceRack rack(2, {0, 1}, {1, 0, -1, -1});
+  EXPECT_FALSE(rack.Move(2, 3)) << "an empty place has nothing to move";
+  ASSERT_TRUE(rack.Move(0, 2));
+  EXPECT_FALSE(rack.IsRight(2));
+  ASSERT_TRUE(rack.Move(1, 0)) << "an empty tray place takes a piece";
+  ASSERT_TRUE(rack.Move(0, 2)) << "a board place changes its wrong piece for the one dropped";
+  EXPECT_EQ(rack.PieceIn(0), 1) << "the displaced piece goes where the other came from";
+  EXPECT_TRUE(rack.IsRight(2));
+  EXPECT_FALSE(rack.Move(2, 1)) << "a piece in its own place is locked";
+  EXPECT_FALSE(rack.Move(0, 2)) << "and takes no other";
+  EXPECT_FALSE(rack.IsSolved());
+  ASSERT_TRUE(rack.Move(0, 3));
+  EXPECT_TRUE(rack.IsSolved());
+}
+
+TEST(PieceRackTest, ATrayPlaceThatIsTakenTakesNothing) {
+  PieceRack rack(2, {0, 1}, {1, 0, -1, -1});
+  EXPECT_FALSE(rack.Move(0, 1));
+  EXPECT_EQ(rack.PieceIn(0), 1);
+}
+
 class WorldIPuzzleTest : public BenchTest {};
+
+// Holder_1 holds the centre tile, Holder_2 the bottom right one and Holder_3 the top left one.
+TEST_F(WorldIPuzzleTest, ATileDroppedOnAWrongTileChangesPlacesWithItAndOneInItsOwnBedLocks) {
+  OpenBoard("temple");
+  WALK(R"(drag Temple/Holder_1 to Temple/I4-Slot_0 in 0.4
+          until free
+          expect sound I4SwichingGems times 1
+          drag Temple/Holder_3 to Temple/I4-Slot_0 in 0.4
+          until free
+          expect sound I4SwichingGems times 2
+          expect field I4-Slot_0 Slot_I_4.correctPlace true
+          expect field I4-Slot_0 BoxCollider.enabled false
+          expect active Tile0/Mark
+          drag Temple/Holder_2 to Temple/Holder_3 in 0.4
+          until free
+          expect sound G4Reset times 1
+          drag Temple/Holder_2 to Temple/I4-Slot_0 in 0.4
+          until free
+          expect sound G4Reset times 2
+          drag Temple/Holder_2 to Temple/I4-Slot_4 in 0.4
+          until free
+          drag Temple/I4-Slot_4 to Temple/I4-Slot_4 in 0.4
+          until free
+          expect sound I4SwichingGems times 4)");
+  EXPECT_EQ(player.Require("Tile4")->Parent()->name, "Holder_3");
+  EXPECT_EQ(player.Require("Tile8")->Parent()->name, "I4-Slot_4");
+  EXPECT_EQ(finishes, 0);
+}
 
 // The bottom ring cannot be lifted; the top one, let go on its own rod or off the rods, goes back.
 TEST_F(WorldIPuzzleTest, ARingLetGoAnywhereButOnAnotherRodGoesBackToItsPlace) {
