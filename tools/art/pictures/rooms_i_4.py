@@ -5,7 +5,7 @@ shows, a crate nailed shut, and a model of the temple whose front lies in pieces
 Draw it with tools/art/draw.py rooms/i_4/ and commit both."""
 
 from kit import *
-from pictures import puzzle_temple, wing_i, wings
+from pictures import puzzle_drag_spots, puzzle_temple, wing_i, wings
 
 SIZES = (3, 1, 5, 2, 4)  # the altar's candles by height, from the left, as its close-up has them
 MISSING = 2  # the place of the candle that lies in the crate
@@ -98,3 +98,20 @@ def model(c, open_):
                     c.flat(rect(4, 4, 102, 102, 3), "#a3a59f", 2.5, "#6f736f")
     if open_:
         c.fill(rect(154, 150, 32, 48), "#120c0a")
+
+
+@picture("rooms/i_4/pharos.svg", 300, 260, whole=False)
+@picture("rooms/i_4/pharos_done.svg", 300, 260, whole=True)
+def pharos(c, whole):
+    """The framed picture of the lighthouse of antiquity, in four loose tiles or laid whole."""
+    c.cast(rect(10, 10, 280, 240, 6))
+    c.solid(rect(10, 10, 280, 240, 6), wing_i.GILT_RAIL, 6)
+    c.flat(rect(30, 30, 240, 200), dark(PARCHMENT, 0.2), 3)
+    if whole:
+        with c.at(30, 30, scale=0.4):
+            puzzle_drag_spots.lighthouse(c)
+        c.line(rect(30, 30, 240, 200), INK, 3)
+    else:
+        for x, y, turn in ((70, 80, 12), (200, 90, -20), (90, 170, 95), (200, 175, 180)):
+            with c.at(x, y, turn):
+                c.solid(rect(-46, -38, 92, 76, 3), light(SKY, 0.2), outline=2.5)
