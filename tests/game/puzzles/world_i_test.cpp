@@ -125,8 +125,10 @@ TEST_F(WorldIPuzzleTest, ARingLetGoAnywhereButOnAnotherRodGoesBackToItsPlace) {
           expect sound G4Reset times 1
           expect sound G4TileSelect times 1
           expect field RedA CircleState_I_1.rodPosition "Left"
-          drag RedA to screen (0.5, 0.97) in 0.4
-          until free
+          drag RedA to screen (0.5, 0.97) in 0.4)");
+  EXPECT_TRUE(game::level::ZoomZoneController::instance->isMoving())
+      << "no close-up shuts meanwhile";
+  WALK(R"(until free
           expect sound G4Reset times 2
           drag RedA to Rings/Rod_Right_Collider in 0.4
           until free
@@ -134,6 +136,7 @@ TEST_F(WorldIPuzzleTest, ARingLetGoAnywhereButOnAnotherRodGoesBackToItsPlace) {
           expect field BlueA BoxCollider.enabled true
           expect field GreenB BoxCollider.enabled false)");
   EXPECT_EQ(player.Require("RedA")->Parent()->name, "Place3");
+  EXPECT_FALSE(game::level::ZoomZoneController::instance->isMoving());
   EXPECT_EQ(finishes, 0);
 }
 
@@ -154,6 +157,30 @@ TEST_F(WorldIPuzzleTest, APaintTakenStaysTakenAndAFingerPaintsAsTheBrushDoes) {
           until free
           expect sound I1PaintBrush times 1)");
   EXPECT_EQ(finishes, 0);
+}
+
+// The room's reactions may show a painted part late; the board is won when it shows, with no
+// further stroke.
+TEST_F(WorldIPuzzleTest, APartThatShowsAfterItsStrokeStillWinsTheBoard) {
+  OpenBoard("painting");
+  WALK(R"(drag Painting/Brush to Painting/GreenPaint + (0.64, -0.64) in 0.4
+          until free
+          drag Painting/Brush to Painting/Canvas + (0.64, -0.64) in 0.4
+          until free
+          drag Painting/Brush to Painting/PinkPaint + (0.64, -0.64) in 0.4
+          until free
+          drag Painting/Brush to Painting/Canvas + (0.64, -0.64) in 0.4
+          until free
+          drag Painting/Brush to Painting/WhitePaint + (0.64, -0.64) in 0.4
+          until free)");
+  const Ref<Node> green = player.Require("Strokes/green");
+  green->SetActive(false);
+  WALK(R"(drag Painting/Brush to Painting/Canvas + (0.64, -0.64) in 0.4
+          wait 1)");
+  EXPECT_EQ(finishes, 0) << "a part is still hidden";
+  green->SetActive(true);
+  WALK("wait 0.2");
+  EXPECT_EQ(finishes, 1);
 }
 
 }  // namespace

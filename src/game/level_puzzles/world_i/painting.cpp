@@ -91,6 +91,7 @@ void PaintMGController::Touch(const Ref<Node>& touched) {
       Raise(kColourNames[*painted], "paint_finished");
       PlaySound(SoundItem::I1PaintBrush);
       ShowLook(-1);
+      if (paints.AllPainted()) Start(AwaitParts());
     }
   }
 }
@@ -108,8 +109,6 @@ void PaintMGController::Released(Vec3 position, bool isClick, const Hit& hit) {
   if (mg_finished) return;
   Log("Released: {} : {}", HitName(hit), BoolText(isClick));
   PutBack();
-  // The last part may show only after the stroke that painted it; the lifted brush looks again.
-  if (paints.AllPainted() && !mgFinished) CheckGameFinished();
   FreeExitSoon();
 }
 
@@ -118,6 +117,18 @@ void PaintMGController::PutBack() {
   mainBrush->SetPosition(drag.Home());
   SetTouchable(*mainBrush, true);
   ShowLook(-1);
+}
+
+void PaintMGController::OnEnable() {
+  LevelPuzzle::OnEnable();
+  if (paints.AllPainted() && !mgFinished) Start(AwaitParts());
+}
+
+Routine PaintMGController::AwaitParts() {
+  while (!mgFinished && !IsOver()) {
+    co_await NextFrame();
+    CheckGameFinished();
+  }
 }
 
 void PaintMGController::OnDisable() {

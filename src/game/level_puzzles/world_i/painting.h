@@ -31,7 +31,7 @@ class PaintRules {
 // A picture to be finished with three paints. The brush is dragged into a paint, then over the
 // picture; its tip, not the finger, is what touches them, and a finger alone touches them too. The
 // room's reactions show the painted parts, which are this node's children; when every one shows,
-// the puzzle is won.
+// the puzzle is won, though the last part shows only after the stroke that painted it.
 class PaintMGController : public LevelPuzzle {
  public:
   PaintMGController();
@@ -52,10 +52,13 @@ class PaintMGController : public LevelPuzzle {
   Vec2 offestMouse;    // from the finger to the brush's tip, in world units
 
  protected:
+  void OnEnable() override;
   void OnSkipped() override;
   void OnDisable() override;
 
  private:
+  // Looks for the last painted part in every frame until it shows.
+  Routine AwaitParts();
   List<Ref<Node>> Paints() const { return {greenPaint, pinkPaint, whitePaint}; }
   List<Ref<Node>> Looks() const { return {greenBrush, pinkBrush, whiteBrush}; }
   void Touch(const Ref<Node>& touched);
