@@ -128,10 +128,3 @@ def urn(c):
     c.fill("M40 100Q85 90 130 100L128 150Q85 160 42 150Z", "#2e2420")
     c.symbol("star", 85, 125, 28, "#c8733f")
     c.tube("M58 56Q20 60 38 96M112 56Q150 60 132 96", "#c8733f", 8, 3)
-
-
-@picture("wings/i/label.svg", 120, 70)
-def label(c):
-    """The small brass label of an exhibit."""
-    c.solid(rect(6, 6, 108, 58, 6), GILT_RAIL, 4, 3)
-    c.line("M24 26H96M24 38H86M24 50H92", dark(GILT_RAIL, 0.45), 3)
