@@ -12,6 +12,13 @@ MARBLE, SKY_TILE, STEP = "#eeebe2", "#bcd9e6", "#d5d0c4"
 def plaque(c):
     c.solid(rect(4, 4, 1092, 692, 24), "#8d8f8a", 10)
     c.fill(rect(20, 20, 1060, 660, 18), "#a3a59f")
+    c.line(rect(34, 34, 1032, 632, 12), "#7b7d78", 4)
+    for x, y in ((70, 70), (1030, 70), (70, 470), (1030, 470)):
+        c.solid(circle(x, y, 22), "#b9bbb5", outline=3)
+        c.symbol("sun", x, y, 26, "#8d8f8a")
+    for x in (250, 850):
+        c.solid(rect(x - 40, 80, 80, 360, 6), "#b9bbb5", 4)
+        c.line(f"M{x - 16} 100V420M{x} 100V420M{x + 16} 100V420", "#8d8f8a", 3)
     c.solid(rect(370, 40, 360, 360, 10), "#6f736f", 6, sunken=True)
     for row in range(3):
         for col in range(3):

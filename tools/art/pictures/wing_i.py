@@ -24,10 +24,11 @@ def stone_wall(c):
         c.fill(panel, VERDIGRIS, 0.55)
         c.line(panel, dark(VERDIGRIS, 0.35), 6, 0.7)
         c.line(rect(x + 76, RAIL + 76, 348, DADO - RAIL - 142, 6), light(VERDIGRIS, 0.35), 3, 0.5)
-    # The frieze above the rail, plain stone with a verdigris key pattern.
+    # The frieze above the rail, plain stone with a verdigris fret between two rules.
     c.fill(rect(0, 90, wings.WIDTH, RAIL - 90), light(STONE_GREY, 0.08))
-    key = "h40v-30h-20v14h-8v-26h44v42h-56z"
-    c.fill(wings.stamp(key, ((x, 200) for x in range(10, wings.WIDTH, 60))), VERDIGRIS, 0.6)
+    fret = "M-10 222" + "".join(f"H{x}V174H{x + 24}V206H{x + 12}V190H{x + 40}V222" for x in range(0, wings.WIDTH, 56))
+    c.line(fret, VERDIGRIS, 5, 0.7)
+    c.line(f"M0 162H{wings.WIDTH}M0 234H{wings.WIDTH}", VERDIGRIS, 4, 0.6)
 
 
 def skylight(c):
