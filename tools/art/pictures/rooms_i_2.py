@@ -39,11 +39,11 @@ def backdrop(c):
     for u in (x - 150, x + 122):
         for v in range(int(y - 100), int(y + 190), 58):
             c.line(f"M{u} {v}h28", dark(SANDSTONE, 0.3), 3)
-    # A frieze of marching figures over the loom's bay.
-    for i in range(10):
-        u = 1900 + i * 90
-        c.fill(f"M{u} 230l14-40h12l14 40z", TERRACOTTA, 0.7)
-        c.fill(circle(u + 20, 180, 10), TERRACOTTA, 0.7)
+    # Marching figures painted on the wall over the loom's bay.
+    for i in range(8):
+        u = 1950 + i * 90
+        c.fill(f"M{u} 330l14-40h12l14 40z", TERRACOTTA, 0.6)
+        c.fill(circle(u + 20, 280, 10), TERRACOTTA, 0.6)
     wing_i.daylight(c)
 
 
