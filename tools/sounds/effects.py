@@ -89,6 +89,12 @@ def unlock():
     return mix((0, 1, latch(1700)), (0.08, 0.35, metal(1250, 0.4)))
 
 
+@effect("S1PaintBrush", db=-8)
+def brush_stroke():
+    """A soft brush laid on paper: a short, rising swish of bristles."""
+    return mix((0, 1, slide(0.32, 2600, 4200, 3400)), (0.05, 0.4, slide(0.2, 5200, 6100)))
+
+
 @effect("O1MovingCups", db=-4)
 def cups_shuffled():
     """Two tin cups slid past each other over a wooden bench, with a tap of tin."""
