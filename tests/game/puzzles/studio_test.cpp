@@ -1,6 +1,7 @@
 // The puzzles of the studio's rooms, where their boards' solutions do not show them.
 #include "bench_test.h"
 #include "game/level_puzzles/world_s/drawing.h"
+#include "game/level_puzzles/world_s/drums.h"
 
 namespace tests {
 namespace {
@@ -24,7 +25,8 @@ TEST(DrawingHelperTest, TheMeasureIsTenTimesTheSquaredDistanceFromAStraightFigur
 }
 
 TEST(DrawingHelperTest, TheWalkStepsFromEachSegmentsStartAndEndsOnItsEnd) {
-  const List<Vec3> walked = Helper::WalkAlongLine({Vec3(0, 0, 0), Vec3(0.25f, 0, 0), Vec3(0.25f, 0.1f, 0)}, 0.1f);
+  const List<Vec3> walked =
+      Helper::WalkAlongLine({Vec3(0, 0, 0), Vec3(0.25f, 0, 0), Vec3(0.25f, 0.1f, 0)}, 0.1f);
   ASSERT_EQ(walked.Count(), 4);
   EXPECT_NEAR(walked[0].x, 0.1f, 1e-5);
   EXPECT_NEAR(walked[2].x, 0.25f, 1e-5);
@@ -91,9 +93,69 @@ TEST_F(SketchEaselTest, AStrokeStopsAtAClipAndInkOutsideTheSheetNeverCounts) {
 
 TEST_F(SketchEaselTest, HalfTheFigureIsNoMatch) {
   const Ref<Cell_S_Drawing> puzzle = Open();
-  WALK("press Mark0 + (1, 0) \n move Mark1 + (1, 0) in 0.3 \n move Mark2 + (1, 0) in 0.3 \n release");
+  WALK(
+      "press Mark0 + (1, 0) \n move Mark1 + (1, 0) in 0.3 \n move Mark2 + (1, 0) in 0.3 \n "
+      "release");
   EXPECT_FALSE(puzzle->finished);
   EXPECT_GE(puzzle->lineToCheck->positions.Count(), 2);
+}
+
+TEST(DrumNumberTest, TheNumberFollowsTheFirstM) {
+  EXPECT_EQ(Cell_S_Drums::DrumNumber("Drum3"), 3);
+  EXPECT_EQ(Cell_S_Drums::DrumNumber("Drum12mSnare"), 12);
+  EXPECT_EQ(Cell_S_Drums::DrumNumber("Snare"), std::nullopt);
+  EXPECT_EQ(Cell_S_Drums::DrumNumber("Drum"), std::nullopt);
+  EXPECT_EQ(Cell_S_Drums::DrumNumber("Drum3b"), std::nullopt);
+}
+
+class DrumSetTest : public BenchTest {
+ protected:
+  Ref<Cell_S_Drums> Open() {
+    OpenBoard("drum_set");
+    return player.Require("DrumSet")->Get<Cell_S_Drums>();
+  }
+};
+
+TEST_F(DrumSetTest, AWrongOrExtraHitWinsNothingUntilAPauseAndACleanPattern) {
+  const Ref<Cell_S_Drums> puzzle = Open();
+  // One wrong hit in the middle.
+  WALK("tap Drum1 \n tap Drum3 \n tap Drum4 \n tap Drum2 \n tap Drum2 \n tap Drum4");
+  EXPECT_FALSE(puzzle->finished);
+  // Played at once again, the pattern follows the earlier hits and is no match.
+  WALK("tap Drum1 \n tap Drum3 \n tap Drum2 \n tap Drum2 \n tap Drum4");
+  EXPECT_FALSE(puzzle->finished);
+  WALK("wait 4.2");
+  EXPECT_TRUE(puzzle->playerPattern.empty());
+  WALK("tap Drum1 \n tap Drum3 \n tap Drum2 \n tap Drum2 \n tap Drum4 \n expect sound S2_Drum4");
+  EXPECT_TRUE(puzzle->finished);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(DrumSetTest, APauseInTheMiddleForgetsTheStartAndShortGapsDoNot) {
+  const Ref<Cell_S_Drums> puzzle = Open();
+  WALK("tap Drum1 \n tap Drum3 \n wait 4.2 \n tap Drum2 \n tap Drum2 \n tap Drum4");
+  EXPECT_FALSE(puzzle->finished);
+  WALK(
+      "wait 4.2 \n tap Drum1 \n wait 3 \n tap Drum3 \n wait 3 \n tap Drum2 \n tap Drum2 \n wait "
+      "3.5 \n tap Drum4");
+  EXPECT_TRUE(puzzle->finished);
+}
+
+TEST_F(DrumSetTest, EachHitFlashesForItsOwnMomentAndTheRhythmEndsWithTheCloseUp) {
+  const Ref<Cell_S_Drums> puzzle = Open();
+  const auto flashes = [&] {
+    int count = 0;
+    for (const Ref<Node>& child : player.Require("DrumSet")->Children()) {
+      count += child->name == "Flash" && child->IsActive();
+    }
+    return count;
+  };
+  WALK("tap Drum1 \n tap Drum2");
+  EXPECT_EQ(flashes(), 2);
+  WALK("wait 0.5");
+  EXPECT_EQ(flashes(), 0);
+  WALK("tap Drum1 \n tap Drum3 \n back \n until zone default");
+  EXPECT_TRUE(puzzle->playerPattern.empty());
 }
 
 }  // namespace

@@ -65,16 +65,18 @@ float Cell_S_DrawingHelper::SqrDistanceToSegment(Vec3 linePoint1, Vec3 linePoint
   return SquaredLength(ProjectPointOnLineSegment(linePoint1, linePoint2, point) - point);
 }
 
-Vec3 Cell_S_DrawingHelper::ProjectPointOnLineSegment(Vec3 linePoint1, Vec3 linePoint2,
-                                                     Vec3 point) {
+Vec3 Cell_S_DrawingHelper::ProjectPointOnLineSegment(Vec3 linePoint1, Vec3 linePoint2, Vec3 point) {
   const Vec3 way = linePoint2 - linePoint1;
   const float length = Length(way);
   const Vec3 direction = length > 0 ? way / length : Vec3(0);
   const Vec3 projected = ProjectPointOnLine(linePoint1, direction, point);
   switch (PointOnWhichSideOfLineSegment(linePoint1, linePoint2, projected)) {
-    case 0: return projected;
-    case 1: return linePoint1;
-    default: return linePoint2;
+    case 0:
+      return projected;
+    case 1:
+      return linePoint1;
+    default:
+      return linePoint2;
   }
 }
 
@@ -140,7 +142,8 @@ void Cell_S_Drawing::Holding(Vec3 position) {
   // the puzzle's own space, where the figure and the rectangle are.
   Vec3 point = node->ToLocal(Vec3(world.x - kBrushOffset, world.y, world.z));
   point.z = kInkDepth;
-  if (std::abs(point.x - lastMousePos.x) < kUnmoved && std::abs(point.y - lastMousePos.y) < kUnmoved)
+  if (std::abs(point.x - lastMousePos.x) < kUnmoved &&
+      std::abs(point.y - lastMousePos.y) < kUnmoved)
     return;
   AddPoint(point, *currentBrush);
   lastMousePos = Vec2(point);

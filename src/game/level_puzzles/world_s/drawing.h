@@ -48,8 +48,8 @@ class Cell_S_Drawing : public LevelPuzzle {
   // Painting stays off until the room calls this.
   void CheckIfStarted() { started = true; }
 
-  Ref<Node> paper;          // a stroke begins only with a press on it
-  Ref<Node> brushPremold;   // a hidden LineRenderer, copied for every stroke and the check line
+  Ref<Node> paper;         // a stroke begins only with a press on it
+  Ref<Node> brushPremold;  // a hidden LineRenderer, copied for every stroke and the check line
   Ref<LineRenderer> lineToMatchTo;  // the figure, in the puzzle's own space
   float drawingThreshold = 15;
   Ref<Node> inkedBrush;
