@@ -89,6 +89,42 @@ def unlock():
     return mix((0, 1, latch(1700)), (0.08, 0.35, metal(1250, 0.4)))
 
 
+def drum(pitch, ring, slap):
+    """A stretched head struck with a stick: a deep body, a slap of skin and a little rattle."""
+    return mix((0, 1, thud(pitch, ring)), (0, slap, puff(pitch * 9, ring * 0.4)),
+               (0, 0.5, wood(pitch * 1.5, ring * 0.6)))
+
+
+@effect("S2_Drum1", db=-2)
+def bass_drum():
+    """The big drum of a set: a deep, round boom."""
+    return drum(62, 0.55, 0.3)
+
+
+@effect("S2_Drum2", db=-2)
+def low_drum():
+    """A low drum of a set, struck with a stick."""
+    return drum(98, 0.42, 0.4)
+
+
+@effect("S2_Drum3", db=-2)
+def middle_drum():
+    """A middling drum of a set, struck with a stick."""
+    return drum(150, 0.32, 0.5)
+
+
+@effect("S2_Drum4", db=-2)
+def small_drum():
+    """The little drum of a set: a high, short tock of skin."""
+    return drum(230, 0.24, 0.6)
+
+
+@effect("S1PaintBrush", db=-8)
+def brush_stroke():
+    """A soft brush laid on paper: a short, rising swish of bristles."""
+    return mix((0, 1, slide(0.32, 2600, 4200, 3400)), (0.05, 0.4, slide(0.2, 5200, 6100)))
+
+
 @effect("O1MovingCups", db=-4)
 def cups_shuffled():
     """Two tin cups slid past each other over a wooden bench, with a tap of tin."""

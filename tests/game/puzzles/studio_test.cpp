@@ -1,0 +1,162 @@
+// The puzzles of the studio's rooms, where their boards' solutions do not show them.
+#include "bench_test.h"
+#include "game/level_puzzles/world_s/drawing.h"
+#include "game/level_puzzles/world_s/drums.h"
+
+namespace tests {
+namespace {
+
+using namespace game::world_s;
+using Helper = Cell_S_DrawingHelper;
+
+TEST(DrawingHelperTest, TheMeasureIsTenTimesTheSquaredDistanceFromAStraightFigure) {
+  const List<Vec3> figure = {Vec3(0, 0, 0), Vec3(4, 0, 0)};
+  struct Case {
+    float offset;
+    float measure;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 10}, Case{1.3f, 16.9f}}) {
+    const List<Vec3> drawn = {Vec3(0, c.offset, 0), Vec3(4, c.offset, 0)};
+    EXPECT_NEAR(Helper::DifferenceBetweenLines(drawn, figure), c.measure, 1e-3) << c.offset;
+  }
+  // Ink far from the figure costs nothing, so long as the figure is covered.
+  const List<Vec3> scribbled = {Vec3(0, 0, 0), Vec3(4, 0, 0), Vec3(4, 3, 0), Vec3(0, 3, 0)};
+  EXPECT_NEAR(Helper::DifferenceBetweenLines(scribbled, figure), 0, 1e-4);
+}
+
+TEST(DrawingHelperTest, TheWalkStepsFromEachSegmentsStartAndEndsOnItsEnd) {
+  const List<Vec3> walked =
+      Helper::WalkAlongLine({Vec3(0, 0, 0), Vec3(0.25f, 0, 0), Vec3(0.25f, 0.1f, 0)}, 0.1f);
+  ASSERT_EQ(walked.Count(), 4);
+  EXPECT_NEAR(walked[0].x, 0.1f, 1e-5);
+  EXPECT_NEAR(walked[2].x, 0.25f, 1e-5);
+  EXPECT_NEAR(walked[3].y, 0.1f, 1e-5);
+  EXPECT_TRUE(Helper::WalkAlongLine({Vec3(1, 1, 0)}, 0.1f).empty());
+}
+
+TEST(DrawingHelperTest, APointIsProjectedOntoTheSegmentOrItsNearerEnd) {
+  const Vec3 a(0, 0, 0), b(2, 0, 0);
+  EXPECT_EQ(Helper::PointOnWhichSideOfLineSegment(a, b, Vec3(1, 0, 0)), 0);
+  EXPECT_EQ(Helper::PointOnWhichSideOfLineSegment(a, b, Vec3(-1, 0, 0)), 1);
+  EXPECT_EQ(Helper::PointOnWhichSideOfLineSegment(a, b, Vec3(3, 0, 0)), 2);
+  EXPECT_NEAR(Helper::SqrDistanceToSegment(a, b, Vec3(1, 2, 0)), 4, 1e-5);
+  EXPECT_NEAR(Helper::SqrDistanceToSegment(a, b, Vec3(-1, 1, 0)), 2, 1e-5);
+  EXPECT_NEAR(Helper::SqrDistanceToSegment(a, b, Vec3(4, 0, 0)), 4, 1e-5);
+  // A segment of no length is its point.
+  EXPECT_NEAR(Helper::SqrDistanceToSegment(a, a, Vec3(0, 3, 0)), 9, 1e-5);
+}
+
+class SketchEaselTest : public BenchTest {
+ protected:
+  Ref<Cell_S_Drawing> Open() {
+    OpenBoard("sketch_easel");
+    return player.Require("SketchEasel")->Get<Cell_S_Drawing>();
+  }
+  // The whole figure, in one stroke a unit to the right of its marks.
+  void Trace() {
+    WALK(R"(press Mark0 + (1, 0)
+            move Mark1 + (1, 0) in 0.3
+            move Mark2 + (1, 0) in 0.3
+            move Mark3 + (1, 0) in 0.3
+            release)");
+  }
+};
+
+TEST_F(SketchEaselTest, NothingPaintsOrCountsUntilTheBrushIsReady) {
+  const Ref<Cell_S_Drawing> puzzle = Open();
+  puzzle->started = false;
+  Trace();
+  EXPECT_TRUE(puzzle->linePoints.empty());
+  EXPECT_FALSE(puzzle->finished);
+  puzzle->CheckIfStarted();
+  Trace();
+  WALK("expect sound S1PaintBrush");
+  EXPECT_TRUE(puzzle->finished);
+}
+
+TEST_F(SketchEaselTest, AStrokeStopsAtAClipAndInkOutsideTheSheetNeverCounts) {
+  const Ref<Cell_S_Drawing> puzzle = Open();
+  // Over the clip the stroke ends, and the way back over the figure paints nothing.
+  WALK(R"(press Mark1 + (1, 0)
+          move ClipRight + (1, 0) in 0.3
+          move Mark2 + (1, 0) in 0.3
+          move Mark3 + (1, 0) in 0.3
+          release)");
+  EXPECT_FALSE(puzzle->finished);
+  const int painted = puzzle->linePoints.Count();
+  EXPECT_GT(painted, 0);
+  for (const Vec3 point : puzzle->linePoints) EXPECT_LT(point.y, 2.6f);
+  // The figure traced again in full wins, whatever was painted before.
+  Trace();
+  EXPECT_TRUE(puzzle->finished);
+}
+
+TEST_F(SketchEaselTest, HalfTheFigureIsNoMatch) {
+  const Ref<Cell_S_Drawing> puzzle = Open();
+  WALK(
+      "press Mark0 + (1, 0) \n move Mark1 + (1, 0) in 0.3 \n move Mark2 + (1, 0) in 0.3 \n "
+      "release");
+  EXPECT_FALSE(puzzle->finished);
+  EXPECT_GE(puzzle->lineToCheck->positions.Count(), 2);
+}
+
+TEST(DrumNumberTest, TheNumberFollowsTheFirstM) {
+  EXPECT_EQ(Cell_S_Drums::DrumNumber("Drum3"), 3);
+  EXPECT_EQ(Cell_S_Drums::DrumNumber("Drum12mSnare"), 12);
+  EXPECT_EQ(Cell_S_Drums::DrumNumber("Snare"), std::nullopt);
+  EXPECT_EQ(Cell_S_Drums::DrumNumber("Drum"), std::nullopt);
+  EXPECT_EQ(Cell_S_Drums::DrumNumber("Drum3b"), std::nullopt);
+}
+
+class DrumSetTest : public BenchTest {
+ protected:
+  Ref<Cell_S_Drums> Open() {
+    OpenBoard("drum_set");
+    return player.Require("DrumSet")->Get<Cell_S_Drums>();
+  }
+};
+
+TEST_F(DrumSetTest, AWrongOrExtraHitWinsNothingUntilAPauseAndACleanPattern) {
+  const Ref<Cell_S_Drums> puzzle = Open();
+  // One wrong hit in the middle.
+  WALK("tap Drum1 \n tap Drum3 \n tap Drum4 \n tap Drum2 \n tap Drum2 \n tap Drum4");
+  EXPECT_FALSE(puzzle->finished);
+  // Played at once again, the pattern follows the earlier hits and is no match.
+  WALK("tap Drum1 \n tap Drum3 \n tap Drum2 \n tap Drum2 \n tap Drum4");
+  EXPECT_FALSE(puzzle->finished);
+  WALK("wait 4.2");
+  EXPECT_TRUE(puzzle->playerPattern.empty());
+  WALK("tap Drum1 \n tap Drum3 \n tap Drum2 \n tap Drum2 \n tap Drum4 \n expect sound S2_Drum4");
+  EXPECT_TRUE(puzzle->finished);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(DrumSetTest, APauseInTheMiddleForgetsTheStartAndShortGapsDoNot) {
+  const Ref<Cell_S_Drums> puzzle = Open();
+  WALK("tap Drum1 \n tap Drum3 \n wait 4.2 \n tap Drum2 \n tap Drum2 \n tap Drum4");
+  EXPECT_FALSE(puzzle->finished);
+  WALK(
+      "wait 4.2 \n tap Drum1 \n wait 3 \n tap Drum3 \n wait 3 \n tap Drum2 \n tap Drum2 \n wait "
+      "3.5 \n tap Drum4");
+  EXPECT_TRUE(puzzle->finished);
+}
+
+TEST_F(DrumSetTest, EachHitFlashesForItsOwnMomentAndTheRhythmEndsWithTheCloseUp) {
+  const Ref<Cell_S_Drums> puzzle = Open();
+  const auto flashes = [&] {
+    int count = 0;
+    for (const Ref<Node>& child : player.Require("DrumSet")->Children()) {
+      count += child->name == "Flash" && child->IsActive();
+    }
+    return count;
+  };
+  WALK("tap Drum1 \n tap Drum2");
+  EXPECT_EQ(flashes(), 2);
+  WALK("wait 0.5");
+  EXPECT_EQ(flashes(), 0);
+  WALK("tap Drum1 \n tap Drum3 \n back \n until zone default");
+  EXPECT_TRUE(puzzle->playerPattern.empty());
+}
+
+}  // namespace
+}  // namespace tests
