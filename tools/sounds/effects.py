@@ -444,6 +444,12 @@ def safe_button():
     return mix((0, 0.8, click(1400)), (0, 0.7, marimba(hertz("D5"), 0)))
 
 
+@effect("J2UnlockingPhone", db=-6)
+def eyelet():
+    """A lace drawn through a brass eyelet: a soft pull and a small bright note."""
+    return mix((0, 0.5, rustle(0.12, 3200)), (0.03, 0.8, click(2500)), (0.03, 0.5, celesta(hertz("E6"), 0)))
+
+
 @effect("D5Zegarek", db=-7)
 def watch():
     """Three fine ticks of a watch."""
