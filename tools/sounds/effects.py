@@ -50,6 +50,15 @@ def cupboard():
     return mix((0, 1, click(1400)), (0.07, 0.4, creak(0.35, 700, 90, 210, 160)))
 
 
+@effect("J2SafeOpen", db=-1)
+def wall_safe():
+    """A small wall safe: its bolt slides back and its thin door swings on a squeaking hinge."""
+    return mix((0, 0.8, latch(1500)),
+               (0.12, 0.5, slide(0.25, 700, 1100)),
+               (0.35, 0.5, metal(620, 0.3)),
+               (0.4, 0.35, creak(0.5, 600, 70, 160, 90)))
+
+
 @effect("E1DrawerOpen")
 def drawer():
     """A wooden drawer slides and stops."""
