@@ -1,7 +1,7 @@
 // The slipper of the rose guest room: how a stroke is laced, judged and unpicked.
+#include "game/level_puzzles/world_j/lacing.h"
 #include "bench_test.h"
 #include "engine/graphics/line_renderer.h"
-#include "game/level_puzzles/world_j/lacing.h"
 
 namespace tests {
 namespace {
@@ -50,7 +50,8 @@ TEST_F(LacingTest, ADragThatStartsOnAnEyeletLacesOnOnlyAfterAMomentButALaterOneM
           wait 0.3
           move Lacing/Eyelet3 in 0.1
           release)");
-  EXPECT_EQ(LacePoints(), 2u) << "the first eyelet and the third, not the second that was crossed at once";
+  EXPECT_EQ(LacePoints(), 2u)
+      << "the first eyelet and the third, not the second that was crossed at once";
   WALK(R"(wait 0.6
           press Lacing + (0, -3.2)
           move Lacing/Eyelet7 in 0.2

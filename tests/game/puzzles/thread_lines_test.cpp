@@ -16,11 +16,11 @@ TEST(LineRulesTest, APinCountsWithinTheToleranceOfTheThreadAndOfItsEnds) {
     bool on;
   };
   const Case cases[] = {
-      {{1, 1}, {0, 0}, {2, 2}, true},          // on a slanting thread
-      {{1, 2.2f}, {0, 0}, {2, 2}, false},      // beside it
-      {{2.8f, 2.8f}, {0, 0}, {2, 2}, true},    // beyond its end, inside the widened box
-      {{3.2f, 3.2f}, {0, 0}, {2, 2}, false},   // farther beyond
-      {{0.5f, 3}, {0, 0}, {0.2f, 5}, true},    // an upright thread is judged across only
+      {{1, 1}, {0, 0}, {2, 2}, true},         // on a slanting thread
+      {{1, 2.2f}, {0, 0}, {2, 2}, false},     // beside it
+      {{2.8f, 2.8f}, {0, 0}, {2, 2}, true},   // beyond its end, inside the widened box
+      {{3.2f, 3.2f}, {0, 0}, {2, 2}, false},  // farther beyond
+      {{0.5f, 3}, {0, 0}, {0.2f, 5}, true},   // an upright thread is judged across only
       {{1.25f, 3}, {0, 0}, {0.2f, 5}, false},
       {{3, -0.7f}, {0, 0}, {5, -0.3f}, true},  // a level one along only
       {{3, 1.4f}, {0, 0}, {5, 0.3f}, false},
@@ -37,8 +37,8 @@ TEST(LineRulesTest, OnlyFinishedThreadsCoverPinsAndEveryPinMustBeCovered) {
   const std::vector<bool> covered = LineRules::Covered(pins, threads, 0.3f);
   EXPECT_EQ(covered, (std::vector<bool>{true, true, false}));
   EXPECT_FALSE(LineRules::AllCovered(covered));
-  EXPECT_TRUE(LineRules::AllCovered(LineRules::Covered(pins, {{{0, 0}, {4, 4}}, {{2, 0}, {2, 0}}},
-                                                       0.3f)));
+  EXPECT_TRUE(
+      LineRules::AllCovered(LineRules::Covered(pins, {{{0, 0}, {4, 4}}, {{2, 0}, {2, 0}}}, 0.3f)));
 }
 
 class ThreadLinesTest : public BenchTest {};

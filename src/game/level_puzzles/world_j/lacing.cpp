@@ -67,8 +67,8 @@ void SlippersMGController_J_2::Holding(Vec3 position) {
   LevelPuzzle::Holding(position);
   if (blockClick || !activateHolding) return;
   const Vec3 point = core::FingerAt(position);
-  const Hit hit = CastRay(point, {}, kUnlimited,
-                          {.layerMask = IgnoreMe, .minDepth = point.z + kProbeDepth});
+  const Hit hit =
+      CastRay(point, {}, kUnlimited, {.layerMask = IgnoreMe, .minDepth = point.z + kProbeDepth});
   if (const Ref<SlippersPoints_J_2> field = FreeFieldOf(hit)) AddField(field);
 }
 
@@ -80,7 +80,8 @@ void SlippersMGController_J_2::Released(Vec3 position, bool isClick, const Hit& 
 void SlippersMGController_J_2::CheckGameFinished() {
   std::vector<int> stroke;
   for (const Ref<SlippersPoints_J_2>& field : checkedFields) stroke.push_back(field->fieldID);
-  const bool right = IsLacedAsThePattern(stroke, {finalFieldsOrder.begin(), finalFieldsOrder.end()});
+  const bool right =
+      IsLacedAsThePattern(stroke, {finalFieldsOrder.begin(), finalFieldsOrder.end()});
   Log("GAME FINISHED!!!! {}", BoolText(right));
   if (right) return Win();
   blockClick = true;

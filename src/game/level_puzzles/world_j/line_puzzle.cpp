@@ -6,13 +6,13 @@
 namespace game::world_j {
 namespace {
 
-constexpr float kHoldSeconds = 0.2f;        // from a press until a drag moves the line's end
-constexpr float kClickReach = 0.2f;         // a second tap nearer its line's start draws nothing
+constexpr float kHoldSeconds = 0.2f;  // from a press until a drag moves the line's end
+constexpr float kClickReach = 0.2f;   // a second tap nearer its line's start draws nothing
 constexpr float kNextStageSeconds = 0.5f;
 constexpr float kWipeSeconds = 1;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kFadeInDelaySeconds = 0.2f;
-constexpr float kSettleSeconds = 0.5f;      // after the fade in, the colours are set once more
+constexpr float kSettleSeconds = 0.5f;  // after the fade in, the colours are set once more
 
 Vec2 Flat(Vec3 point) { return {point.x, point.y}; }
 
@@ -43,7 +43,8 @@ void PuzzleMGController_J_1::Describe(Type<PuzzleMGController_J_1>& type) {
       .Expects([](const PuzzleMGController_J_1& self, Expectations& expect) {
         shell::Plays(expect, {SoundItem::C2LockButton, SoundItem::J2WrongCombination});
         const int most = std::max(self.attemps_mg_1, self.attemps_mg_2);
-        if (self.lineRenderesHolder.Count() < most) expect.Mistake("fewer lines than a stage draws");
+        if (self.lineRenderesHolder.Count() < most)
+          expect.Mistake("fewer lines than a stage draws");
         expect.Children(self.attempsHolder.Get(), most);
       });
 }

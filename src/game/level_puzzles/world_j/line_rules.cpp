@@ -16,8 +16,8 @@ bool LineRules::PointOnLine(Vec2 p, Vec2 a, Vec2 b, float tolerance) {
   return std::abs(p.x - across) < t || std::abs(p.y - along) < t;
 }
 
-std::vector<bool> LineRules::Covered(const std::vector<Vec2>& dots,
-                                     const std::vector<Line>& lines, float tolerance) {
+std::vector<bool> LineRules::Covered(const std::vector<Vec2>& dots, const std::vector<Line>& lines,
+                                     float tolerance) {
   std::vector<bool> covered(dots.size(), false);
   for (std::size_t dot = 0; dot < dots.size(); ++dot) {
     for (const Line& line : lines) {
