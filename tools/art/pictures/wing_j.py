@@ -151,3 +151,18 @@ def guest_washstand(c):
     c.tube("M40 300H10V230", dark(DADO, 0.2), 8, 3)
     c.solid("M4 236H40V330Q22 340 4 330Z", "#f6f1e4", outline=3)
     c.line("M10 300H36M10 310H36", SPRIG, 3, 0.8)
+
+
+def slate(c, chalked):
+    """A child's slate in a pine frame: five faint dots, or the house chalked through them."""
+    c.solid(rect(10, 10, 170, 120, 8), OAK, 5)
+    c.fill(rect(24, 24, 142, 92), "#3c4a4e")
+    if chalked:
+        c.line("M60 100V64L95 40L130 64V100Z", WHITE, 3, 0.85)
+        c.line("M60 64H130M60 100H130", WHITE, 3, 0.85)
+    else:
+        c.fill("".join(circle(x, y, 3) for x, y in ((60, 100), (130, 100), (60, 64), (130, 64), (95, 40))), WHITE, 0.5)
+
+
+picture("props/guest_slate.svg", 190, 140, chalked=False)(slate)
+picture("props/guest_slate_drawn.svg", 190, 140, chalked=True)(slate)
