@@ -18,6 +18,11 @@ void Register(Registry& registry) {
   world_m::Register(registry);
   world_n::Register(registry);
   world_o::Register(registry);
+  world_p::Register(registry);
+  world_q::Register(registry);
+  world_r::Register(registry);
+  world_s::Register(registry);
+  world_t::Register(registry);
 }
 
 }  // namespace game

@@ -23,6 +23,11 @@ namespace world_l { void Register(Registry& registry); }
 namespace world_m { void Register(Registry& registry); }
 namespace world_n { void Register(Registry& registry); }
 namespace world_o { void Register(Registry& registry); }
+namespace world_p { void Register(Registry& registry); }
+namespace world_q { void Register(Registry& registry); }
+namespace world_r { void Register(Registry& registry); }
+namespace world_s { void Register(Registry& registry); }
+namespace world_t { void Register(Registry& registry); }
 // clang-format on
 
 }  // namespace game

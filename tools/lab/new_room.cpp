@@ -13,9 +13,10 @@ namespace fs = std::filesystem;
 
 // The door of each wing's own style, as in content/wings/README.md.
 constexpr std::pair<char, std::string_view> kDoors[] = {
-    {'a', "workshop"}, {'b', "garden"}, {'c', "hall"},  {'d', "parlour"}, {'e', "boudoir"},
-    {'f', "kitchen"},  {'g', "study"},  {'h', "attic"}, {'i', "museum"},  {'j', "guest"},
-    {'k', "flat"},     {'l', "tomb"},   {'m', "lodge"}, {'n', "nursery"}, {'o', "tower"},
+    {'a', "workshop"}, {'b', "garden"}, {'c', "hall"},   {'d', "parlour"}, {'e', "boudoir"},
+    {'f', "kitchen"},  {'g', "study"},  {'h', "attic"},  {'i', "museum"},  {'j', "guest"},
+    {'k', "flat"},     {'l', "tomb"},   {'m', "lodge"},  {'n', "nursery"}, {'o', "tower"},
+    {'p', "games"},    {'q', "office"}, {'r', "cellar"}, {'s', "studio"},  {'t', "sanctum"},
 };
 
 constexpr std::string_view kLevel =
