@@ -45,11 +45,17 @@ def backdrop(c):
     c.solid(rect(sx - 130, sy, 260, 18, 4), wing_j.DADO, 5)
     for u in (-100, 100):
         c.solid(f"M{sx + u - 8} {sy + 18}h16l-8 34z", dark(wing_j.DADO, 0.12), outline=3)
-    c.solid(f"M{sx - 30} {sy}q-8-50 10-64h40q18 14 10 64z", WHITE, outline=3)
-    c.line(f"M{sx - 20} {sy - 40}q30 6 54 0", SPRIG, 4, 0.8)
+
+
+@picture("rooms/j_1/lavender.svg", 120, 170)
+def lavender(c):
+    """A jug of lavender for the shelf over the chest."""
+    x, y = 60, 166
+    c.solid(f"M{x - 30} {y}q-8-50 10-64h40q18 14 10 64z", WHITE, outline=3)
+    c.line(f"M{x - 20} {y - 40}q30 6 54 0", SPRIG, 4, 0.8)
     for u in (-18, -4, 10, 24):
-        c.line(f"M{sx + u} {sy - 62}q-4-40 {u / 3} -70", SAGE, 3)
-        c.fill(stamp_lavender(sx + u + u / 3, sy - 132), "#9f8ac4")
+        c.line(f"M{x + u} {y - 62}q-4-40 {u / 3} -70", SAGE, 3)
+        c.fill(stamp_lavender(x + u + u / 3, y - 132), "#9f8ac4")
 
 
 def stamp_lavender(x, y):
