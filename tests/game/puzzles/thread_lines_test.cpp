@@ -69,6 +69,29 @@ TEST_F(ThreadLinesTest, ASecondTapOnTheStartDrawsNothingAndAMissedPinBlinksUntil
   EXPECT_EQ(finishes, 1);
 }
 
+// A drag that begins beside the linen uses up a thread, as any drag let go on it does, but starts
+// no thread of its own: the thread that was last drawn keeps no stray point for its next turn.
+TEST_F(ThreadLinesTest, ADragFromBesideTheLinenAfterAWipeLeavesNoStrayEndOnAnyThread) {
+  OpenBoard("thread_lines");
+  WALK(R"(tap ThreadLines/Diamond/Top
+          tap ThreadLines/Diamond/Right
+          tap ThreadLines/Diamond/Right
+          tap ThreadLines/Diamond/Bottom
+          tap ThreadLines/Diamond/Bottom
+          tap ThreadLines/Diamond/LowerLeft
+          tap ThreadLines/Diamond/UpperLeft
+          tap ThreadLines/Diamond/Top
+          wait 1.1
+          press ThreadLines/Spools/Spool1
+          move ThreadLines/Diamond/Left in 0.3
+          release
+          expect not active Spools/Spool4)");
+  for (int thread = 1; thread <= 6; ++thread) {
+    const auto line = player.Require(fmt::format("Threads/Thread{}", thread));
+    EXPECT_TRUE(line->Get<engine::LineRenderer>()->positions.empty()) << thread;
+  }
+}
+
 TEST_F(ThreadLinesTest, ThreadsFadeAsTheCloseUpShutsAndAreKeptForItsReopening) {
   OpenBoard("thread_lines");
   WALK(R"(tap ThreadLines/Diamond/Top

@@ -115,6 +115,8 @@ void PuzzleMGController_J_1::Pressed(Vec3 position, const Hit& hit) {
 void PuzzleMGController_J_1::Holding(Vec3 position) {
   LevelPuzzle::Holding(position);
   if (!activateHolding || !current_lineRenderer || !InsideBorder(position)) return;
+  // A drag begun beside the linen moves no end: the thread it would reach was wiped, or not yet
+  // begun, and a stray end would become the start of its next turn.
   if (current_lineRenderer->positions.empty()) return;
   SetEnd(1, BoardPoint(position));
 }
