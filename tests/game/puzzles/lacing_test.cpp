@@ -42,6 +42,17 @@ TEST_F(LacingTest, AWrongStrokeBlocksTheSlipperForHalfASecondAndIsThenUnpicked) 
   EXPECT_EQ(finishes, 1);
 }
 
+// The laced stroke stays shown after the win, so every later release judges it right again.
+TEST_F(LacingTest, ALacedSlipperIsWonOnceHoweverOftenItIsTouchedAfter) {
+  OpenBoard("lacing");
+  WALK(R"(include tests/walks/puzzles/lacing.steps
+          press Lacing + (0, -3.2)
+          release
+          tap Lacing + (0, -3.2)
+          expect sound E3Correct times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(LacingTest, ADragThatStartsOnAnEyeletLacesOnOnlyAfterAMomentButALaterOneMayStartBeside) {
   OpenBoard("lacing");
   WALK(R"(press Lacing/Eyelet1
