@@ -104,11 +104,11 @@ def card(c, read):
             c.fill(circle(*spots[k], 14), "#3b2030" if read else "#b8424c")
         c.line(rect(cx - 80, 140, 160, 160, 12), "#3b2030" if read else "#c0464c", 4, 0.9)
     if not read:
-        strokes = "".join(f"M{c.random.uniform(20, 780):.0f} {c.random.uniform(20, 420):.0f}"
-                          f"q{c.random.uniform(-60, 60):.0f} {c.random.uniform(-60, 60):.0f} {c.random.uniform(-90, 90):.0f} {c.random.uniform(-90, 90):.0f}"
-                          for _ in range(160))
+        strokes = "".join(f"M{c.random.uniform(110, 690):.0f} {c.random.uniform(110, 330):.0f}"
+                          f"q{c.random.uniform(-60, 60):.0f} {c.random.uniform(-60, 60):.0f} {c.random.uniform(-80, 80):.0f} {c.random.uniform(-80, 80):.0f}"
+                          for _ in range(170))
         c.line(strokes, SCRIBBLE, 6, 0.95)
-        c.fill("".join(circle(c.random.uniform(30, 770), c.random.uniform(30, 410), 14) for _ in range(40)), SCRIBBLE)
+        c.fill("".join(circle(c.random.uniform(40, 760), c.random.uniform(40, 400), 14) for _ in range(44)), SCRIBBLE)
     else:
         c.fill(rect(10, 10, 780, 420, 12), "#ff4a3a", 0.35)
 
