@@ -112,6 +112,15 @@ def knock():
     return mix((0, 1, wood(210, 0.16)), (0.19, 0.8, wood(200, 0.16)), (0.38, 0.95, wood(205, 0.16)))
 
 
+@effect("M1MinigameChopping")
+def chop():
+    """An axe swung down into a log, which splits."""
+    return mix((0, 0.5, whoosh(0.16, 900, 2400)),
+               (0.14, 1, wood(170, 0.22)),
+               (0.15, 0.7, thud(90, 0.3)),
+               (0.2, 0.4, scatter(4, 0.12, 500, 1300, wood)))
+
+
 @effect("G3WoodBreak")
 def wood_break():
     """Wood strains and splits."""
@@ -159,6 +168,12 @@ def combine():
 def paper():
     """Paper is unfolded."""
     return rustle(0.6, 2600)
+
+
+@effect("M2ShiftingCards", db=-5)
+def cards():
+    """A card is slid over the baize and snapped down."""
+    return mix((0, 1, slide(0.18, 1800, 3600)), (0.16, 0.8, click(2600)))
 
 
 @effect("SlidePaper", db=-6)
@@ -321,6 +336,46 @@ def spring():
     return mix((0, 1, click(1500)),
                (0, 0.6, chirp(0.5, 190, 330, 240, 350, 270, 360, 300, 350)),
                (0, 0.4, metal(700, 0.5)))
+
+
+class _GuitarString:
+    """A guitar string plucked, ringing on a little."""
+
+    def __init__(self, note):
+        self.note, self.__name__ = note, f"guitar_{note}"
+
+    def __call__(self):
+        return harp(hertz(self.note), 0.6)
+
+
+for _note in ("E2", "A2", "D3", "G3", "B3", "E4"):
+    effect(f"M3_Guitar{_note}", db=-3)(_GuitarString(_note))
+
+
+@effect("M5RadioWhiteNoise", db=-4, loop=3)
+def radio_noise():
+    """A wireless between stations: a broad hiss with a crackle in it."""
+    return mix((0, 1, noise(3.2, 2800, 3)), (0, 0.5, scatter(24, 3.0, 900, 2600, click)))
+
+
+@effect("M3AttachingStrings", db=-4)
+def attaching_strings():
+    """Strings are drawn through the bridge and wound tight on their pegs."""
+    return mix((0, 0.6, slide(0.4, 2200, 3400)), (0.35, 1, ratchet(6, 0.07, 1800, 2600)),
+               (0.85, 0.5, harp(hertz("E3"), 0.2)))
+
+
+@effect("M3SinkKnobs", db=-4)
+def sink_knobs():
+    """A brass tap handle squeaks round."""
+    return mix((0, 1, metal(1900, 0.12)), (0.02, 0.4, creak(0.2, 900, 30)))
+
+
+@effect("M3WaterFlowing", db=-3)
+def water_flowing():
+    """Water runs from a tap into a jug, rising in pitch as it fills."""
+    return mix((0, 0.6, slide(2.2, 700, 1400)),
+               (0, 1, fade(scatter(160, 2.2, 500, 1600, bubble, 0.8), 0.1, 0.4)))
 
 
 @effect("P4Switch", db=-3)

@@ -20,7 +20,14 @@ void PzEndlessNumberCombination::NumberCombination::Describe(Type<NumberCombinat
 void PzEndlessNumberCombination::Describe(Type<PzEndlessNumberCombination>& type) {
   type.Base<KitPuzzle>()
       .Fields(FIELD(number), FIELD(combination), FIELD(onClick), FIELD(canClick))
-      .Operations(OPERATION(EnableInputs));
+      .Operations(OPERATION(EnableInputs))
+      .Expects([](const PzEndlessNumberCombination& self, Expectations& expect) {
+        for (const NumberCombination& each : self.combination) {
+          for (const std::string* id : {&each.onCombination, &each.onCombinationExit}) {
+            if (!id->empty()) expect.Offers(level::kReactionIds, *id);
+          }
+        }
+      });
 }
 
 void PzEndlessNumberCombination::Pressed(Vec3 position, const Hit& hit) {

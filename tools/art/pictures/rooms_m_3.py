@@ -1,0 +1,234 @@
+"""The scullery of the lodge: a stone sink under a brass tap, a dresser hung with enamel mugs, a
+guitar without its strings, a music stand, and a little cupboard carved with a lyre that a tune
+opens.
+
+Draw it with tools/art/draw.py rooms/m_3/ and commit both."""
+
+from kit import *
+from pictures import puzzle_guitar as guitar_board
+from pictures import puzzle_sink as sink_board
+from pictures import wing_m, wings
+from pictures.wing_m import BEAM, LOG, PLANK
+
+# The mugs on the dresser's hooks, left to right: the blue ones turn the blue handle as many
+# eighths as there are of them, the red ones the red handle.
+MUGS = ("red", "blue", "green", "red", "red", "green", "blue", "red", "green", "red")
+MUG_COLOURS = {"red": RED, "blue": BLUE, "green": GREEN}
+MUG_SIGNS = {"red": "heart", "blue": "drop", "green": "leaf"}
+# The guitar's strings, thick to thin, by their numbers, and the tune by those numbers.
+STRINGS = (1, 2, 4, 3, 5, 6)
+TUNE = (2, 1, 4, 3, 2, 5, 6, 2)
+
+
+@picture("rooms/m_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wing_m.skin(c)
+    counter(c, 300, 1000)
+    rack(c, 1250)
+    wings.lighting(c, wing_m.FIRELIGHT, 0.18)
+
+
+def counter(c, left, right):
+    """A plank counter along the wall, with the stone sink let into it and a splashback of slates."""
+    for i, x in enumerate(range(left, right, 70)):
+        c.solid(rect(x, 480, 70, 70, 3), dark("#6f7a80", 0.06 * (i % 3)), 3, 2.5)
+    c.solid(rect(left - 20, 640, right - left + 40, 40, 6), PLANK, 6)
+    c.solid(rect(left, 680, right - left, 250, 4), dark(PLANK, 0.12), 6)
+    for x in range(left + 20, right, 175):
+        c.solid(rect(x, 700, 155, 210, 6), dark(PLANK, 0.05), 4, 3, sunken=True)
+
+
+def rack(c, x):
+    """The dresser's plate rack: a rail of hooks from which the mugs hang."""
+    c.solid(rect(x - 330, 250, 660, 30, 5), dark(PLANK, 0.1), 5, 3)
+    for i, colour in enumerate(MUGS):
+        u = x - 290 + i * 64
+        c.tube(f"M{u} 280v22q0 10-10 10", dark(IRON, 0.1), 5, 2)
+        mug(c, u - 6, 350, colour)
+
+
+def mug(c, x, y, colour):
+    paint = MUG_COLOURS[colour]
+    c.cast(rect(x - 24, y - 36, 48, 64, 8), 5)
+    c.tube(f"M{x + 22} {y - 20}q20 0 20 16t-20 16", paint, 7, 2.5)
+    c.solid(rect(x - 24, y - 36, 48, 64, 8), paint, 4, 3)
+    c.fill(rect(x - 24, y - 36, 48, 10, 6), WHITE, 0.5)
+    c.symbol(MUG_SIGNS[colour], x, y + 2, 26, WHITE, 1.5)
+
+
+@picture("rooms/m_3/sink.svg", 520, 230)
+def sink(c):
+    """The stone sink in the counter, with its tap and two handles, blue and red."""
+    c.solid("M20 110H500L480 220H40Z", wing_m.CHINK, 8)
+    c.solid("M50 120H470L455 200H65Z", dark(wing_m.CHINK, 0.25), 5, 3, sunken=True)
+    c.tube("M260 110V40Q260 16 284 16H300V40", BRASS, 18, 4)
+    for x, colour in ((150, BLUE), (370, RED)):
+        c.tube(f"M{x} 110V80", BRASS, 12, 3)
+        with c.at(x, 62, 0, 0.35):
+            for turn in (0, 90):
+                with c.at(0, 0, turn):
+                    c.solid(rect(-22, -74, 44, 148, 20), colour, 6, 3)
+
+
+@picture("rooms/m_3/jug.svg", 120, 160)
+def jug(c):
+    """A tall stoneware jug; the key glints at the bottom, out of reach."""
+    c.shadow(60, 150, 46, 7)
+    c.tube("M86 50q28 6 22 40t-26 34", "#c9b79a", 9, 3)
+    c.solid("M30 20H90L96 40Q104 96 92 146H28Q16 96 24 40Z", "#c9b79a", 6)
+    c.fill(rect(30, 30, 60, 14), "#7e6b55", 0.6)
+    c.line("M34 70H86M34 76H86", dark("#c9b79a", 0.3), 3)
+
+
+@picture("rooms/m_3/jug_full.svg", 120, 160)
+def jug_full(c):
+    jug(c)
+    c.fill(ellipse(60, 26, 30, 8), SKY)
+    c.line(ellipse(60, 26, 30, 8), INK, 3)
+
+
+@picture("rooms/m_3/mugs.svg", 700, 160)
+def mugs(c):
+    """The mugs on their hooks, close to."""
+    c.solid(rect(10, 10, 680, 26, 5), dark(PLANK, 0.1), 5, 3)
+    for i, colour in enumerate(MUGS):
+        u = 44 + i * 68
+        c.tube(f"M{u} 36v22q0 10-10 10", dark(IRON, 0.1), 5, 2)
+        mug(c, u - 6, 106, colour)
+
+
+@picture("rooms/m_3/note.svg", 240, 300)
+def note(c):
+    """A note pinned by the sink: a blue mug for the blue handle and a red one for the red, each
+    turning it round as far as its mugs go."""
+    c.cast(rect(14, 14, 212, 272, 6), 8)
+    c.solid(rect(14, 14, 212, 272, 6), PARCHMENT, 4, 3)
+    c.solid(circle(120, 24, 9), RED, 2, 2)
+    for y, colour in ((100, "blue"), (210, "red")):
+        mug(c, 64, y, colour)
+        c.line(f"M96 {y}h14", INK, 3)
+        c.line(f"M108 {y - 6}l8 6l-8 6", INK, 3)
+        c.solid(circle(172, y, 38), light(wing_m.CHINK, 0.1), 3, 2.5)
+        c.fill(circle(172, y - 30, 6), MUG_COLOURS[colour])
+        c.line(f"M172 {y - 44}a44 44 0 0 1 40 30", INK, 3)
+        c.line(f"M206 {y - 20}l6 6l6-10", INK, 3)
+        c.symbol(MUG_SIGNS[colour], 172, y + 4, 30, MUG_COLOURS[colour], 2)
+
+
+@picture("rooms/m_3/note_big.svg", 480, 600)
+def note_big(c):
+    with c.at(0, 0, scale=2):
+        note(c)
+
+
+def guitar_picture(c, strung):
+    body = "M110 300C40 300 20 360 30 420C40 480 80 510 110 510C140 510 180 480 190 420C200 360 180 300 110 300Z"
+    c.cast("M90 20H130V300H90Z" + body, 8)
+    c.solid(body, guitar_board.SPRUCE, 8)
+    c.solid("M75 200C35 210 30 280 70 300H150C190 280 185 210 145 200Z", guitar_board.SPRUCE, 6)
+    c.solid(circle(110, 330, 30), "#2a1a10", 4, 3, sunken=True)
+    c.solid(rect(94, 30, 32, 190, 6), guitar_board.NECK, 5, 3)
+    c.solid(rect(86, 6, 48, 40, 8), dark(guitar_board.NECK, 0.2), 4, 3)
+    c.solid(rect(84, 430, 52, 14, 4), dark(guitar_board.NECK, 0.1), 3, 2.5)
+    if strung:
+        c.line("".join(f"M{x} 36V436" for x in range(99, 124, 5)), light(BRASS, 0.2), 1.6)
+
+
+@picture("rooms/m_3/guitar.svg", 220, 520, strung=False)
+@picture("rooms/m_3/guitar_strung.svg", 220, 520, strung=True)
+def guitar(c, strung):
+    guitar_picture(c, strung)
+
+
+@picture("rooms/m_3/strings.svg", 120, 110)
+def strings(c):
+    """A coil of new strings in their paper."""
+    c.shadow(60, 100, 46, 7)
+    c.solid(rect(14, 20, 92, 74, 6), PARCHMENT, 4, 3)
+    c.line(circle(60, 57, 26) + circle(60, 57, 20) + circle(60, 57, 14), light(BRASS, 0.1), 3)
+    c.symbol("bell", 94, 30, 14, dark(PARCHMENT, 0.5))
+
+
+@picture("rooms/m_3/stand.svg", 240, 460)
+def stand(c):
+    """A music stand, its sheet a staff of six lines, each a string, with the tune's notes."""
+    c.shadow(120, 448, 90, 10)
+    c.tube("M120 200V430M120 430L50 450M120 430L190 450M120 430V452", dark(IRON, 0.1), 8, 3)
+    c.solid("M20 30H220L206 200H34Z", dark(IRON, 0.2), 5, 3)
+    sheet(c, 40, 40, 160, 150)
+
+
+def sheet(c, x, y, w, h):
+    c.solid(rect(x, y, w, h, 4), WHITE, 3, 2.5)
+    top, gap = y + 28, (h - 50) / 5
+    widths = (3.6, 3.0, 2.5, 2.1, 1.7, 1.3)
+    for row, width in enumerate(widths):
+        c.line(f"M{x + 10} {top + row * gap:.0f}H{x + w - 10}", INK, width)
+    place = {number: row for row, number in enumerate(STRINGS)}
+    for i, number in enumerate(TUNE):
+        u = x + 24 + i * (w - 40) / (len(TUNE) - 1)
+        c.solid(circle(u, top + place[number] * gap, 6.5), RED, 2, 2)
+
+
+@picture("rooms/m_3/sheet_big.svg", 760, 560)
+def sheet_big(c):
+    """The sheet of the stand, close to: the thick string at the top, the thin at the bottom."""
+    c.cast(rect(20, 20, 720, 520, 8), 10)
+    with c.at(0, 0, scale=(720 / 160, 520 / 150)):
+        sheet(c, 4.4, 4.6, 160, 150)
+
+
+@picture("rooms/m_3/cupboard.svg", 260, 320, open_=False)
+@picture("rooms/m_3/cupboard_open.svg", 260, 320, open_=True)
+def cupboard(c, open_):
+    """A small wall cupboard with a lyre carved in its door, which a tune opens."""
+    c.cast(rect(20, 20, 220, 280, 8), 10)
+    c.solid(rect(20, 20, 220, 280, 8), BEAM, 6)
+    if open_:
+        c.fill(rect(40, 40, 180, 240, 4), "#1e130d")
+        c.solid(rect(44, 200, 172, 12, 3), PLANK, 3, 2.5)
+        c.solid("M236 40L262 26V294L236 280Z", light(BEAM, 0.08), 4, 3)
+    else:
+        c.solid(rect(40, 40, 180, 240, 6), dark(BEAM, 0.1), 5, 3, sunken=True)
+        c.tube("M96 220C70 170 80 110 110 90M164 220C190 170 180 110 150 90M100 220H160", BRASS, 8, 3)
+        c.line("M116 100V214M130 96V214M144 100V214", light(BRASS, 0.3), 2)
+        c.solid(circle(206, 160, 9), BRASS, 3, 2.5)
+
+
+@picture("rooms/m_3/dresser.svg", 460, 330)
+def dresser(c):
+    """A low dresser under the mugs, with a drawer that sticks."""
+    c.shadow(230, 318, 210, 12)
+    c.solid(rect(20, 40, 420, 270, 8), PLANK, 8)
+    c.solid(rect(8, 24, 444, 30, 6), light(PLANK, 0.08), 5)
+    c.solid(rect(44, 180, 372, 110, 6), dark(PLANK, 0.1), 5, 3, sunken=True)
+    c.grain(50, 186, 360, 98, PLANK)
+    c.solid(rect(60, 76, 340, 80, 6), dark(PLANK, 0.1), 5, 3, sunken=True)
+    c.tube("M200 120h60", IRON, 8, 2.5)
+
+
+@picture("rooms/m_3/music_box.svg", 220, 150, open_=False)
+@picture("rooms/m_3/music_box_open.svg", 220, 150, open_=True)
+def music_box(c, open_):
+    """A little music box on the dresser; its lid is set by three drums."""
+    c.shadow(110, 140, 96, 8)
+    c.solid(rect(20, 70, 180, 66, 8), dark(BEAM, 0.05), 5)
+    c.line("M30 100H190", BRASS, 3)
+    if open_:
+        c.solid("M20 70L36 10H184L200 70Z", BEAM, 4, 3)
+        c.fill(rect(32, 74, 156, 18), "#1e130d")
+    else:
+        c.solid(rect(14, 50, 192, 28, 6), BEAM, 4, 3)
+        for i in range(3):
+            c.solid(rect(66 + i * 32, 56, 24, 16, 3), CREAM, 2, 2, sunken=True)
+    c.solid(circle(200, 104, 8), BRASS, 2, 2)
+
+
+@picture("rooms/m_3/plate_leaf.svg", 110, 110, sign="leaf")
+@picture("rooms/m_3/plate_heart.svg", 110, 110, sign="heart")
+@picture("rooms/m_3/plate_drop.svg", 110, 110, sign="drop")
+def plate_sign(c, sign):
+    """A sign engraved on the music box's plate in place of a figure: count the mugs that bear it."""
+    colour = {MUG_SIGNS[k]: v for k, v in MUG_COLOURS.items()}[sign]
+    c.solid(rect(10, 10, 90, 90, 12), CREAM, 3, 3)
+    c.symbol(sign, 55, 55, 56, colour, 3)

@@ -1,0 +1,252 @@
+"""The trophy hall of the lodge: sleigh bells on a beam under a carved frieze, a window on the
+lake, a chart of the boathouse's flags, an iron strongbox, three plaques of fish, and a tapestry
+over a little door of knockers.
+
+Draw it with tools/art/draw.py rooms/m_4/ and commit both."""
+
+from kit import *
+from pictures import puzzle_chimes as chimes
+from pictures import wing_m, wings
+from pictures.wing_m import BEAM, HIDE, LOG, PLANK, TARTAN_GREEN, TARTAN_NAVY
+
+# The frieze carves the bells' tune; the boathouse flies its flags left to right, and the chart
+# gives each flag's sign its number of dots, the strongbox's wheels.
+TUNE = ("star", "moon", "star", "sun", "heart")
+FLAGS = ("leaf", "heart", "drop")
+CHART = {"heart": 5, "leaf": 2, "drop": 7, "sun": 4}
+FLAG_COLOURS = {"heart": RED, "leaf": GREEN, "drop": BLUE, "sun": YELLOW}
+# The fish on each plaque, left to right: the knocks of each knocker.
+FISH = (3, 1, 2)
+LAKE, FAR_HILL = "#7fb0c8", "#6f8f7a"
+
+
+@picture("rooms/m_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wing_m.skin(c)
+    window(c, 1600, 260)
+    c.solid(rect(600, 250, 560, 36, 6), BEAM, 6, 3)  # the bell beam
+    for x in (630, 1130):
+        c.solid(f"M{x - 16} 286h32v30q-10 40-40 44v-24q16-4 8-50z", dark(BEAM, 0.1), 4, 3)
+    wings.lighting(c, wing_m.FIRELIGHT, 0.18)
+
+
+def window(c, x, y):
+    w, h = 480, 400
+    c.cast(rect(x - w / 2, y, w, h), 12)
+    view(c, x - w / 2, y, w, h, 1)
+    c.line(f"M{x} {y}V{y + h}M{x - w / 2} {y + h / 2}H{x + w / 2}", BEAM, 14)
+    for side in (-1, 1):
+        c.solid(rect(x + side * (w / 2 + 14) - 22, y - 30, 44, h + 60, 18), LOG, 6)
+    c.solid(rect(x - w / 2 - 50, y - 52, w + 100, 44, 20), LOG, 6)
+    c.solid(rect(x - w / 2 - 60, y + h + 8, w + 120, 36, 8), light(LOG, 0.08), 6)
+
+
+def view(c, x, y, w, h, near):
+    """The lake and its far shore, with the boathouse's flagpole; `near` magnifies it."""
+    c.fill(rect(x, y, w, h), c.linear(0, y, 0, y + h, "#bcd6e4", "#eef2e6"))
+    c.fill(f"M{x} {y + h * 0.55}Q{x + w * 0.3} {y + h * 0.38} {x + w * 0.6} {y + h * 0.5}T{x + w} {y + h * 0.45}V{y + h}H{x}Z", FAR_HILL)
+    c.fill(rect(x, y + h * 0.62, w, h * 0.38), LAKE)
+    c.line("".join(f"M{x + w * u:.0f} {y + h * v:.0f}h{w * 0.08:.0f}" for u, v in ((0.1, 0.72), (0.5, 0.8), (0.7, 0.7), (0.3, 0.9))), WHITE, 2, 0.6)
+    bx, by = x + w * 0.66, y + h * 0.56
+    s = near * 0.18 * w / 480
+    c.solid(f"M{bx - 60 * s} {by}h{120 * s}v{-40 * s}l{-60 * s}{-30 * s}l{-60 * s}{30 * s}z", dark(PLANK, 0.2), 2, 1.5 * near)
+    pole = bx + 90 * s
+    c.line(f"M{pole} {by}V{by - 230 * s}", INK, 2 * near)
+    if near > 1:
+        for i, sign in enumerate(FLAGS):
+            fy = by - 220 * s + i * 60 * s
+            c.solid(f"M{pole} {fy}h{80 * s}l{-14 * s} {22 * s}l{14 * s} {22 * s}h{-80 * s}z", FLAG_COLOURS[sign], 2, 3)
+            c.symbol(sign, pole + 34 * s, fy + 22 * s, 26 * s, WHITE, 1.5)
+    else:
+        for i, sign in enumerate(FLAGS):
+            fy = by - 220 * s + i * 60 * s
+            c.fill(f"M{pole} {fy}h{80 * s}l{-14 * s} {22 * s}l{14 * s} {22 * s}h{-80 * s}z", FLAG_COLOURS[sign], 0.8)
+
+
+@picture("rooms/m_4/spyglass_view.svg", 1000, 600)
+def spyglass_view(c):
+    """The boathouse as the spyglass shows it, its three flags plain to see."""
+    with c.at(500, 300):
+        c.fill(circle(0, 0, 300), "#1a1410")
+    # A near view of the far shore, drawn large and cut to the eyepiece's circle by hand.
+    c.fill(circle(500, 300, 280), "#eef2e6")
+    view_in_circle(c)
+    c.line(circle(500, 300, 280), dark(BRASS, 0.2), 18)
+    c.line(circle(500, 300, 292), INK, 4)
+
+
+def view_in_circle(c):
+    c.fill("M220 300Q360 200 500 260T780 250A280 280 0 0 1 780 300Z", FAR_HILL)
+    c.fill("M228 380H772A280 280 0 0 1 228 380Z", LAKE)
+    c.fill("M220 300L780 300L772 380H228Z", FAR_HILL)
+    bx, by, s = 450, 392, 0.9
+    c.solid(f"M{bx - 120 * s} {by}h{240 * s}v{-80 * s}l{-120 * s}{-60 * s}l{-120 * s}{60 * s}z", dark(PLANK, 0.2), 4, 3)
+    pole = bx + 170 * s
+    c.line(f"M{pole} {by}V{by - 300 * s}", INK, 5)
+    for i, sign in enumerate(FLAGS):
+        fy = by - 290 * s + i * 74 * s
+        c.solid(f"M{pole} {fy}h{110 * s}l{-20 * s} {30 * s}l{20 * s} {30 * s}h{-110 * s}z", FLAG_COLOURS[sign], 3, 3)
+        c.symbol(sign, pole + 46 * s, fy + 30 * s, 36 * s, WHITE, 2)
+
+
+@picture("rooms/m_4/spyglass.svg", 200, 90)
+def spyglass(c):
+    c.shadow(100, 80, 80, 7)
+    c.tube("M20 44H180", BRASS, 24, 3)
+    c.tube("M20 44H70", dark(LEATHER, 0.1), 28, 3)
+    c.line("M100 32V56M140 34V54", dark(BRASS, 0.4), 3)
+
+
+@picture("rooms/m_4/spyglass_set.svg", 220, 300)
+def spyglass_set(c):
+    """The spyglass on its tripod, looking out of the window."""
+    c.shadow(110, 290, 80, 8)
+    c.tube("M110 110L50 290M110 110L170 290M110 110V290", dark(BEAM, 0.1), 8, 3)
+    with c.at(110, 90, -12):
+        c.tube("M-90 0H90", BRASS, 24, 3)
+        c.tube("M-90 0H-40", dark(LEATHER, 0.1), 28, 3)
+
+
+@picture("rooms/m_4/frieze.svg", 520, 140)
+def frieze(c):
+    """A carved board over the bells: their tune, sign by sign."""
+    c.cast(rect(10, 10, 500, 120, 10), 8)
+    c.solid(rect(10, 10, 500, 120, 10), BEAM, 6)
+    c.solid(rect(26, 26, 468, 88, 6), light(BEAM, 0.15), 4, 3, sunken=True)
+    for i, mark in enumerate(TUNE):
+        c.symbol(mark, 80 + i * 90, 70, 54, chimes.MARKS[mark], 3)
+
+
+@picture("rooms/m_4/frieze_big.svg", 1000, 270)
+def frieze_big(c):
+    with c.at(0, 0, scale=1.92):
+        frieze(c)
+
+
+@picture("rooms/m_4/bells.svg", 460, 200, rung=False)
+@picture("rooms/m_4/bells_rung.svg", 460, 200, rung=True)
+def bells(c, rung):
+    """The sleigh bells hung along the beam; rung, they glow."""
+    for i, mark in enumerate(("star", "sun", "heart", "cracked", "moon")):
+        x = 50 + i * 90
+        c.line(f"M{x} 0V60", IRON, 4)
+        colour = STONE if mark == "cracked" else BRASS
+        if rung and mark != "cracked":
+            c.glow(x, 110, 80, 90, GOLD, 0.95)
+        c.solid(f"M{x} 60C{x + 40} 60 {x + 34} 130 {x + 42} 170H{x - 42}C{x - 34} 130 {x - 40} 60 {x} 60Z", colour, 5, 3)
+        if mark != "cracked":
+            c.symbol(mark, x, 120, 34, chimes.MARKS[mark], 2)
+        else:
+            c.line(f"M{x - 8} 70L{x + 4} 100L{x - 6} 130L{x + 6} 166", INK, 4)
+
+
+@picture("rooms/m_4/note_blank.svg", 140, 100)
+def note_blank(c):
+    """A tune card left blank: the tune is carved elsewhere."""
+    c.solid(rect(8, 8, 124, 84, 10), WHITE, 3, 3)
+    c.text("?", 70, 50, 40, dark(PARCHMENT, 0.4), 5)
+
+
+@picture("rooms/m_4/chart.svg", 280, 360)
+def chart(c):
+    """The boathouse's signal chart: each flag's sign and its number, in dots."""
+    c.cast(rect(10, 10, 260, 340, 6), 10)
+    c.solid(rect(10, 10, 260, 340, 6), BEAM, 8)
+    c.solid(rect(30, 30, 220, 300, 4), PARCHMENT, 3, 3)
+    for i, (sign, dots) in enumerate(CHART.items()):
+        y = 70 + i * 72
+        c.solid(f"M50 {y - 22}h64l-12 22l12 22h-64z", FLAG_COLOURS[sign], 3, 2.5)
+        c.symbol(sign, 76, y, 24, WHITE, 1.5)
+        for d in range(dots):
+            c.fill(circle(138 + (d % 4) * 24, y - 10 + (d // 4) * 22, 7), INK)
+
+
+@picture("rooms/m_4/chart_big.svg", 560, 720)
+def chart_big(c):
+    with c.at(0, 0, scale=2):
+        chart(c)
+
+
+@picture("rooms/m_4/strongbox.svg", 300, 260, open_=False)
+@picture("rooms/m_4/strongbox_open.svg", 300, 260, open_=True)
+def strongbox(c, open_):
+    """An iron strongbox with three wheels in its front, on a little table."""
+    c.shadow(150, 250, 130, 10)
+    for x in (60, 240):
+        c.solid(rect(x - 10, 150, 20, 100, 5), dark(PLANK, 0.2), 3, 3)
+    c.solid(rect(20, 140, 260, 24, 5), PLANK, 4, 3)
+    c.solid(rect(50, 50, 200, 92, 8), IRON, 6)
+    if open_:
+        c.solid("M50 50L70 8H230L250 50Z", dark(IRON, 0.2), 4, 3)
+        c.fill(rect(64, 56, 172, 20), "#120c08")
+    else:
+        c.solid(rect(44, 40, 212, 24, 6), light(IRON, 0.1), 4, 3)
+        for i in range(3):
+            c.solid(rect(96 + i * 40, 80, 28, 42, 5), CREAM, 2, 2, sunken=True)
+    for x, y in ((62, 130), (238, 130)):
+        c.rivet(x, y, 6, STEEL)
+
+
+@picture("rooms/m_4/crook.svg", 80, 300)
+def crook(c):
+    """A long stick with a hooked end, for the tapestry's cord."""
+    c.shadow(40, 292, 20, 5)
+    c.tube("M40 290V60Q40 20 20 20Q6 20 6 34", dark(LEATHER, 0.05), 10, 3)
+    c.tube("M40 290V270", IRON, 12, 3)
+
+
+def fish(c, x, y, size=1.0):
+    with c.at(x, y, scale=size):
+        c.solid("M-40 0Q-10-22 24-10L40-22V22L24 10Q-10 22-40 0Z", "#8aa0a8", 3, 2.5)
+        c.fill(circle(-28, -3, 3.5), INK)
+
+
+@picture("rooms/m_4/plaques.svg", 540, 220)
+def plaques(c):
+    """Three plaques of fish caught in the lake, left to right."""
+    for i, count in enumerate(FISH):
+        x = 90 + i * 180
+        c.cast(rect(x - 80, 20, 160, 180, 20), 8)
+        c.solid(rect(x - 80, 20, 160, 180, 20), BEAM, 6)
+        for j in range(count):
+            fish(c, x, 60 + j * 48 + (3 - count) * 24, 1.2)
+
+
+@picture("rooms/m_4/plaques_big.svg", 1000, 410)
+def plaques_big(c):
+    with c.at(0, 0, scale=1.85):
+        plaques(c)
+
+
+@picture("rooms/m_4/tapestry.svg", 340, 460, rolled=False)
+@picture("rooms/m_4/tapestry_rolled.svg", 340, 460, rolled=True)
+def tapestry(c, rolled):
+    """A tartan hanging on a pole, with its cord looped high; lifted, it is rolled up to the pole."""
+    c.tube("M10 24H330", dark(BEAM, 0.05), 14, 3)
+    if rolled:
+        c.tube("M30 56H310", wing_m.TARTAN_RED, 44, 4)
+        c.line("M30 56H310", TARTAN_GREEN, 6, 0.6)
+    else:
+        c.cast(rect(30, 30, 280, 420), 10)
+        wing_m.tartan(c, (30, 30, 280, 420))
+        c.line(rect(30, 30, 280, 420, 4), INK, 4)
+        c.line("".join(f"M{x} 450v8" for x in range(36, 310, 12)), wing_m.TARTAN_RED, 4)
+    c.tube("M310 24q20 20 0 46", YELLOW, 4, 2)
+    c.solid(circle(310, 72, 9), YELLOW, 2, 2)
+
+
+@picture("rooms/m_4/knock_door.svg", 260, 330, open_=False)
+@picture("rooms/m_4/knock_door_open.svg", 260, 330, open_=True)
+def knock_door(c, open_):
+    """A little door low in the wall with three brass knockers; open, it shows a niche."""
+    c.cast(rect(20, 20, 220, 300, 10), 8)
+    c.solid(rect(20, 20, 220, 300, 10), LOG, 6)
+    if open_:
+        c.fill(rect(40, 40, 180, 260, 6), "#1a100a")
+        c.solid("M220 40L250 30V310L220 300Z", PLANK, 4, 3)
+    else:
+        for i in range(4):
+            c.solid(rect(40 + i * 45, 40, 45, 260, 3), dark(PLANK, 0.05 * (i % 2)), 3, 2.5)
+        for x in (70, 130, 190):
+            c.tube(circle(x, 120, 16), BRASS, 6)
+            c.solid(circle(x, 100, 8), dark(BRASS, 0.1), 2, 2)
