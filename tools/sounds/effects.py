@@ -98,6 +98,20 @@ def unlock():
     return mix((0, 1, latch(1700)), (0.08, 0.35, metal(1250, 0.4)))
 
 
+@effect("O1MovingCups", db=-4)
+def cups_shuffled():
+    """Two tin cups slid past each other over a wooden bench, with a tap of tin."""
+    return mix((0, 1, slide(0.26, 900, 1500)), (0.02, 0.5, slide(0.24, 1200, 700)),
+               (0.22, 0.35, metal(1900, 0.08)))
+
+
+@effect("O2MechanismJarring", db=0, room=(1.6, 0.35))
+def bell_struck():
+    """A striking gear jars, and a great bell tolls once."""
+    return mix((0, 0.5, ratchet(3, 0.04, 900, 1200)),
+               (0.12, 1, bell(hertz("G2"), 2.6)))
+
+
 @effect("E3HeavyObjectMoving")
 def heavy_slide():
     """Furniture or stone dragged over the floor."""
@@ -279,6 +293,12 @@ def throw():
     return whoosh(0.4, 400, 1700, 600)
 
 
+@effect("O3SuccessfulThrow", db=-2)
+def ringed():
+    """An iron ring drops over a brass peg and rattles down it."""
+    return mix((0, 1, bounce(metal(1350, 0.25), 0.09, 4)), (0.05, 0.4, phrase(celesta, "G5 D6", 0.08, 0.3)))
+
+
 # Clockwork
 
 
@@ -378,7 +398,7 @@ def water_flowing():
                (0, 1, fade(scatter(160, 2.2, 500, 1600, bubble, 0.8), 0.1, 0.4)))
 
 
-@effect("P4Switch", db=-3)
+@effect("P4Switch", "O5ChangingSwitchPosition", db=-3)
 def lever():
     """A switch or lever snaps over."""
     return latch(1250)
@@ -583,7 +603,7 @@ def sparkle():
     return phrase(music_box, "G5 A5 B5 D6 E6 G6 B6", 0.055, 0.3)
 
 
-@effect("WygranaWminigrze", "D3UkonczenieLabiryntu", db=1, room=(1.2, 0.3))
+@effect("WygranaWminigrze", "D3UkonczenieLabiryntu", "O1Winning", db=1, room=(1.2, 0.3))
 def game_won():
     """A game is won: harp and bells."""
     return mix((0, 0.7, phrase(harp, "G3 D4 G4 B4", 0.07, 0.4)),
@@ -596,7 +616,7 @@ def missed():
     return phrase(pizzicato, "D4 C#4 C4", 0.15, 0.2)
 
 
-@effect("S4_Incorrect", db=-2)
+@effect("S4_Incorrect", "O3MissingTargetMinigame", db=-2)
 def wrong():
     """Wrong: two low marimba notes."""
     return phrase(marimba, "Eb4 C4", 0.14, 0.15)
