@@ -261,6 +261,12 @@ def glass_down():
     return mix((0, 0.7, wood(380, 0.07)), (0, 1, glass(1560, 0.8)))
 
 
+@effect("L4ConnectingPiecesVase", db=-4)
+def shard():
+    """A shard of pottery is lifted or laid against another: a dull clay tick."""
+    return mix((0, 0.8, wood(520, 0.05)), (0.012, 0.5, glass(1180, 0.12)))
+
+
 @effect("GlassBreak")
 def glass_break():
     """Glass or china breaks."""
