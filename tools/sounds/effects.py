@@ -50,6 +50,15 @@ def cupboard():
     return mix((0, 1, click(1400)), (0.07, 0.4, creak(0.35, 700, 90, 210, 160)))
 
 
+@effect("J2SafeOpen", db=-1)
+def wall_safe():
+    """A small wall safe: its bolt slides back and its thin door swings on a squeaking hinge."""
+    return mix((0, 0.8, latch(1500)),
+               (0.12, 0.5, slide(0.25, 700, 1100)),
+               (0.35, 0.5, metal(620, 0.3)),
+               (0.4, 0.35, creak(0.5, 600, 70, 160, 90)))
+
+
 @effect("E1DrawerOpen")
 def drawer():
     """A wooden drawer slides and stops."""
@@ -654,6 +663,12 @@ def toy_button():
 def safe_button():
     """A safe's key, with a short note."""
     return mix((0, 0.8, click(1400)), (0, 0.7, marimba(hertz("D5"), 0)))
+
+
+@effect("J2UnlockingPhone", db=-6)
+def eyelet():
+    """A lace drawn through a brass eyelet: a soft pull and a small bright note."""
+    return mix((0, 0.5, rustle(0.12, 3200)), (0.03, 0.8, click(2500)), (0.03, 0.5, celesta(hertz("E6"), 0)))
 
 
 @effect("D5Zegarek", db=-7)
