@@ -591,3 +591,28 @@ def wrong():
 def wrong_code():
     """Wrong code: the bolt jams, with two low notes."""
     return mix((0, 0.6, latch(900)), (0.05, 1, phrase(marimba, "Bb3 A3", 0.16, 0.2)))
+
+
+@effect("P1CrushingSpider", db=-3)
+def crushing_spider():
+    """A spider squashed under a flat hand: a soft slap and a little crunch."""
+    return mix((0, 1, thud(220, 0.1)), (0.01, 0.5, scatter(6, 0.08, 1800, 4200, click)))
+
+
+@effect("P1NumberChange", db=-4)
+def number_change():
+    """A brass number card flips over on its ring."""
+    return mix((0, 0.8, click(2600)), (0.05, 0.6, latch(1500)))
+
+
+@effect("P3InsertCoin", db=-3)
+def insert_coin():
+    """A token dropped into an arcade's slot: it rattles down the chute and the machine wakes."""
+    return mix((0, 1, click(3200)), (0.08, 0.7, scatter(5, 0.25, 2400, 3600, click)),
+               (0.4, 0.5, phrase(celesta, "C5 E5 G5 C6", 0.07, 0.25)))
+
+
+@effect("P3CoinRoll", db=-3)
+def ball_roll():
+    """A ball rolls across the cloth and drops into a pocket."""
+    return mix((0, 0.6, noise(0.7, 500, 2)), (0.7, 1, thud(180, 0.2)))
