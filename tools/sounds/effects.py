@@ -616,3 +616,22 @@ def insert_coin():
 def ball_roll():
     """A ball rolls across the cloth and drops into a pocket."""
     return mix((0, 0.6, noise(0.7, 500, 2)), (0.7, 1, thud(180, 0.2)))
+
+
+@effect("P3MinigameMusic", db=-6, loop=4)
+def arcade_tune():
+    """The arcade's own tune: a bright fairground run on the celesta over a plucked bass."""
+    return mix((0, 0.8, phrase(celesta, "C5 E5 G5 E5 C5 E5 G5 C6 B4 D5 G5 D5 B4 D5 G5 B5", 0.25, 0.3)),
+               (0, 0.6, phrase(pizzicato, "C3 G3 C3 G3 G2 D3 G2 D3", 0.5, 0.4)))
+
+
+@effect("P3HitToy", db=-3)
+def hit_toy():
+    """A tin figure knocked flat: a bright clank and a wooden thump."""
+    return mix((0, 1, metal(900, 0.12)), (0.02, 0.7, thud(260, 0.12)))
+
+
+@effect("P3BookshelfMechanism", db=-3)
+def bookshelf_mechanism():
+    """A book tipped out of its row: a soft scrape and a click behind the shelf."""
+    return mix((0, 0.7, slide(0.25, 700)), (0.2, 0.8, latch(1200)))

@@ -1,5 +1,6 @@
 #include "bench_test.h"
 #include "engine/physics/collider.h"
+#include "game/level_puzzles/world_p/arcade_books.h"
 #include "game/level_puzzles/world_p/spiders.h"
 
 namespace tests {
@@ -39,6 +40,70 @@ TEST_F(GamesRoomTest, TenSpidersCountTheBoardDownToNoughtAndASquashedOneTakesNoT
   board->ChangeTimerNumber();
   EXPECT_EQ(board->spidersLeft, 0);
   EXPECT_EQ(shown(), List<int>{0});
+}
+
+TEST_F(GamesRoomTest, OnlyAFigureThatIsUpCountsAndItsTimeUpCarriesOverTheHit) {
+  OpenBoard("arcade");
+  const auto arcade = player.Require("Gallery")->Get<P_3_MG_ArcadeController>();
+  const auto duck = player.Require("Fig1")->Get<P_3_MG_Figure>();
+  WALK("expect hearing P3MinigameMusic \n tap Fig1");             // resting in its hole
+  WALK("until field Fig1 P_3_MG_Figure.down false \n tap Fig1");  // on its way up
+  EXPECT_EQ(arcade->figuresCount, 0);
+  WALK(
+      "until field Fig1 P_3_MG_Figure.up true \n wait 0.5 \n tap Fig1 \n expect sound P3HitToy "
+      "times 1");
+  EXPECT_EQ(arcade->figuresCount, 1);
+  EXPECT_TRUE(duck->down);
+  EXPECT_NEAR(duck->stayTimer, 0.5f, 0.05f);
+  EXPECT_TRUE(player.Require("Count/N14")->IsActive());
+  EXPECT_FALSE(player.Require("Count/N15")->IsActive());
+  WALK(
+      "until field Fig1 P_3_MG_Figure.up true \n wait 0.3 \n expect field Fig1 P_3_MG_Figure.up "
+      "true");
+  WALK("wait 0.15 \n expect field Fig1 P_3_MG_Figure.up false");
+}
+
+TEST_F(GamesRoomTest, TheFifteenthHitLightsEveryLampAndSinksEveryFigure) {
+  OpenBoard("arcade");
+  const auto arcade = player.Require("Gallery")->Get<P_3_MG_ArcadeController>();
+  arcade->figuresCount = 13;
+  for (int hit = 0; hit < 2; ++hit) {
+    int up = 0;
+    for (int frame = 0; frame < 600 && !up; ++frame) {
+      WALK("frames 1");
+      for (int n = 1; n <= 5 && !up; ++n) {
+        if (player.Require(fmt::format("Fig{}", n))->Get<P_3_MG_Figure>()->up) up = n;
+      }
+    }
+    ASSERT_NE(up, 0);
+    WALK(fmt::format("tap Fig{}", up));
+  }
+  EXPECT_EQ(arcade->figuresCount, 15);
+  EXPECT_EQ(finishes, 1);
+  WALK("wait 0.7 \n expect not sound E3Correct");
+  for (const char* lamp : {"Lights1", "Lights2", "Lamps/Lower", "Lamps/Center", "Lamps/Higher"}) {
+    EXPECT_TRUE(player.Require(lamp)->IsActive()) << lamp;
+  }
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_TRUE(player.Require(fmt::format("Fig{}", n))->Get<P_3_MG_Figure>()->down) << n;
+  }
+}
+
+TEST_F(GamesRoomTest, ABookPulledTwiceCountsOnceAndAWrongThreeAllSlideBackTogether) {
+  OpenBoard("pulled_books");
+  const auto shelf = player.Require("Bookshelf")->Get<P_3_MG_BookshelfController>();
+  WALK("tap Book2 \n until free \n tap Book2 \n until free \n tap Book5 \n until free");
+  EXPECT_EQ(shelf->activeBooks.Count(), 2);
+  WALK("tap Book1 \n wait 0.2 \n tap Book8 \n wait 0.1");
+  for (const char* book : {"Book1/Out", "Book2/Out", "Book5/Out"})
+    EXPECT_TRUE(player.Require(book)->IsActive());
+  EXPECT_FALSE(player.Require("Book8/Out")->IsActive());
+  EXPECT_TRUE(shelf->activeBooks.empty());
+  WALK("wait 0.3 \n expect sound P1NumberChange times 1");
+  for (int n = 1; n <= 8; ++n)
+    EXPECT_FALSE(player.Require(fmt::format("Book{}/Out", n))->IsActive());
+  EXPECT_TRUE(shelf->canClick);
+  EXPECT_EQ(finishes, 0);
 }
 
 }  // namespace
