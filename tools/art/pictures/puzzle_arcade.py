@@ -63,7 +63,8 @@ def counter(c):
 
 
 def figure(c, kind, colour, sign):
-    """A tin figure on a stick: a round body, a head with its animal's ears or beak, a sign on it."""
+    """A tin figure on a stick: a round body, a head with its animal's ears or beak, and a sign on
+    its chest unless `sign` is None."""
     c.solid(rect(48, 96, 14, 40), STEEL, outline=2.5)
     c.solid(ellipse(55, 82, 42, 30), colour, 4, 3)
     c.solid(circle(55, 40, 26), colour, 4, 3)
@@ -80,8 +81,9 @@ def figure(c, kind, colour, sign):
     else:
         c.solid(circle(34, 18, 10) + circle(76, 18, 10), colour, outline=2.5)
     c.fill(circle(45, 38, 4) + circle(65, 38, 4), INK)
-    c.solid(circle(55, 84, 16), WHITE, outline=2)
-    c.symbol(sign, 55, 84, 20, RED)
+    if sign:
+        c.solid(circle(55, 84, 16), WHITE, outline=2)
+        c.symbol(sign, 55, 84, 20, RED)
 
 
 for _kind, _colour, _sign in FIGURES:
