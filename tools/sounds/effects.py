@@ -635,3 +635,22 @@ def hit_toy():
 def bookshelf_mechanism():
     """A book tipped out of its row: a soft scrape and a click behind the shelf."""
     return mix((0, 0.7, slide(0.25, 700)), (0.2, 0.8, latch(1200)))
+
+
+@effect("P4ElectricShock", db=-3)
+def electric_shock():
+    """An overdrawn panel: a crackling spark, a buzz and a thump as every switch drops."""
+    return mix((0, 1, scatter(30, 0.35, 2500, 6000, click)), (0, 0.7, noise(0.4, 180, 1)),
+               (0.35, 0.8, thud(120, 0.2)))
+
+
+@effect("P4PowerFlowing", db=-9, loop=2)
+def power_flowing():
+    """Current in the panel's pipes: a low, steady mains hum."""
+    return mix((0, 1, noise(2.0, 100, 0.4)), (0, 0.5, noise(2.0, 200, 0.3)))
+
+
+@effect("P4PowerOnAndFlowing", db=-2)
+def power_on():
+    """Power reaches the end: the clunk of a breaker closing, and a bright chime over the hum."""
+    return mix((0, 1, latch(900)), (0.05, 0.7, thud(140, 0.3)), (0.15, 0.6, phrase(bell, "C5 G5 C6", 0.12, 0.8)))

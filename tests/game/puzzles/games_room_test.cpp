@@ -1,6 +1,7 @@
 #include "bench_test.h"
 #include "engine/physics/collider.h"
 #include "game/level_puzzles/world_p/arcade_books.h"
+#include "game/level_puzzles/world_p/power_panel.h"
 #include "game/level_puzzles/world_p/spiders.h"
 
 namespace tests {
@@ -103,6 +104,57 @@ TEST_F(GamesRoomTest, ABookPulledTwiceCountsOnceAndAWrongThreeAllSlideBackTogeth
   for (int n = 1; n <= 8; ++n)
     EXPECT_FALSE(player.Require(fmt::format("Book{}/Out", n))->IsActive());
   EXPECT_TRUE(shelf->canClick);
+  EXPECT_EQ(finishes, 0);
+}
+
+class PowerPanelTest : public GamesRoomTest {
+ protected:
+  void SetUp() override {
+    OpenBoard("power_panel");
+    panel = player.Require("PowerPanel")->Get<P_4_MG_PowerPanelController>();
+    full = player.Require("GaugeFull")->LocalPosition().y;
+  }
+  bool Powered(const std::string& name) {
+    return player.Require(name)->Get<P_4_MG_Switch>()->powered;
+  }
+  float Gauge() { return player.Require("Gauge")->LocalPosition().y; }
+
+  Ref<P_4_MG_PowerPanelController> panel;
+  float full = 0;
+};
+
+TEST_F(PowerPanelTest, PowerCutInTheChainDiesBackAndTheMainSwitchCutsAllAtOnce) {
+  WALK("tap Main \n tap S10 \n tap S20 \n tap S21 \n tap S11 \n frames 10");
+  EXPECT_EQ(panel->movesLeft, 6);
+  EXPECT_NEAR(Gauge(), full - 5 * 0.12f, 1e-4f);
+  EXPECT_TRUE(player.Require("Pipes/Pipe10/Lit")->IsActive());  // into S11
+
+  // S21 and S11 stay on, side by side, but hold each other up no longer than a frame a link.
+  WALK("tap S20 \n frames 6");
+  EXPECT_TRUE(Powered("S10"));
+  for (const char* cut : {"S20", "S21", "S11"}) EXPECT_FALSE(Powered(cut)) << cut;
+  EXPECT_EQ(panel->movesLeft, 9);
+  EXPECT_NEAR(Gauge(), full - 2 * 0.12f, 1e-4f);
+  EXPECT_FALSE(player.Require("Pipes/Pipe10/Lit")->IsActive());
+
+  WALK("tap S20 \n frames 10");
+  EXPECT_EQ(panel->movesLeft, 6);
+  WALK("tap Main \n frames 2");
+  for (const char* cut : {"S10", "S20", "S21", "S11"}) EXPECT_FALSE(Powered(cut)) << cut;
+  EXPECT_EQ(panel->movesLeft, 11);
+}
+
+TEST_F(PowerPanelTest, TheTwelfthSwitchToTakePowerShocksThePanelOffAndRefillsIt) {
+  WALK("include tests/walks/puzzles/power_panel.wrong.steps \n wait 1");
+  WALK("expect sound P4ElectricShock times 1");
+  EXPECT_EQ(panel->movesLeft, 11);
+  EXPECT_NEAR(Gauge(), full, 1e-4f);
+  EXPECT_TRUE(panel->canClick);
+  EXPECT_TRUE(panel->poweredSwitches.empty());
+  for (const Ref<P_4_MG_Switch>& each : panel->switches) {
+    EXPECT_FALSE(each->currentState) << each->node->name;
+    EXPECT_FALSE(each->node->Child(0)->IsActive()) << each->node->name;
+  }
   EXPECT_EQ(finishes, 0);
 }
 
