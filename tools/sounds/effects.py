@@ -654,3 +654,9 @@ def power_flowing():
 def power_on():
     """Power reaches the end: the clunk of a breaker closing, and a bright chime over the hum."""
     return mix((0, 1, latch(900)), (0.05, 0.7, thud(140, 0.3)), (0.15, 0.6, phrase(bell, "C5 G5 C6", 0.12, 0.8)))
+
+
+@effect("P2Papiery", db=-4)
+def papers():
+    """Chalk rubbed over a slate, and paper shuffled: a dry, scratchy whisper."""
+    return mix((0, 1, slide(0.5, 2600, 4200)), (0.1, 0.5, rustle(0.4, 3000)))
