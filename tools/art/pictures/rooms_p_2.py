@@ -74,7 +74,6 @@ def frame_small(c, filled):
     frame(c, filled)
 
 
-@picture("rooms/p_2/frame_big.svg", 1200, 650, filled=False, scale=2.5)
 @picture("rooms/p_2/frame_full_big.svg", 1200, 650, filled=True, scale=2.5)
 def frame_big(c, filled, scale):
     frame(c, filled, scale)

@@ -151,7 +151,6 @@ def slate(c, scale, chalked):
 
 @picture("rooms/p_4/slate.svg", 320, 220, scale=1, chalked=False)
 @picture("rooms/p_4/slate_chalked.svg", 320, 220, scale=1, chalked=True)
-@picture("rooms/p_4/slate_big.svg", 960, 660, scale=3, chalked=False)
 @picture("rooms/p_4/slate_chalked_big.svg", 960, 660, scale=3, chalked=True)
 def slate_picture(c, scale, chalked):
     slate(c, scale, chalked)
