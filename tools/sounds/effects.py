@@ -89,6 +89,20 @@ def unlock():
     return mix((0, 1, latch(1700)), (0.08, 0.35, metal(1250, 0.4)))
 
 
+@effect("O1MovingCups", db=-4)
+def cups_shuffled():
+    """Two tin cups slid past each other over a wooden bench, with a tap of tin."""
+    return mix((0, 1, slide(0.26, 900, 1500)), (0.02, 0.5, slide(0.24, 1200, 700)),
+               (0.22, 0.35, metal(1900, 0.08)))
+
+
+@effect("O2MechanismJarring", db=0, room=(1.6, 0.35))
+def bell_struck():
+    """A striking gear jars, and a great bell tolls once."""
+    return mix((0, 0.5, ratchet(3, 0.04, 900, 1200)),
+               (0.12, 1, bell(hertz("G2"), 2.6)))
+
+
 @effect("E3HeavyObjectMoving")
 def heavy_slide():
     """Furniture or stone dragged over the floor."""
@@ -238,6 +252,12 @@ def glass_down():
     return mix((0, 0.7, wood(380, 0.07)), (0, 1, glass(1560, 0.8)))
 
 
+@effect("L4ConnectingPiecesVase", db=-4)
+def shard():
+    """A shard of pottery is lifted or laid against another: a dull clay tick."""
+    return mix((0, 0.8, wood(520, 0.05)), (0.012, 0.5, glass(1180, 0.12)))
+
+
 @effect("GlassBreak")
 def glass_break():
     """Glass or china breaks."""
@@ -268,6 +288,12 @@ def rattle():
 def throw():
     """A whoosh: something is thrown or swung."""
     return whoosh(0.4, 400, 1700, 600)
+
+
+@effect("O3SuccessfulThrow", db=-2)
+def ringed():
+    """An iron ring drops over a brass peg and rattles down it."""
+    return mix((0, 1, bounce(metal(1350, 0.25), 0.09, 4)), (0.05, 0.4, phrase(celesta, "G5 D6", 0.08, 0.3)))
 
 
 # Clockwork
@@ -369,7 +395,7 @@ def water_flowing():
                (0, 1, fade(scatter(160, 2.2, 500, 1600, bubble, 0.8), 0.1, 0.4)))
 
 
-@effect("P4Switch", db=-3)
+@effect("P4Switch", "O5ChangingSwitchPosition", db=-3)
 def lever():
     """A switch or lever snaps over."""
     return latch(1250)
@@ -467,6 +493,77 @@ def buzz():
 def key_click():
     """A key or number wheel clicks."""
     return mix((0, 1, click(1550)), (0.035, 0.35, click(1900)))
+
+
+@effect("N1MinigameButton", db=-4)
+def peg_tap():
+    """A toy's wooden peg is reached: a hollow tock and a small marimba note."""
+    return mix((0, 1, wood(620, 0.08)), (0.01, 0.35, marimba(hertz("E6"), 0.05)))
+
+
+def toy_piano(note):
+    """A toy piano's key: a struck metal bar in a hollow case."""
+    return mix((0, 1, celesta(hertz(note), 0.5)), (0, 0.25, wood(hertz(note) / 2, 0.05)))
+
+
+@effect("N2PianoNoteC4", db=-3)
+def piano_c():
+    """The toy piano's C key."""
+    return toy_piano("C4")
+
+
+@effect("N2PianoNoteD4", db=-3)
+def piano_d():
+    """The toy piano's D key."""
+    return toy_piano("D4")
+
+
+@effect("N2PianoNoteE4", db=-3)
+def piano_e():
+    """The toy piano's E key."""
+    return toy_piano("E4")
+
+
+@effect("N2PianoNoteF4", db=-3)
+def piano_f():
+    """The toy piano's F key."""
+    return toy_piano("F4")
+
+
+@effect("N2PianoNoteG4", db=-3)
+def piano_g():
+    """The toy piano's G key."""
+    return toy_piano("G4")
+
+
+@effect("N2PianoNoteA4", db=-3)
+def piano_a():
+    """The toy piano's A key."""
+    return toy_piano("A4")
+
+
+@effect("N2PianoNoteH4", db=-3)
+def piano_h():
+    """The toy piano's B key."""
+    return toy_piano("B4")
+
+
+@effect("N2RadioMelody", db=-2)
+def piano_tune():
+    """The toy piano's tune, a beat of 0.6 s to the note: G, G, D, D, E, E, D."""
+    return mix(*((0.6 * i, 1, toy_piano(note)) for i, note in enumerate("G4 G4 D4 D4 E4 E4 D4".split())))
+
+
+@effect("N3DrawerButtons", db=-5)
+def beads():
+    """A wooden bead or button clicks home against another."""
+    return mix((0, 1, wood(900, 0.05)), (0.045, 0.6, wood(1150, 0.04)))
+
+
+@effect("N5DisconnectCable", db=-4)
+def plug_in():
+    """A jack plug pushed home in its socket: a scrape and a snap."""
+    return mix((0, 0.5, slide(0.12, 900, 1400)), (0.1, 1, click(1700)), (0.12, 0.5, wood(420, 0.05)))
 
 
 @effect("M4LockButton", "G5MontowanieKlawisza", db=-5)
@@ -568,7 +665,7 @@ def sparkle():
     return phrase(music_box, "G5 A5 B5 D6 E6 G6 B6", 0.055, 0.3)
 
 
-@effect("WygranaWminigrze", "D3UkonczenieLabiryntu", db=1, room=(1.2, 0.3))
+@effect("WygranaWminigrze", "D3UkonczenieLabiryntu", "O1Winning", db=1, room=(1.2, 0.3))
 def game_won():
     """A game is won: harp and bells."""
     return mix((0, 0.7, phrase(harp, "G3 D4 G4 B4", 0.07, 0.4)),
@@ -581,7 +678,7 @@ def missed():
     return phrase(pizzicato, "D4 C#4 C4", 0.15, 0.2)
 
 
-@effect("S4_Incorrect", db=-2)
+@effect("S4_Incorrect", "O3MissingTargetMinigame", db=-2)
 def wrong():
     """Wrong: two low marimba notes."""
     return phrase(marimba, "Eb4 C4", 0.14, 0.15)

@@ -13,8 +13,8 @@ void DragToTargetPuzzle::Describe(Type<DragToTargetPuzzle>& type) {
   type.Base<LevelPuzzle>()
       .Fields(FIELD(allBlocks), FIELD(startingPositions))
       .Operations(OPERATION(CheckGameFinished))
-      .Expects([](const DragToTargetPuzzle&, Expectations& expect) {
-        shell::Plays(expect, {SoundItem::C2LockButton, SoundItem::E3Correct});
+      .Expects([](const DragToTargetPuzzle& self, Expectations& expect) {
+        shell::Plays(expect, {self.pickSound, self.returnSound, SoundItem::E3Correct});
       });
 }
 
@@ -25,8 +25,9 @@ void DragToTargetPuzzle::Pressed(Vec3 position, const Hit& hit) {
   if (!TakesTouches() || piece < 0) return;
   BlockExit();
   held = piece;
+  allBlocks[piece]->OnPicked();
   drag.Grab(allBlocks[piece]->node, position);
-  PlaySound(SoundItem::C2LockButton);
+  PlaySound(pickSound);
 }
 
 void DragToTargetPuzzle::Holding(Vec3 position) {
@@ -37,7 +38,10 @@ void DragToTargetPuzzle::Holding(Vec3 position) {
 
 void DragToTargetPuzzle::Released(Vec3, bool isClick, const Hit&) {
   const int piece = std::exchange(held, -1);
-  if (piece < 0) return;
+  if (piece < 0) {
+    if (everyReleaseHoldsExit && TakesTouches()) FreeExitSoon();
+    return;
+  }
   allBlocks[piece]->ShowLifted(false);
   if (!isClick) Drop(piece);
   FreeExitSoon();
@@ -54,7 +58,7 @@ void DragToTargetPuzzle::Drop(int piece) {
     PlaySound(SoundItem::E3Correct);
   } else if (!node->Get<Collider>()->Contains(position)) {
     MovePiece(moved, drag.Home(), core::kGlideSeconds, core::Glide(moved));
-    PlaySound(SoundItem::C2LockButton);
+    PlaySound(returnSound);
   }
 }
 

@@ -11,6 +11,9 @@ class TargetPiece : public Component {
  public:
   static void Describe(Type<TargetPiece>& type);
 
+  // At the press that takes it.
+  virtual void OnPicked() {}
+  // Every frame while it is held, and once when it is let go.
   virtual void ShowLifted(bool /*lifted*/) {}
 
   int finalLocationID = 0;  // its spot
@@ -33,6 +36,13 @@ class DragToTargetPuzzle : public LevelPuzzle {
   void OnSkipped() override { PutBack(); }
   void OnDisable() override;
 
+  List<Ref<TargetPiece>> allBlocks;
+  List<Ref<Node>> startingPositions;  // the spots where the pieces end
+  SoundItem pickSound = SoundItem::C2LockButton;
+  SoundItem returnSound = SoundItem::C2LockButton;  // of a piece that glides back
+  // A release with no piece held keeps the close-up open a moment too, while it takes touches.
+  bool everyReleaseHoldsExit = false;
+
  private:
   void SetUp() override;
   void WinCheck() override { CheckGameFinished(); }
@@ -40,9 +50,7 @@ class DragToTargetPuzzle : public LevelPuzzle {
   void PutBack();
 
   rules::TargetRules board;
-  List<Ref<TargetPiece>> allBlocks;
-  List<Ref<Node>> startingPositions;  // the spots where the pieces end
-  int held = -1;                      // the piece that is held
+  int held = -1;  // the piece that is held
   DragByOffset drag;
 };
 

@@ -1,0 +1,137 @@
+"""The dial works at the top of the clock tower: the great going train under the roof, three
+wheels with coloured, signed bands and their spokes, a power panel, a cabinet with a keypad, a
+spindle that lacks its gear, a control box and the box that holds the key down.
+
+Draw it with tools/art/draw.py rooms/o_5/ and commit both."""
+
+from kit import *
+from pictures import wing_o, wings
+
+OAK_CASE = "#6b4429"
+# The great wheels, left to right: band colour and sign, and their spokes.
+WHEELS = ((RED, "circle", 6, -5.6), (YELLOW, "triangle", 4, -1.2), (BLUE, "square", 7, 3.4))
+
+
+@picture("rooms/o_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.room_backdrop(c, "o")
+    # The going train's great wheels, each on an iron bracket from the beam.
+    for colour, sign, spokes, at in WHEELS:
+        x, y = wings.px(at, 2.6)
+        c.tube(f"M{x} 94V{y}", wing_o.BEAM, 20, 3)
+        c.cast(circle(x, y, 150), 12)
+        c.solid(cog(x, y, 150, 24), "#8c6a3a", 8)
+        c.fill(circle(x, y, 118), "#eee8dc")
+        c.line(circle(x, y, 118), INK, 4)
+        c.tube(circle(x, y, 104), colour, 18, 3)
+        for i in range(spokes):
+            c.tube(polyline([(x, y), polar(x, y, 96, -90 + 360 * i / spokes)]), "#8c6a3a", 12, 3)
+        c.solid(circle(x, y, 26), BRASS, 5, 3)
+        c.symbol(sign, x, y, 24, colour, 2)
+
+
+def fusebox(c, on):
+    c.shadow(120, 230, 100, 8)
+    c.solid(rect(20, 20, 200, 210, 10), "#4b5058", 8)
+    for row in range(2):
+        for col in range(3):
+            x, y = 62 + col * 58, 80 + row * 90
+            c.solid(rect(x - 14, y - 24, 28, 48, 5), STEEL, 3, 2)
+            c.solid(circle(x, y - 36, 7), GREEN if on else "#3a3530", 2, 2)
+    if on:
+        c.glow(120, 60, 100, 40, LAMPLIGHT, 0.4)
+
+
+picture("rooms/o_5/fusebox.svg", 240, 240, on=False)(fusebox)
+picture("rooms/o_5/fusebox_on.svg", 240, 240, on=True)(fusebox)
+
+
+def cabinet(c, state):
+    c.shadow(150, 350, 130, 10)
+    c.solid(rect(20, 20, 260, 330, 10), OAK_CASE, 10)
+    c.grain(30, 30, 240, 310, OAK_CASE, True)
+    if state == "open":
+        c.solid(rect(40, 40, 220, 290, 8), "#2a211d", 4, 3, sunken=True)
+        c.solid("M260 40L296 24V346L260 330Z", light(OAK_CASE, 0.1), 6)
+        return
+    c.solid(rect(70, 60, 160, 210, 8), "#4b5058", 5, 3)
+    c.solid(rect(86, 74, 128, 36, 4), "#1c1714" if state == "dark" else "#2f4a2a", 3, 2, sunken=True)
+    for row in range(3):
+        for col in range(3):
+            c.solid(rect(96 + col * 38, 122 + row * 40, 28, 28, 4), STEEL if state == "dark" else light(STEEL, 0.15), 3, 2)
+    if state == "lit":
+        c.glow(150, 92, 70, 24, LAMPLIGHT, 0.5)
+
+
+picture("rooms/o_5/cabinet.svg", 310, 360, state="dark")(cabinet)
+picture("rooms/o_5/cabinet_lit.svg", 310, 360, state="lit")(cabinet)
+picture("rooms/o_5/cabinet_open.svg", 310, 360, state="open")(cabinet)
+
+
+@picture("rooms/o_5/gear.svg", 140, 140)
+def gear(c):
+    c.gear(70, 70, 56, 12, BRASS, 0)
+    c.solid(circle(70, 70, 12), "#2a211d", 3, 2, sunken=True)
+
+
+def spindle(c, fitted):
+    c.shadow(160, 330, 140, 10)
+    c.solid(rect(30, 250, 260, 80, 8), "#4b5058", 8)
+    c.gear(90, 170, 80, 16, COPPER, 5)
+    c.tube("M230 250V110", STEEL, 16, 3)
+    if fitted:
+        c.gear(230, 120, 56, 12, BRASS, 0)
+    c.solid(circle(230, 120, 12), IRON, 3, 2)
+
+
+picture("rooms/o_5/spindle.svg", 320, 340, fitted=False)(spindle)
+picture("rooms/o_5/spindle_full.svg", 320, 340, fitted=True)(spindle)
+
+
+@picture("rooms/o_5/cog_turning.svg", 140, 140)
+def cog_turning(c):
+    c.gear(70, 70, 56, 12, BRASS, 0)
+    c.solid(circle(70, 70, 12), IRON, 3, 2)
+
+
+def control(c, done):
+    c.shadow(110, 200, 90, 8)
+    c.solid(rect(20, 20, 180, 180, 10), "#4b5058", 8)
+    c.solid(rect(40, 40, 140, 40, 5), "#1c1714" if not done else "#2f4a2a", 3, 2, sunken=True)
+    for i in range(4):
+        c.solid(rect(46 + i * 34, 100, 26, 26, 4), STEEL, 3, 2)
+    c.solid(circle(70, 160, 14), RED, 3, 2)
+    c.solid(circle(150, 160, 14), GREEN, 3, 2)
+
+
+picture("rooms/o_5/control.svg", 220, 220, done=False)(control)
+picture("rooms/o_5/control_done.svg", 220, 220, done=True)(control)
+
+
+def key_box(c, state):
+    c.shadow(130, 180, 116, 10)
+    c.solid(rect(14, 70, 232, 110, 10), "#8c6a3a", 10)
+    if state == "open":
+        c.solid(rect(30, 80, 200, 40, 6), "#1c1714", 4, 3, sunken=True)
+        c.solid("M14 74L34 14H226L246 74Z", light("#8c6a3a", 0.1), 8)
+    else:
+        c.solid(rect(8, 46, 244, 32, 8), light("#8c6a3a", 0.08), 8)
+        c.solid(rect(80, 110, 100, 50, 8), BRASS, 5, 3)
+        if state == "shut":
+            c.solid(rect(100, 120, 60, 30, 4), STEEL, 3, 2)
+
+
+picture("rooms/o_5/key_box.svg", 260, 190, state="locked")(key_box)
+picture("rooms/o_5/key_box_open.svg", 260, 190, state="open")(key_box)
+
+
+@picture("rooms/o_5/bands_plate.svg", 560, 150)
+def bands_plate(c):
+    """The plate over the key box's wheels: a band of a great wheel over each."""
+    c.cast(rect(10, 10, 540, 130, 14))
+    c.solid(rect(10, 10, 540, 130, 14), BRASS, 6)
+    for i, (colour, sign) in enumerate(((YELLOW, "triangle"), (BLUE, "square"), (RED, "circle"))):
+        x = 105 + 175 * i
+        c.solid(rect(x - 60, 25, 120, 100, 10), CREAM, 3, 3, sunken=True)
+        c.tube(circle(x, 75, 34), colour, 12, 3)
+        c.symbol(sign, x, 75, 26, colour, 2)
