@@ -114,3 +114,35 @@ def token(c):
     c.solid(circle(45, 45, 34), BRASS, 5, 3)
     c.line(circle(45, 45, 26), dark(BRASS, 0.35), 3)
     c.symbol("star", 45, 46, 30, RED)
+
+
+def rack(c, sorted_):
+    """A little table with a rack of six glass tubes of marbles, mixed, or sorted four of a kind."""
+    c.shadow(160, 300, 140, 10)
+    for x in (60, 260):
+        c.solid(f"M{x - 10} 170H{x + 10}L{x + 6} 296H{x - 6}Z", MAHOGANY, 4, 3)
+    c.solid(rect(30, 156, 260, 24, 6), MAHOGANY, 5)
+    c.solid(rect(40, 140, 240, 18, 4), WALNUT, 4, 2.5)
+    kinds = (RED, BLUE, YELLOW, GREEN)
+    mixed = ((RED, BLUE, YELLOW, GREEN), (GREEN, RED, BLUE, YELLOW), (YELLOW, GREEN, RED, BLUE), (BLUE, YELLOW, GREEN, RED))
+    for i in range(6):
+        x = 60 + i * 40
+        c.solid(rect(x - 14, 30, 28, 112, 12), "#cfe9ea", 2, 2.5)
+        if i < 4:
+            for j in range(4):
+                colour = kinds[i] if sorted_ else mixed[i][j]
+                c.solid(circle(x, 128 - j * 26, 11), colour, outline=2)
+        c.fill(rect(x - 8, 36, 5, 96), WHITE, 0.4)
+
+
+@picture("rooms/p_3/rack.svg", 320, 310, sorted_=False)
+@picture("rooms/p_3/rack_sorted.svg", 320, 310, sorted_=True)
+def rack_picture(c, sorted_):
+    rack(c, sorted_)
+
+
+@picture("rooms/p_3/slot_cover.svg", 80, 50)
+def slot_cover(c):
+    """A brass shutter over the booth's coin slot, held shut until the marbles are sorted."""
+    c.solid(rect(6, 6, 68, 38, 5), dark(BRASS, 0.1), 3, 2.5)
+    c.line("M16 18H64M16 26H64M16 34H64", dark(BRASS, 0.45), 2.5)
