@@ -107,6 +107,18 @@ TEST_F(GamesRoomTest, ABookPulledTwiceCountsOnceAndAWrongThreeAllSlideBackTogeth
   EXPECT_EQ(finishes, 0);
 }
 
+// A skip while a wrong three wait to slide back leaves the shelf shut to taps until it closes.
+TEST_F(GamesRoomTest, ASkipDuringTheSlideBackKeepsTheShelfShut) {
+  OpenBoard("pulled_books");
+  const auto shelf = player.Require("Bookshelf")->Get<P_3_MG_BookshelfController>();
+  WALK(
+      "tap Book2 \n until free \n tap Book5 \n until free \n tap Book1 \n tap SkipPuzzle \n wait "
+      "0.7");
+  EXPECT_FALSE(shelf->canClick);
+  EXPECT_FALSE(player.Require("Book1/Out")->IsActive());
+  EXPECT_EQ(finishes, 1);
+}
+
 class PowerPanelTest : public GamesRoomTest {
  protected:
   void SetUp() override {
