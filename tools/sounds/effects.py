@@ -290,6 +290,30 @@ def throw():
     return whoosh(0.4, 400, 1700, 600)
 
 
+@effect("K1MinigameRotating", db=-4)
+def plywood_turn():
+    """A flat wooden piece is turned over on a board: a short scrape and a tap."""
+    return mix((0, 0.5, slide(0.16, 900, 1500)), (0.12, 1, wood(520, 0.07)))
+
+
+@effect("K1MinigameWinning", db=-2)
+def tangram_made():
+    """The last piece of a tangram drops in: a knock and a bright marimba run."""
+    return mix((0, 1, wood(300, 0.1)), (0.1, 0.7, phrase(marimba, "C5 E5 G5 C6", 0.09, 0.3)))
+
+
+@effect("K2ToasterOpen", db=-3)
+def toaster():
+    """A toaster's lever is pressed and springs back up with a tinny clank."""
+    return mix((0, 0.8, latch(1400)), (0.05, 0.6, metal(900, 0.25)), (0.12, 0.5, chirp(0.2, 600, 900)))
+
+
+@effect("K5PaintBrush", db=-5)
+def paint_brush():
+    """A loaded brush swept once across canvas."""
+    return mix((0, 1, slide(0.32, 700, 1800)), (0.02, 0.3, slide(0.2, 2400, 3200)))
+
+
 @effect("O3SuccessfulThrow", db=-2)
 def ringed():
     """An iron ring drops over a brass peg and rattles down it."""
