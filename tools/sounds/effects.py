@@ -683,6 +683,36 @@ def step_right():
     return phrase(celesta, "D5 A5", 0.08, 0.15)
 
 
+@effect("Q1PrzesuwanieZdrapek", db=-6)
+def strip_slid():
+    """A paper strip is slid one place on, and catches."""
+    return mix((0, 1, slide(0.09, 1600, 3000)), (0.08, 0.6, click(2200)))
+
+
+@effect("Q1PoprawnaOdpowiedz", db=-2)
+def sum_met():
+    """A sum comes out: a counter bell's single ting and a rising note."""
+    return mix((0, 0.8, click(1800)), (0.02, 1, phrase(celesta, "E5 B5", 0.1, 0.3)))
+
+
+@effect("Q1RozwiazanieZagadki", room=(1.0, 0.25))
+def reckoned():
+    """The reckoning is done: a till drawer springs and a bell rings out."""
+    return mix((0, 0.7, latch()), (0.05, 1, phrase(music_box, "C5 E5 G5 C6", 0.08, 0.45)))
+
+
+@effect("Q3Correct", db=-2)
+def spotted():
+    """A difference is spotted: a quick stroke of chalk and a bright note."""
+    return mix((0, 0.6, slide(0.08, 2400, 4200)), (0.04, 1, phrase(celesta, "A5", 0.08, 0.2)))
+
+
+@effect("Q3Incorrect", db=-6)
+def card_miss():
+    """A miss: a dull tap on card."""
+    return mix((0, 1, click(700)), (0.05, 0.5, click(520)))
+
+
 @effect("R5Success", db=-1, room=(1.3, 0.35))
 def sparkle():
     """A sparkle: something is revealed."""
