@@ -793,3 +793,72 @@ def wrong():
 def wrong_code():
     """Wrong code: the bolt jams, with two low notes."""
     return mix((0, 0.6, latch(900)), (0.05, 1, phrase(marimba, "Bb3 A3", 0.16, 0.2)))
+
+
+@effect("P1CrushingSpider", db=-3)
+def crushing_spider():
+    """A spider squashed under a flat hand: a soft slap and a little crunch."""
+    return mix((0, 1, thud(220, 0.1)), (0.01, 0.5, scatter(6, 0.08, 1800, 4200, click)))
+
+
+@effect("P1NumberChange", db=-4)
+def number_change():
+    """A brass number card flips over on its ring."""
+    return mix((0, 0.8, click(2600)), (0.05, 0.6, latch(1500)))
+
+
+@effect("P3InsertCoin", db=-3)
+def insert_coin():
+    """A token dropped into an arcade's slot: it rattles down the chute and the machine wakes."""
+    return mix((0, 1, click(3200)), (0.08, 0.7, scatter(5, 0.25, 2400, 3600, click)),
+               (0.4, 0.5, phrase(celesta, "C5 E5 G5 C6", 0.07, 0.25)))
+
+
+@effect("P3CoinRoll", db=-3)
+def ball_roll():
+    """A ball rolls across the cloth and drops into a pocket."""
+    return mix((0, 0.6, noise(0.7, 500, 2)), (0.7, 1, thud(180, 0.2)))
+
+
+@effect("P3MinigameMusic", db=-6, loop=4)
+def arcade_tune():
+    """The arcade's own tune: a bright fairground run on the celesta over a plucked bass."""
+    return mix((0, 0.8, phrase(celesta, "C5 E5 G5 E5 C5 E5 G5 C6 B4 D5 G5 D5 B4 D5 G5 B5", 0.25, 0.3)),
+               (0, 0.6, phrase(pizzicato, "C3 G3 C3 G3 G2 D3 G2 D3", 0.5, 0.4)))
+
+
+@effect("P3HitToy", db=-3)
+def hit_toy():
+    """A tin figure knocked flat: a bright clank and a wooden thump."""
+    return mix((0, 1, metal(900, 0.12)), (0.02, 0.7, thud(260, 0.12)))
+
+
+@effect("P3BookshelfMechanism", db=-3)
+def bookshelf_mechanism():
+    """A book tipped out of its row: a soft scrape and a click behind the shelf."""
+    return mix((0, 0.7, slide(0.25, 700)), (0.2, 0.8, latch(1200)))
+
+
+@effect("P4ElectricShock", db=-3)
+def electric_shock():
+    """An overdrawn panel: a crackling spark, a buzz and a thump as every switch drops."""
+    return mix((0, 1, scatter(30, 0.35, 2500, 6000, click)), (0, 0.7, noise(0.4, 180, 1)),
+               (0.35, 0.8, thud(120, 0.2)))
+
+
+@effect("P4PowerFlowing", db=-9, loop=2)
+def power_flowing():
+    """Current in the panel's pipes: a low, steady mains hum."""
+    return mix((0, 1, noise(2.0, 100, 0.4)), (0, 0.5, noise(2.0, 200, 0.3)))
+
+
+@effect("P4PowerOnAndFlowing", db=-2)
+def power_on():
+    """Power reaches the end: the clunk of a breaker closing, and a bright chime over the hum."""
+    return mix((0, 1, latch(900)), (0.05, 0.7, thud(140, 0.3)), (0.15, 0.6, phrase(bell, "C5 G5 C6", 0.12, 0.8)))
+
+
+@effect("P2Papiery", db=-4)
+def papers():
+    """Chalk rubbed over a slate, and paper shuffled: a dry, scratchy whisper."""
+    return mix((0, 1, slide(0.5, 2600, 4200)), (0.1, 0.5, rustle(0.4, 3000)))
