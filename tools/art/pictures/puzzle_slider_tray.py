@@ -19,9 +19,9 @@ def panel(c):
         for x in range(60, 1080, 120):
             c.rivet(x, y, 5, STEEL)
     # The reset button's iron collar, with a curved arrow that says what it does.
-    c.solid(circle(915, 560, 80), dark(IRON, 0.15), 6, 4, sunken=True)
-    c.line("M865 470A62 62 0 1 1 965 470", CREAM, 7)
-    c.fill("M965 452L985 480L952 482Z", CREAM)
+    c.solid(circle(940, 540, 80), dark(IRON, 0.15), 6, 4, sunken=True)
+    c.line("M890 450A62 62 0 1 1 990 450", CREAM, 7)
+    c.fill("M990 432L1010 460L977 462Z", CREAM)
 
 
 @picture("puzzles/slider_tray/tray.svg", 930, 930)
