@@ -136,6 +136,20 @@ def tray_set_down():
                (0.12, 0.45, wood(520, 0.06)), (0.18, 0.35, wood(610, 0.05)))
 
 
+@effect("R2PoprawneUstaiwenieZapadek", db=-2)
+def pawls_set():
+    """The last pawl falls into line and the bolt of the lock shoots back."""
+    return mix((0, 0.6, click(1700)), (0.08, 0.6, click(1500)), (0.2, 1, latch(900)),
+               (0.3, 0.8, thud(160, 0.2)))
+
+
+@effect("R2Woda", db=-10)
+def cellar_water():
+    """Water trickling into a stone cistern, long enough to loop."""
+    return mix(*((k * 0.31, 0.5 + 0.1 * (k % 3), bubble(700 + 90 * (k % 5))) for k in range(12)),
+               (0, 0.35, slide(3.8, 500, 800, 600)))
+
+
 @effect("C3WoodKnock")
 def knock():
     """Three knocks on wood."""

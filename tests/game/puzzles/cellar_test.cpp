@@ -146,5 +146,46 @@ TEST_F(CellarTest, AKnobTurnedFourTimesIsBackAndTheLastRightTurnWins) {
   EXPECT_NEAR(player.Require("Knobs/Knob3")->LocalAngle(), 90, 1e-3);
 }
 
+TEST_F(CellarTest, FourQuickTapsBringAPawlBackToItsFullLength) {
+  OpenBoard("pawl_lock");
+  WALK(R"(tap Lock/Pawl2
+          tap Lock/Pawl2
+          expect field Lock/Pawl2 R_2_MG_Pawl.currentSize 2
+          tap Lock/Pawl2
+          tap Lock/Pawl2
+          until free
+          expect field Lock/Pawl2 R_2_MG_Pawl.currentSize 4
+          expect sound C2LockButton times 4)");
+  EXPECT_NEAR(player.Require("Lock/Pawl2/Graphics")->LocalScale().y, 1, 1e-4);
+}
+
+TEST_F(CellarTest, TwoQuickTapsOnTwoPawlsChangeBothAndTheLastOneWinsOnce) {
+  OpenBoard("pawl_lock");
+  WALK(R"(tap Lock/Pawl1
+          until free
+          tap Lock/Pawl3
+          until free
+          tap Lock/Pawl3
+          until free
+          tap Lock/Pawl3
+          until free
+          tap Lock/Pawl4
+          until free
+          tap Lock/Pawl5
+          until free
+          tap Lock/Pawl5
+          until free
+          expect field Lock/Pawl1 R_2_MG_Pawl.currentSize 3
+          tap Lock/Pawl1
+          tap Lock/Pawl2
+          tap Lock/Pawl2
+          tap Lock/Pawl2
+          tap Lock/Pawl2
+          until field Lock MinigameObject.isActive false
+          expect sound R2PoprawneUstaiwenieZapadek times 1)");
+  EXPECT_EQ(finishes, 1);
+  EXPECT_NEAR(player.Require("Lock/Pawl3/Graphics")->LocalScale().y, 0.1f, 1e-4);
+}
+
 }  // namespace
 }  // namespace tests

@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/level_puzzles/world_r/lockpick.h"
 #include "game/level_puzzles/world_r/slider_board.h"
 #include "game/level_puzzles/world_r/turn_buttons.h"
 
@@ -10,6 +11,7 @@ void Register(Registry& registry) {
   registry.Add<R_1_MG_Puzzle_Controller, R_1_MG_Element, R_1_MG_Tile, R_1_MG_Bound,
                R_1_MG_ElementsEnabler>();
   registry.Add<R_1_ZZ_Controller, R_1_ZZ_Button>();
+  registry.Add<R_2_MG_Lock_Controller, R_2_MG_Pawl, R_2_ZZ_LockPick, R_2_WaterSound>();
 }
 
 }  // namespace game::world_r

@@ -236,7 +236,7 @@ void R_1_MG_Puzzle_Controller::Release() {
   After(kFinishSeconds, &R_1_MG_Puzzle_Controller::FinishStage);
 }
 
-void R_1_MG_Puzzle_Controller::FinishStage() { Win(); }
+void R_1_MG_Puzzle_Controller::FinishStage() { WinWhenOpen(); }
 
 // A block held as the close-up shuts is let go there.
 void R_1_MG_Puzzle_Controller::OnDisable() {

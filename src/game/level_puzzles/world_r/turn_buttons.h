@@ -47,7 +47,7 @@ class R_1_ZZ_Controller : public LevelPuzzle {
  private:
   static constexpr float kCloseSeconds = 0.5f;
 
-  void Completed() { Win(); }
+  void Completed() { WinWhenOpen(); }
 };
 
 }  // namespace game::world_r
