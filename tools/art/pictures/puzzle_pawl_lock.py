@@ -42,7 +42,7 @@ def pick(c):
         c.line(f"M{x} 48V96", dark(WALNUT, 0.3), 3)
 
 
-for mark in ("sun", "bell", "crown", "heart", "gear"):
+for mark in ("sun", "bell", "crown", "heart", "drop"):
     @picture(f"puzzles/pawl_lock/brand_{mark}.svg", 100, 86)
     def brand(c, mark=mark):
         c.symbol(mark, 50, 43, 62, BRASS, 2.5)
