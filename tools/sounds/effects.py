@@ -534,6 +534,77 @@ def key_click():
     return mix((0, 1, click(1550)), (0.035, 0.35, click(1900)))
 
 
+@effect("N1MinigameButton", db=-4)
+def peg_tap():
+    """A toy's wooden peg is reached: a hollow tock and a small marimba note."""
+    return mix((0, 1, wood(620, 0.08)), (0.01, 0.35, marimba(hertz("E6"), 0.05)))
+
+
+def toy_piano(note):
+    """A toy piano's key: a struck metal bar in a hollow case."""
+    return mix((0, 1, celesta(hertz(note), 0.5)), (0, 0.25, wood(hertz(note) / 2, 0.05)))
+
+
+@effect("N2PianoNoteC4", db=-3)
+def piano_c():
+    """The toy piano's C key."""
+    return toy_piano("C4")
+
+
+@effect("N2PianoNoteD4", db=-3)
+def piano_d():
+    """The toy piano's D key."""
+    return toy_piano("D4")
+
+
+@effect("N2PianoNoteE4", db=-3)
+def piano_e():
+    """The toy piano's E key."""
+    return toy_piano("E4")
+
+
+@effect("N2PianoNoteF4", db=-3)
+def piano_f():
+    """The toy piano's F key."""
+    return toy_piano("F4")
+
+
+@effect("N2PianoNoteG4", db=-3)
+def piano_g():
+    """The toy piano's G key."""
+    return toy_piano("G4")
+
+
+@effect("N2PianoNoteA4", db=-3)
+def piano_a():
+    """The toy piano's A key."""
+    return toy_piano("A4")
+
+
+@effect("N2PianoNoteH4", db=-3)
+def piano_h():
+    """The toy piano's B key."""
+    return toy_piano("B4")
+
+
+@effect("N2RadioMelody", db=-2)
+def piano_tune():
+    """The toy piano's tune, a beat of 0.6 s to the note: G, G, D, D, E, E, D."""
+    return mix(*((0.6 * i, 1, toy_piano(note)) for i, note in enumerate("G4 G4 D4 D4 E4 E4 D4".split())))
+
+
+@effect("N3DrawerButtons", db=-5)
+def beads():
+    """A wooden bead or button clicks home against another."""
+    return mix((0, 1, wood(900, 0.05)), (0.045, 0.6, wood(1150, 0.04)))
+
+
+@effect("N5DisconnectCable", db=-4)
+def plug_in():
+    """A jack plug pushed home in its socket: a scrape and a snap."""
+    return mix((0, 0.5, slide(0.12, 900, 1400)), (0.1, 1, click(1700)), (0.12, 0.5, wood(420, 0.05)))
+
+
 @effect("M4LockButton", "G5MontowanieKlawisza", db=-5)
 def low_key_click():
     """A lower, heavier key."""

@@ -112,6 +112,14 @@ TEST_F(LevelPuzzleTest, ASkipDuringTheWinningMoveFinishesOnce) {
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(LevelPuzzleTest, ASkipStillFinishesItsMinigameWhenTheCloseUpIsShutBeforeItCloses) {
+  OpenBoard("torn_picture");
+  WALK("tap SkipPuzzle");
+  ForceCloseUpShut();
+  WALK("wait 1 \n expect not error \"You must have an active mini game\"");
+  EXPECT_EQ(finishes, 1);
+}
+
 // A second puzzle open beside the board, under a minigame of its own that is not the current one.
 // Each closes itself by finishing the current minigame, which reports it a second time.
 TEST_F(LevelPuzzleTest, ASkipClosesEveryOpenPuzzleThroughTheCurrentMinigame) {

@@ -85,12 +85,19 @@ void LevelPuzzle::MiniGameSkipped(const std::string& miniGameId) {
   PlaySound(rules.skipSound);
 }
 
-// Ends the current minigame, whichever it is; with none, the controller says so.
+// Ends the current minigame, whichever it is. With none, as when the close-up was shut in the delay
+// after a skip, it ends its own, so that the skip is not lost.
 void LevelPuzzle::Close() {
   FinishOnce();
   if (std::exchange(closed, true)) return;
   PlaySound(rules.closeSound);
-  MinigameController::instance->Finish();
+  const auto controller = MinigameController::instance;
+  const Ref<level::MinigameObject> own = OwnMinigame();
+  if (!controller->IsMiniGameOpened() && own) {
+    controller->SetEndFinish(own);
+  } else {
+    controller->Finish();
+  }
 }
 
 void LevelPuzzle::BlockExit() {

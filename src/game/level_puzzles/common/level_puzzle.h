@@ -41,7 +41,7 @@ class LevelPuzzle : public core::PuzzleCore {
   static void Describe(Type<LevelPuzzle>& type);
 
   void MiniGameSkipped(const std::string& miniGameId) override;
-  // Finishes the minigame.
+  // Finishes the current minigame, or its own when none is current.
   void Close();
   void EnableExitZZ();
 

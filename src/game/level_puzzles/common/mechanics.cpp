@@ -1,5 +1,7 @@
 #include "game/level_puzzles/common/mechanics.h"
 
+#include <cmath>
+
 #include "game/level/interaction/interactable_collection.h"
 
 namespace game::level_puzzles {
@@ -15,6 +17,13 @@ void DragByOffset::Grab(const Ref<Node>& grabbed, Vec3 screenPosition) {
 void DragByOffset::Follow(Vec3 screenPosition) const {
   node->SetPosition(blockStartingPosition + core::FingerAt(screenPosition) -
                     core::FingerAt(startingMousePosition));
+}
+
+void TurnTowards(Node& node, float target, float step) {
+  const float now = node.LocalAngle();
+  const float left = DeltaAngle(now, target);
+  if (left == 0 || step <= 0) return;
+  node.SetLocalAngle(std::abs(left) <= step ? target : now + std::copysign(step, left));
 }
 
 Routine BlinkError(Ref<Node> node) {

@@ -24,6 +24,9 @@ class DragByOffset {
   Vec3 startingMousePosition;
 };
 
+// Turns a node about z towards `target` degrees the shorter way, by `step` degrees at most.
+void TurnTowards(Node& node, float target, float step);
+
 // Three flashes in a second; the node ends hidden.
 Routine BlinkError(Ref<Node> node);
 

@@ -1,0 +1,43 @@
+"""The hourglasses: a shelf of three, with red, yellow and blue frames marked with a heart, a moon
+and a star, the sand that waits in their upper bulbs, and the stripes that it lies in once it has
+run through: four, one and six."""
+
+from kit import *
+
+SAND = "#e8c98a"
+FRAMES = {"Red": RED, "Yellow": YELLOW, "Blue": BLUE}
+MARKS = {"Red": "heart", "Yellow": "moon", "Blue": "star"}
+
+
+@picture("puzzles/hourglasses/stand.svg", 1100, 700)
+def stand(c):
+    c.solid(rect(4, 4, 1092, 692, 30), WALNUT, 12)
+    c.solid(rect(30, 30, 1040, 640, 22), dark(TEAL, 0.35), 5, sunken=True)
+    c.solid(rect(60, 540, 980, 40, 8), OAK, 5)
+
+
+for name, colour in FRAMES.items():
+    @picture(f"puzzles/hourglasses/glass_{name}.svg", 190, 330)
+    def frame(c, colour=colour, mark=MARKS[name]):
+        c.fill("M40 30Q40 140 95 165Q40 190 40 300H150Q150 190 95 165Q150 140 150 30Z", GLASS, 0.8)
+        c.line("M40 30Q40 140 95 165Q40 190 40 300H150Q150 190 95 165Q150 140 150 30Z", INK, 4)
+        for y in (10, 300):
+            c.solid(rect(14, y, 162, 22, 8), colour, 5, 3)
+        for x in (24, 158):
+            c.tube(f"M{x} 30V300", dark(colour, 0.2), 10, 3)
+        c.symbol(mark, 95, 165, 34, colour, 2)
+
+
+@picture("puzzles/hourglasses/sand_top.svg", 110, 80)
+def sand_top(c):
+    c.fill("M8 6H102Q100 40 55 74Q10 40 8 6Z", SAND)
+
+
+for stripes in (1, 4, 6):
+    @picture(f"puzzles/hourglasses/sand_{stripes}.svg", 110, 90)
+    def run_through(c, stripes=stripes):
+        c.fill("M55 6L102 84H8Z", SAND)
+        for i in range(stripes):
+            y = 80 - i * 12
+            half = (y - 6) / 78 * 47
+            c.line(f"M{55 - half + 4:.0f} {y}H{55 + half - 4:.0f}", dark(SAND, 0.45), 4)
