@@ -109,6 +109,16 @@ def plate_start(c):
     plate(c, (0, 0, 0, 0))
 
 
+@picture("rooms/r_1/plate_dark.svg", 240, 160)
+def plate_dark(c):
+    """The plate in the gloom before the lantern is lit: its knobs show, its brands do not."""
+    c.shadow(120, 150, 110, 8)
+    c.solid(rect(6, 6, 228, 136, 14), "#2f3237", 8)
+    for i in range(4):
+        c.solid(circle(36 + i * 56, 58, 22), "#26282c", 4, 3)
+        c.solid(rect(18 + i * 56, 96, 36, 30, 5), "#222428", 3, 2, sunken=True)
+
+
 @picture("rooms/r_1/plate_set.svg", 240, 160)
 def plate_set(c):
     plate(c, (2, 1, 3, 1))
