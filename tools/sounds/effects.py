@@ -329,6 +329,30 @@ def throw():
     return whoosh(0.4, 400, 1700, 600)
 
 
+@effect("K1MinigameRotating", db=-4)
+def plywood_turn():
+    """A flat wooden piece is turned over on a board: a short scrape and a tap."""
+    return mix((0, 0.5, slide(0.16, 900, 1500)), (0.12, 1, wood(520, 0.07)))
+
+
+@effect("K1MinigameWinning", db=-2)
+def tangram_made():
+    """The last piece of a tangram drops in: a knock and a bright marimba run."""
+    return mix((0, 1, wood(300, 0.1)), (0.1, 0.7, phrase(marimba, "C5 E5 G5 C6", 0.09, 0.3)))
+
+
+@effect("K2ToasterOpen", db=-3)
+def toaster():
+    """A toaster's lever is pressed and springs back up with a tinny clank."""
+    return mix((0, 0.8, latch(1400)), (0.05, 0.6, metal(900, 0.25)), (0.12, 0.5, chirp(0.2, 600, 900)))
+
+
+@effect("K5PaintBrush", db=-5)
+def paint_brush():
+    """A loaded brush swept once across canvas."""
+    return mix((0, 1, slide(0.32, 700, 1800)), (0.02, 0.3, slide(0.2, 2400, 3200)))
+
+
 @effect("O3SuccessfulThrow", db=-2)
 def ringed():
     """An iron ring drops over a brass peg and rattles down it."""
@@ -696,6 +720,36 @@ def accepted():
 def step_right():
     """One step right: two bright notes."""
     return phrase(celesta, "D5 A5", 0.08, 0.15)
+
+
+@effect("Q1PrzesuwanieZdrapek", db=-6)
+def strip_slid():
+    """A paper strip is slid one place on, and catches."""
+    return mix((0, 1, slide(0.09, 1600, 3000)), (0.08, 0.6, click(2200)))
+
+
+@effect("Q1PoprawnaOdpowiedz", db=-2)
+def sum_met():
+    """A sum comes out: a counter bell's single ting and a rising note."""
+    return mix((0, 0.8, click(1800)), (0.02, 1, phrase(celesta, "E5 B5", 0.1, 0.3)))
+
+
+@effect("Q1RozwiazanieZagadki", room=(1.0, 0.25))
+def reckoned():
+    """The reckoning is done: a till drawer springs and a bell rings out."""
+    return mix((0, 0.7, latch()), (0.05, 1, phrase(music_box, "C5 E5 G5 C6", 0.08, 0.45)))
+
+
+@effect("Q3Correct", db=-2)
+def spotted():
+    """A difference is spotted: a quick stroke of chalk and a bright note."""
+    return mix((0, 0.6, slide(0.08, 2400, 4200)), (0.04, 1, phrase(celesta, "A5", 0.08, 0.2)))
+
+
+@effect("Q3Incorrect", db=-6)
+def card_miss():
+    """A miss: a dull tap on card."""
+    return mix((0, 1, click(700)), (0.05, 0.5, click(520)))
 
 
 @effect("R5Success", db=-1, room=(1.3, 0.35))

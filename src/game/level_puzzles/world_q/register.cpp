@@ -1,8 +1,17 @@
 #include "game/register.h"
 
+#include "game/level_puzzles/world_q/differences.h"
+#include "game/level_puzzles/world_q/scratchcards.h"
+#include "game/level_puzzles/world_q/tally_marks.h"
+
 namespace game::world_q {
 
 // The puzzles written for the rooms of world Q.
-void Register(Registry& /*registry*/) {}
+void Register(Registry& registry) {
+  registry.Add<Q_1_MG_Scratchcard_Controller, Q_1_MG_Scratchcard>();
+  registry.Add<Q_2_MG_TallyMark_Controller, Q_2_MG_TallyMark, Q_2_MG_Drawer>();
+  registry.Add<Q_3_Puzzle_Controller, Q_3_CorrectSpot, Q_3_WrongArea>();
+  registry.Add<Q_3_TicTacToe_Controller, Q_3_TicTacToeSpot>();
+}
 
 }  // namespace game::world_q

@@ -1,0 +1,130 @@
+"""The caretaker's bedroom: his club's pennant over the bed, a chest of drawers whose sock drawer
+counts the wheels of the blanket chest, the easel with the flag to paint, and behind it the airing
+cupboard with the boiler, on whose pipe the door key hangs.
+
+Draw it with tools/art/draw.py rooms/k_5/ and commit both."""
+
+from kit import *
+from pictures import puzzle_flag, wing_k, wings
+
+# The pennant's stripes from the top give the blanket chest's order; the socks of each colour its
+# wheels (content/rooms/k_5/room.items.json).
+SOCKS = {"green": 2, "white": 4, "red": 1}
+COLOURS = {name: colour for name, colour, _ in puzzle_flag.PAINTS}
+SIGNS = {name: sign for name, _, sign in puzzle_flag.PAINTS}
+FLAG = {"top": "green", "middle": "white", "bottom": "red", "hoist": "yellow", "badge": "red"}
+
+
+@picture("rooms/k_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.room_backdrop(c, "k")
+    # A window with drawn teal curtains.
+    x, y = wings.px(3.6, 3.2)
+    c.cast(rect(x - 120, y, 240, 250, 6), 8)
+    c.solid(rect(x - 120, y, 240, 250, 6), CREAM, 5, 3)
+    c.fill(rect(x - 104, y + 16, 208, 218), c.linear(0, y, 0, y + 230, "#26335c", "#5a6aa0"))
+    c.fill("".join(circle(x + dx, y + dy, 3) for dx, dy in ((-60, 50), (30, 80), (70, 40), (-20, 140))), CREAM)
+    for side in (-1, 1):
+        c.solid(f"M{x + side * 150} {y - 20}Q{x + side * 96} {y + 120} {x + side * 140} {y + 290}H{x + side * 176}V{y - 20}Z",
+                wing_k.PAPER_TEAL, 6, 3)
+    c.tube(f"M{x - 190} {y - 24}H{x + 190}", WALNUT, 8)
+
+
+def flag_picture(c, x, y, scale, painted=True):
+    """The flag as its pictures draw it, about (x, y)."""
+    with c.at(x - puzzle_flag.FLAG_W * scale / 2, y - puzzle_flag.FLAG_H * scale / 2, scale=scale):
+        for name in ("top", "middle", "bottom", "hoist", "badge"):
+            shape = puzzle_flag.field_shape(name)
+            if painted:
+                colour = COLOURS[FLAG[name]]
+                c.solid(shape, colour, 3, 4)
+                cx, cy = puzzle_flag.field_centre(name)
+                c.symbol(SIGNS[FLAG[name]], cx, cy, 34, dark(colour, 0.35))
+            else:
+                c.solid(shape, puzzle_flag.CANVAS, 3, 4)
+
+
+@picture("rooms/k_5/pennant.svg", 260, 200)
+def pennant(c):
+    """The club's pennant, framed: the flag that the easel's canvas is to be."""
+    c.cast(rect(10, 10, 240, 180, 6), 8)
+    c.solid(rect(10, 10, 240, 180, 6), WALNUT, 5)
+    c.fill(rect(24, 24, 212, 152, 3), CREAM)
+    flag_picture(c, 130, 100, 0.34)
+
+
+@picture("rooms/k_5/drawers.svg", 300, 300, open=False)
+@picture("rooms/k_5/drawers_open.svg", 300, 300, open=True)
+def drawers(c, open):
+    """A chest of three drawers; the top one open shows the socks, rolled in pairs."""
+    c.shadow(150, 292, 140, 9)
+    c.solid(rect(20, 60, 260, 230, 8), WALNUT, 8)
+    for i, y in enumerate((80, 150, 220)):
+        c.solid(rect(36, y, 228, 58, 5), light(WALNUT, 0.08), 4, 3)
+        c.solid(rect(136, y + 22, 28, 12, 5), wing_k.CHROME, 2, 2)
+    if open:
+        c.solid(rect(26, 20, 248, 82, 6), light(WALNUT, 0.1), 4, 3)
+        c.solid(rect(40, 30, 220, 50, 4), dark(WALNUT, 0.4), 3, 3, sunken=True)
+        x = 62
+        for name in ("white", "red", "green"):
+            for _ in range(SOCKS[name]):
+                c.solid(ellipse(x, 52, 14, 16), COLOURS[name], 3, 3)
+                c.symbol(SIGNS[name], x, 52, 12, dark(COLOURS[name], 0.4))
+                x += 30
+
+
+@picture("rooms/k_5/chest.svg", 320, 200, open=False)
+@picture("rooms/k_5/chest_open.svg", 320, 200, open=True)
+def chest(c, open):
+    """A blanket chest locked by three wheels; open, its lid stands up over a folded blanket."""
+    c.shadow(160, 192, 150, 9)
+    c.solid(rect(20, 70, 280, 120, 8), OCHRE, 8)
+    c.grain(30, 80, 260, 100, OCHRE)
+    if open:
+        c.solid(polygon([(24, 72), (296, 72), (286, 10), (34, 10)]), light(OCHRE, 0.1), 5, 3)
+        c.solid(rect(40, 60, 240, 20, 6), wing_k.PAPER_TEAL, 3, 3)
+    else:
+        c.solid(rect(14, 56, 292, 24, 6), light(OCHRE, 0.1), 5, 3)
+        c.solid(rect(120, 96, 80, 44, 6), BRASS, 3, 3)
+        for i in range(3):
+            c.fill(rect(130 + i * 22, 106, 16, 24, 2), EBONY)
+
+
+@picture("rooms/k_5/easel.svg", 300, 380, state="bare")
+@picture("rooms/k_5/easel_ready.svg", 300, 380, state="ready")
+@picture("rooms/k_5/easel_painted.svg", 300, 380, state="painted")
+def easel(c, state):
+    """An easel holding the bare flag; ready, its pots of paint at its foot; then painted."""
+    c.shadow(150, 372, 120, 8)
+    c.tube("M80 370L140 30M220 370L160 30M150 370V30", PINE, 12)
+    c.solid(rect(40, 250, 220, 14, 4), PINE, 3, 3)
+    flag_picture(c, 150, 170, 0.42, state == "painted")
+    if state != "bare":
+        for i, (name, colour, sign) in enumerate(puzzle_flag.PAINTS):
+            x = 66 + i * 56
+            c.solid(f"M{x - 18} 332H{x + 18}L{x + 14} 366H{x - 14}Z", wing_k.CHROME, 3, 3)
+            c.solid(ellipse(x, 332, 18, 5), colour, 2, 2)
+
+
+@picture("rooms/k_5/airing.svg", 260, 420, open=False)
+@picture("rooms/k_5/airing_open.svg", 260, 420, open=True, lit=False)
+@picture("rooms/k_5/airing_lit.svg", 260, 420, open=True, lit=True)
+def airing(c, open, lit=False):
+    """The airing cupboard; open, the boiler with its gauge, lit once it has fired."""
+    c.shadow(130, 412, 122, 9)
+    c.solid(rect(14, 10, 232, 400, 8), light(CREAM, 0.05), 7)
+    if open:
+        c.solid(rect(28, 24, 204, 372, 4), dark(CREAM, 0.45), 3, 3, sunken=True)
+        c.solid(rect(60, 110, 140, 200, 12), "#b0544a", 6, 3)
+        c.solid(rect(84, 140, 92, 60, 6), EBONY, 3, 3)
+        for i in range(8):
+            c.fill(rect(92 + i * 10, 150 + (0 if lit else 30), 6, 40 if lit else 10), ORANGE if lit else dark(ORANGE, 0.5))
+        if lit:
+            c.glow(130, 280, 40, colour="#5aa0e8", opacity=0.9)
+        c.fill("".join(f"M{x} 290q-6-14 0-26q6 12 0 26z" for x in range(110, 160, 12)), "#5aa0e8" if lit else dark(CREAM, 0.45))
+        c.tube("M90 110V40H170V110", wing_k.CHROME, 10)
+        c.solid("M246 12L256 4V418L246 408Z", light(CREAM, 0.05), 3, 3)
+    else:
+        c.line("M130 14V406", dark(CREAM, 0.25), 3)
+        for x in (114, 146):
+            c.solid(rect(x - 5, 190, 10, 40, 4), wing_k.CHROME, 2, 2)

@@ -1,0 +1,207 @@
+"""The tally alcove: a wall cupboard that keeps the clerk's abacus, the cabinet of tally drawers
+that has lost its pull, a sheet of postage stamps pinned too small to read without a glass, and
+the strongbox whose plate gives the order in which the stamps are counted.
+
+The sheet holds four crowns, two anchors and five birds; the strongbox's plate runs crown, anchor,
+bird, so its wheels read 4, 2 and 5.
+
+Draw it with tools/art/draw.py rooms/q_2/ and commit both."""
+
+from kit import *
+from pictures import wing_q, wings
+
+STAMPS = ["crown", "bird", "anchor", "bird", "crown", "bird", "crown", "anchor", "bird", "crown", "bird", "leaf"]
+STAMP_TONES = {"crown": RED, "anchor": BLUE, "bird": GREEN, "leaf": OCHRE}
+ORDER = ("crown", "anchor", "bird")
+
+
+@picture("rooms/q_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.room_backdrop(c, "q")
+    # Pigeonholes over a bench along the back wall, and the lamp's glow over the cabinet.
+    wing_q.pigeonholes(c, 1980, 150, 6, 3)
+    c.solid(rect(1960, 380, 520, 30, 4), dark(wing_q.PANEL, 0.1), 5)
+    c.glow(1000, 640, 300, 200, "#f0f4c8", 0.16)
+    wing_q.green_lamp(c, 1010, 520, 0.9)
+    c.solid(rect(880, 520, 260, 24, 4), WALNUT, 4)
+    for x in (900, 1100):
+        c.tube(f"M{x} 540V600", WALNUT, 10, 3)
+    # A clerk's stool stands under the stamps.
+    c.shadow(1500, 1010, 110, 16)
+    c.tube("M1430 1000L1460 800M1570 1000L1540 800M1445 900H1555", dark(wing_q.PANEL, 0.25), 14, 3)
+    c.solid(ellipse(1500, 796, 96, 22), wing_q.PANEL, 5)
+
+
+def cupboard(c, opened, solved=False):
+    c.cast(rect(20, 20, 300, 380, 8), 10)
+    c.solid(rect(20, 20, 300, 380, 8), wing_q.PANEL, 7)
+    c.solid(rect(10, 10, 320, 30, 6), dark(wing_q.PANEL, 0.1), 5)
+    if not opened:
+        for x in (36, 172):
+            c.solid(rect(x, 52, 132, 330, 4), dark(wing_q.PANEL, 0.08), 5, 3, sunken=True)
+            c.solid(rect(x + 14, 66, 104, 302, 3), light(wing_q.PANEL, 0.06), 4, 2)
+        c.solid(circle(156, 220, 9), BRASS, 3, 3)
+        c.solid(circle(188, 220, 9), BRASS, 3, 3)
+        return
+    c.solid(rect(36, 52, 268, 330, 4), "#3b2d24", 4, 3, sunken=True)
+    c.solid(rect(36, 250, 268, 16, 2), wing_q.PANEL, 3, 2)
+    # The abacus on the upper shelf: four rods, a bead on each.
+    c.solid(rect(70, 80, 200, 160, 6), WALNUT, 5)
+    c.fill(rect(84, 94, 172, 132, 3), "#5b4636")
+    steps = (3, 1, 2, 0) if solved else (0, 0, 0, 0)
+    for i, step in enumerate(steps):
+        x = 110 + i * 40
+        c.line(f"M{x} 96V224", STEEL, 4)
+        c.solid(ellipse(x, 210 - step * 36, 16, 11), RED if i % 2 else OCHRE, 2, 2.5)
+    # The lower shelf's compartment, whose flap drops once the beads are set.
+    if solved:
+        c.solid(rect(90, 290, 160, 70, 4), "#1c1410", 3, 2, sunken=True)
+        c.solid(rect(84, 356, 172, 20, 3), dark(wing_q.PANEL, 0.1), 3, 2)
+    else:
+        c.solid(rect(90, 290, 160, 70, 4), dark(wing_q.PANEL, 0.05), 4, 3)
+        c.solid(circle(170, 325, 7), BRASS, 2, 2)
+    for x in (2, 310):
+        c.solid(rect(x, 60, 28, 320, 4), dark(wing_q.PANEL, 0.05), 4, 3)
+
+
+@picture("rooms/q_2/cupboard.svg", 340, 420)
+def cupboard_shut(c):
+    cupboard(c, False)
+
+
+@picture("rooms/q_2/cupboard_open.svg", 340, 420)
+def cupboard_open(c):
+    cupboard(c, True)
+
+
+@picture("rooms/q_2/cupboard_done.svg", 340, 420)
+def cupboard_done(c):
+    cupboard(c, True, True)
+
+
+@picture("rooms/q_2/pull.svg", 130, 80)
+def pull(c):
+    c.shadow(65, 70, 50, 6)
+    c.tube("M20 56V34Q20 20 34 20H96Q110 20 110 34V56", BRASS, 14, 3)
+    for x in (20, 110):
+        c.solid(rect(x - 12, 50, 24, 14, 3), dark(BRASS, 0.15), 3, 2)
+
+
+def cabinet(c, pulled, evened=False):
+    c.shadow(180, 312, 170, 12)
+    c.solid(rect(20, 20, 320, 280, 8), WALNUT, 8)
+    c.grain(28, 28, 304, 264, WALNUT, spacing=16, opacity=0.25)
+    for i, top in enumerate((44, 132)):
+        c.solid(rect(40, top, 280, 76, 5), OAK, 5)
+        c.solid(rect(150, top + 10, 60, 26, 4), BRASS, 3, 2.5)
+        c.solid(rect(158, top + 15, 44, 16, 2), CREAM, 2, 2, sunken=True)
+        if evened:
+            c.line(f"M164 {top + 23}h32", wing_q.SHADE_DARK, 3)
+        if i == 0 and not pulled:
+            for x in (150, 210):
+                c.solid(circle(x, top + 56, 5), "#1c1410", 2, 2)
+        else:
+            c.tube(f"M150 {top + 62}V{top + 54}Q150 {top + 48} 156 {top + 48}H204Q210 {top + 48} 210 {top + 54}V{top + 62}", BRASS, 8, 2.5)
+    # The plinth's shallow drawer, which slides out when the drawers are even.
+    if evened:
+        c.solid(rect(30, 226, 300, 64, 5), OAK, 5)
+        c.solid(rect(44, 232, 272, 36, 3), "#3b2d24", 3, 2, sunken=True)
+    else:
+        c.solid(rect(40, 222, 280, 60, 5), dark(OAK, 0.08), 5)
+        c.solid(circle(180, 252, 8), BRASS, 2, 2.5)
+
+
+@picture("rooms/q_2/cabinet.svg", 360, 330)
+def cabinet_bare(c):
+    cabinet(c, False)
+
+
+@picture("rooms/q_2/cabinet_pulled.svg", 360, 330)
+def cabinet_pulled(c):
+    cabinet(c, True)
+
+
+@picture("rooms/q_2/cabinet_even.svg", 360, 330)
+def cabinet_even(c):
+    cabinet(c, True, True)
+
+
+def stamp(c, kind, x, y, size):
+    """A postage stamp with a perforated edge and its emblem."""
+    w, h = size, size * 1.2
+    c.solid(rect(x - w / 2, y - h / 2, w, h, 2), WHITE, 2, 2)
+    c.fill(rect(x - w * 0.38, y - h * 0.4, w * 0.76, h * 0.8, 1), STAMP_TONES[kind])
+    emblem = {"crown": "crown", "anchor": "keyhole", "bird": "drop", "leaf": "leaf"}[kind]
+    if kind == "anchor":
+        c.line(f"M{x} {y - h * 0.28}V{y + h * 0.26}M{x - w * 0.22} {y - h * 0.14}H{x + w * 0.22}"
+               f"M{x - w * 0.26} {y + h * 0.08}Q{x} {y + h * 0.42} {x + w * 0.26} {y + h * 0.08}", WHITE, max(2, size * 0.07))
+        c.line(circle(x, y - h * 0.32, size * 0.06), WHITE, max(2, size * 0.05))
+    elif kind == "bird":
+        c.fill(f"M{x - w * 0.28} {y}Q{x - w * 0.1} {y - h * 0.22} {x + w * 0.05} {y - h * 0.05}Q{x + w * 0.2} {y - h * 0.25} {x + w * 0.3} {y - h * 0.1}"
+               f"Q{x + w * 0.2} {y + h * 0.2} {x - w * 0.05} {y + h * 0.12}Z", WHITE)
+    else:
+        c.symbol(emblem, x, y, size * 0.55, WHITE)
+
+
+def stamp_sheet(c, sharp):
+    c.cast(rect(16, 16, 308, 228, 4), 8)
+    c.solid(rect(16, 16, 308, 228, 4), CREAM, 4)
+    c.solid(circle(170, 22, 8), RED, 2, 2)
+    for i, kind in enumerate(STAMPS):
+        x, y = 56 + (i % 4) * 76, 66 + (i // 4) * 72
+        if sharp:
+            stamp(c, kind, x, y, 52)
+        else:
+            # Too small to tell at arm's length: specks of colour, all alike.
+            c.solid(rect(x - 10, y - 12, 20, 24, 2), WHITE, 2, 1.5)
+            c.fill(rect(x - 6, y - 8, 12, 16), mix(STAMP_TONES[kind], "#8a8a8a", 0.8))
+    if not sharp:
+        c.line("M40 226H300", dark(CREAM, 0.3), 2, 0.6)
+
+
+@picture("rooms/q_2/stamps.svg", 340, 260)
+def stamps_small(c):
+    stamp_sheet(c, False)
+
+
+@picture("rooms/q_2/stamps_read.svg", 340, 260)
+def stamps_read(c):
+    stamp_sheet(c, True)
+
+
+def strongbox(c, opened):
+    c.shadow(170, 290, 160, 12)
+    c.solid(rect(20, 80, 300, 200, 10), IRON, 8)
+    c.line(rect(36, 96, 268, 168, 6), dark(IRON, 0.3), 4)
+    for x, y in ((36, 96), (304, 96), (36, 264), (304, 264)):
+        c.rivet(x, y, 6, STEEL)
+    order_plate(c, 170, 50)
+    if opened:
+        c.solid(rect(60, 120, 220, 120, 6), "#1c1410", 4, 3, sunken=True)
+        c.solid(rect(280, 120, 40, 120, 4), IRON, 5, 3)
+    else:
+        c.solid(rect(110, 140, 120, 70, 6), dark(IRON, 0.2), 4, 3, sunken=True)
+        for i in range(3):
+            c.solid(rect(120 + i * 36, 150, 28, 50, 3), STEEL, 2, 2)
+
+
+def order_plate(c, x, y):
+    """The brass plate on the box's lid: the three emblems in the order of its wheels."""
+    c.solid(rect(x - 120, y - 34, 240, 68, 8), BRASS, 4)
+    for i, kind in enumerate(ORDER):
+        stamp(c, kind, x - 70 + i * 70, y, 40)
+
+
+@picture("rooms/q_2/strongbox.svg", 340, 300)
+def strongbox_shut(c):
+    strongbox(c, False)
+
+
+@picture("rooms/q_2/strongbox_open.svg", 340, 300)
+def strongbox_open(c):
+    strongbox(c, True)
+
+
+@picture("rooms/q_2/plate.svg", 260, 90)
+def plate(c):
+    order_plate(c, 130, 45)

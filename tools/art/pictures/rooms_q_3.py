@@ -1,0 +1,201 @@
+"""The clerks' common room: a notice board with two prints pinned for a puzzle, a slate for noughts
+and crosses, a cash box on a high shelf that only a hooked pole reaches, a tea tray, a jar of
+pencils and a coat rack of hats.
+
+The cash box's plate runs cup, pencil, hat: the tray holds three cups, the jar five pencils and
+the rack two hats, so the box's wheels read 3, 5 and 2.
+
+Draw it with tools/art/draw.py rooms/q_3/ and commit both."""
+
+from kit import *
+from pictures import wing_q, wings
+
+CHALK = "#e9ece4"
+SLATE = "#2f3a34"
+
+
+def cup(c, x, y, scale=1.0):
+    with c.at(x, y, scale=scale):
+        c.solid(ellipse(0, 14, 30, 8), WHITE, 3, 2.5)
+        c.solid("M-22-18H22L16 12H-16Z", WHITE, 3, 2.5)
+        c.line("M22-10Q38-8 34 4Q30 10 18 6", WHITE, 5)
+        c.line("M-18-10H18", BLUE, 3)
+
+
+def pencil(c, x, y, turn, scale=1.0):
+    with c.at(x, y, turn=turn, scale=scale):
+        c.solid("M-6 0V-90L0-104L6-90V0Z", YELLOW, 2, 2)
+        c.fill("M-3-96L0-104L3-96Z", INK)
+
+
+def hat(c, x, y, scale=1.0):
+    with c.at(x, y, scale=scale):
+        c.solid("M-50 10Q-50 0 -30 -4Q-32-44 0-46Q32-44 30-4Q50 0 50 10Z", "#2a2522", 4)
+        c.line("M-30-10H30", RED, 5)
+
+
+def emblem(c, kind, x, y, scale=1.0):
+    if kind == "cup":
+        cup(c, x, y + 4, scale * 0.9)
+    elif kind == "pencil":
+        pencil(c, x - 30 * scale, y + 30 * scale, 50, scale * 0.7)
+    else:
+        hat(c, x, y + 14 * scale, scale * 0.7)
+
+
+@picture("rooms/q_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wings.room_backdrop(c, "q")
+    # A low cupboard under the notice board, with the tea tray and its three cups.
+    c.shadow(550, 1000, 220, 16)
+    c.solid(rect(360, 780, 380, 220, 8), WALNUT, 6)
+    c.line("M550 790V990", dark(WALNUT, 0.4), 4)
+    for x in (520, 580):
+        c.solid(circle(x, 880, 8), BRASS, 2, 2.5)
+    c.solid(ellipse(550, 772, 170, 18), SILVER, 4)
+    for x in (460, 550, 640):
+        cup(c, x, 740)
+    # A wall shelf with a jar of five pencils over the slate's side.
+    c.cast(rect(1360, 420, 280, 22, 4))
+    c.solid(rect(1360, 420, 280, 22, 4), WALNUT, 4)
+    for i, turn in enumerate((-16, -8, 0, 8, 16)):
+        pencil(c, 1500 + (i - 2) * 6, 390, turn)
+    c.solid("M1462 420V350H1538V420Z", "#6e8b7c", 4)
+    c.line("M1462 364H1538", light("#6e8b7c", 0.3), 3)
+    # The coat rack beside the door, with two hats.
+    c.tube("M2120 990V400", dark(WALNUT, 0.1), 16, 3)
+    c.solid(ellipse(2120, 996, 90, 14), WALNUT, 4)
+    c.tube("M2070 450L2120 420L2170 450M2070 560L2120 530L2170 560", dark(WALNUT, 0.1), 10, 3)
+    hat(c, 2070, 470)
+    hat(c, 2170, 580)
+    # The table under the high shelf, where the cash box is put down.
+    c.shadow(1800, 1010, 220, 16)
+    c.solid(rect(1600, 780, 400, 30, 4), OAK, 5)
+    for x in (1620, 1960):
+        c.solid(rect(x, 810, 22, 190, 4), dark(OAK, 0.2), 4, 3)
+
+
+def notice_board(c, flap_open):
+    c.cast(rect(10, 10, 360, 280, 8), 10)
+    c.solid(rect(10, 10, 360, 280, 8), OAK, 6)
+    c.fill(rect(28, 28, 324, 244, 4), "#b88a5a")
+    for x0 in (44, 196):
+        c.solid(rect(x0, 50, 140, 130, 3), CREAM, 3, 2)
+        c.fill(rect(x0 + 8, 58, 124, 80), wing_q.LEDGER)
+        c.solid(circle(x0 + 100, 80, 14), BRASS, 2, 2)
+        c.solid(rect(x0 + 20, 140, 100, 12, 2), OAK, 2, 2)
+        c.solid(circle(x0 + 70, 50, 6), RED, 2, 2)
+    # The ledge's flap, which drops on the chalk once the prints are done.
+    c.solid(rect(30, 212, 320, 40, 4), dark(OAK, 0.1) if not flap_open else "#2b2320", 4, 3, sunken=flap_open)
+    if not flap_open:
+        c.solid(circle(190, 232, 7), BRASS, 2, 2)
+    else:
+        for x0 in (44, 196):
+            c.line(circle(x0 + 40, 80, 22), RED, 4)
+
+
+@picture("rooms/q_3/board.svg", 380, 300)
+def board_shut(c):
+    notice_board(c, False)
+
+
+@picture("rooms/q_3/board_done.svg", 380, 300)
+def board_done(c):
+    notice_board(c, True)
+
+
+@picture("rooms/q_3/chalk.svg", 120, 60)
+def chalk(c):
+    c.shadow(60, 50, 44, 6)
+    c.solid(rect(14, 18, 92, 24, 10), CHALK, 3)
+    c.fill(rect(14, 18, 20, 24, 8), "#f6d860")
+
+
+def slate(c, state):
+    c.cast(rect(10, 10, 320, 240, 6), 10)
+    c.solid(rect(10, 10, 320, 240, 6), OAK, 6)
+    c.fill(rect(26, 26, 288, 208, 3), SLATE)
+    if state == "bare":
+        c.line("M60 60L120 120M60 180L280 60", "#46524b", 8, 0.6)
+        return
+    c.line("M110 40V220M190 40V220M40 100H280M40 160H280", CHALK, 4, 0.85)
+    for x, y in ((70, 70), (150, 130)):
+        c.line(f"M{x - 16} {y - 16}L{x + 16} {y + 16}M{x + 16} {y - 16}L{x - 16} {y + 16}", CHALK, 4)
+    for x, y in ((235, 70), (235, 130), (70, 190)):
+        c.line(circle(x, y, 18), CHALK, 4)
+    if state == "won":
+        c.line("M235 190L219 174M251 174L219 206M219 174L251 206", "#f6d860", 5)
+        c.line("M48 48L262 212", "#f6d860", 5, 0.8)
+
+
+@picture("rooms/q_3/slate.svg", 340, 260)
+def slate_bare(c):
+    slate(c, "bare")
+
+
+@picture("rooms/q_3/slate_game.svg", 340, 260)
+def slate_game(c):
+    slate(c, "game")
+
+
+@picture("rooms/q_3/slate_won.svg", 340, 260)
+def slate_won(c):
+    slate(c, "won")
+
+
+@picture("rooms/q_3/pole.svg", 320, 60)
+def pole(c):
+    c.shadow(160, 52, 140, 5)
+    c.tube("M20 30H280", dark(OAK, 0.1), 12, 3)
+    c.tube("M280 30H296Q308 30 308 18Q308 8 298 8", BRASS, 8, 3)
+
+
+def cash_box(c, x, y, scale=1.0, opened=False):
+    with c.at(x, y, scale=scale):
+        c.shadow(0, 96, 150, 12)
+        c.solid(rect(-140, -20, 280, 116, 10), "#3f5a4a", 7)
+        c.solid(rect(-150, -60, 300, 46, 10), light("#3f5a4a", 0.08), 6)
+        c.solid(rect(-28, -10, 56, 30, 8), BRASS, 4, 3)
+        if opened:
+            c.solid(rect(-130, -100, 260, 46, 10), light("#3f5a4a", 0.08), 6)
+            c.solid(rect(-124, -40, 248, 40, 4), "#1c1410", 3, 2, sunken=True)
+        c.solid(rect(-110, 30, 220, 56, 8), BRASS, 4, 3)
+        for i, kind in enumerate(("cup", "pencil", "hat")):
+            c.solid(rect(-100 + i * 70, 36, 60, 44, 5), CREAM, 2, 2)
+            emblem(c, kind, -70 + i * 70, 56, 0.55)
+
+
+@picture("rooms/q_3/shelf.svg", 420, 200)
+def shelf_full(c):
+    c.cast(rect(10, 150, 400, 24, 4))
+    c.solid(rect(10, 150, 400, 24, 4), WALNUT, 5)
+    for x in (60, 360):
+        c.tube(f"M{x} 174L{x + (30 if x < 200 else -30)} 196", dark(WALNUT, 0.2), 10, 3)
+    cash_box(c, 210, 50, 0.85)
+    c.solid(circle(330, 20, 10), BRASS, 3, 3)
+
+
+@picture("rooms/q_3/shelf_empty.svg", 420, 200)
+def shelf_empty(c):
+    c.cast(rect(10, 150, 400, 24, 4))
+    c.solid(rect(10, 150, 400, 24, 4), WALNUT, 5)
+    for x in (60, 360):
+        c.tube(f"M{x} 174L{x + (30 if x < 200 else -30)} 196", dark(WALNUT, 0.2), 10, 3)
+
+
+@picture("rooms/q_3/cash_box.svg", 340, 240)
+def cash_box_shut(c):
+    cash_box(c, 170, 120)
+
+
+@picture("rooms/q_3/cash_box_open.svg", 340, 240)
+def cash_box_open(c):
+    cash_box(c, 170, 120, opened=True)
+
+
+@picture("rooms/q_3/plate.svg", 260, 100)
+def plate(c):
+    c.solid(rect(10, 10, 240, 80, 8), BRASS, 4)
+    for i, kind in enumerate(("cup", "pencil", "hat")):
+        c.solid(rect(24 + i * 76, 20, 60, 60, 5), CREAM, 2, 2)
+        emblem(c, kind, 54 + i * 76, 46, 0.6)
