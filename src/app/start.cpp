@@ -21,6 +21,8 @@ Result<> StartGame(const std::string& mainScene) {
   const Result<Asset*> scene = CurrentAssets().Load(mainScene, TypeOf<Template>());
   if (!scene) return Failure{scene.Error()};
   static_cast<Template*>(*scene)->Instantiate();
+  // It is built once, and its expanded tree would hold megabytes for the rest of the run.
+  CurrentAssets().Unload(mainScene);
   return Done();
 }
 

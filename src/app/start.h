@@ -12,7 +12,8 @@ inline constexpr const char* kMainScene = "main.json";
 // Every type of the engine and of the game.
 const engine::Registry& GameRegistry();
 
-// Builds the main scene in the running World, which sets the game going.
+// Builds the main scene in the running World, which sets the game going, and lets go of its
+// file, which is built only once.
 engine::Result<> StartGame(const std::string& mainScene = kMainScene);
 
 // A World with the main scene built in it, or the reason why the scene could not be built.

@@ -265,9 +265,9 @@ def wipe():
     return strokes(4, 0.2, 1100)
 
 
-@effect("N4SweepingSand", db=-6)
+@effect("N4SweepingSand", "I1PaintBrush", db=-6)
 def sweep():
-    """A brush sweeps dust or sand."""
+    """A brush sweeps dust or sand, or lays on paint."""
     return strokes(3, 0.33, 2600)
 
 
@@ -677,7 +677,7 @@ def tile_lift():
     return wood(700, 0.08)
 
 
-@effect("G4TileSelect", "R1ButtonsPutOnBoard", db=-3)
+@effect("G4TileSelect", "R1ButtonsPutOnBoard", "I4SwichingGems", db=-3)
 def tile_place():
     """A tile settles in its place."""
     return bounce(wood(420, 0.1), 0.045, 2)

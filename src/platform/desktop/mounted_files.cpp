@@ -3,6 +3,7 @@
 #include <physfs.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
 using engine::List;
 using engine::LogError;
 
@@ -40,9 +42,49 @@ void Gather(const std::string& folder, Listing& listing, const std::atomic<bool>
   }
 }
 
+// The one folder that is mounted at the top, if nothing else is mounted.
+std::optional<fs::path> OnlyFolder() {
+  const std::unique_ptr<char*, decltype(&PHYSFS_freeList)> mounted(PHYSFS_getSearchPath(),
+                                                                   &PHYSFS_freeList);
+  if (!mounted || !mounted.get()[0] || mounted.get()[1]) return std::nullopt;
+  const char* point = PHYSFS_getMountPoint(mounted.get()[0]);
+  std::error_code error;
+  if (!point || std::string_view(point) != "/" || !fs::is_directory(mounted.get()[0], error)) {
+    return std::nullopt;
+  }
+  return fs::path(mounted.get()[0]);
+}
+
+// The same walk as Gather, in a folder, where each entry's kind comes with its name and needs no
+// stat. Links are passed over, as the library does.
+void GatherInFolder(const fs::path& root, const std::string& folder, Listing& listing,
+                    const std::atomic<bool>& dropped) {
+  std::error_code error;
+  fs::directory_iterator entries(root / folder, error), end;
+  // As with the library, a folder that cannot be read lists nothing.
+  for (; !error && entries != end && !dropped; entries.increment(error)) {
+    const fs::directory_entry& entry = *entries;
+    const std::string name = entry.path().filename().string();
+    const std::string path = folder.empty() ? name : folder + "/" + name;
+    if (entry.is_symlink(error)) continue;
+    if (entry.is_directory(error)) {
+      GatherInFolder(root, path, listing, dropped);
+    } else if (entry.is_regular_file(error)) {
+      listing.files.Add(path);
+    } else {
+      listing.unreadable.Add(path + ": " +
+                             (error ? error.message() : "it is no plain file or folder"));
+    }
+  }
+}
+
 Listing Listed(const std::string& folder, const std::atomic<bool>& dropped) {
   Listing listing;
-  Gather(folder, listing, dropped);
+  if (const std::optional<fs::path> root = OnlyFolder()) {
+    GatherInFolder(*root, folder, listing, dropped);
+  } else {
+    Gather(folder, listing, dropped);
+  }
   std::sort(listing.files.begin(), listing.files.end());
   return listing;
 }

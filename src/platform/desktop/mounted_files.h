@@ -31,10 +31,12 @@ class MountedFiles : public engine::ContentFiles {
   engine::List<std::string> ListFiles(const std::string& folder) const override;
 
  private:
-  // Listing every file takes a stat of each, and the game asks for the whole list early in its
-  // launch. So after each change of what is mounted, one listing is made ahead on a thread of its
-  // own, while the window opens; the first call for the whole list takes it. A change first stops
-  // the listing under way, which would be out of date.
+  // Listing every file through the library takes a stat of each, under the one lock that every
+  // read waits for as well; so where one folder alone is mounted, it is walked directly, each
+  // entry's kind coming with its name. The game asks for the whole list early in its launch, so
+  // after each change of what is mounted, one listing is made ahead on a thread of its own, while
+  // the window opens; the first call for the whole list takes it. A change first stops the listing
+  // under way, which would be out of date.
   void ListAhead();
   void DropListingAhead();
 

@@ -15,14 +15,15 @@ namespace {
 // spans the raster's height over, which is why a backdrop gains most.
 constexpr int kLeastBandPixels = 1 << 18;
 
-// The pixels of one drawing that several workers fill, band by band.
+// The pixels of one drawing that several workers fill, band by band. The first band to start
+// makes room for them all, on its worker rather than on the thread that orders the drawing.
 class Bands {
  public:
-  Bands(IVec2 size, int count) : bitmap{size, Bitmap::Format::Rgba, {}}, left(count) {
-    bitmap.pixels.resize(4UL * size.x * size.y);
-  }
+  Bands(IVec2 size, int count) : bitmap{size, Bitmap::Format::Rgba, {}}, left(count) {}
 
   std::span<std::uint8_t> RowsOf(Rows rows) {
+    const std::lock_guard lock(mutex);
+    if (bitmap.pixels.empty()) bitmap.pixels.resize(4UL * bitmap.size.x * bitmap.size.y);
     return std::span(bitmap.pixels)
         .subspan(4UL * bitmap.size.x * rows.first, 4UL * bitmap.size.x * rows.count);
   }

@@ -24,7 +24,11 @@ void PzTapStateWN::Describe(Type<PzTapStateWN>& type) {
       .Fields(FIELD(canBeFinished), FIELD(activateSelf), FIELD(activateSpriteRenderer),
               FIELD(field), FIELD(onFinish), FIELD(reactionIdOnFinish), FIELD(canClick),
               FIELD(useLightIndicator), FIELD(lampIndicator), FIELD(onClick), FIELD(correct))
-      .Operations(OPERATION(OnButtonClick), OPERATION(ResetStates));
+      .Operations(OPERATION(OnButtonClick), OPERATION(ResetStates))
+      .Expects([](const PzTapStateWN& self, Expectations& expect) {
+        for (const std::string& id : self.reactionIdOnFinish)
+          expect.Offers(level::kReactionIds, id);
+      });
 }
 
 // The settings' rule, applied as the board loads.

@@ -1,0 +1,134 @@
+"""The lantern court: a garden diorama in a dark case, a brazier to light it by, a paper screen
+before a shrine hung with scrolls, and a lacquered box whose wheels stand under four signs.
+
+Draw it with tools/art/draw.py rooms/i_3/ and commit both."""
+
+from kit import *
+from pictures import wing_i, wings
+
+# Each scroll's sign and how many brush dots it bears; the box's wheels, left to right, take the
+# dots of the scrolls of their signs.
+SCROLLS = (("moon", 3), ("sun", 1), ("star", 4), ("heart", 2))
+WHEELS = ("heart", "star", "sun", "moon")
+LACQUER, PAPER = "#8c2f2a", "#f1e6c8"
+SHRINE = (4.2, 0.9)  # the middle of the shrine's alcove, behind the screen
+
+
+@picture("rooms/i_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wing_i.skin(c)
+    # The shrine's alcove, with its scrolls, which the paper screen hides.
+    x, y = wings.px(*SHRINE)
+    c.solid(rect(x - 240, y - 260, 480, 520, 8), dark(WALNUT, 0.2), 8)
+    c.fill(rect(x - 210, y - 230, 420, 460), "#3a2a24")
+    for place, (sign, dots) in enumerate(SCROLLS):
+        u = x - 157 + place * 105
+        c.tube(f"M{u - 34} {y - 200}H{u + 34}", WALNUT, 8, 2.5)
+        c.solid(rect(u - 30, y - 196, 60, 230, 3), PAPER, outline=3)
+        c.symbol(sign, u, y - 150, 36, dark(LACQUER, 0.1))
+        for dot in range(dots):
+            c.fill(circle(u, y - 100 + dot * 30, 9), INK)
+        c.tube(f"M{u - 34} {y + 36}H{u + 34}", WALNUT, 8, 2.5)
+    wing_i.daylight(c)
+
+
+@picture("rooms/i_3/screen.svg", 500, 540)
+def screen(c):
+    """The paper screen that closes the alcove."""
+    c.solid(rect(10, 10, 480, 520, 4), WALNUT, 6)
+    for x in (20, 255):
+        c.flat(rect(x, 20, 225, 500), PAPER, 3)
+        c.line("".join(f"M{x} {y}h225" for y in range(95, 520, 75)) + "".join(f"M{x + u} 20V520" for u in (75, 150)), WALNUT, 4)
+    c.fill(ellipse(250, 270, 160, 120), LAMPLIGHT, 0.15)
+
+
+@picture("rooms/i_3/brazier.svg", 200, 260, lit=False)
+@picture("rooms/i_3/brazier_lit.svg", 200, 260, lit=True)
+def brazier(c, lit):
+    c.shadow(100, 250, 70, 8)
+    c.tube("M60 246L80 150M140 246L120 150M100 246V150", IRON, 10, 3)
+    c.solid("M30 110Q100 180 170 110Z", IRON, 6)
+    c.solid(ellipse(100, 110, 70, 14), dark(IRON, 0.3), outline=3)
+    if lit:
+        c.glow(100, 70, 110, 90, LAMPLIGHT, 0.7)
+        c.solid("M60 110Q50 60 80 40Q80 70 100 20Q120 70 124 44Q150 70 140 110Z", ORANGE, outline=3)
+        c.fill("M80 110Q76 80 96 62Q100 86 112 70Q124 92 120 110Z", YELLOW)
+    else:
+        c.fill("M50 108Q100 90 150 108Z", "#4a3a34")
+
+
+def diorama(c, lit, done):
+    c.shadow(200, 290, 180, 10)
+    c.solid(rect(20, 200, 360, 90, 8), LACQUER, 7)
+    c.solid(rect(30, 20, 340, 190, 6), "#1e2430" if not lit else "#3c4f60", 5)
+    c.fill(rect(40, 150, 320, 50), "#2f5a48" if lit else "#1a2a24")
+    if lit:
+        c.glow(200, 110, 170, 80, LAMPLIGHT, 0.25)
+    for i, x in enumerate((90, 160, 240, 310)):
+        c.line(f"M{x} 30V60", INK, 2)
+        c.solid(ellipse(x, 78, 16, 20), ORANGE if done else (dark(PAPER, 0.3) if lit else "#4a4a50"), outline=2.5)
+        if done:
+            c.glow(x, 78, 30, 30, LAMPLIGHT, 0.8)
+    c.line(rect(30, 20, 340, 190, 6), wing_i.GILT_RAIL, 5)
+    c.shine("M60 40L110 30M60 80L150 30", 5, 0.35)
+
+
+picture("rooms/i_3/diorama.svg", 400, 300, lit=False, done=False)(diorama)
+picture("rooms/i_3/diorama_lit.svg", 400, 300, lit=True, done=False)(diorama)
+picture("rooms/i_3/diorama_done.svg", 400, 300, lit=True, done=True)(diorama)
+
+
+@picture("rooms/i_3/shade.svg", 440, 480)
+def shade(c):
+    """The dark of the alcove before its lanterns are lit."""
+    c.fill(rect(10, 10, 420, 460), "#1a1210", 0.88)
+
+
+@picture("rooms/i_3/fan.svg", 130, 130)
+def fan(c):
+    """A folding paper fan."""
+    for angle in range(200, 341, 20):
+        c.solid(polygon([(65, 110), polar(65, 110, 90, angle - 10), polar(65, 110, 90, angle + 10)]),
+                PAPER if angle % 40 else ROSE, outline=2.5)
+    c.solid(circle(65, 110, 8), LACQUER, outline=2.5)
+
+
+@picture("rooms/i_3/shrine_lamps.svg", 420, 120, lit=False)
+@picture("rooms/i_3/shrine_lamps_lit.svg", 420, 120, lit=True)
+def shrine_lamps(c, lit):
+    """The shrine's four small lanterns on their shelf."""
+    c.solid(rect(10, 90, 400, 22, 4), WALNUT, 4)
+    for i in range(4):
+        x = 60 + i * 100
+        if lit:
+            c.glow(x, 56, 44, 44, LAMPLIGHT, 0.8)
+        c.solid(rect(x - 20, 30, 40, 60, 8), ORANGE if lit else PAPER, outline=3)
+        c.line(f"M{x - 20} 50h40M{x - 20} 70h40", LACQUER, 3)
+
+
+@picture("rooms/i_3/box.svg", 260, 160, open_=False)
+@picture("rooms/i_3/box_open.svg", 260, 160, open_=True)
+def box(c, open_):
+    c.shadow(130, 150, 110, 8)
+    if open_:
+        c.solid(rect(20, 10, 220, 40, 6), dark(LACQUER, 0.2), 5)
+        c.solid(rect(20, 50, 220, 94, 8), LACQUER, 6)
+        c.fill(rect(34, 56, 192, 20), "#201814")
+    else:
+        c.solid(rect(20, 40, 220, 104, 8), LACQUER, 6)
+        c.solid(rect(14, 30, 232, 30, 6), light(LACQUER, 0.08), 5)
+    c.line("M40 120Q130 100 220 120", GOLD, 3, 0.8)
+    for place, sign in enumerate(WHEELS):
+        x = 70 + place * 40
+        c.flat(rect(x - 15, 80, 30, 34, 4), LAMPLIGHT if open_ else CREAM, 2.5)
+        c.symbol(sign, x, 97, 18, dark(LACQUER, 0.1))
+
+
+@picture("rooms/i_3/legend.svg", 760, 150)
+def legend(c):
+    """The signs over the box's wheels in the close-up."""
+    for place, sign in enumerate(WHEELS):
+        x = 116 + place * 175
+        c.solid(circle(x, 75, 60), LACQUER)
+        c.flat(circle(x, 75, 48), CREAM, 3)
+        c.symbol(sign, x, 75, 56, dark(LACQUER, 0.1))

@@ -1,0 +1,123 @@
+"""The signal room: a wall cupboard, a fuse box, a brass lamp panel and a signal board that the fuse
+wakes, a model ship whose flags the panel lights, a chart of flags behind the signal board, and a
+strongbox whose three windows take the flags' numbers.
+
+Draw it with tools/art/draw.py rooms/i_5/ and commit both."""
+
+from kit import *
+from pictures import wing_i, wings
+
+# The chart's flags, each a field and a sign, with its number; the mast's flags from the top.
+FLAGS = {"cross": (RED, 7), "diamond": (BLUE, 4), "circle": (YELLOW, 2), "triangle": (GREEN, 9), "square": (ORANGE, 5),
+         "star": (PLUM, 1)}
+MAST = ("diamond", "cross", "circle")
+CHART = (4.6, 1.0)  # behind the signal board
+
+
+def flag(c, x, y, sign, size=1):
+    colour, _ = FLAGS[sign]
+    w, h = 80 * size, 56 * size
+    c.solid(rect(x, y, w, h, 3), colour, outline=3)
+    c.symbol(sign, x + w / 2, y + h / 2, 34 * size, WHITE)
+
+
+@picture("rooms/i_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
+def backdrop(c):
+    wing_i.skin(c)
+    wing_i.daylight(c)
+
+
+@picture("rooms/i_5/chart.svg", 400, 320)
+def chart(c):
+    """The chart of flags and their numbers, which the signal board hangs over."""
+    c.solid(rect(10, 10, 380, 300, 6), PARCHMENT, 6)
+    for place, (sign, (_, number)) in enumerate(FLAGS.items()):
+        u, v = 30 + (place % 2) * 180, 30 + (place // 2) * 90
+        flag(c, u, v + 10, sign, 0.9)
+        c.line(f"M{u + 80} {v + 36}h20", INK, 3)
+        c.text(str(number), u + 130, v + 36, 40)
+
+
+@picture("rooms/i_5/fusebox.svg", 180, 220, fitted=False)
+@picture("rooms/i_5/fusebox_on.svg", 180, 220, fitted=True)
+def fusebox(c, fitted):
+    c.cast(rect(20, 20, 140, 180, 8))
+    c.solid(rect(20, 20, 140, 180, 8), STEEL, 6)
+    c.solid(rect(50, 50, 80, 100, 6), dark(STEEL, 0.4), 4, sunken=True)
+    c.solid(circle(90, 50, 6), BRASS, outline=2)
+    c.solid(circle(90, 150, 6), BRASS, outline=2)
+    if fitted:
+        c.solid(rect(72, 60, 36, 80, 8), light(GLASS, 0.1), outline=3)
+        c.solid(rect(72, 60, 36, 14, 4), BRASS, outline=2.5)
+        c.solid(rect(72, 126, 36, 14, 4), BRASS, outline=2.5)
+    c.solid(circle(90, 180, 10), GREEN if fitted else "#4a3a34", outline=3)
+    if fitted:
+        c.glow(90, 180, 24, 24, LAMPLIGHT, 0.8)
+
+
+@picture("rooms/i_5/grid_panel.svg", 240, 240, lit=False, pattern=None)
+@picture("rooms/i_5/grid_panel_on.svg", 240, 240, lit=True, pattern=None)
+@picture("rooms/i_5/grid_panel_done.svg", 240, 240, lit=True, pattern=(0, 4, 8))
+def grid_panel(c, lit, pattern):
+    c.cast(rect(10, 10, 220, 220, 10))
+    c.solid(rect(10, 10, 220, 220, 10), BRASS, 6)
+    for cell in range(9):
+        x, y = 60 + (cell % 3) * 60, 60 + (cell // 3) * 60
+        on = pattern is not None and cell in pattern
+        if on:
+            c.glow(x, y, 30, 30, LAMPLIGHT, 0.9)
+        c.solid(circle(x, y, 20), YELLOW if on else (CREAM if lit else "#6a5f52"), outline=3)
+
+
+@picture("rooms/i_5/ship.svg", 300, 300, lit=False)
+@picture("rooms/i_5/ship_lit.svg", 300, 300, lit=True)
+def ship(c, lit):
+    """The model ship, its signal flags on the mast dark or lit."""
+    c.solid("M30 220H270L240 262H60Z", WALNUT, 6)
+    c.line("M150 220V30", WALNUT, 6)
+    c.line("M150 40L250 200M150 40L50 200", INK, 2, 0.6)
+    c.solid("M154 60Q220 120 154 180Z", CREAM, outline=3)
+    for place, sign in enumerate(MAST):
+        y = 46 + place * 56
+        if lit:
+            flag(c, 64, y, sign, 0.95)
+            c.glow(102, y + 26, 50, 36, LAMPLIGHT, 0.35)
+        else:
+            c.solid(rect(64, y, 76, 53, 3), "#5e564d", outline=3)
+        c.line(f"M140 {y + 4}H150", INK, 2)
+
+
+@picture("rooms/i_5/signal_board.svg", 400, 320, lit=False)
+@picture("rooms/i_5/signal_board_on.svg", 400, 320, lit=True)
+def signal_board(c, lit):
+    """The signal board's nine lamps, which hang over the chart."""
+    c.cast(rect(10, 10, 380, 300, 10))
+    c.solid(rect(10, 10, 380, 300, 10), EBONY, 7)
+    for cell in range(9):
+        x, y = 120 + (cell % 3) * 80, 80 + (cell // 3) * 80
+        c.solid(circle(x, y, 24), CREAM if lit else "#6a5f52", outline=3)
+    c.solid(circle(345, 280, 10), GREEN if lit else "#4a3a34", outline=3)
+
+
+@picture("rooms/i_5/signal_board_open.svg", 400, 320)
+def signal_board_open(c):
+    """The signal board swung open on its left hinges, its last letter still lit."""
+    c.solid("M10 10L-0 -10V330L10 310Z", EBONY, outline=3)
+    c.solid("M10 10L54 -4V324L10 310Z", EBONY, 5)
+    for cell in (0, 3, 6):
+        c.solid(ellipse(32, 80 + (cell // 3) * 80, 8, 22), YELLOW if cell == 0 else CREAM, outline=2.5)
+
+
+@picture("rooms/i_5/strongbox.svg", 300, 240, open_=False)
+@picture("rooms/i_5/strongbox_open.svg", 300, 240, open_=True)
+def strongbox(c, open_):
+    c.shadow(150, 232, 130, 8)
+    c.solid(rect(20, 30, 260, 196, 10), IRON, 8)
+    if open_:
+        c.fill(rect(40, 50, 220, 156, 6), "#15110f")
+        c.solid("M40 50L-10 30V226L40 206Z", dark(IRON, 0.1), outline=3)
+    else:
+        c.solid(rect(40, 50, 220, 156, 6), light(IRON, 0.1), 5)
+        for i, sign in enumerate(MAST):
+            c.flat(rect(80 + i * 50, 100, 40, 56, 5), CREAM, 2.5)
+        c.solid(circle(150, 186, 10), BRASS, outline=3)
