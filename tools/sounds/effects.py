@@ -156,6 +156,45 @@ def heavy_slide():
                (0.92, 0.7, thud(95)))
 
 
+@effect("R1Slide", db=-4)
+def block_slide():
+    """A wooden block slid along a tray and set down against its neighbour."""
+    return mix((0, 1, slide(0.22, 700, 1100, 800)), (0.2, 0.8, wood(330, 0.08)))
+
+
+@effect("R1DenyingMove", db=-6)
+def block_stuck():
+    """A wooden block nudged that will not go: a dull double knock."""
+    return mix((0, 1, thud(210, 0.12)), (0.07, 0.55, thud(190, 0.1)))
+
+
+@effect("R1RotatingButtons", db=-4)
+def knob_turn():
+    """An iron knob turned a quarter turn over its detents."""
+    return ratchet(3, 0.03, 1500, 1800)
+
+
+@effect("Q3BoardOpen", db=-4)
+def tray_set_down():
+    """A wooden tray set down and its blocks rattling into place."""
+    return mix((0, 1, wood(260, 0.14)), (0.05, 0.5, slide(0.18, 900, 1300)),
+               (0.12, 0.45, wood(520, 0.06)), (0.18, 0.35, wood(610, 0.05)))
+
+
+@effect("R2PoprawneUstaiwenieZapadek", db=-2)
+def pawls_set():
+    """The last pawl falls into line and the bolt of the lock shoots back."""
+    return mix((0, 0.6, click(1700)), (0.08, 0.6, click(1500)), (0.2, 1, latch(900)),
+               (0.3, 0.8, thud(160, 0.2)))
+
+
+@effect("R2Woda", db=-10)
+def cellar_water():
+    """Water trickling into a stone cistern, long enough to loop."""
+    return mix(*((k * 0.31, 0.5 + 0.1 * (k % 3), bubble(700 + 90 * (k % 5))) for k in range(12)),
+               (0, 0.35, slide(3.8, 500, 800, 600)))
+
+
 @effect("C3WoodKnock")
 def knock():
     """Three knocks on wood."""

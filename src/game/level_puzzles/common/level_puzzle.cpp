@@ -37,6 +37,14 @@ void LevelPuzzle::OnEnable() {
   if (rules.hearsReactions) After(kListenerDelaySeconds, &LevelPuzzle::InitListener);
   musicState = rules.mutesMusic && SoundManager::musicOn;
   if (musicState) SoundManager::instance->SetMusicTemporarily(false);
+  if (std::exchange(winWhenEnabled, false)) After(kReopenedWinSeconds, &LevelPuzzle::WinWhenOpen);
+}
+
+// A win found by a delayed call after the close-up began to shut finishes no minigame then: there
+// is none.
+void LevelPuzzle::WinWhenOpen() {
+  if (node->IsActiveInHierarchy() && MinigameController::instance->IsMiniGameOpened()) return Win();
+  winWhenEnabled = true;
 }
 
 void LevelPuzzle::OnDisable() {

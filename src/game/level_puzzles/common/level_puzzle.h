@@ -62,6 +62,9 @@ class LevelPuzzle : public core::PuzzleCore {
 
   // Does nothing once the puzzle is over.
   void Win();
+  // Wins now, or just after the close-up opens again if it has shut: for a win that a delayed
+  // call finds.
+  void WinWhenOpen();
   // Keeps the close-up open, until FreeExitSoon's delay has passed.
   void BlockExit();
   void FreeExitSoon();
@@ -75,7 +78,10 @@ class LevelPuzzle : public core::PuzzleCore {
   void Report(const std::string& state) const;
 
   Ref<level::MinigameObject> minigameObject;
+  static constexpr float kReopenedWinSeconds = 0.1f;
+
   bool closed = false;
+  bool winWhenEnabled = false;
   bool musicState = false;  // the music was on, and this puzzle has muted it
 };
 

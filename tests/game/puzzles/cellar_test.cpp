@@ -1,0 +1,191 @@
+#include "bench_test.h"
+#include "game/level_puzzles/world_r/slider_board.h"
+
+namespace tests {
+namespace {
+
+using engine::IVec2;
+using game::world_r::SliderBoard;
+
+// A 4 x 4 board: the player lies across (0, 1)-(1, 1), a block of three stands in column 2 from
+// row 0, and a block of two lies across (1, 3)-(2, 3), over it. The exit tiles are (2, 1) and (3,
+// 1).
+SliderBoard Board() {
+  return SliderBoard(4, 4,
+                     {{.across = true, .length = 2, .centre = {0.5f, 1}},
+                      {.across = false, .length = 3, .centre = {2, 1}},
+                      {.across = true, .length = 2, .centre = {1.5f, 3}}},
+                     0, {{2, 1}, {3, 1}});
+}
+
+// The player alone, lying across a row of four.
+SliderBoard Row(int length, List<IVec2> exits) {
+  return SliderBoard(4, 1,
+                     {{.across = true, .length = length, .centre = {length * 0.5f - 0.5f, 0}}}, 0,
+                     std::move(exits));
+}
+
+TEST(SliderBoardTest, ABlockSlidesOnlyAlongItsLineAndStopsAtBlocksAndEdges) {
+  SliderBoard board = Board();
+  EXPECT_FLOAT_EQ(board.Slide(0, 3.5f), 0.5f);  // the block of three stands in the way
+  EXPECT_FLOAT_EQ(board.Slide(1, -4), 1);       // the foot of the board
+  EXPECT_FLOAT_EQ(board.Slide(1, 8), 1);        // under the block lying across the top row
+  EXPECT_FLOAT_EQ(board.Slide(2, 9), 2.5f);     // the right-hand edge; it still covers column 2
+  EXPECT_FLOAT_EQ(board.Slide(1, 8), 1);
+  EXPECT_FLOAT_EQ(board.Slide(2, -9), 0.5f);
+  EXPECT_FLOAT_EQ(board.Slide(1, 8), 2);  // its way up is free now
+  EXPECT_FLOAT_EQ(board.BlockAt(1).centre.x, 2);
+  EXPECT_FLOAT_EQ(board.Slide(0, 3.5f), 0.5f);  // it still stands in row 1
+  EXPECT_FLOAT_EQ(board.Slide(2, 9), 0.5f);     // and now in the top row too
+}
+
+TEST(SliderBoardTest, ABlockSettlesOnTheTilesAndSaysWhetherItMoved) {
+  struct Case {
+    int length;
+    float dragTo;
+    float settles;
+    bool moved;
+    const char* why;
+  };
+  const Case cases[] = {
+      {2, 0.5f, 0.5f, false, "let go where it was"},
+      {2, 0.8f, 0.5f, false, "a little way is pulled back"},
+      {2, 1.0f, 0.5f, false, "its centre on a tile goes half a tile lower"},
+      {2, 1.2f, 1.5f, true, "past the tile it settles on the next pair"},
+      {2, 1.5f, 1.5f, true, "halfway between two tiles it stays"},
+      {3, 1.4f, 1, false, "a block of three settles on the nearest tile"},
+      {3, 1.6f, 2, true, "a block of three settles on the nearest tile"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.why);
+    SliderBoard board = Row(each.length, {});
+    board.Slide(0, each.dragTo);
+    EXPECT_EQ(board.Snap(0), each.moved);
+    EXPECT_FLOAT_EQ(board.BlockAt(0).centre.x, each.settles);
+  }
+}
+
+TEST(SliderBoardTest, OnlyThePlayerOnExactlyTwoExitTilesWins) {
+  struct Case {
+    int length;
+    float at;
+    List<IVec2> exits;
+    int covered;
+  };
+  const Case cases[] = {
+      {2, 1.5f, {{2, 0}, {3, 0}}, 1},
+      {2, 2.5f, {{2, 0}, {3, 0}}, 2},
+      {3, 2, {{1, 0}, {2, 0}, {3, 0}}, 3},
+      {2, 2.5f, {{2, 0}, {3, 0}, {3, 1}}, 2},
+  };
+  for (const Case& each : cases) {
+    SliderBoard board = Row(each.length, each.exits);
+    board.Slide(0, each.at);
+    board.Snap(0);
+    EXPECT_EQ(board.ExitsCovered(), each.covered);
+    EXPECT_EQ(board.IsSolved(), each.covered == 2);
+  }
+}
+
+TEST(SliderBoardTest, TheResetIsWhereTheNextSettleCountsFrom) {
+  SliderBoard board = Row(2, {{2, 0}, {3, 0}});
+  board.Slide(0, 2.5f);
+  ASSERT_TRUE(board.Snap(0));
+  ASSERT_TRUE(board.IsSolved());
+  board.Reset();
+  EXPECT_FLOAT_EQ(board.BlockAt(0).centre.x, 0.5f);
+  EXPECT_FALSE(board.IsSolved());
+  EXPECT_FALSE(board.Snap(0));
+}
+
+class CellarTest : public BenchTest {};
+
+TEST_F(CellarTest, TheResetPutsEveryBlockBackAndALetGoInPlaceIsDenied) {
+  OpenBoard("slider_tray");
+  WALK(R"(until active Sliders/Tray/Stage
+          drag Sliders/Tray/Stage/Block1 to Sliders/Tray/Stage/2.5 in 0.3
+          drag Sliders/Tray/Stage/Block2 to Sliders/Tray/Stage/4.1 in 0.3
+          drag Sliders/Tray/Stage/Key to Sliders/Tray/Stage/5.3 in 0.3
+          expect sound R1Slide times 2
+          expect sound R1DenyingMove times 1
+          tap Sliders/Reset
+          expect sound R1ButtonsPutOnBoard times 1)");
+  const auto at = [&](const char* path) { return player.Require(path)->LocalPosition(); };
+  EXPECT_NEAR(at("Sliders/Tray/Stage/Block1").x, 0, 1e-4);
+  EXPECT_NEAR(at("Sliders/Tray/Stage/Block2").x, 0, 1e-4);
+  EXPECT_NEAR(at("Sliders/Tray/Stage/Key").x, -2.69, 1e-4);
+  WALK(R"(expect field Sliders MinigameObject.isActive true)");
+  EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(CellarTest, AKnobTurnedFourTimesIsBackAndTheLastRightTurnWins) {
+  OpenBoard("turn_knobs");
+  WALK(R"(tap Knobs/Knob2
+          until free
+          tap Knobs/Knob2
+          until free
+          tap Knobs/Knob2
+          until free
+          tap Knobs/Knob2
+          until free
+          expect field Knobs/Knob2 R_1_ZZ_Button.currentPlace 0
+          expect sound R1RotatingButtons times 4)");
+  EXPECT_NEAR(player.Require("Knobs/Knob2")->LocalAngle(), 0, 1e-3);
+  WALK(R"(tap Knobs/Knob1
+          tap Knobs/Knob1
+          tap Knobs/Knob2
+          tap Knobs/Knob3
+          tap Knobs/Knob3
+          tap Knobs/Knob3
+          until free
+          expect field Knobs MinigameObject.isActive true
+          tap Knobs/Knob4
+          until field Knobs MinigameObject.isActive false
+          expect sound E3Correct times 1)");
+  EXPECT_EQ(finishes, 1);
+  EXPECT_NEAR(player.Require("Knobs/Knob3")->LocalAngle(), 90, 1e-3);
+}
+
+TEST_F(CellarTest, FourQuickTapsBringAPawlBackToItsFullLength) {
+  OpenBoard("pawl_lock");
+  WALK(R"(tap Lock/Pawl2
+          tap Lock/Pawl2
+          expect field Lock/Pawl2 R_2_MG_Pawl.currentSize 2
+          tap Lock/Pawl2
+          tap Lock/Pawl2
+          until free
+          expect field Lock/Pawl2 R_2_MG_Pawl.currentSize 4
+          expect sound C2LockButton times 4)");
+  EXPECT_NEAR(player.Require("Lock/Pawl2/Graphics")->LocalScale().y, 1, 1e-4);
+}
+
+TEST_F(CellarTest, TwoQuickTapsOnTwoPawlsChangeBothAndTheLastOneWinsOnce) {
+  OpenBoard("pawl_lock");
+  WALK(R"(tap Lock/Pawl1
+          until free
+          tap Lock/Pawl3
+          until free
+          tap Lock/Pawl3
+          until free
+          tap Lock/Pawl3
+          until free
+          tap Lock/Pawl4
+          until free
+          tap Lock/Pawl5
+          until free
+          tap Lock/Pawl5
+          until free
+          expect field Lock/Pawl1 R_2_MG_Pawl.currentSize 3
+          tap Lock/Pawl1
+          tap Lock/Pawl2
+          tap Lock/Pawl2
+          tap Lock/Pawl2
+          tap Lock/Pawl2
+          until field Lock MinigameObject.isActive false
+          expect sound R2PoprawneUstaiwenieZapadek times 1)");
+  EXPECT_EQ(finishes, 1);
+  EXPECT_NEAR(player.Require("Lock/Pawl3/Graphics")->LocalScale().y, 0.1f, 1e-4);
+}
+
+}  // namespace
+}  // namespace tests

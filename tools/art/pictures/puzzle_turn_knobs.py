@@ -1,0 +1,37 @@
+"""The knob plate of the cellar: a slab of slate on iron straps, four iron knobs each with a brass
+arrow, and under each a cooper's brand cut into the stone, the same brands that the casks bear."""
+
+from kit import *
+
+SLATE = "#59606a"
+
+
+@picture("puzzles/turn_knobs/plate.svg", 1100, 700)
+def plate(c):
+    c.shadow(550, 690, 520, 14)
+    c.solid(rect(6, 6, 1088, 680, 28), SLATE, 12)
+    c.line(rect(30, 30, 1040, 632, 18), light(SLATE, 0.2), 3)
+    for x in range(160, 1100, 260):
+        # The socket of a knob, with four ticks for its sides.
+        c.solid(circle(x, 295, 112), dark(SLATE, 0.3), 6, 4, sunken=True)
+        for angle in (0, 90, 180, 270):
+            c.line(polyline([polar(x, 295, 118, angle), polar(x, 295, 134, angle)]), CREAM, 6, 0.8)
+        c.solid(rect(x - 70, 470, 140, 120, 12), dark(SLATE, 0.22), 4, 3, sunken=True)
+    for y in (18, 672):
+        c.tube(f"M40 {y}H1060", IRON, 16, 3)
+
+
+@picture("puzzles/turn_knobs/knob.svg", 200, 200)
+def knob(c):
+    c.shadow(100, 186, 80, 10)
+    c.solid(circle(100, 100, 88), IRON, 10)
+    c.line(circle(100, 100, 70), dark(IRON, 0.35), 4)
+    c.solid("M100 22L136 74H114V150H86V74H64Z", BRASS, 5, 3)
+    c.shine("M54 56A60 60 0 0 1 92 30", 6, 0.35)
+
+
+for mark in ("leaf", "drop", "moon", "star"):
+    @picture(f"puzzles/turn_knobs/brand_{mark}.svg", 130, 110)
+    def brand(c, mark=mark):
+        c.symbol(mark, 65, 55, 84, dark(SLATE, 0.5))
+        c.line(rect(10, 6, 110, 98, 10), dark(SLATE, 0.45), 3, 0.6)
