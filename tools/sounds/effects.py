@@ -901,3 +901,36 @@ def power_on():
 def papers():
     """Chalk rubbed over a slate, and paper shuffled: a dry, scratchy whisper."""
     return mix((0, 1, slide(0.5, 2600, 4200)), (0.1, 0.5, rustle(0.4, 3000)))
+
+
+# The clockmaker's sanctum
+
+
+@effect("T1KulkiMinigra", db=-5)
+def ball_in_hole():
+    """A steel ball dropped into a brass hole: a bright tick and a short rattle as it settles."""
+    return mix((0, 1, metal(2600, 0.08)), (0.04, 0.5, click(3200)), (0.08, 0.3, click(2900)))
+
+
+@effect("T1KoniecRuchow", db=-6)
+def ball_rolls_back():
+    """A ball that finds no hole rolls back over the plate to its own: a short steely roll."""
+    return mix((0, 1, slide(0.22, 2200, 2800, 2400)), (0.2, 0.6, metal(2300, 0.06)))
+
+
+@effect("T2_ButtonIn", db=-5)
+def button_in():
+    """A sprung brass push-button pressed home."""
+    return mix((0, 1, click(1900)), (0.03, 0.6, thud(420, 0.06)))
+
+
+@effect("P2PoprawnaKombinacja", db=-2)
+def combination_right():
+    """A panel set right: a latch springs and a clock's chime rises."""
+    return mix((0, 1, latch(1100)), (0.1, 0.7, phrase(bell, "E5 G5 C6", 0.1, 0.7)))
+
+
+@effect("T4Switch", db=-5)
+def emblem_turn():
+    """Four enamel pieces slid a place round a pin: a soft scrape and a detent's click."""
+    return mix((0, 0.8, slide(0.16, 1200, 1600)), (0.15, 1, click(1700)))

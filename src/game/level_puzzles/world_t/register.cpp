@@ -1,8 +1,10 @@
 #include "game/register.h"
 
+#include "game/level_puzzles/world_t/peg_solitaire.h"
+
 namespace game::world_t {
 
 // The puzzles written for the rooms of world T.
-void Register(Registry& /*registry*/) {}
+void Register(Registry& registry) { registry.Add<Cell_T_1_Balls, Cell_T_1_BallObject>(); }
 
 }  // namespace game::world_t

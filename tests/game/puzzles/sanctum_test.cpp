@@ -1,0 +1,80 @@
+#include "bench_test.h"
+#include "game/level_puzzles/world_t/peg_solitaire.h"
+
+namespace tests {
+namespace {
+
+using engine::Vec2;
+using game::world_t::Cell_T_1_Balls;
+
+TEST(PegBoardTest, AJumpMustBeLongerThanOneHoleShorterThanThreeAndOnALine) {
+  struct Case {
+    float length;
+    float degrees;
+    bool valid;
+  };
+  const Case cases[] = {
+      {1.8f, 0, false},   {1.81f, 0, true},  {3.19f, 0, true},   {3.2f, 0, false},
+      {2, 0, true},       {2, 45, true},     {2, 60, false},     {2, 69, true},
+      {2, 90, true},      {2, 135, true},    {2, 137, false},    {2, 180, true},
+      {2, -45, true},     {2, -90, true},    {2, 30, false},     {2, 41.5f, false},
+      {2, 48.9f, true},   {2, 49.1f, false}, {2, 127.5f, false}, {2, 136.9f, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.length << " at " << each.degrees);
+    const float radians = each.degrees * 3.1415927f / 180;
+    const Vec2 from(0.3f, -0.7f);
+    const Vec2 to = from + each.length * Vec2(std::cos(radians), std::sin(radians));
+    EXPECT_EQ(Cell_T_1_Balls::IsJumpValid(from, to), each.valid);
+  }
+}
+
+class SanctumTest : public BenchTest {};
+
+TEST_F(SanctumTest, AJumpOverNothingIsAMoveAndAJumpOverABallTakesItOff) {
+  OpenBoard("peg_board");
+  const auto& puzzle = *player.Require("Balls")->Get<Cell_T_1_Balls>();
+  // Ball 6 leaps the empty hole below it, and ball 8 then leaps ball 6 on a diagonal.
+  WALK(R"(drag Balls/Ball6 to Balls/Holes/H33
+          until free
+          expect sound T1KulkiMinigra times 1
+          expect active Balls/Ball6)");
+  EXPECT_EQ(puzzle.ballObjects.Count(), 8);
+  WALK(R"(drag Balls/Ball8 to Balls/Holes/H24
+          until free)");
+  EXPECT_EQ(puzzle.ballObjects.Count(), 7);
+  EXPECT_FALSE(player.Require("Balls/Ball6")->IsActive());
+  EXPECT_NEAR(Distance(Vec2(player.Require("Balls/Ball8")->Position()),
+                       Vec2(player.Require("Balls/Holes/H24")->Position())),
+              0, 1e-4);
+}
+
+TEST_F(SanctumTest, ABallLetGoAwayFromAFreeHoleGoesBackAndTheRestartPutsAllBack) {
+  OpenBoard("peg_board");
+  const Ref<Node> ball = player.Require("Balls/Ball2");
+  const Vec3 home = ball->LocalPosition();
+  // A hole beside it is too near, and the hole of another ball is taken.
+  WALK(R"(drag Balls/Ball2 to Balls/Holes/H11
+          until free
+          drag Balls/Ball2 to Balls/Holes/H30
+          until free
+          expect sound T1KoniecRuchow times 2)");
+  EXPECT_NEAR(Distance(ball->LocalPosition(), home), 0, 1e-4);
+  WALK(R"(drag Balls/Ball7 to Balls/Holes/H21
+          until free
+          tap Balls/T-1-Restart_Button
+          until free
+          expect active Balls/Ball6)");
+  const auto& puzzle = *player.Require("Balls")->Get<Cell_T_1_Balls>();
+  EXPECT_EQ(puzzle.ballObjects.Count(), 8);
+  EXPECT_NEAR(Distance(Vec2(player.Require("Balls/Ball7")->Position()),
+                       Vec2(player.Require("Balls/Holes/H41")->Position())),
+              0, 1e-4);
+  WALK(R"(include tests/walks/puzzles/peg_board.steps
+          call Balls Cell_T_1_Balls.Restart)");
+  EXPECT_EQ(puzzle.ballObjects.Count(), 1);
+  EXPECT_EQ(finishes, 1);
+}
+
+}  // namespace
+}  // namespace tests
