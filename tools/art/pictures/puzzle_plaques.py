@@ -15,7 +15,12 @@ def wall(c):
         for x in range(-80 + off, 1100, 160):
             c.solid(rect(max(x, 16), y, min(150, 1084 - max(x, 16)), 86, 8), light(STONE, 0.1), 3, 2)
     c.solid(rect(40, 60, 720, 420, 20), dark(STONE, 0.35), 6, sunken=True)
-    c.solid(rect(200, 520, 440, 150, 16), dark(BRICK, 0.2), 5, sunken=True)
+
+
+@picture("puzzles/plaques/tile_bed.svg", 460, 170)
+def tile_bed(c):
+    """The recess in the wall that the tiles are set in."""
+    c.solid(rect(10, 10, 440, 150, 16), dark(BRICK, 0.2), 5, sunken=True)
 
 
 @picture("puzzles/plaques/plaque.svg", 220, 300)
