@@ -76,5 +76,58 @@ TEST_F(SanctumTest, ABallLetGoAwayFromAFreeHoleGoesBackAndTheRestartPutsAllBack)
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(SanctumTest, TheArrowOfTheLastRedButtonOffersItsRowAndAnIdleButtonOnlyClicks) {
+  OpenBoard("arrow_buttons");
+  WALK(R"(tap Arrows/B30
+          expect field Arrows/B30 Cell_T_2_Button.isCompleted true
+          expect field Arrows/B31 Cell_T_2_Button.isHighlighted true
+          tap Arrows/B21
+          expect field Arrows/B21 Cell_T_2_Button.isCompleted false
+          expect field Arrows/B31 Cell_T_2_Button.isHighlighted true
+          expect sound T2_ButtonIn times 2
+          tap Arrows/B31
+          expect field Arrows/B32 Cell_T_2_Button.isHighlighted true
+          tap Arrows/Reset
+          frames 2
+          expect sound C2LockButton times 1
+          expect field Arrows/B31 Cell_T_2_Button.isCompleted false
+          expect field Arrows Cell_T_2_Button_MG.firstMove true)");
+}
+
+TEST_F(SanctumTest, ADiagonalPassesOverRedButtonsAndADeadEndStartsTheBoardOverSoon) {
+  OpenBoard("arrow_buttons");
+  // From the top right to the bottom left, then back up the same diagonal.
+  WALK(R"(tap Arrows/B22
+          expect field Arrows/B11 Cell_T_2_Button.isHighlighted true
+          expect field Arrows/B00 Cell_T_2_Button.isHighlighted true
+          tap Arrows/B00
+          expect field Arrows/B11 Cell_T_2_Button.isHighlighted true
+          tap Arrows/B11
+          tap Arrows/B02
+          expect field Arrows/B01 Cell_T_2_Button.isHighlighted true
+          tap Arrows/B01
+          tap Arrows/B10
+          expect field Arrows/B10 Cell_T_2_Button.isCompleted true
+          wait 0.3
+          expect field Arrows/B10 Cell_T_2_Button.isCompleted true
+          wait 0.3
+          expect field Arrows/B10 Cell_T_2_Button.isCompleted false
+          expect field Arrows/B22 Cell_T_2_Button.isCompleted false
+          include tests/walks/puzzles/arrow_buttons.steps
+          wait 1
+          expect field Arrows/B02 Cell_T_2_Button.isCompleted true)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(SanctumTest, TheArrowPanelsSkipClosesItWithItsChime) {
+  OpenBoard("arrow_buttons");
+  WALK(R"(tap Arrows/B21
+          tap SkipPuzzle
+          until field Arrows MinigameObject.isActive false
+          wait 0.2
+          expect sound P2PoprawnaKombinacja times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests

@@ -1,10 +1,14 @@
 #include "game/register.h"
 
+#include "game/level_puzzles/world_t/button_grid.h"
 #include "game/level_puzzles/world_t/peg_solitaire.h"
 
 namespace game::world_t {
 
 // The puzzles written for the rooms of world T.
-void Register(Registry& registry) { registry.Add<Cell_T_1_Balls, Cell_T_1_BallObject>(); }
+void Register(Registry& registry) {
+  registry.Add<Cell_T_1_Balls, Cell_T_1_BallObject>();
+  registry.Add<Cell_T_2_Button_MG, Cell_T_2_Button, Cell_T_2_Utility, SpriteSettings>();
+}
 
 }  // namespace game::world_t
