@@ -1,6 +1,6 @@
 """The arrow panel of the winding room: a brass plate on walnut with twelve enamel push-buttons,
 each with an arrow. An ivory button is idle, a rose one ringed in gold is offered, and a red one
-pressed in, with its arrow dimmed, is done."""
+pressed in is done."""
 
 from kit import *
 
