@@ -1,4 +1,8 @@
+#include <bit>
+#include <cstdint>
+
 #include "bench_test.h"
+#include "game/level_puzzles/world_t/line_maze.h"
 #include "game/level_puzzles/world_t/peg_solitaire.h"
 
 namespace tests {
@@ -6,6 +10,8 @@ namespace {
 
 using engine::Vec2;
 using game::world_t::Cell_T_1_Balls;
+using game::world_t::Edge;
+using game::world_t::T_3_Maze;
 
 TEST(PegBoardTest, AJumpMustBeLongerThanOneHoleShorterThanThreeAndOnALine) {
   struct Case {
@@ -126,6 +132,112 @@ TEST_F(SanctumTest, TheArrowPanelsSkipClosesItWithItsChime) {
           until field Arrows MinigameObject.isActive false
           wait 0.2
           expect sound P2PoprawnaKombinacja times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST(LineMazeTest, OnlyTheTwoDiagonalWindowsAreWays) {
+  struct Case {
+    float degrees;
+    bool valid;
+  };
+  const Case cases[] = {{39.5f, false}, {40, true}, {45, true}, {48.9f, true}, {49.1f, false},
+                        {129.5f, false}, {130, true}, {138.9f, true}, {139.1f, false},
+                        {-45, true},     {-135, true}, {0, false},    {90, false}, {180, false}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.degrees);
+    const float radians = each.degrees * 3.1415927f / 180;
+    const Vec2 from(1, 2);
+    EXPECT_EQ(T_3_Maze::IsAngleValid(from, from + 1.7f * Vec2(std::cos(radians), std::sin(radians))),
+              each.valid);
+  }
+}
+
+TEST(LineMazeTest, AnEdgeIsItsMidpointAndTwoMidpointsThatShareAKeyAreStillTwo) {
+  const Edge edge(nullptr, nullptr, {1.5f, 2.5f, 0});
+  EXPECT_EQ(edge, Edge(nullptr, nullptr, {1.5f, 2.5f, 0}));
+  // Flipping bit 2 of x and bit 0 of y leaves the mixed key as it was.
+  const auto flip = [](float value, std::uint32_t bit) {
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(value) ^ bit);
+  };
+  const Edge twin(nullptr, nullptr, {flip(1.5f, 4), flip(2.5f, 1), 0});
+  EXPECT_EQ(twin.Id(), edge.Id());
+  EXPECT_FALSE(twin == edge);
+  EXPECT_EQ(Edge::KeyOf({-0.0f, 0, 0}), Edge::KeyOf({0, 0, 0}));
+}
+
+TEST_F(SanctumTest, ALineInksOnceAndADeadEndIsWipedHalfASecondLater) {
+  OpenBoard("line_maze");
+  const auto& maze = *player.Require("Maze")->Get<T_3_Maze>();
+  WALK(R"(press Maze/Nodes/Node_3_1
+          move Maze/Nodes/Node_4_0 in 0.15
+          expect field Maze T_3_Maze.count 1
+          move Maze/Nodes/Node_3_1 in 0.15
+          release
+          wait 0.1)");
+  // Back along the same line nothing is inked, and the drawing still ends at the corner.
+  EXPECT_EQ(maze.OpenEdges(), 17);
+  EXPECT_EQ(maze.count, 1);
+  EXPECT_NEAR(Distance(Vec2(player.Require("Maze/Pen")->Position()),
+                       Vec2(player.Require("Maze/Nodes/Node_4_0")->Position())),
+              0, 1e-4);
+}
+
+TEST_F(SanctumTest, ADrawingThatEndsWhereNoLineIsLeftIsWipedHalfASecondLater) {
+  OpenBoard("line_maze");
+  const auto& maze = *player.Require("Maze")->Get<T_3_Maze>();
+  // Round the little diamond at the left and back to its first stud, whose two lines are inked.
+  WALK(R"(tap Maze/resetBtn
+          frames 2
+          press Maze/Nodes/Node_0_2
+          move Maze/Nodes/Node_1_1 in 0.15
+          move Maze/Nodes/Node_2_2 in 0.15
+          move Maze/Nodes/Node_1_3 in 0.15
+          move Maze/Nodes/Node_0_2 in 0.15
+          expect field Maze T_3_Maze.count 7
+          move Maze/Nodes/Node_1_1 in 0.15
+          expect field Maze T_3_Maze.resetting true
+          release
+          wait 0.2
+          expect field Maze T_3_Maze.count 7
+          wait 0.5
+          expect field Maze T_3_Maze.resetting false
+          expect field Maze T_3_Maze.count -1
+          expect sound C2LockButton times 6)");
+  EXPECT_EQ(maze.OpenEdges(), 18);
+  EXPECT_FALSE(maze.started);
+}
+
+TEST_F(SanctumTest, TheLastLineWinsOnlyAtTheReleaseAndTheWipeKeyIsDeadAfterIt) {
+  OpenBoard("line_maze");
+  // The board's stroke, held at its end.
+  WALK(R"(press Maze/Nodes/Node_1_1
+          move Maze/Nodes/Node_0_2 in 0.15
+          move Maze/Nodes/Node_1_3 in 0.15
+          move Maze/Nodes/Node_2_2 in 0.15
+          move Maze/Nodes/Node_1_1 in 0.15
+          move Maze/Nodes/Node_2_0 in 0.15
+          move Maze/Nodes/Node_3_1 in 0.15
+          move Maze/Nodes/Node_2_2 in 0.15
+          move Maze/Nodes/Node_3_3 in 0.15
+          move Maze/Nodes/Node_4_2 in 0.15
+          move Maze/Nodes/Node_3_1 in 0.15
+          move Maze/Nodes/Node_4_0 in 0.15
+          move Maze/Nodes/Node_5_1 in 0.15
+          move Maze/Nodes/Node_4_2 in 0.15
+          move Maze/Nodes/Node_5_3 in 0.15
+          move Maze/Nodes/Node_4_4 in 0.15
+          move Maze/Nodes/Node_3_3 in 0.15
+          move Maze/Nodes/Node_2_4 in 0.15
+          move Maze/Nodes/Node_1_3 in 0.15)");
+  const auto& maze = *player.Require("Maze")->Get<T_3_Maze>();
+  EXPECT_EQ(maze.OpenEdges(), 0);
+  EXPECT_FALSE(maze.finished);
+  WALK(R"(release
+          until field Maze MinigameObject.isActive false
+          call Maze T_3_Maze.Reset_Game 0
+          wait 0.1
+          expect sound C2LockButton times 18)");
+  EXPECT_TRUE(maze.finished);
   EXPECT_EQ(finishes, 1);
 }
 
