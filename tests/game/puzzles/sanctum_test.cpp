@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "bench_test.h"
+#include "game/level_puzzles/world_t/emblem_slide.h"
 #include "game/level_puzzles/world_t/line_maze.h"
 #include "game/level_puzzles/world_t/peg_solitaire.h"
 
@@ -238,6 +239,42 @@ TEST_F(SanctumTest, TheLastLineWinsOnlyAtTheReleaseAndTheWipeKeyIsDeadAfterIt) {
           wait 0.1
           expect sound C2LockButton times 18)");
   EXPECT_TRUE(maze.finished);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(SanctumTest, FourTurnsOfAButtonBringItsTilesBackAndAPressMidTurnIsIgnored) {
+  OpenBoard("emblem_slide");
+  WALK("until free");
+  const auto at = [&](int tile) {
+    return Vec2(player.Require(fmt::format("Emblem/Tile{}", tile))->LocalPosition());
+  };
+  List<Vec2> before;
+  for (int tile = 1; tile <= 9; ++tile) before.Add(at(tile));
+  WALK(R"(expect sound T4Switch times 10
+          tap Emblem/Button2
+          tap Emblem/Button2
+          until free
+          expect sound T4Switch times 11)");
+  int moved = 0;
+  for (int tile = 1; tile <= 9; ++tile) moved += Distance(at(tile), before[tile - 1]) > 0.1f;
+  EXPECT_EQ(moved, 4);
+  WALK(R"(tap Emblem/Button2
+          until free
+          tap Emblem/Button2
+          until free
+          tap Emblem/Button2
+          until free)");
+  for (int tile = 1; tile <= 9; ++tile) EXPECT_NEAR(Distance(at(tile), before[tile - 1]), 0, 1e-4);
+}
+
+TEST_F(SanctumTest, AnEmblemShutWhileItScramblesIsScrambledWhenItOpensAgain) {
+  OpenBoard("emblem_slide");
+  ForceCloseUpShut();
+  const auto& emblem = *player.Require("Emblem")->Get<game::world_t::Cell_T_4_MG>();
+  EXPECT_FALSE(emblem.shuffling);
+  OpenCloseUp();
+  WALK(R"(include tests/walks/puzzles/emblem_slide.steps
+          expect sound T4Switch times 40)");
   EXPECT_EQ(finishes, 1);
 }
 
