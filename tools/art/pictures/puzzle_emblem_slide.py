@@ -4,9 +4,9 @@ with a brass button at the meeting of each four, and the maker's plate."""
 from kit import *
 
 WOOD = "#5a3620"
-SIGNS = {"crown": GOLD, "sun": ORANGE, "bell": BRASS, "moon": SILVER, "gear": COPPER, "star": YELLOW,
+SIGNS = {"crown": GOLD, "sun": ORANGE, "bell": BRASS, "moon": SILVER, "cross": COPPER, "star": YELLOW,
          "hourglass": SKY, "keyhole": STEEL, "heart": ROSE}
-GROUNDS = {"crown": "#26335c", "sun": "#26335c", "bell": "#26335c", "moon": "#3c2a52", "gear": "#3c2a52",
+GROUNDS = {"crown": "#26335c", "sun": "#26335c", "bell": "#26335c", "moon": "#3c2a52", "cross": "#3c2a52",
            "star": "#3c2a52", "hourglass": "#1f4a44", "keyhole": "#1f4a44", "heart": "#1f4a44"}
 
 
@@ -48,5 +48,5 @@ def button(c):
 def plate(c):
     c.solid(rect(6, 6, 228, 108, 12), BRASS, 5)
     c.line(rect(18, 18, 204, 84, 8), dark(BRASS, 0.35), 3)
-    c.symbol("gear", 60, 60, 56, dark(BRASS, 0.4))
+    c.symbol("cross", 60, 60, 56, dark(BRASS, 0.4))
     c.line("M100 46H200M100 62H180M100 78H196", dark(BRASS, 0.4), 4)
