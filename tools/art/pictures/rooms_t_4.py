@@ -1,5 +1,5 @@
-"""What only room t_4 has: the crest hall, with the rolled banner of the sanctum's crest and its
-cord, the baize board of loose clock hands, the hand box whose wheels ask how many of each kind,
+"""What only room t_4 has: the crest hall, with the banner of the sanctum's crest, the baize
+board of loose clock hands, the hand box whose wheels ask how many of each kind,
 the crest cabinet that wants a handle, and the bracket clock that wants its pendulum bob."""
 
 from kit import *
@@ -38,15 +38,6 @@ def crest(c, x, y, size):
             c.symbol(sign, u, v, size * 0.58, SIGN_COLOURS[sign], 2)
 
 
-@picture("rooms/t_4/banner_rolled.svg", 300, 120)
-def banner_rolled(c):
-    c.tube("M20 30H280", wing_t.WALNUT_DEEP, 14, 3)
-    c.solid(rect(30, 36, 240, 50, 24), "#7a2e36", 5)
-    c.line("M40 60H260", dark("#7a2e36", 0.3), 3, 0.6)
-    for x in (30, 270):
-        c.solid(circle(x, 30, 12), wing_t.SANCTUM_BRASS, outline=2.5)
-
-
 @picture("rooms/t_4/banner.svg", 300, 380)
 def banner(c):
     c.tube("M20 30H280", wing_t.WALNUT_DEEP, 14, 3)
@@ -57,13 +48,6 @@ def banner(c):
     crest(c, 150, 180, 62)
     for x in (30, 270):
         c.solid(circle(x, 30, 12), wing_t.SANCTUM_BRASS, outline=2.5)
-
-
-@picture("rooms/t_4/cord.svg", 60, 260)
-def cord(c):
-    c.line("M30 0V200", "#c9a878", 5)
-    c.solid("M18 196H42L48 250H12Z", GOLD, outline=3)
-    c.line("M20 210H40M18 226H42", dark(GOLD, 0.3), 2)
 
 
 def hand(c, x, y, kind, turn):
