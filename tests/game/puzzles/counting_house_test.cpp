@@ -182,6 +182,35 @@ TEST_F(CountingHouseTest, TheSlateIgnoresTapsUntilTheCrossIsTakenUp) {
   EXPECT_EQ(finishes, 0);
 }
 
+// A stroke begun off the bulbs paints from the bulb last tapped, and the sign's own push puts
+// every bulb out.
+TEST_F(CountingHouseTest, TheSignPaintsFromAStrokeBegunOffItsBulbsAndRestartsAtItsOwnPush) {
+  OpenBoard("lamp_sign");
+  WALK(R"(tap LampSign/Panel1/Bulb1
+          press (-1.6, 1.55)
+          move LampSign/Panel2/Bulb1 in 0.2
+          release
+          expect field Panel2/Bulb1 Q_5_LampSingleField.fieldState true
+          expect field Panel1/Bulb1 Q_5_LampSingleField.fieldState true
+          tap Q.5.ZZ2-Restart-Dugme
+          expect field Panel1/Bulb1 Q_5_LampSingleField.fieldState false
+          expect field Panel2/Bulb1 Q_5_LampSingleField.fieldState false
+          expect sound C2LockButton times 3)");
+  EXPECT_EQ(finishes, 0);
+}
+
+// Its skip is silent, and the close half a second later rings the reckoning's bell; its win rings
+// nothing but the pilot lamps.
+TEST_F(CountingHouseTest, TheSignsSkipIsSilentUntilItsCloseAndItsWinRingsOnlyThePilots) {
+  OpenBoard("lamp_sign");
+  WALK(R"(tap SkipPuzzle
+          expect sound E3Correct times 0
+          expect sound Q1RozwiazanieZagadki times 0
+          until field LampSign MinigameObject.isActive false
+          expect sound Q1RozwiazanieZagadki times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
 // Only the prints count: a tap on the mount between them is neither found nor missed.
 TEST_F(CountingHouseTest, AMissSoundsOnlyOnThePrintsAndAFoundDifferenceCountsOnce) {
   OpenBoard("differences");
