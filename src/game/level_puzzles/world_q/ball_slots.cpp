@@ -112,8 +112,8 @@ void Q_4_MG_BallPuzzle_Controller::Pressed(Vec3 position, const Hit& hit) {
   currentBall = ball >= 0 ? balls[ball] : nullptr;
   currentSlot = slot >= 0 ? slots[slot] : nullptr;
   if (currentBall) {
-    const bool swap = selectedBall && selectedBall != currentBall && selectedBall->mySlot &&
-                      currentBall->mySlot;
+    const bool swap =
+        selectedBall && selectedBall != currentBall && selectedBall->mySlot && currentBall->mySlot;
     if (swap) AddBallToSlot(currentBall->mySlot);
     if (currentBall) SelectBall(currentBall);
   }
