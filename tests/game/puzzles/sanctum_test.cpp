@@ -21,11 +21,10 @@ TEST(PegBoardTest, AJumpMustBeLongerThanOneHoleShorterThanThreeAndOnALine) {
     bool valid;
   };
   const Case cases[] = {
-      {1.8f, 0, false},   {1.81f, 0, true},  {3.19f, 0, true},   {3.2f, 0, false},
-      {2, 0, true},       {2, 45, true},     {2, 60, false},     {2, 69, true},
-      {2, 90, true},      {2, 135, true},    {2, 137, false},    {2, 180, true},
-      {2, -45, true},     {2, -90, true},    {2, 30, false},     {2, 41.5f, false},
-      {2, 48.9f, true},   {2, 49.1f, false}, {2, 127.5f, false}, {2, 136.9f, true},
+      {1.8f, 0, false},  {1.81f, 0, true}, {3.19f, 0, true},  {3.2f, 0, false},   {2, 0, true},
+      {2, 45, true},     {2, 60, false},   {2, 69, true},     {2, 90, true},      {2, 135, true},
+      {2, 137, false},   {2, 180, true},   {2, -45, true},    {2, -90, true},     {2, 30, false},
+      {2, 41.5f, false}, {2, 48.9f, true}, {2, 49.1f, false}, {2, 127.5f, false}, {2, 136.9f, true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << each.length << " at " << each.degrees);
@@ -141,15 +140,17 @@ TEST(LineMazeTest, OnlyTheTwoDiagonalWindowsAreWays) {
     float degrees;
     bool valid;
   };
-  const Case cases[] = {{39.5f, false}, {40, true}, {45, true}, {48.9f, true}, {49.1f, false},
-                        {129.5f, false}, {130, true}, {138.9f, true}, {139.1f, false},
-                        {-45, true},     {-135, true}, {0, false},    {90, false}, {180, false}};
+  const Case cases[] = {{39.5f, false},  {40, true},      {45, true},   {48.9f, true},
+                        {49.1f, false},  {129.5f, false}, {130, true},  {138.9f, true},
+                        {139.1f, false}, {-45, true},     {-135, true}, {0, false},
+                        {90, false},     {180, false}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.degrees);
     const float radians = each.degrees * 3.1415927f / 180;
     const Vec2 from(1, 2);
-    EXPECT_EQ(T_3_Maze::IsAngleValid(from, from + 1.7f * Vec2(std::cos(radians), std::sin(radians))),
-              each.valid);
+    EXPECT_EQ(
+        T_3_Maze::IsAngleValid(from, from + 1.7f * Vec2(std::cos(radians), std::sin(radians))),
+        each.valid);
   }
 }
 

@@ -6,13 +6,12 @@ void SpriteSettings::Describe(Type<SpriteSettings>& type) {
   type.Fields(FIELD(direction), FIELD(whiteButton), FIELD(pinkButton), FIELD(redButton));
 }
 
-void Cell_T_2_Utility::Describe(Type<Cell_T_2_Utility>& type) {
-  type.Fields(FIELD(settingsList));
-}
+void Cell_T_2_Utility::Describe(Type<Cell_T_2_Utility>& type) { type.Fields(FIELD(settingsList)); }
 
 void Cell_T_2_Utility::OnCreate() {
   instance = this;
-  for (const SpriteSettings& each : settingsList) buttonDictionary.try_emplace(each.direction, each);
+  for (const SpriteSettings& each : settingsList)
+    buttonDictionary.try_emplace(each.direction, each);
 }
 
 const SpriteSettings* Cell_T_2_Utility::GetSettings(ButtonDirection direction) const {
@@ -22,14 +21,22 @@ const SpriteSettings* Cell_T_2_Utility::GetSettings(ButtonDirection direction) c
 
 Vec2 Cell_T_2_Utility::DirectionToVector(ButtonDirection direction) {
   switch (direction) {
-    case ButtonDirection::Up: return {0, 1};
-    case ButtonDirection::Down: return {0, -1};
-    case ButtonDirection::Right: return {1, 0};
-    case ButtonDirection::Left: return {-1, 0};
-    case ButtonDirection::UpRight: return {1, 1};
-    case ButtonDirection::UpLeft: return {-1, 1};
-    case ButtonDirection::DownRight: return {1, -1};
-    case ButtonDirection::DownLeft: return {-1, -1};
+    case ButtonDirection::Up:
+      return {0, 1};
+    case ButtonDirection::Down:
+      return {0, -1};
+    case ButtonDirection::Right:
+      return {1, 0};
+    case ButtonDirection::Left:
+      return {-1, 0};
+    case ButtonDirection::UpRight:
+      return {1, 1};
+    case ButtonDirection::UpLeft:
+      return {-1, 1};
+    case ButtonDirection::DownRight:
+      return {1, -1};
+    case ButtonDirection::DownLeft:
+      return {-1, -1};
   }
   return {0, 0};
 }
@@ -125,7 +132,8 @@ void Cell_T_2_Button_MG::AddCompleted(const Ref<Cell_T_2_Button>& button) {
   button->SetCompleted(true);
   HighlightRow(*button->node, button->GetRawDirection());
   if (CheckIfFinished()) return;
-  const bool offered = buttons.Any([](const Ref<Cell_T_2_Button>& each) { return each->isHighlighted; });
+  const bool offered =
+      buttons.Any([](const Ref<Cell_T_2_Button>& each) { return each->isHighlighted; });
   if (!offered) Restart_Corountine(kStuckSeconds);
 }
 
@@ -143,7 +151,8 @@ void Cell_T_2_Button_MG::HighlightRow(const Node& from, Vec2 direction) {
   const Vec2 way = Vec2(end) - Vec2(start);
   for (const Hit& hit : AllHitsAlong(Vec2(start), way, Length(way))) {
     const auto button = hit.Get<Cell_T_2_Button>();
-    if (!button || !buttons.Contains(button) || button->isHighlighted || button->isCompleted) continue;
+    if (!button || !buttons.Contains(button) || button->isHighlighted || button->isCompleted)
+      continue;
     button->SetHighlight(true);
   }
 }

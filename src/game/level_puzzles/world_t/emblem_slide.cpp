@@ -66,9 +66,8 @@ void Cell_T_4_MG::OnEnable() {
 }
 
 bool Cell_T_4_MG::CheckIfStarted() const {
-  return pieces.All([](const Ref<Cell_T_4_Piece>& piece) {
-    return piece && piece->node->IsActiveInHierarchy();
-  });
+  return pieces.All(
+      [](const Ref<Cell_T_4_Piece>& piece) { return piece && piece->node->IsActiveInHierarchy(); });
 }
 
 void Cell_T_4_MG::OnFrame() {
@@ -134,7 +133,8 @@ void Cell_T_4_MG::Turn(int button, bool fast) {
   List<Vec2> places;
   for (const Vec2 offset : checkDirections) {
     for (const Ref<Cell_T_4_Piece>& piece : pieces) {
-      if (found.Contains(piece) || Distance(PlaceOf(*piece), centre + offset) >= kOnCorner) continue;
+      if (found.Contains(piece) || Distance(PlaceOf(*piece), centre + offset) >= kOnCorner)
+        continue;
       found.Add(piece);
       places.Add(piece->Place());
     }
@@ -144,7 +144,8 @@ void Cell_T_4_MG::Turn(int button, bool fast) {
   }
   turns.Add(button);
   const int last = turns.Count();
-  if (last >= 4 && turns[last - 2] == button && turns[last - 3] == button && turns[last - 4] == button) {
+  if (last >= 4 && turns[last - 2] == button && turns[last - 3] == button &&
+      turns[last - 4] == button) {
     for (int k = 0; k < 4; ++k) turns.RemoveAt(turns.Count() - 1);
   }
   FreeExitSoon();
@@ -178,7 +179,8 @@ void Cell_T_4_MG::MarkNextTurn(int count) {
   if (buttonNames.empty()) {
     for (const Ref<Collider>& button : buttons) buttonNames.Add(button->node->name);
   }
-  for (int index = 0; index < buttons.Count(); ++index) buttons[index]->node->name = buttonNames[index];
+  for (int index = 0; index < buttons.Count(); ++index)
+    buttons[index]->node->name = buttonNames[index];
   if (const Ref<Node> idle = node->Find("Next")) idle->name = "Idle";
   // Each run of one button's turns at the top is undone by as many more as make it four.
   int needed = 0;

@@ -8,9 +8,9 @@
 namespace game::world_t {
 namespace {
 
-constexpr float kEdgeReach = 2.0f;     // between two nodes that make an edge
-constexpr float kSnapReach = 1.0f;     // from the pen to a node that it snaps to
-constexpr float kOnNode = 0.5f;        // from the end of the drawing to the node it is on
+constexpr float kEdgeReach = 2.0f;      // between two nodes that make an edge
+constexpr float kSnapReach = 1.0f;      // from the pen to a node that it snaps to
+constexpr float kOnNode = 0.5f;         // from the end of the drawing to the node it is on
 constexpr float kNeighbourhood = 1.8f;  // about the end of the drawing, for a way on
 constexpr float kStuckSeconds = 0.5f;
 

@@ -114,7 +114,9 @@ bool Cell_T_1_Balls::IsJumpValid(Vec2 from, Vec2 to) {
 bool Cell_T_1_Balls::IsAngleValid(Vec2 from, Vec2 to) {
   const Vec2 step = to - from;
   const int angle = static_cast<int>(std::abs(std::atan2(step.y, step.x)) * 180 / 3.1415927f);
-  const auto within = [angle](int low, int high) { return T_3_MazeHelper::IsWithin(angle, low, high); };
+  const auto within = [angle](int low, int high) {
+    return T_3_MazeHelper::IsWithin(angle, low, high);
+  };
   return angle == 0 || within(42, 48) || within(67, 70) || within(88, 92) || within(128, 136) ||
          within(178, 180);
 }
