@@ -128,6 +128,12 @@ def small_drum():
     return drum(230, 0.24, 0.6)
 
 
+@effect("S3BallMove", db=-4)
+def marble_pushed():
+    """A glass marble set rolling over felt: a click of glass and a soft, fading rumble."""
+    return mix((0, 0.7, glass(2300, 0.1)), (0.02, 1, fade(noise(0.5, 420, 1.2), 0.04, 0.4)))
+
+
 @effect("S1PaintBrush", db=-8)
 def brush_stroke():
     """A soft brush laid on paper: a short, rising swish of bristles."""

@@ -1,7 +1,9 @@
 // The puzzles of the studio's rooms, where their boards' solutions do not show them.
 #include "bench_test.h"
+#include "engine/physics/body.h"
 #include "game/level_puzzles/world_s/drawing.h"
 #include "game/level_puzzles/world_s/drums.h"
+#include "game/level_puzzles/world_s/marbles.h"
 
 namespace tests {
 namespace {
@@ -156,6 +158,105 @@ TEST_F(DrumSetTest, EachHitFlashesForItsOwnMomentAndTheRhythmEndsWithTheCloseUp)
   EXPECT_EQ(flashes(), 0);
   WALK("tap Drum1 \n tap Drum3 \n back \n until zone default");
   EXPECT_TRUE(puzzle->playerPattern.empty());
+}
+
+class MarbleTrayTest : public BenchTest {
+ protected:
+  // Opened, and its marbles let go.
+  Ref<Cell_S_Marbles> Open(
+      const std::string& board = R"({"use": "puzzles/marble_tray/board.json"})") {
+    OpenWith(board);
+    EXPECT_TRUE(Walk("wait 0.3"));
+    return player.Require("MarbleTray")->Get<Cell_S_Marbles>();
+  }
+  // A point of the board, in the world: the close-up may have shrunk it.
+  Vec2 At(Vec2 onBoard) {
+    const Ref<Node> tray = player.Require("MarbleTray");
+    const Vec3 at = tray->Position();
+    return Vec2(at.x, at.y) + onBoard * tray->LossyScale().x;
+  }
+  void Place(const std::string& marble, Vec2 onBoard) {
+    const Ref<Node> node = player.Require(marble);
+    node->SetPositionXY(At(onBoard));
+    node->Get<Body>()->velocity = Vec2(0, 0);
+  }
+  // Every green marble in the pen, three by four.
+  void FillThePen() {
+    for (int index = 0; index < 12; ++index) {
+      Place(fmt::format("BallGreen{}", index + 1),
+            Vec2(3.3f + 0.9f * static_cast<float>(index % 3 - 1),
+                 -2.1f + 1.4f * static_cast<float>(index / 3)));
+    }
+    WALK("frames 2");
+  }
+};
+
+TEST_F(MarbleTrayTest, TwelveGreensInThePenWinAtTheFirstCheckAndABeigeOneSpoilsThem) {
+  const Ref<Cell_S_Marbles> puzzle = Open();
+  EXPECT_EQ(puzzle->CheckMarbles(), 0);
+  FillThePen();
+  EXPECT_EQ(puzzle->CheckMarbles(), 12);
+  Place("BallBeige1", {3.3f, 0});
+  WALK("frames 2");
+  EXPECT_EQ(puzzle->CheckMarbles(), 0);
+  Place("BallBeige1", {-4.3f, 2.2f});
+  Place("BallGreen12", {-0.7f, 0});
+  WALK("frames 2");
+  EXPECT_EQ(puzzle->CheckMarbles(), 11);
+  Place("BallGreen12", {4.2f, 2.1f});
+  // Found by the first look, five seconds after the board was shown.
+  EXPECT_FALSE(puzzle->finished);
+  WALK("wait 5");
+  EXPECT_TRUE(puzzle->finished);
+  WALK("wait 4.5");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(MarbleTrayTest, ShuttingTheCloseUpPutsTheFirstLookFiveSecondsAfterItOpensAgain) {
+  const Ref<Cell_S_Marbles> puzzle = Open();
+  FillThePen();
+  // Shut before the first look; had the looks gone on, the next would come within two seconds.
+  WALK("wait 2.5 \n back \n until zone default");
+  OpenCloseUp();
+  WALK("wait 3.5");
+  EXPECT_FALSE(puzzle->finished);
+  WALK("wait 2");
+  EXPECT_TRUE(puzzle->finished);
+}
+
+TEST_F(MarbleTrayTest, AHeldMarbleRollsTheWayTheFingerMovedAndRollsOnWhenLetGo) {
+  Open();
+  const Ref<Body> marble = player.Require("BallGreen8")->Get<Body>();
+  // Before the finger moves it points nowhere.
+  WALK("press BallGreen8 \n frames 3");
+  EXPECT_NEAR(Length(marble->velocity), 0, 1e-4);
+  WALK("move BallGreen8 + (0, 1) in 0.1 \n frames 2");
+  EXPECT_NEAR(marble->velocity.y, 6 * player.Require("MarbleTray")->LossyScale().x, 0.3);
+  EXPECT_NEAR(marble->velocity.x, 0, 0.3);
+  WALK("release \n frames 2");
+  EXPECT_GT(marble->velocity.y, 1);
+}
+
+TEST_F(MarbleTrayTest, TheGateStopsAMarbleAndAnyOtherBoxLetsItThroughAfterTheFirstTouch) {
+  // A box across the way of the lowest green marble, which is sent down through it.
+  Open(R"({"use": "puzzles/marble_tray/board.json",
+           "children": [{ "name": "Bar", "layer": 12, "position": [-0.8, -1.9, -0.05],
+                          "components": [{ "type": "BoxCollider", "size": [2, 0.2] }] }]})");
+  const Ref<Node> marble = player.Require("BallGreen3");
+  WALK("press BallGreen3 \n move BallGreen3 + (0, -1) in 0.1");
+  float lowest = marble->Position().y;
+  for (int frame = 0; frame < 20; ++frame) {
+    WALK("frames 1");
+    lowest = std::min(lowest, marble->Position().y);
+  }
+  WALK("release");
+  EXPECT_LT(lowest, At({0, -2.3f}).y);
+  // The shut gate sends the nearest one back.
+  WALK("drag BallGreen1 to Gap in 0.5 \n wait 0.6");
+  EXPECT_LT(player.Require("BallGreen1")->Position().x, At({1.3f, 0}).x);
+  // Open, it lets it by.
+  WALK("tap Mobile \n wait 0.5 \n drag BallGreen1 to Gap in 0.5 \n wait 0.8");
+  EXPECT_GT(player.Require("BallGreen1")->Position().x, At({1.7f, 0}).x);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/level_puzzles/world_s/drawing.h"
 #include "game/level_puzzles/world_s/drums.h"
+#include "game/level_puzzles/world_s/marbles.h"
 
 namespace game::world_s {
 
@@ -9,6 +10,8 @@ namespace game::world_s {
 void Register(Registry& registry) {
   registry.Add<Cell_S_Drawing>();
   registry.Add<Cell_S_Drums>();
+  registry.Add<Cell_S_Marble>();
+  registry.Add<Cell_S_Marbles>();
 }
 
 }  // namespace game::world_s
