@@ -134,6 +134,19 @@ def marble_pushed():
     return mix((0, 0.7, glass(2300, 0.1)), (0.02, 1, fade(noise(0.5, 420, 1.2), 0.04, 0.4)))
 
 
+@effect("S4_Correct", db=-3)
+def circuit_closed():
+    """A circuit closes: a relay clicks in and a bright two-note chime rises over a soft hum."""
+    return mix((0, 0.8, latch(1700)), (0.04, 0.3, fade(noise(0.6, 120, 0.6), 0.05, 0.4)),
+               (0.08, 0.5, phrase(celesta, "E5 B5", 0.12, 0.5)))
+
+
+@effect("S4_Input", db=-6)
+def circuit_key():
+    """A small key of a board's keypad is pressed: a short, dry plastic click."""
+    return mix((0, 1, click(2600)), (0.01, 0.4, wood(900, 0.04)))
+
+
 @effect("S1PaintBrush", db=-8)
 def brush_stroke():
     """A soft brush laid on paper: a short, rising swish of bristles."""

@@ -1,6 +1,9 @@
 // The puzzles of the studio's rooms, where their boards' solutions do not show them.
 #include "bench_test.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
 #include "engine/physics/body.h"
+#include "game/level_puzzles/world_s/circuit.h"
 #include "game/level_puzzles/world_s/drawing.h"
 #include "game/level_puzzles/world_s/drums.h"
 #include "game/level_puzzles/world_s/marbles.h"
@@ -257,6 +260,79 @@ TEST_F(MarbleTrayTest, TheGateStopsAMarbleAndAnyOtherBoxLetsItThroughAfterTheFir
   // Open, it lets it by.
   WALK("tap Mobile \n wait 0.5 \n drag BallGreen1 to Gap in 0.5 \n wait 0.8");
   EXPECT_GT(player.Require("BallGreen1")->Position().x, At({1.7f, 0}).x);
+}
+
+class CircuitLinesTest : public BenchTest {
+ protected:
+  Ref<Circuit_MG_Main> Open(const std::string& with = "") {
+    OpenWith(with.empty() ? R"({"use": "puzzles/circuit_lines/board.json"})"
+                          : R"({"use": "puzzles/circuit_lines/board.json", "with": )" + with + "}");
+    return player.Require("CircuitLines")->Get<Circuit_MG_Main>();
+  }
+  // The colour round a wire, "BallCapacitorRed/Wire1".
+  Color Outline(const std::string& wire) {
+    const Ref<Sprite> line = player.Require(wire + "/Pivot/Line")->Get<Sprite>();
+    return line->material ? line->material->outlineColor : Color::Clear();
+  }
+};
+
+TEST_F(CircuitLinesTest, DraggingOneTerminalRecoloursTheWiresOfAllAndAReleaseJudgesThem) {
+  // Red lies along its posts, clear of everything.
+  const Ref<Circuit_MG_Main> puzzle = Open(R"({ "balls": [
+      { "n": "Red", "c": "red", "x": -4.6, "y": 0, "right": [] },
+      { "n": "Blue", "c": "blue", "x": -3.0, "y": -0.3, "right": [] },
+      { "n": "Yellow", "c": "yellow", "x": 4.6, "y": 0, "right": [] }] })");
+  EXPECT_EQ(Outline("BallCapacitorRed/Wire1"), puzzle->OUTLINE_GOOD);
+  // Blue dragged across red's upper wire, and on past it.
+  WALK("press BallCapacitorBlue \n move BallCapacitorRed + (0, 1.2) in 0.3");
+  EXPECT_EQ(Outline("BallCapacitorRed/Wire1"), puzzle->OUTLINE_BAD);
+  WALK("move BallCapacitorRed + (2.4, 1.2) in 0.3");
+  EXPECT_EQ(Outline("BallCapacitorRed/Wire1"), puzzle->OUTLINE_GOOD);
+  // Every wire is good there, and the release wins.
+  EXPECT_FALSE(puzzle->finished);
+  WALK("release");
+  EXPECT_TRUE(puzzle->finished);
+}
+
+TEST_F(CircuitLinesTest, ATerminalStaysWithinItsLimitsHoweverFarTheFingerGoes) {
+  Open();
+  const Ref<Node> ball = player.Require("BallCapacitorYellow");
+  WALK("drag BallCapacitorYellow to (40, 30) in 0.4");
+  EXPECT_NEAR(ball->LocalPosition().x, 4.8f, 1e-4);
+  EXPECT_NEAR(ball->LocalPosition().y, 2.8f, 1e-4);
+}
+
+TEST_F(CircuitLinesTest, AGoodLayoutWinsAtTheFirstReleaseWhereverItIs) {
+  const Ref<Circuit_MG_Main> puzzle = Open(R"({ "balls": [
+      { "n": "Red", "c": "red", "x": -4.6, "y": 0, "right": [] },
+      { "n": "Blue", "c": "blue", "x": 0, "y": 0, "right": ["Blue1", "Blue2"] },
+      { "n": "Yellow", "c": "yellow", "x": 4.6, "y": 0, "right": [] }] })");
+  // Even the release of the tap that opened the board, on nothing of it.
+  WALK("tap CircuitLines + (-2.5, -2.7) \n expect sound S4_Correct");
+  EXPECT_TRUE(puzzle->finished);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CircuitLinesTest, OnlyTheFirstBadWireOfATerminalTurnsRedInATest) {
+  // Red in the middle: each of its wires crosses a blue capacitor.
+  const Ref<Circuit_MG_Main> puzzle = Open(R"({ "balls": [
+      { "n": "Red", "c": "red", "x": 0, "y": 0, "right": [] },
+      { "n": "Blue", "c": "blue", "x": -3, "y": 0, "right": [] },
+      { "n": "Yellow", "c": "yellow", "x": 3, "y": 0, "right": [] }],
+      "posts": [{ "n": "Red1", "c": "red", "x": 0, "y": 2.6 }, { "n": "Red2", "c": "red", "x": 0, "y": -2.6 },
+                { "n": "Blue1", "c": "blue", "x": -3, "y": 2.6 }, { "n": "Blue2", "c": "blue", "x": -3, "y": -2.6 },
+                { "n": "Yellow1", "c": "yellow", "x": 3, "y": 2.6 }, { "n": "Yellow2", "c": "yellow", "x": 3, "y": -2.6 }] })");
+  EXPECT_EQ(Outline("BallCapacitorRed/Wire1"), puzzle->OUTLINE_BAD);
+  EXPECT_EQ(Outline("BallCapacitorRed/Wire2"), puzzle->OUTLINE_GOOD);
+  EXPECT_TRUE(player.Require("BallCapacitorRed")->Get<Circuit_MG_Ball>()->InvalidCollision());
+}
+
+TEST_F(CircuitLinesTest, AWrongCodeIsClearedWithASound) {
+  const Ref<Circuit_MG_Main> puzzle = Open(R"({ "code": "42" })");
+  puzzle->CURRENT_CODE = "17";
+  WALK("call CircuitLines Circuit_MG_Main.Keypad_OK \n wait 0.3 \n expect sound S4_Incorrect");
+  EXPECT_EQ(puzzle->CURRENT_CODE, "");
+  EXPECT_FALSE(puzzle->finished);
 }
 
 }  // namespace
