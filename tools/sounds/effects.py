@@ -3,7 +3,7 @@
 from functools import partial
 
 from clips import clip
-from dsp import curve, fade, flutter, mix, noise
+from dsp import curve, fade, flutter, mix, noise, swept_noise
 from foley import (birdsong, bounce, bubble, chirp, click, creak, fire, glass, latch, metal, puff,
                    ratchet, rustle, scatter, slide, strokes, thud, vowel, whoosh, wood)
 from instruments import bell, celesta, flute, harp, hertz, marimba, music_box, phrase, pizzicato
@@ -145,6 +145,20 @@ def circuit_closed():
 def circuit_key():
     """A small key of a board's keypad is pressed: a short, dry plastic click."""
     return mix((0, 1, click(2600)), (0.01, 0.4, wood(900, 0.04)))
+
+
+@effect("S5WaterInGlass", db=-5)
+def pour_into_glass():
+    """A splash of liquid poured into a glass: a gurgle of bubbles over a thin glassy ring."""
+    return mix((0, 0.8, fade(noise(0.45, 1800, 1.0), 0.02, 0.3)),
+               *((0.05 + 0.07 * n, 0.5, bubble(700 + 160 * n)) for n in range(4)),
+               (0.02, 0.25, glass(2100, 0.3)))
+
+
+@effect("S5WrongMinigame", db=-4)
+def glass_emptied():
+    """A glass tipped out into a sink: a long, falling gush and a clink as it is set down."""
+    return mix((0, 1, fade(swept_noise(0.9, 2200, 700), 0.05, 0.5)), (0.95, 0.6, glass(1500, 0.4)))
 
 
 @effect("S1PaintBrush", db=-8)

@@ -7,6 +7,7 @@
 #include "game/level_puzzles/world_s/drawing.h"
 #include "game/level_puzzles/world_s/drums.h"
 #include "game/level_puzzles/world_s/marbles.h"
+#include "game/level_puzzles/world_s/mixing.h"
 
 namespace tests {
 namespace {
@@ -333,6 +334,84 @@ TEST_F(CircuitLinesTest, AWrongCodeIsClearedWithASound) {
   WALK("call CircuitLines Circuit_MG_Main.Keypad_OK \n wait 0.3 \n expect sound S4_Incorrect");
   EXPECT_EQ(puzzle->CURRENT_CODE, "");
   EXPECT_FALSE(puzzle->finished);
+}
+
+class AcidMixingTest : public BenchTest {
+ protected:
+  Ref<Cell_S_MixingMG> Open() {
+    OpenBoard("acid_mixing");
+    return player.Require("Mixing")->Get<Cell_S_MixingMG>();
+  }
+  // Holds a bottle over the glass from the first moment.
+  void Hold(const std::string& bottle) { WALK("press " + bottle + " \n move Pour in 0.02"); }
+  // Pours whole steps of one bottle, then lets it go back to its place.
+  void Pour(const std::string& bottle, int steps) {
+    Hold(bottle);
+    WALK(fmt::format("wait {} \n release \n wait 0.5", 0.65 * steps + 0.2));
+  }
+};
+
+TEST_F(AcidMixingTest, ABottleOverTheGlassPoursFiftyEveryStepAfterAFirstPause) {
+  const Ref<Cell_S_MixingMG> puzzle = Open();
+  Hold("HydrochloricAcid");
+  WALK("wait 0.6");
+  EXPECT_EQ(puzzle->hydroCount, 0);
+  WALK("wait 0.1 \n expect sound S5WaterInGlass");
+  EXPECT_EQ(puzzle->hydroCount, 50);
+  WALK("wait 1.3");
+  EXPECT_EQ(puzzle->hydroCount, 150);
+  // Let go and brought back, it waits the whole pause again.
+  WALK("release \n wait 0.5");
+  Hold("HydrochloricAcid");
+  WALK("wait 0.6");
+  EXPECT_EQ(puzzle->hydroCount, 150);
+  WALK("wait 0.1 \n release");
+  EXPECT_EQ(puzzle->hydroCount, 200);
+  EXPECT_TRUE(player.Require("Liquid200")->IsActive());
+  EXPECT_FALSE(player.Require("Liquid150")->IsActive());
+}
+
+TEST_F(AcidMixingTest, OnlyThreeToOneWinsAndAtFiveHundredAndFiftyTheGlassIsEmptied) {
+  const Ref<Cell_S_MixingMG> puzzle = Open();
+  Pour("HydrochloricAcid", 6);
+  Pour("NitricAcid", 1);
+  EXPECT_EQ(puzzle->hydroCount, 300);
+  EXPECT_FALSE(puzzle->finished);  // six to one
+  Pour("HydrochloricAcid", 3);
+  Hold("HydrochloricAcid");
+  WALK("wait 0.7");
+  EXPECT_TRUE(puzzle->RESETING);
+  // While the glass is emptied no bottle can be taken.
+  WALK("release \n press NitricAcid \n move Pour in 0.02 \n wait 0.7");
+  EXPECT_EQ(puzzle->nitricCount, 50);
+  WALK(
+      "release \n until field Mixing Cell_S_MixingMG.RESETING false \n expect sound "
+      "S5WrongMinigame");
+  EXPECT_EQ(puzzle->hydroCount + puzzle->nitricCount, 0);
+  EXPECT_FALSE(player.Require("Liquid500")->IsActive());
+  // It starts over, and two to one is no more right than six to one.
+  Pour("HydrochloricAcid", 2);
+  Pour("NitricAcid", 1);
+  EXPECT_FALSE(puzzle->finished);
+  Pour("HydrochloricAcid", 1);
+  EXPECT_TRUE(puzzle->finished);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(AcidMixingTest, AGlassThatIsShutInWhileItEmptiesIsEmptyWhenItOpensAgain) {
+  const Ref<Cell_S_MixingMG> puzzle = Open();
+  Pour("HydrochloricAcid", 10);
+  Hold("NitricAcid");
+  WALK("wait 0.7 \n release");
+  ASSERT_TRUE(puzzle->RESETING);
+  // Shut by the room, as a reaction shuts it, before the emptying has ended.
+  ForceCloseUpShut();
+  OpenCloseUp();
+  EXPECT_FALSE(puzzle->RESETING);
+  EXPECT_EQ(puzzle->hydroCount + puzzle->nitricCount, 0);
+  Pour("HydrochloricAcid", 3);
+  Pour("NitricAcid", 1);
+  EXPECT_TRUE(puzzle->finished);
 }
 
 }  // namespace

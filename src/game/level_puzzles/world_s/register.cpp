@@ -4,6 +4,7 @@
 #include "game/level_puzzles/world_s/drawing.h"
 #include "game/level_puzzles/world_s/drums.h"
 #include "game/level_puzzles/world_s/marbles.h"
+#include "game/level_puzzles/world_s/mixing.h"
 
 namespace game::world_s {
 
@@ -15,6 +16,7 @@ void Register(Registry& registry) {
   registry.Add<Cell_S_Drums>();
   registry.Add<Cell_S_Marble>();
   registry.Add<Cell_S_Marbles>();
+  registry.Add<Cell_S_MixingMG>();
 }
 
 }  // namespace game::world_s
