@@ -118,8 +118,7 @@ void Circuit_MG_Main::Pressed(Vec3 position, const Hit& hit) {
   }
   if (!ballList.Contains(pressed)) return;
   heldBall = pressed;
-  startMousePos = position;
-  startObjPos = pressed->LocalPosition();
+  drag.Grab(pressed, position);
   PlaySound(SoundItem::C2LockButton);
 }
 
@@ -137,11 +136,9 @@ void Circuit_MG_Main::PressButton(const std::string& name) {
 void Circuit_MG_Main::Holding(Vec3 position) {
   LevelPuzzle::Holding(position);
   if (!heldBall || finishedCircuit) return;
-  const Ref<Node> parent = heldBall->Parent();
-  const Vec3 finger = core::FingerAt(position), start = core::FingerAt(startMousePos);
-  // The finger's way, in the space where the ball and its limits lie.
-  const Vec3 way = parent ? parent->ToLocal(finger) - parent->ToLocal(start) : finger - start;
-  Vec3 at = startObjPos + Vec3(way.x, way.y, 0);
+  drag.Follow(position);
+  // The limits lie in the board's own space, which the close-up may shrink.
+  Vec3 at = heldBall->LocalPosition();
   at.x = std::clamp(at.x, ballLimit.min.x, ballLimit.max.x);
   at.y = std::clamp(at.y, ballLimit.min.y, ballLimit.max.y);
   heldBall->SetLocalPosition(at);

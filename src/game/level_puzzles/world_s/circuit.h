@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/level_puzzles/common/level_puzzle.h"
+#include "game/level_puzzles/common/mechanics.h"
 
 namespace engine {
 class Collider;
@@ -80,8 +81,7 @@ class Circuit_MG_Main : public LevelPuzzle {
 
   List<Ref<Node>> ballList;
   Ref<Node> heldBall;
-  Vec3 startMousePos{0, 0, 0};
-  Vec3 startObjPos{0, 0, 0};  // in the ball's parent's space, as the close-up may move
+  DragByOffset drag;
 };
 
 }  // namespace game::world_s

@@ -71,17 +71,13 @@ void Cell_S_MixingMG::Pressed(Vec3 position, const Hit& hit) {
   if (finished || !started || RESETING || !hit || !Contains(hit.GetNode()->name, "Acid")) return;
   BlockExit();
   heldObj = hit.GetNode();
-  startMousePos = position;
-  startObjPos = heldObj->LocalPosition();
+  drag.Grab(heldObj, position);
 }
 
 void Cell_S_MixingMG::Holding(Vec3 position) {
   LevelPuzzle::Holding(position);
   if (!heldObj || finished || !started || RESETING) return;
-  const Ref<Node> parent = heldObj->Parent();
-  const Vec3 finger = core::FingerAt(position), start = core::FingerAt(startMousePos);
-  const Vec3 way = parent ? parent->ToLocal(finger) - parent->ToLocal(start) : finger - start;
-  heldObj->SetLocalPosition(startObjPos + Vec3(way.x, way.y, 0));
+  drag.Follow(position);
   if (!OverTheGlass(*heldObj)) return;
 
   const float share = std::min(1.0f, kFollowRate * DeltaTime());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/level_puzzles/common/level_puzzle.h"
+#include "game/level_puzzles/common/mechanics.h"
 
 namespace game::world_s {
 
@@ -54,8 +55,7 @@ class Cell_S_MixingMG : public LevelPuzzle {
   float BoardScale() const;
 
   Ref<Node> heldObj;
-  Vec3 startMousePos{0, 0, 0};
-  Vec3 startObjPos{0, 0, 0};  // in the bottle's parent's space
+  DragByOffset drag;
 };
 
 }  // namespace game::world_s
