@@ -28,6 +28,13 @@ def bench(c):
     # Rings where the bottles stand.
     for x in (790, 960):
         c.fill(ellipse(x, 520, 70, 14), dark(wing_s.BOARDS, 0.35), 0.5)
+    # Burnt into the bench's edge: a bottle held tipped over a glass, pouring.
+    with c.at(110, 600, scale=1.4):
+        c.line("M-40 40H0L-4 0H-36Z", CREAM, 3)
+        with c.at(22, -24, turn=140):
+            c.line("M-10 -26H10V30H-10Z", CREAM, 3)
+        for x, y in ((-14, -6), (-20, 8)):
+            c.fill(circle(x, y, 3), CREAM)
     for x, y in ((24, 24), (1076, 24), (24, 676), (1076, 676)):
         c.screw(x, y, 8)
 
