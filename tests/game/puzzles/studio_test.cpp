@@ -228,6 +228,20 @@ TEST_F(MarbleTrayTest, ShuttingTheCloseUpPutsTheFirstLookFiveSecondsAfterItOpens
   EXPECT_TRUE(puzzle->finished);
 }
 
+TEST_F(MarbleTrayTest, MarblesShutInBeforeTheyAreLetGoAreThereWhenTheTrayOpensAgain) {
+  OpenWith(R"({"use": "puzzles/marble_tray/board.json"})");
+  // Afresh, and its board switched off as a shutting close-up does, before the marbles are out.
+  WALK("level Bench \n tap Bench \n frames 2");
+  const Ref<Node> content = player.Require("BenchZone/Content");
+  ASSERT_TRUE(content->IsActiveInHierarchy());
+  ASSERT_FALSE(player.Require("BallGreen1")->IsActive());
+  content->SetActive(false);
+  WALK("wait 1");
+  content->SetActive(true);
+  WALK("frames 2");
+  EXPECT_TRUE(player.Require("BallGreen1")->IsActiveInHierarchy());
+}
+
 TEST_F(MarbleTrayTest, AHeldMarbleRollsTheWayTheFingerMovedAndRollsOnWhenLetGo) {
   Open();
   const Ref<Body> marble = player.Require("BallGreen8")->Get<Body>();
