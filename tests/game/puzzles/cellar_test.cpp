@@ -187,5 +187,124 @@ TEST_F(CellarTest, TwoQuickTapsOnTwoPawlsChangeBothAndTheLastOneWinsOnce) {
   EXPECT_NEAR(player.Require("Lock/Pawl3/Graphics")->LocalScale().y, 0.1f, 1e-4);
 }
 
+TEST_F(CellarTest, ASquareTappedTwiceIsEmptyAgainAndTheTapThatMatchesEverySquareWins) {
+  OpenBoard("vault_squares");
+  WALK(R"(tap Squares/Grid/Square2
+          expect active Squares/Grid/Square2/Stud
+          tap Squares/Grid/Square2
+          expect not active Squares/Grid/Square2/Stud
+          expect sound C2LockButton times 2
+          tap Squares/Grid/Square1
+          tap Squares/Grid/Square4
+          tap Squares/Grid/Square6
+          tap Squares/Grid/Square11
+          tap Squares/Grid/Square13
+          tap Squares/Grid/Square16
+          expect field Squares MinigameObject.isActive true
+          tap Squares/Grid/Square16
+          tap Squares/Grid/Square15
+          until field Squares MinigameObject.isActive false
+          expect sound E3Correct times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CellarTest, OnePanelSquareWantingAStudWinsAtTheFirstTap) {
+  OpenWith(R"({"use": "puzzles/vault_squares/board.json", "with": { "squares": [false, true] }})");
+  WALK(R"(tap Squares/Grid/Square2
+          until field Squares MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// Rings that agree from the start open nothing until a tap leaves them agreeing.
+TEST_F(CellarTest, ASphereOpensOnlyAfterATapAndOnAnySignItsRingsShare) {
+  OpenWith(R"({"use": "puzzles/sphere_rings/board.json", "with": { "spheres": [
+                { "rings": [2, 2, 2], "shown": true }, { "rings": [0, 0, 3], "shown": false },
+                { "rings": [1, 0, 0], "shown": false }] }})");
+  WALK(R"(wait 1
+          expect field Spheres R_3_Sphere_Controller.currentSphere 0
+          tap Spheres/Sphere1/Ring1
+          tap Spheres/Sphere1/Ring2
+          tap Spheres/Sphere1/Ring3
+          until field Spheres R_3_Sphere_Controller.currentSphere 1
+          expect sound R3SphereOpen times 1
+          expect not active Spheres/Sphere1
+          expect not active Spheres/Opened1
+          expect active Spheres/Sphere2
+          tap Spheres/Sphere2/Ring3
+          until field Spheres R_3_Sphere_Controller.currentSphere 2
+          until field Spheres R_3_Sphere_Controller.canClick true
+          tap Spheres/Sphere3/Ring1
+          tap Spheres/Sphere3/Ring1
+          tap Spheres/Sphere3/Ring1
+          expect field Spheres MinigameObject.isActive true
+          tap Spheres/Sphere3/Ring1
+          until field Spheres MinigameObject.isActive false
+          expect active Spheres/Opened3
+          expect sound E3Correct times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CellarTest, TapsOnASolvedSphereAreIgnoredUntilTheNextOneIsShown) {
+  OpenBoard("sphere_rings");
+  WALK(R"(tap Spheres/Sphere1/Ring1
+          tap Spheres/Sphere1/Ring3
+          tap Spheres/Sphere1/Ring3
+          wait 0.3
+          tap Spheres/Sphere1/Ring1
+          expect field Spheres/Sphere1/Ring1 R_3_SpherePartGroup.currentIndex 1
+          wait 0.4
+          tap Spheres/Sphere2/Ring1
+          expect field Spheres/Sphere2/Ring1 R_3_SpherePartGroup.currentIndex 2
+          until field Spheres R_3_Sphere_Controller.canClick true
+          expect sound R3SphereRotate times 3)");
+}
+
+TEST_F(CellarTest, ASkippedSpherePuzzleShowsOnlyTheLastSphereOpen) {
+  OpenBoard("sphere_rings");
+  WALK(R"(tap Spheres/Sphere1/Ring1
+          tap Spheres/Sphere1/Ring3
+          tap Spheres/Sphere1/Ring3
+          wait 0.6
+          tap SkipPuzzle
+          until field Spheres MinigameObject.isActive false
+          wait 1
+          expect not active Spheres/Opened1
+          expect not active Spheres/Sphere2/Ring1
+          expect active Spheres/Opened3
+          expect log "please fill actualMiniGameID for ")");
+  EXPECT_EQ(finishes, 1);
+}
+
+// A wrong string is not the first note of a new try.
+TEST_F(CellarTest, TheLyreWantsItsTuneFromAFreshStartAfterAWrongString) {
+  OpenBoard("lyre");
+  WALK(R"(tap Lyre/String5
+          tap Lyre/String5
+          tap Lyre/String1
+          tap Lyre/String5
+          tap Lyre/String2
+          tap Lyre/String4
+          tap Lyre/String3
+          tap Lyre/String4
+          tap Lyre/String6
+          wait 0.5
+          expect field Lyre MinigameObject.isActive true
+          expect sound R3_String5_Placeholder times 3
+          include tests/walks/puzzles/lyre.steps
+          expect sound E3Correct times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CellarTest, WithMusicSwitchedOffTheLyreLeavesItOff) {
+  OpenBoard("lyre");
+  WALK("back \n until zone default \n wait 1");
+  game::shell::SoundManager::instance->SetMusic(false);
+  OpenCloseUp();
+  WALK(R"(include tests/walks/puzzles/lyre.steps
+          back
+          until zone default)");
+  EXPECT_FALSE(*game::shell::SoundManager::musicOn);
+}
+
 }  // namespace
 }  // namespace tests
