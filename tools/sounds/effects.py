@@ -505,6 +505,25 @@ def sphere_open():
                (0.2, 0.7, metal(620, 0.6)), (0.22, 0.4, bell(hertz("A5"), 0.8)))
 
 
+@effect("R4_arrow", db=-6)
+def compass_ball_roll():
+    """A steel ball rolls a socket along a slate and drops into it."""
+    return mix((0, 0.7, slide(0.09, 2200, 2800)), (0.08, 1, metal(2100, 0.05)))
+
+
+@effect("R4_correct", db=-4)
+def compass_ball_home():
+    """A wrong key: a dull buzz, and the ball clacks back home."""
+    return mix((0, 0.8, thud(140, 0.12)), (0.02, 0.4, ratchet(4, 0.025, 300, 260)),
+               (0.14, 0.8, metal(1700, 0.06)))
+
+
+@effect("P2PoprawnaKombinacja", db=-3)
+def combination_taken():
+    """A mechanism accepts its combination: a catch and three rising chimes."""
+    return mix((0, 0.7, latch(1300)), (0.12, 0.5, phrase(celesta, "E5 G5 C6", 0.09, 0.5)))
+
+
 @effect("M5RadioWhiteNoise", db=-4, loop=3)
 def radio_noise():
     """A wireless between stations: a broad hiss with a crackle in it."""

@@ -306,5 +306,71 @@ TEST_F(CellarTest, WithMusicSwitchedOffTheLyreLeavesItOff) {
   EXPECT_FALSE(*game::shell::SoundManager::musicOn);
 }
 
+// The first thirteen moves of the route, each after the last has landed.
+constexpr const char* kThirteenMoves = R"(tap Compass/Rose/Right
+          tap Compass/Rose/Down
+          tap Compass/Rose/Right
+          tap Compass/Rose/Up
+          tap Compass/Rose/Up
+          tap Compass/Rose/Left
+          tap Compass/Rose/Up
+          tap Compass/Rose/Left
+          tap Compass/Rose/Down
+          tap Compass/Rose/Left
+          tap Compass/Rose/Down
+          tap Compass/Rose/Down
+          tap Compass/Rose/Right
+          wait 0.2)";
+
+TEST_F(CellarTest, AWrongLastKeySendsTheBallHomeAndTheRouteStartsOverAtRight) {
+  OpenBoard("compass_ball");
+  const auto ballAt = [&] { return player.Require("Compass/Ball")->LocalPosition(); };
+  const Vec3 home = ballAt();
+  WALK(kThirteenMoves);
+  EXPECT_NEAR(ballAt().x, home.x, 1e-4);  // one below home, the last move up to go
+  EXPECT_NEAR(ballAt().y, home.y - 1.5f, 1e-4);
+  WALK(R"(tap Compass/Rose/Left
+          expect field Compass R_4_MG_Ball_Controller.moveCount 0
+          expect sound R4_correct times 1
+          expect sound R4_arrow times 13
+          wait 0.1
+          tap Compass/Rose/Up
+          expect field Compass R_4_MG_Ball_Controller.moveCount 0
+          tap Compass/Rose/Right
+          expect field Compass R_4_MG_Ball_Controller.moveCount 1
+          wait 0.5
+          expect field Compass MinigameObject.isActive true)");
+  EXPECT_NEAR(ballAt().x, home.x + 1.5f, 1e-4);
+  EXPECT_NEAR(ballAt().y, home.y, 1e-4);
+  EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(CellarTest, TheFourteenthRightKeyRollsTheBallHomeAndClosesThePanelOnce) {
+  OpenBoard("compass_ball");
+  WALK(kThirteenMoves);
+  WALK(R"(tap Compass/Rose/Up
+          until field Compass MinigameObject.isActive false
+          expect sound R4_arrow times 14
+          expect sound P2PoprawnaKombinacja times 1
+          tap Compass/Rose/Up
+          wait 0.5
+          expect sound R4_arrow times 14)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// Keys pressed faster than a step takes still leave the ball on a socket.
+TEST_F(CellarTest, QuickKeysKeepTheBallOnItsSockets) {
+  OpenBoard("compass_ball");
+  const Vec3 home = player.Require("Compass/Ball")->LocalPosition();
+  WALK(R"(dt 0.02
+          tap Compass/Rose/Right
+          tap Compass/Rose/Down
+          tap Compass/Rose/Right
+          wait 0.3)");
+  const Vec3 at = player.Require("Compass/Ball")->LocalPosition();
+  EXPECT_NEAR(at.x, home.x + 3, 1e-4);
+  EXPECT_NEAR(at.y, home.y - 1.5f, 1e-4);
+}
+
 }  // namespace
 }  // namespace tests
