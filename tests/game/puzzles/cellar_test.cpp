@@ -372,5 +372,44 @@ TEST_F(CellarTest, QuickKeysKeepTheBallOnItsSockets) {
   EXPECT_NEAR(at.y, home.y - 1.5f, 1e-4);
 }
 
+// The far wall with two spots to tap: one in its top right corner, one beside it on the panel.
+constexpr const char* kFarWall = R"({"use": "puzzles/far_wall/board.json",
+    "children": [{ "name": "Corner", "position": [5, 3, 0] }, { "name": "Outside", "position": [5.9, 0, 0] }]})";
+
+TEST_F(CellarTest, TheBinocularsStayInsideTheWallAndTheirTopBoundIsAQuarterOfTheirWidth) {
+  OpenWith(kFarWall);
+  const auto viewAt = [&] { return player.Require("FarWall/View")->LocalPosition(); };
+  EXPECT_NEAR(viewAt().x, 0, 1e-4);
+  WALK("tap FarWall/Corner \n wait 0.5");
+  EXPECT_NEAR(viewAt().x, 5.2f - 1.8f, 1e-3);  // half the wall's width less half the view's
+  EXPECT_NEAR(viewAt().y, 3.1f - 3.6f / 4, 1e-3);
+  WALK("tap FarWall/Mark4 \n wait 0.5");
+  EXPECT_NEAR(viewAt().x, -1.6f, 1e-3);
+  EXPECT_NEAR(viewAt().y, -1.5f, 1e-3);
+  EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(CellarTest, ATapBesideTheWallLeavesTheViewButHoldsTheExitASecondMore) {
+  OpenWith(kFarWall);
+  WALK(R"(tap FarWall/Mark1
+          wait 0.7
+          tap FarWall/Outside
+          wait 0.7
+          expect field FarWall R_5_MG_Binoculars.isAnimationActive true
+          wait 0.5
+          expect field FarWall R_5_MG_Binoculars.isAnimationActive false)");
+  EXPECT_NEAR(player.Require("FarWall/View")->LocalPosition().x, -3.1f, 1e-3);
+  WALK("back \n until zone default \n wait 0.5");
+  OpenCloseUp();
+  EXPECT_NEAR(player.Require("FarWall/View")->LocalPosition().x, 0, 1e-4);  // back at its start
+}
+
+TEST_F(CellarTest, BinocularsWithNoGlideTimeJumpAndASkipEndsNothing) {
+  OpenWith(R"({"use": "puzzles/far_wall/board.json", "components": [{ "type": "R_5_MG_Binoculars", "moveTime": 0 }]})");
+  WALK("tap FarWall/Mark2 \n frames 1");
+  EXPECT_NEAR(player.Require("FarWall/View")->LocalPosition().x, 2.6f, 1e-3);
+  WALK("expect not active SkipPuzzle");
+}
+
 }  // namespace
 }  // namespace tests

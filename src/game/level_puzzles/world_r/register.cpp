@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/level_puzzles/world_r/ball_moves.h"
+#include "game/level_puzzles/world_r/binoculars.h"
 #include "game/level_puzzles/world_r/lockpick.h"
 #include "game/level_puzzles/world_r/slider_board.h"
 #include "game/level_puzzles/world_r/turn_buttons.h"
@@ -18,6 +19,7 @@ void Register(Registry& registry) {
   registry.Add<R_3_Sphere_Controller, R_3_MG_Sphere, R_3_SpherePartGroup, R_3_SpherePart>();
   registry.Add<R_3_ZZ_Krar_Controller, R_3_ZZ_String>();
   registry.Add<R_4_MG_Ball_Controller, R_4_Ball, R_4_Taster>();
+  registry.Add<R_5_MG_Binoculars, R_5_Wall>();
 }
 
 }  // namespace game::world_r
