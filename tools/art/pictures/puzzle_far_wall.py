@@ -55,4 +55,3 @@ def rims(c):
     for x in (96, 276):
         c.line(circle(x, 96, 89), "#1b1b1f", 10)
         c.line(circle(x, 96, 89), STEEL, 3, 0.7)
-    c.fill(rect(170, 80, 32, 32, 8), "#1b1b1f")
