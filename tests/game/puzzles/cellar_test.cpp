@@ -405,7 +405,8 @@ TEST_F(CellarTest, ATapBesideTheWallLeavesTheViewButHoldsTheExitASecondMore) {
 }
 
 TEST_F(CellarTest, BinocularsWithNoGlideTimeJumpAndASkipEndsNothing) {
-  OpenWith(R"({"use": "puzzles/far_wall/board.json", "components": [{ "type": "R_5_MG_Binoculars", "moveTime": 0 }]})");
+  OpenWith(
+      R"({"use": "puzzles/far_wall/board.json", "components": [{ "type": "R_5_MG_Binoculars", "moveTime": 0 }]})");
   WALK("tap FarWall/Mark2 \n frames 1");
   EXPECT_NEAR(player.Require("FarWall/View")->LocalPosition().x, 2.6f, 1e-3);
   WALK("expect not active SkipPuzzle");

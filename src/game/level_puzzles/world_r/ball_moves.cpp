@@ -9,15 +9,10 @@ namespace {
 constexpr float kWarningSeconds = 0.2f;
 constexpr float kWarningEdgeSeconds = 0.002f;
 
-Vec3 StepOf(int direction) {
-  switch (direction) {
-    case 1: return {0, R_4_Ball::kPitch, 0};
-    case 2: return {0, -R_4_Ball::kPitch, 0};
-    case 3: return {-R_4_Ball::kPitch, 0, 0};
-    case 4: return {R_4_Ball::kPitch, 0, 0};
-    default: return {};
-  }
-}
+// By direction: none, up, down, left, right.
+constexpr float kPitch = R_4_Ball::kPitch;
+constexpr Vec3 kSteps[] = {
+    {0, 0, 0}, {0, kPitch, 0}, {0, -kPitch, 0}, {-kPitch, 0, 0}, {kPitch, 0, 0}};
 
 }  // namespace
 
@@ -43,7 +38,7 @@ void R_4_Ball::Move(int direction) {
   }
   if (direction < 0 || direction > 4) return;
   step.Kill();
-  target += StepOf(direction);
+  target += kSteps[direction];
   step = TweenLocalMove(node, target, kStepSeconds);
 }
 
@@ -118,9 +113,10 @@ void R_4_MG_Ball_Controller::PlayWrongMoveAnimation() {
   if (!wrongMoveIndicator) return;
   warning.Kill();
   Color& color = wrongMoveIndicator->color;
-  warning = TweenSequence({TweenColor(*wrongMoveIndicator, color, color.WithAlpha(1), kWarningEdgeSeconds),
-                           TweenColor(*wrongMoveIndicator, color, color.WithAlpha(1), kWarningSeconds),
-                           TweenColor(*wrongMoveIndicator, color, color.WithAlpha(0), kWarningEdgeSeconds)});
+  warning = TweenSequence(
+      {TweenColor(*wrongMoveIndicator, color, color.WithAlpha(1), kWarningEdgeSeconds),
+       TweenColor(*wrongMoveIndicator, color, color.WithAlpha(1), kWarningSeconds),
+       TweenColor(*wrongMoveIndicator, color, color.WithAlpha(0), kWarningEdgeSeconds)});
 }
 
 void R_4_MG_Ball_Controller::OnDisable() {

@@ -40,7 +40,8 @@ void R_5_MG_Binoculars::OnEnable() {
   if (!binocularsObject || !startPosition) return;
   glide.Kill();
   const Ref<Node> parent = binocularsObject->Parent();
-  const Vec3 start = parent ? parent->ToLocal(startPosition->Position()) : startPosition->Position();
+  const Vec3 start =
+      parent ? parent->ToLocal(startPosition->Position()) : startPosition->Position();
   target = {start.x, start.y, binocularsObject->LocalPosition().z};
   binocularsObject->SetLocalPosition(target);
 }
