@@ -372,8 +372,10 @@ TEST_F(CellarTest, QuickKeysKeepTheBallOnItsSockets) {
   EXPECT_NEAR(at.y, home.y - 1.5f, 1e-4);
 }
 
-// The far wall with two spots to tap: one in its top right corner, one beside it on the panel.
-constexpr const char* kFarWall = R"({"use": "puzzles/far_wall/board.json",
+// The far wall with two spots to tap: one in its top right corner, one beside it on the panel. It
+// lies off the middle of its close-up, as nothing keeps a close-up at the middle of the world.
+constexpr const char* kFarWall =
+    R"({"use": "puzzles/far_wall/board.json", "position": [0.6, -0.4, 0],
     "children": [{ "name": "Corner", "position": [5, 3, 0] }, { "name": "Outside", "position": [5.9, 0, 0] }]})";
 
 TEST_F(CellarTest, TheBinocularsStayInsideTheWallAndTheirTopBoundIsAQuarterOfTheirWidth) {
