@@ -363,10 +363,14 @@ TEST_F(CellarTest, QuickKeysKeepTheBallOnItsSockets) {
   OpenBoard("compass_ball");
   const Vec3 home = player.Require("Compass/Ball")->LocalPosition();
   WALK(R"(dt 0.02
-          tap Compass/Rose/Right
-          tap Compass/Rose/Down
-          tap Compass/Rose/Right
-          wait 0.3)");
+          press Compass/Rose/Right
+          release
+          press Compass/Rose/Down
+          release
+          press Compass/Rose/Right
+          release
+          wait 0.3
+          expect field Compass R_4_MG_Ball_Controller.moveCount 3)");
   const Vec3 at = player.Require("Compass/Ball")->LocalPosition();
   EXPECT_NEAR(at.x, home.x + 3, 1e-4);
   EXPECT_NEAR(at.y, home.y - 1.5f, 1e-4);
