@@ -803,6 +803,24 @@ def card_miss():
     return mix((0, 1, click(700)), (0.05, 0.5, click(520)))
 
 
+@effect("Q4BallSwitch", db=-4)
+def ball_set():
+    """A wooden ball set down in a brass cup: a knock and a small ring."""
+    return mix((0, 1, wood(620, 0.08)), (0.01, 0.4, metal(1500, 0.15)))
+
+
+@effect("Q4LightSwitch", db=-4)
+def light_switch():
+    """A wall switch snapped over: a sharp tumbler click."""
+    return mix((0, 1, click(2600)), (0.015, 0.6, click(1300)))
+
+
+@effect("Q4LampWork", db=-12, loop=2)
+def lamp_hum():
+    """A desk lamp at work: a faint, steady electric hum."""
+    return mix((0, 1, noise(2.0, 120, 0.3)), (0, 0.4, noise(2.0, 240, 0.2)))
+
+
 @effect("R5Success", db=-1, room=(1.3, 0.35))
 def sparkle():
     """A sparkle: something is revealed."""

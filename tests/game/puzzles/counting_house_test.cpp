@@ -1,10 +1,13 @@
 #include "bench_test.h"
+#include "game/level_puzzles/world_q/ball_slots.h"
 #include "game/level_puzzles/world_q/scratchcards.h"
 #include "game/level_puzzles/world_q/tally_marks.h"
 
 namespace tests {
 namespace {
 
+using game::world_q::BallSlots;
+using game::world_q::BallType;
 using game::world_q::ScratchcardSums;
 using game::world_q::TallyDrawers;
 
@@ -56,7 +59,62 @@ TEST(TallyDrawersTest, AMarkMovedTwiceIsBackAndOnlyBothSumsOnTheGoalSolve) {
   EXPECT_TRUE(drawers.IsSolved(7));
 }
 
+// Two cups asking for blue and green, with a red, a green and a blue ball in the tray.
+TEST(BallSlotsTest, ATrayBallNeedsAnEmptyCupAndTwoCupBallsTradePlaces) {
+  BallSlots board({BallType::Blue, BallType::Green},
+                  {BallType::Red, BallType::Green, BallType::Blue});
+  EXPECT_TRUE(board.Place(1, 0));
+  EXPECT_FALSE(board.Place(2, 0));  // from the tray onto a taken cup
+  EXPECT_EQ(board.SlotOf(2), BallSlots::kTray);
+  EXPECT_TRUE(board.Place(2, 1));
+  EXPECT_FALSE(board.IsCorrect(0));
+  EXPECT_FALSE(board.IsSolved());
+  EXPECT_TRUE(board.Place(1, 1));  // the two trade places
+  EXPECT_EQ(board.BallIn(0), 2);
+  EXPECT_TRUE(board.IsSolved());
+  EXPECT_FALSE(board.Place(1, 1));  // onto its own cup
+}
+
+TEST(BallSlotsTest, ABallMovedOnEmptiesItsCupAndAResetEmptiesThemAll) {
+  BallSlots board({BallType::Blue, BallType::Green, BallType::Pink},
+                  {BallType::Blue, BallType::Green});
+  board.Place(0, 0);
+  board.Place(1, 1);
+  EXPECT_TRUE(board.IsCorrect(0));
+  board.Place(0, 2);
+  EXPECT_EQ(board.BallIn(0), BallSlots::kTray);
+  EXPECT_FALSE(board.IsCorrect(0));
+  EXPECT_FALSE(board.IsCorrect(2));
+  board.Reset();
+  for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(board.BallIn(slot), BallSlots::kTray);
+}
+
 class CountingHouseTest : public BenchTest {};
+
+// A cup ball tapped while a tray ball is taken up is taken up instead, and the button tips every
+// ball back and drops the selection.
+TEST_F(CountingHouseTest, ACupBallTakesTheSelectionFromATrayBallAndTheButtonEmptiesTheCups) {
+  OpenBoard("ball_sorter");
+  WALK(R"(tap Sorter/Tray/Place1/RedBall
+          tap Sorter/Cups/Cup1
+          tap Sorter/Tray/Place2/GreenBall
+          expect active GreenBall/Selection
+          tap Sorter/Cups/Cup1/RedBall
+          expect active RedBall/Selection
+          expect active Sorter/Tray/Place2/GreenBall
+          tap Sorter/Cups/Cup2
+          expect active Sorter/Cups/Cup2/RedBall
+          expect field Sorter/Cups/Cup1 Q_4_MG_Slot.myBall null
+          expect sound Q4BallSwitch times 2
+          tap Sorter/Tray/Place3/BlueBall
+          tap Sorter/Reset
+          expect not active Sorter/Selection
+          expect active Sorter/Tray/Place1/RedBall
+          expect active Sorter/Tray/Place3/BlueBall
+          expect field Sorter/Cups/Cup2 Q_4_MG_Slot.myBall null
+          expect field Sorter MinigameObject.isActive true)");
+  EXPECT_EQ(finishes, 0);
+}
 
 // A strip that starts on the total wins nothing until a tap leaves the sum on it again (here the
 // tap that wraps a strip); once a sum is met, the strips ignore taps until they are back at their
@@ -122,6 +180,35 @@ TEST_F(CountingHouseTest, TheSlateIgnoresTapsUntilTheCrossIsTakenUp) {
           expect active Place3/Cross
           expect field Noughts MinigameObject.isActive true)");
   EXPECT_EQ(finishes, 0);
+}
+
+// A stroke begun off the bulbs paints from the bulb last tapped, and the sign's own push puts
+// every bulb out.
+TEST_F(CountingHouseTest, TheSignPaintsFromAStrokeBegunOffItsBulbsAndRestartsAtItsOwnPush) {
+  OpenBoard("lamp_sign");
+  WALK(R"(tap LampSign/Panel1/Bulb1
+          press (-1.6, 1.55)
+          move LampSign/Panel2/Bulb1 in 0.2
+          release
+          expect field Panel2/Bulb1 Q_5_LampSingleField.fieldState true
+          expect field Panel1/Bulb1 Q_5_LampSingleField.fieldState true
+          tap Q.5.ZZ2-Restart-Dugme
+          expect field Panel1/Bulb1 Q_5_LampSingleField.fieldState false
+          expect field Panel2/Bulb1 Q_5_LampSingleField.fieldState false
+          expect sound C2LockButton times 3)");
+  EXPECT_EQ(finishes, 0);
+}
+
+// Its skip is silent, and the close half a second later rings the reckoning's bell; its win rings
+// nothing but the pilot lamps.
+TEST_F(CountingHouseTest, TheSignsSkipIsSilentUntilItsCloseAndItsWinRingsOnlyThePilots) {
+  OpenBoard("lamp_sign");
+  WALK(R"(tap SkipPuzzle
+          expect sound E3Correct times 0
+          expect sound Q1RozwiazanieZagadki times 0
+          until field LampSign MinigameObject.isActive false
+          expect sound Q1RozwiazanieZagadki times 1)");
+  EXPECT_EQ(finishes, 1);
 }
 
 // Only the prints count: a tap on the mount between them is neither found nor missed.

@@ -6,7 +6,10 @@
 namespace game::kit_drag_code_board {
 
 void PzExtinguisherSlider::Ext::Describe(Type<Ext>& type) {
-  type.Fields(FIELD(meter), FIELD(nextPowerSprite), FIELD(soundId));
+  type.Fields(FIELD(meter), FIELD(nextPowerSprite), FIELD(soundId))
+      .Expects([](const Ext& self, Expectations& expect) {
+        for (const std::string& id : self.soundId) expect.Offers(level::kReactionIds, id);
+      });
 }
 
 void PzExtinguisherSlider::Describe(Type<PzExtinguisherSlider>& type) {

@@ -1,9 +1,9 @@
-#include "game/level_puzzles/worlds_a_k/lamp_letters.h"
+#include "game/level_puzzles/common/lamp_letters.h"
 
 #include "engine/graphics/sprite.h"
 #include "game/level_puzzles/common/mechanics.h"
 
-namespace game::worlds_a_k {
+namespace game::level_puzzles {
 
 int GroupScore(const List<bool>& finished) {
   int score = 0;
@@ -11,83 +11,83 @@ int GroupScore(const List<bool>& finished) {
   return score;
 }
 
-void HosSingleField::Describe(Type<HosSingleField>& type) {
+void LampField::Describe(Type<LampField>& type) {
   type.Fields(FIELD(spriteRenderer), FIELD(fieldState), FIELD(letterField), FIELD(canSwitchState))
       .Operations(OPERATION(SwitchState), OPERATION(DragOverObject), OPERATION(ResetField),
                   OPERATION(EnableDrag));
 }
 
-void HosSingleField::OnStart() {
+void LampField::OnStart() {
   if (!spriteRenderer) spriteRenderer = node->Get<Sprite>();
 }
 
-void HosSingleField::Toggle() {
+void LampField::Toggle() {
   spriteRenderer->SetEnabled(!spriteRenderer->IsEnabled());
   fieldState = spriteRenderer->IsEnabled();
   PlaySound(SoundItem::C2LockButton);
 }
 
-void HosSingleField::SwitchState() {
+void LampField::SwitchState() {
   canSwitchState = false;
   Toggle();
 }
 
-void HosSingleField::DragOverObject() {
+void LampField::DragOverObject() {
   if (!std::exchange(canSwitchState, false)) return;
   Toggle();
 }
 
-void HosSingleField::ResetField() {
+void LampField::ResetField() {
   fieldState = false;
   spriteRenderer->SetEnabled(false);
 }
 
-void HosGroup::Describe(Type<HosGroup>& type) {
+void LampGroup::Describe(Type<LampGroup>& type) {
   type.Operations(OPERATION(CheckIsFinished), OPERATION(ResetFields));
 }
 
-bool HosGroup::CheckAllFields(int index) const {
-  const Ref<HosSingleField> lamp = node->Child(index)->Get<HosSingleField>();
+bool LampGroup::CheckAllFields(int index) const {
+  const Ref<LampField> lamp = node->Child(index)->Get<LampField>();
   return !lamp || lamp->IsRight();
 }
 
-bool HosGroup::CheckIsFinished() const {
+bool LampGroup::CheckIsFinished() const {
   for (int index = 0; index < node->ChildCount(); ++index) {
     if (!CheckAllFields(index)) return false;
   }
   return true;
 }
 
-void HosGroup::ResetFields() {
+void LampGroup::ResetFields() {
   for (int index = 0; index < node->ChildCount(); ++index) {
-    if (const auto lamp = node->Child(index)->Get<HosSingleField>()) lamp->ResetField();
+    if (const auto lamp = node->Child(index)->Get<LampField>()) lamp->ResetField();
   }
 }
 
-HosController::HosController()
-    : LevelPuzzle({.winSound = SoundItem::None,
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "MiniGameSkipped: "}) {}
+LampLetterBoard::LampLetterBoard(const LampLetterRules& letters)
+    : LevelPuzzle(letters.puzzle),
+      restartButton(letters.restartButton),
+      strokeFromNothing(letters.strokeFromNothing) {}
 
-void HosController::Describe(Type<HosController>& type) {
+void LampLetterBoard::Describe(Type<LampLetterBoard>& type) {
   type.Base<LevelPuzzle>()
       .Fields(FIELD(lamps), FIELD(groupsHolder), FIELD(restartButton), FIELD(tempBlock),
               FIELD(mouseIsDown))
       .Operations(OPERATION(ChechIsFinished), OPERATION(SolvePuzzle))
-      .Expects([](const HosController&, Expectations& expect) {
+      .Expects([](const LampLetterBoard&, Expectations& expect) {
         shell::Plays(expect, {SoundItem::C2LockButton, SoundItem::E3Correct});
       });
 }
 
-void HosController::SetUp() {
+void LampLetterBoard::SetUp() {
   for (const Ref<Node>& lamp : lamps) lamp->SetActive(false);
   tempBlock = nullptr;
 }
 
-void HosController::Pressed(Vec3 position, const Hit& hit) {
+void LampLetterBoard::Pressed(Vec3 position, const Hit& hit) {
   LevelPuzzle::Pressed(position, hit);
-  if (!hit) return;
-  if (const auto lamp = hit.GetNode()->Get<HosSingleField>()) {
+  if (!hit && !strokeFromNothing) return;
+  if (const auto lamp = hit ? hit.GetNode()->Get<LampField>() : nullptr) {
     tempBlock = lamp;
     lamp->SwitchState();
     ChechIsFinished();
@@ -95,11 +95,11 @@ void HosController::Pressed(Vec3 position, const Hit& hit) {
   mouseIsDown = true;
 }
 
-void HosController::Holding(Vec3 position) {
+void LampLetterBoard::Holding(Vec3 position) {
   LevelPuzzle::Holding(position);
   if (!mouseIsDown || !tempBlock) return;
   const Hit hit = HitAtScreen(position);
-  const Ref<HosSingleField> lamp = hit ? hit.GetNode()->Get<HosSingleField>() : nullptr;
+  const Ref<LampField> lamp = hit ? hit.GetNode()->Get<LampField>() : nullptr;
   if (!lamp) return;
   if (lamp != tempBlock) {
     tempBlock->canSwitchState = true;
@@ -109,22 +109,22 @@ void HosController::Holding(Vec3 position) {
   ChechIsFinished();
 }
 
-void HosController::Released(Vec3 position, bool isClick, const Hit& hit) {
+void LampLetterBoard::Released(Vec3 position, bool isClick, const Hit& hit) {
   LevelPuzzle::Released(position, isClick, hit);
   mouseIsDown = false;
   if (HitName(hit) == restartButton) Restart();
 }
 
-void HosController::Restart() {
+void LampLetterBoard::Restart() {
   for (const Ref<Node>& lamp : lamps) lamp->SetActive(false);
-  for (const Ref<HosGroup>& group : groupsHolder) group->ResetFields();
+  for (const Ref<LampGroup>& group : groupsHolder) group->ResetFields();
   tempBlock = nullptr;
   PlaySound(SoundItem::C2LockButton);
 }
 
 // The board has no finished state: a later toggle that makes the score 3 again wins again, which
 // the base reports once.
-void HosController::ChechIsFinished() {
+void LampLetterBoard::ChechIsFinished() {
   List<bool> finished;
   for (int index = 0; index < groupsHolder.Count(); ++index) {
     const bool right = groupsHolder[index]->CheckIsFinished();
@@ -136,4 +136,4 @@ void HosController::ChechIsFinished() {
   if (GroupScore(finished) == kLampLetterScoreToWin) Win();
 }
 
-}  // namespace game::worlds_a_k
+}  // namespace game::level_puzzles
