@@ -118,7 +118,7 @@ Finding IsInZone(const std::string& id) {
 // Whether some of the collider shows on the screen, and none of it lies under the interface (the
 // bar, the overlay's buttons), once the room has been dragged by `pan` world units.
 bool IsClear(const Collider& collider, const Camera& camera, Vec2 pan) {
-  constexpr int kSteps = 12;  // samples along each side
+  constexpr int kSteps = 6;  // samples along each side, the edges among them
   const Rect screen{{0, 0}, ScreenSize()};
   const Rect bounds = collider.Bounds();
   bool shows = false;
