@@ -510,6 +510,53 @@ for _note in ("E2", "A2", "D3", "G3", "B3", "E4"):
     effect(f"M3_Guitar{_note}", db=-3)(_GuitarString(_note))
 
 
+class _LyreString:
+    """A gut string of a lyre plucked: softer and shorter than a guitar's."""
+
+    def __init__(self, note):
+        self.note, self.__name__ = note, f"lyre_{note}"
+
+    def __call__(self):
+        return mix((0, 0.2, click(2600)), (0, 1, harp(hertz(self.note), 0.9)))
+
+
+# By the strings' numbers, low to high.
+for _number, _note in enumerate(("D4", "E4", "G4", "A4", "B4", "D5"), 1):
+    effect(f"R3_String{_number}_Placeholder", db=-4)(_LyreString(_note))
+
+
+@effect("R3SphereRotate", db=-5)
+def ring_turn():
+    """A bronze ring turned a notch around a sphere: a scrape and a click."""
+    return mix((0, 0.6, slide(0.16, 1600, 2400)), (0.12, 1, metal(1300, 0.12)))
+
+
+@effect("R3SphereOpen", db=-3)
+def sphere_open():
+    """A bronze sphere unlatches and its halves swing apart on their hinge, ringing."""
+    return mix((0, 0.8, latch(1100)), (0.08, 0.6, slide(0.35, 500, 900)),
+               (0.2, 0.7, metal(620, 0.6)), (0.22, 0.4, bell(hertz("A5"), 0.8)))
+
+
+@effect("R4_arrow", db=-6)
+def compass_ball_roll():
+    """A steel ball rolls a socket along a slate and drops into it."""
+    return mix((0, 0.7, slide(0.09, 2200, 2800)), (0.08, 1, metal(2100, 0.05)))
+
+
+@effect("R4_correct", db=-4)
+def compass_ball_home():
+    """A wrong key: a dull buzz, and the ball clacks back home."""
+    return mix((0, 0.8, thud(140, 0.12)), (0.02, 0.4, ratchet(4, 0.025, 300, 260)),
+               (0.14, 0.8, metal(1700, 0.06)))
+
+
+@effect("P2PoprawnaKombinacja", db=-3)
+def combination_taken():
+    """A mechanism accepts its combination: a catch and three rising chimes."""
+    return mix((0, 0.7, latch(1300)), (0.12, 0.5, phrase(celesta, "E5 G5 C6", 0.09, 0.5)))
+
+
 @effect("M5RadioWhiteNoise", db=-4, loop=3)
 def radio_noise():
     """A wireless between stations: a broad hiss with a crackle in it."""
