@@ -27,16 +27,29 @@ int Walk(const PlayerOptions& options, const std::vector<std::string>& files,
   return failed > 0;
 }
 
+// The player leaves after a few hints, and comes back to the room from the menu on a later run:
+// one more hint in each level of the list than in the one before, round six.
+std::string LeaveAndComeBack(const std::string& level, int index) {
+  constexpr int kMostHintsBeforeLeaving = 6;
+  std::string script;
+  for (int hint = 0; hint <= index % kMostHintsBeforeLeaving; ++hint) script += "follow hint\n";
+  return script + fmt::format(
+                      "restart\nforget\nuntil dialog MainMenu\nwait 2\ntap PlayButton\n"
+                      "until playing {}\n",
+                      level);
+}
+
 // Without names, every level of the list.
 int PlayByHints(const PlayerOptions& options, std::vector<std::string> levels,
-                const std::string& size) {
+                const std::string& size, bool relaunch) {
   if (levels.empty()) levels = LevelNames(options);
   int failed = 0;
-  for (const std::string& level : levels) {
+  for (int index = 0; index < static_cast<int>(levels.size()); ++index) {
+    const std::string& level = levels[index];
     Player player(options);
-    const std::string script =
-        fmt::format("{}\nstore TutorialCompleted yes\nlevel {}\nfollow hints",
-                    size.empty() ? "" : "size " + size, level);
+    const std::string script = fmt::format(
+        "{}\nstore TutorialCompleted yes\nlevel {}\n{}follow hints",
+        size.empty() ? "" : "size " + size, level, relaunch ? LeaveAndComeBack(level, index) : "");
     const Result<> result = RunWalk(player, script, level);
     fmt::print("{}\n", result ? level + ": ok" : result.Error());
     failed += !result;
@@ -127,8 +140,11 @@ int main(int argc, char** argv) {
   CLI::App* hints = cli.add_subcommand("hints", "Finish levels by following the hint hand alone");
   hints->add_option("--content", content, "Content folder")->allow_extra_args(false);
   hints->add_option("--size", size, "Screen size, as WIDTHxHEIGHT");
+  bool relaunch = false;
+  hints->add_flag("--relaunch", relaunch,
+                  "Leave each level after a few hints, and finish it on a later run");
   hints->add_option("LEVEL", hintedLevels, "A level's name; without any, all of them");
-  hints->callback([&] { status = PlayByHints(options, hintedLevels, size); });
+  hints->callback([&] { status = PlayByHints(options, hintedLevels, size, relaunch); });
 
   MonkeyOrder mischief;
   CLI::App* monkey = cli.add_subcommand("monkey", "Play at random; a failure prints its walk");

@@ -3,7 +3,7 @@
 from functools import partial
 
 from clips import clip
-from dsp import curve, fade, flutter, mix, noise
+from dsp import curve, fade, flutter, mix, noise, swept_noise
 from foley import (birdsong, bounce, bubble, chirp, click, creak, fire, glass, latch, metal, puff,
                    ratchet, rustle, scatter, slide, strokes, thud, vowel, whoosh, wood)
 from instruments import bell, celesta, flute, harp, hertz, marimba, music_box, phrase, pizzicato
@@ -126,6 +126,39 @@ def middle_drum():
 def small_drum():
     """The little drum of a set: a high, short tock of skin."""
     return drum(230, 0.24, 0.6)
+
+
+@effect("S3BallMove", db=-4)
+def marble_pushed():
+    """A glass marble set rolling over felt: a click of glass and a soft, fading rumble."""
+    return mix((0, 0.7, glass(2300, 0.1)), (0.02, 1, fade(noise(0.5, 420, 1.2), 0.04, 0.4)))
+
+
+@effect("S4_Correct", db=-3)
+def circuit_closed():
+    """A circuit closes: a relay clicks in and a bright two-note chime rises over a soft hum."""
+    return mix((0, 0.8, latch(1700)), (0.04, 0.3, fade(noise(0.6, 120, 0.6), 0.05, 0.4)),
+               (0.08, 0.5, phrase(celesta, "E5 B5", 0.12, 0.5)))
+
+
+@effect("S4_Input", db=-6)
+def circuit_key():
+    """A small key of a board's keypad is pressed: a short, dry plastic click."""
+    return mix((0, 1, click(2600)), (0.01, 0.4, wood(900, 0.04)))
+
+
+@effect("S5WaterInGlass", db=-5)
+def pour_into_glass():
+    """A splash of liquid poured into a glass: a gurgle of bubbles over a thin glassy ring."""
+    return mix((0, 0.8, fade(noise(0.45, 1800, 1.0), 0.02, 0.3)),
+               *((0.05 + 0.07 * n, 0.5, bubble(700 + 160 * n)) for n in range(4)),
+               (0.02, 0.25, glass(2100, 0.3)))
+
+
+@effect("S5WrongMinigame", db=-4)
+def glass_emptied():
+    """A glass tipped out into a sink: a long, falling gush and a clink as it is set down."""
+    return mix((0, 1, fade(swept_noise(0.9, 2200, 700), 0.05, 0.5)), (0.95, 0.6, glass(1500, 0.4)))
 
 
 @effect("S1PaintBrush", db=-8)
@@ -475,6 +508,53 @@ class _GuitarString:
 
 for _note in ("E2", "A2", "D3", "G3", "B3", "E4"):
     effect(f"M3_Guitar{_note}", db=-3)(_GuitarString(_note))
+
+
+class _LyreString:
+    """A gut string of a lyre plucked: softer and shorter than a guitar's."""
+
+    def __init__(self, note):
+        self.note, self.__name__ = note, f"lyre_{note}"
+
+    def __call__(self):
+        return mix((0, 0.2, click(2600)), (0, 1, harp(hertz(self.note), 0.9)))
+
+
+# By the strings' numbers, low to high.
+for _number, _note in enumerate(("D4", "E4", "G4", "A4", "B4", "D5"), 1):
+    effect(f"R3_String{_number}_Placeholder", db=-4)(_LyreString(_note))
+
+
+@effect("R3SphereRotate", db=-5)
+def ring_turn():
+    """A bronze ring turned a notch around a sphere: a scrape and a click."""
+    return mix((0, 0.6, slide(0.16, 1600, 2400)), (0.12, 1, metal(1300, 0.12)))
+
+
+@effect("R3SphereOpen", db=-3)
+def sphere_open():
+    """A bronze sphere unlatches and its halves swing apart on their hinge, ringing."""
+    return mix((0, 0.8, latch(1100)), (0.08, 0.6, slide(0.35, 500, 900)),
+               (0.2, 0.7, metal(620, 0.6)), (0.22, 0.4, bell(hertz("A5"), 0.8)))
+
+
+@effect("R4_arrow", db=-6)
+def compass_ball_roll():
+    """A steel ball rolls a socket along a slate and drops into it."""
+    return mix((0, 0.7, slide(0.09, 2200, 2800)), (0.08, 1, metal(2100, 0.05)))
+
+
+@effect("R4_correct", db=-4)
+def compass_ball_home():
+    """A wrong key: a dull buzz, and the ball clacks back home."""
+    return mix((0, 0.8, thud(140, 0.12)), (0.02, 0.4, ratchet(4, 0.025, 300, 260)),
+               (0.14, 0.8, metal(1700, 0.06)))
+
+
+@effect("P2PoprawnaKombinacja", db=-3)
+def combination_taken():
+    """A mechanism accepts its combination: a catch and three rising chimes."""
+    return mix((0, 0.7, latch(1300)), (0.12, 0.5, phrase(celesta, "E5 G5 C6", 0.09, 0.5)))
 
 
 @effect("M5RadioWhiteNoise", db=-4, loop=3)
@@ -940,12 +1020,6 @@ def ball_rolls_back():
 def button_in():
     """A sprung brass push-button pressed home."""
     return mix((0, 1, click(1900)), (0.03, 0.6, thud(420, 0.06)))
-
-
-@effect("P2PoprawnaKombinacja", db=-2)
-def combination_right():
-    """A panel set right: a latch springs and a clock's chime rises."""
-    return mix((0, 1, latch(1100)), (0.1, 0.7, phrase(bell, "E5 G5 C6", 0.1, 0.7)))
 
 
 @effect("T4Switch", db=-5)

@@ -187,5 +187,236 @@ TEST_F(CellarTest, TwoQuickTapsOnTwoPawlsChangeBothAndTheLastOneWinsOnce) {
   EXPECT_NEAR(player.Require("Lock/Pawl3/Graphics")->LocalScale().y, 0.1f, 1e-4);
 }
 
+TEST_F(CellarTest, ASquareTappedTwiceIsEmptyAgainAndTheTapThatMatchesEverySquareWins) {
+  OpenBoard("vault_squares");
+  WALK(R"(tap Squares/Grid/Square2
+          expect active Squares/Grid/Square2/Stud
+          tap Squares/Grid/Square2
+          expect not active Squares/Grid/Square2/Stud
+          expect sound C2LockButton times 2
+          tap Squares/Grid/Square1
+          tap Squares/Grid/Square4
+          tap Squares/Grid/Square6
+          tap Squares/Grid/Square11
+          tap Squares/Grid/Square13
+          tap Squares/Grid/Square16
+          expect field Squares MinigameObject.isActive true
+          tap Squares/Grid/Square16
+          tap Squares/Grid/Square15
+          until field Squares MinigameObject.isActive false
+          expect sound E3Correct times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CellarTest, OnePanelSquareWantingAStudWinsAtTheFirstTap) {
+  OpenWith(R"({"use": "puzzles/vault_squares/board.json", "with": { "squares": [false, true] }})");
+  WALK(R"(tap Squares/Grid/Square2
+          until field Squares MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// Rings that agree from the start open nothing until a tap leaves them agreeing.
+TEST_F(CellarTest, ASphereOpensOnlyAfterATapAndOnAnySignItsRingsShare) {
+  OpenWith(R"({"use": "puzzles/sphere_rings/board.json", "with": { "spheres": [
+                { "rings": [2, 2, 2], "shown": true }, { "rings": [0, 0, 3], "shown": false },
+                { "rings": [1, 0, 0], "shown": false }] }})");
+  WALK(R"(wait 1
+          expect field Spheres R_3_Sphere_Controller.currentSphere 0
+          tap Spheres/Sphere1/Ring1
+          tap Spheres/Sphere1/Ring2
+          tap Spheres/Sphere1/Ring3
+          until field Spheres R_3_Sphere_Controller.currentSphere 1
+          expect sound R3SphereOpen times 1
+          expect not active Spheres/Sphere1
+          expect not active Spheres/Opened1
+          expect active Spheres/Sphere2
+          tap Spheres/Sphere2/Ring3
+          until field Spheres R_3_Sphere_Controller.currentSphere 2
+          until field Spheres R_3_Sphere_Controller.canClick true
+          tap Spheres/Sphere3/Ring1
+          tap Spheres/Sphere3/Ring1
+          tap Spheres/Sphere3/Ring1
+          expect field Spheres MinigameObject.isActive true
+          tap Spheres/Sphere3/Ring1
+          until field Spheres MinigameObject.isActive false
+          expect active Spheres/Opened3
+          expect sound E3Correct times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CellarTest, TapsOnASolvedSphereAreIgnoredUntilTheNextOneIsShown) {
+  OpenBoard("sphere_rings");
+  WALK(R"(tap Spheres/Sphere1/Ring1
+          tap Spheres/Sphere1/Ring3
+          tap Spheres/Sphere1/Ring3
+          wait 0.3
+          tap Spheres/Sphere1/Ring1
+          expect field Spheres/Sphere1/Ring1 R_3_SpherePartGroup.currentIndex 1
+          wait 0.4
+          tap Spheres/Sphere2/Ring1
+          expect field Spheres/Sphere2/Ring1 R_3_SpherePartGroup.currentIndex 2
+          until field Spheres R_3_Sphere_Controller.canClick true
+          expect sound R3SphereRotate times 3)");
+}
+
+TEST_F(CellarTest, ASkippedSpherePuzzleShowsOnlyTheLastSphereOpen) {
+  OpenBoard("sphere_rings");
+  WALK(R"(tap Spheres/Sphere1/Ring1
+          tap Spheres/Sphere1/Ring3
+          tap Spheres/Sphere1/Ring3
+          wait 0.6
+          tap SkipPuzzle
+          until field Spheres MinigameObject.isActive false
+          wait 1
+          expect not active Spheres/Opened1
+          expect not active Spheres/Sphere2/Ring1
+          expect active Spheres/Opened3
+          expect log "please fill actualMiniGameID for ")");
+  EXPECT_EQ(finishes, 1);
+}
+
+// A wrong string is not the first note of a new try.
+TEST_F(CellarTest, TheLyreWantsItsTuneFromAFreshStartAfterAWrongString) {
+  OpenBoard("lyre");
+  WALK(R"(tap Lyre/String5
+          tap Lyre/String5
+          tap Lyre/String1
+          tap Lyre/String5
+          tap Lyre/String2
+          tap Lyre/String4
+          tap Lyre/String3
+          tap Lyre/String4
+          tap Lyre/String6
+          wait 0.5
+          expect field Lyre MinigameObject.isActive true
+          expect sound R3_String5_Placeholder times 3
+          include tests/walks/puzzles/lyre.steps
+          expect sound E3Correct times 1)");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CellarTest, WithMusicSwitchedOffTheLyreLeavesItOff) {
+  OpenBoard("lyre");
+  WALK("back \n until zone default \n wait 1");
+  game::shell::SoundManager::instance->SetMusic(false);
+  OpenCloseUp();
+  WALK(R"(include tests/walks/puzzles/lyre.steps
+          back
+          until zone default)");
+  EXPECT_FALSE(*game::shell::SoundManager::musicOn);
+}
+
+// The first thirteen moves of the route, each after the last has landed.
+constexpr const char* kThirteenMoves = R"(tap Compass/Rose/Right
+          tap Compass/Rose/Down
+          tap Compass/Rose/Right
+          tap Compass/Rose/Up
+          tap Compass/Rose/Up
+          tap Compass/Rose/Left
+          tap Compass/Rose/Up
+          tap Compass/Rose/Left
+          tap Compass/Rose/Down
+          tap Compass/Rose/Left
+          tap Compass/Rose/Down
+          tap Compass/Rose/Down
+          tap Compass/Rose/Right
+          wait 0.2)";
+
+TEST_F(CellarTest, AWrongLastKeySendsTheBallHomeAndTheRouteStartsOverAtRight) {
+  OpenBoard("compass_ball");
+  const auto ballAt = [&] { return player.Require("Compass/Ball")->LocalPosition(); };
+  const Vec3 home = ballAt();
+  WALK(kThirteenMoves);
+  EXPECT_NEAR(ballAt().x, home.x, 1e-4);  // one below home, the last move up to go
+  EXPECT_NEAR(ballAt().y, home.y - 1.5f, 1e-4);
+  WALK(R"(tap Compass/Rose/Left
+          expect field Compass R_4_MG_Ball_Controller.moveCount 0
+          expect sound R4_correct times 1
+          expect sound R4_arrow times 13
+          wait 0.1
+          tap Compass/Rose/Up
+          expect field Compass R_4_MG_Ball_Controller.moveCount 0
+          tap Compass/Rose/Right
+          expect field Compass R_4_MG_Ball_Controller.moveCount 1
+          wait 0.5
+          expect field Compass MinigameObject.isActive true)");
+  EXPECT_NEAR(ballAt().x, home.x + 1.5f, 1e-4);
+  EXPECT_NEAR(ballAt().y, home.y, 1e-4);
+  EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(CellarTest, TheFourteenthRightKeyRollsTheBallHomeAndClosesThePanelOnce) {
+  OpenBoard("compass_ball");
+  WALK(kThirteenMoves);
+  WALK(R"(tap Compass/Rose/Up
+          until field Compass MinigameObject.isActive false
+          expect sound R4_arrow times 14
+          expect sound P2PoprawnaKombinacja times 1
+          tap Compass/Rose/Up
+          wait 0.5
+          expect sound R4_arrow times 14)");
+  EXPECT_EQ(finishes, 1);
+}
+
+// Keys pressed faster than a step takes still leave the ball on a socket.
+TEST_F(CellarTest, QuickKeysKeepTheBallOnItsSockets) {
+  OpenBoard("compass_ball");
+  const Vec3 home = player.Require("Compass/Ball")->LocalPosition();
+  WALK(R"(dt 0.02
+          press Compass/Rose/Right
+          release
+          press Compass/Rose/Down
+          release
+          press Compass/Rose/Right
+          release
+          wait 0.3
+          expect field Compass R_4_MG_Ball_Controller.moveCount 3)");
+  const Vec3 at = player.Require("Compass/Ball")->LocalPosition();
+  EXPECT_NEAR(at.x, home.x + 3, 1e-4);
+  EXPECT_NEAR(at.y, home.y - 1.5f, 1e-4);
+}
+
+// The far wall with two spots to tap: one in its top right corner, one beside it on the panel. It
+// lies off the middle of its close-up, as nothing keeps a close-up at the middle of the world.
+constexpr const char* kFarWall =
+    R"({"use": "puzzles/far_wall/board.json", "position": [0.6, -0.4, 0],
+    "children": [{ "name": "Corner", "position": [5, 3, 0] }, { "name": "Outside", "position": [5.9, 0, 0] }]})";
+
+TEST_F(CellarTest, TheBinocularsStayInsideTheWallAndTheirTopBoundIsAQuarterOfTheirWidth) {
+  OpenWith(kFarWall);
+  const auto viewAt = [&] { return player.Require("FarWall/View")->LocalPosition(); };
+  EXPECT_NEAR(viewAt().x, 0, 1e-4);
+  WALK("tap FarWall/Corner \n wait 0.5");
+  EXPECT_NEAR(viewAt().x, 5.2f - 1.8f, 1e-3);  // half the wall's width less half the view's
+  EXPECT_NEAR(viewAt().y, 3.1f - 3.6f / 4, 1e-3);
+  WALK("tap FarWall/Mark4 \n wait 0.5");
+  EXPECT_NEAR(viewAt().x, -1.6f, 1e-3);
+  EXPECT_NEAR(viewAt().y, -1.5f, 1e-3);
+  EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(CellarTest, ATapBesideTheWallLeavesTheViewButHoldsTheExitASecondMore) {
+  OpenWith(kFarWall);
+  WALK(R"(tap FarWall/Mark1
+          wait 0.7
+          tap FarWall/Outside
+          wait 0.7
+          expect field FarWall R_5_MG_Binoculars.isAnimationActive true
+          wait 0.5
+          expect field FarWall R_5_MG_Binoculars.isAnimationActive false)");
+  EXPECT_NEAR(player.Require("FarWall/View")->LocalPosition().x, -3.1f, 1e-3);
+  WALK("back \n until zone default \n wait 0.5");
+  OpenCloseUp();
+  EXPECT_NEAR(player.Require("FarWall/View")->LocalPosition().x, 0, 1e-4);  // back at its start
+}
+
+TEST_F(CellarTest, BinocularsWithNoGlideTimeJumpAndASkipEndsNothing) {
+  OpenWith(
+      R"({"use": "puzzles/far_wall/board.json", "components": [{ "type": "R_5_MG_Binoculars", "moveTime": 0 }]})");
+  WALK("tap FarWall/Mark2 \n frames 1");
+  EXPECT_NEAR(player.Require("FarWall/View")->LocalPosition().x, 2.6f, 1e-3);
+  WALK("expect not active SkipPuzzle");
+}
+
 }  // namespace
 }  // namespace tests

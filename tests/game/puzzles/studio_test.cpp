@@ -1,7 +1,13 @@
 // The puzzles of the studio's rooms, where their boards' solutions do not show them.
 #include "bench_test.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
+#include "engine/physics/body.h"
+#include "game/level_puzzles/world_s/circuit.h"
 #include "game/level_puzzles/world_s/drawing.h"
 #include "game/level_puzzles/world_s/drums.h"
+#include "game/level_puzzles/world_s/marbles.h"
+#include "game/level_puzzles/world_s/mixing.h"
 
 namespace tests {
 namespace {
@@ -156,6 +162,270 @@ TEST_F(DrumSetTest, EachHitFlashesForItsOwnMomentAndTheRhythmEndsWithTheCloseUp)
   EXPECT_EQ(flashes(), 0);
   WALK("tap Drum1 \n tap Drum3 \n back \n until zone default");
   EXPECT_TRUE(puzzle->playerPattern.empty());
+}
+
+class MarbleTrayTest : public BenchTest {
+ protected:
+  // Opened, and its marbles let go.
+  Ref<Cell_S_Marbles> Open(
+      const std::string& board = R"({"use": "puzzles/marble_tray/board.json"})") {
+    OpenWith(board);
+    EXPECT_TRUE(Walk("wait 0.3"));
+    return player.Require("MarbleTray")->Get<Cell_S_Marbles>();
+  }
+  // A point of the board, in the world: the close-up may have shrunk it.
+  Vec2 At(Vec2 onBoard) {
+    const Ref<Node> tray = player.Require("MarbleTray");
+    const Vec3 at = tray->Position();
+    return Vec2(at.x, at.y) + onBoard * tray->LossyScale().x;
+  }
+  void Place(const std::string& marble, Vec2 onBoard) {
+    const Ref<Node> node = player.Require(marble);
+    node->SetPositionXY(At(onBoard));
+    node->Get<Body>()->velocity = Vec2(0, 0);
+  }
+  // Every green marble in the pen, three by four.
+  void FillThePen() {
+    for (int index = 0; index < 12; ++index) {
+      Place(fmt::format("BallGreen{}", index + 1),
+            Vec2(3.3f + 0.9f * static_cast<float>(index % 3 - 1),
+                 -2.1f + 1.4f * static_cast<float>(index / 3)));
+    }
+    WALK("frames 2");
+  }
+};
+
+TEST_F(MarbleTrayTest, TwelveGreensInThePenWinAtTheFirstCheckAndABeigeOneSpoilsThem) {
+  const Ref<Cell_S_Marbles> puzzle = Open();
+  EXPECT_EQ(puzzle->CheckMarbles(), 0);
+  FillThePen();
+  EXPECT_EQ(puzzle->CheckMarbles(), 12);
+  Place("BallBeige1", {3.3f, 0});
+  WALK("frames 2");
+  EXPECT_EQ(puzzle->CheckMarbles(), 0);
+  Place("BallBeige1", {-4.3f, 2.2f});
+  Place("BallGreen12", {-0.7f, 0});
+  WALK("frames 2");
+  EXPECT_EQ(puzzle->CheckMarbles(), 11);
+  Place("BallGreen12", {4.2f, 2.1f});
+  // Found by the first look, five seconds after the board was shown.
+  EXPECT_FALSE(puzzle->finished);
+  WALK("wait 5");
+  EXPECT_TRUE(puzzle->finished);
+  WALK("wait 4.5");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(MarbleTrayTest, ShuttingTheCloseUpPutsTheFirstLookFiveSecondsAfterItOpensAgain) {
+  const Ref<Cell_S_Marbles> puzzle = Open();
+  FillThePen();
+  // Shut before the first look; had the looks gone on, the next would come within two seconds.
+  WALK("wait 2.5 \n back \n until zone default");
+  OpenCloseUp();
+  WALK("wait 3.5");
+  EXPECT_FALSE(puzzle->finished);
+  WALK("wait 2");
+  EXPECT_TRUE(puzzle->finished);
+}
+
+TEST_F(MarbleTrayTest, MarblesShutInBeforeTheyAreLetGoAreThereWhenTheTrayOpensAgain) {
+  OpenWith(R"({"use": "puzzles/marble_tray/board.json"})");
+  // Afresh, and its board switched off as a shutting close-up does, before the marbles are out.
+  WALK("level Bench \n tap Bench \n frames 2");
+  const Ref<Node> content = player.Require("BenchZone/Content");
+  ASSERT_TRUE(content->IsActiveInHierarchy());
+  ASSERT_FALSE(player.Require("BallGreen1")->IsActive());
+  content->SetActive(false);
+  WALK("wait 1");
+  content->SetActive(true);
+  WALK("frames 2");
+  EXPECT_TRUE(player.Require("BallGreen1")->IsActiveInHierarchy());
+}
+
+TEST_F(MarbleTrayTest, AHeldMarbleRollsTheWayTheFingerMovedAndRollsOnWhenLetGo) {
+  Open();
+  const Ref<Body> marble = player.Require("BallGreen8")->Get<Body>();
+  // Before the finger moves it points nowhere.
+  WALK("press BallGreen8 \n frames 3");
+  EXPECT_NEAR(Length(marble->velocity), 0, 1e-4);
+  WALK("move BallGreen8 + (0, 1) in 0.1 \n frames 2");
+  EXPECT_NEAR(marble->velocity.y, 6 * player.Require("MarbleTray")->LossyScale().x, 0.3);
+  EXPECT_NEAR(marble->velocity.x, 0, 0.3);
+  WALK("release \n frames 2");
+  EXPECT_GT(marble->velocity.y, 1);
+}
+
+TEST_F(MarbleTrayTest, TheGateStopsAMarbleAndAnyOtherBoxLetsItThroughAfterTheFirstTouch) {
+  // A box across the way of the lowest green marble, which is sent down through it.
+  Open(R"({"use": "puzzles/marble_tray/board.json",
+           "children": [{ "name": "Bar", "layer": 12, "position": [-0.8, -1.9, -0.05],
+                          "components": [{ "type": "BoxCollider", "size": [2, 0.2] }] }]})");
+  const Ref<Node> marble = player.Require("BallGreen3");
+  WALK("press BallGreen3 \n move BallGreen3 + (0, -1) in 0.1");
+  float lowest = marble->Position().y;
+  for (int frame = 0; frame < 20; ++frame) {
+    WALK("frames 1");
+    lowest = std::min(lowest, marble->Position().y);
+  }
+  WALK("release");
+  EXPECT_LT(lowest, At({0, -2.3f}).y);
+  // The shut gate sends the nearest one back.
+  WALK("drag BallGreen1 to Gap in 0.5 \n wait 0.6");
+  EXPECT_LT(player.Require("BallGreen1")->Position().x, At({1.3f, 0}).x);
+  // Open, it lets it by.
+  WALK("tap Mobile \n wait 0.5 \n drag BallGreen1 to Gap in 0.5 \n wait 0.8");
+  EXPECT_GT(player.Require("BallGreen1")->Position().x, At({1.7f, 0}).x);
+}
+
+class CircuitLinesTest : public BenchTest {
+ protected:
+  Ref<Circuit_MG_Main> Open(const std::string& with = "") {
+    OpenWith(with.empty() ? R"({"use": "puzzles/circuit_lines/board.json"})"
+                          : R"({"use": "puzzles/circuit_lines/board.json", "with": )" + with + "}");
+    return player.Require("CircuitLines")->Get<Circuit_MG_Main>();
+  }
+  // The colour round a wire, "BallCapacitorRed/Wire1".
+  Color Outline(const std::string& wire) {
+    const Ref<Sprite> line = player.Require(wire + "/Pivot/Line")->Get<Sprite>();
+    return line->material ? line->material->outlineColor : Color::Clear();
+  }
+};
+
+TEST_F(CircuitLinesTest, DraggingOneTerminalRecoloursTheWiresOfAllAndAReleaseJudgesThem) {
+  // Red lies along its posts, clear of everything.
+  const Ref<Circuit_MG_Main> puzzle = Open(R"({ "balls": [
+      { "n": "Red", "c": "red", "x": -4.6, "y": 0, "right": [] },
+      { "n": "Blue", "c": "blue", "x": -3.0, "y": -0.3, "right": [] },
+      { "n": "Yellow", "c": "yellow", "x": 4.6, "y": 0, "right": [] }] })");
+  EXPECT_EQ(Outline("BallCapacitorRed/Wire1"), puzzle->OUTLINE_GOOD);
+  // Blue dragged across red's upper wire, and on past it.
+  WALK("press BallCapacitorBlue \n move BallCapacitorRed + (0, 1.2) in 0.3");
+  EXPECT_EQ(Outline("BallCapacitorRed/Wire1"), puzzle->OUTLINE_BAD);
+  WALK("move BallCapacitorRed + (2.4, 1.2) in 0.3");
+  EXPECT_EQ(Outline("BallCapacitorRed/Wire1"), puzzle->OUTLINE_GOOD);
+  // Every wire is good there, and the release wins.
+  EXPECT_FALSE(puzzle->finished);
+  WALK("release");
+  EXPECT_TRUE(puzzle->finished);
+}
+
+TEST_F(CircuitLinesTest, ATerminalStaysWithinItsLimitsHoweverFarTheFingerGoes) {
+  Open();
+  const Ref<Node> ball = player.Require("BallCapacitorYellow");
+  WALK("drag BallCapacitorYellow to (40, 30) in 0.4");
+  EXPECT_NEAR(ball->LocalPosition().x, 4.8f, 1e-4);
+  EXPECT_NEAR(ball->LocalPosition().y, 2.8f, 1e-4);
+}
+
+TEST_F(CircuitLinesTest, AGoodLayoutWinsAtTheFirstReleaseWhereverItIs) {
+  const Ref<Circuit_MG_Main> puzzle = Open(R"({ "balls": [
+      { "n": "Red", "c": "red", "x": -4.6, "y": 0, "right": [] },
+      { "n": "Blue", "c": "blue", "x": 0, "y": 0, "right": ["Blue1", "Blue2"] },
+      { "n": "Yellow", "c": "yellow", "x": 4.6, "y": 0, "right": [] }] })");
+  // Even the release of the tap that opened the board, on nothing of it.
+  WALK("tap CircuitLines + (-2.5, -2.7) \n expect sound S4_Correct");
+  EXPECT_TRUE(puzzle->finished);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CircuitLinesTest, OnlyTheFirstBadWireOfATerminalTurnsRedInATest) {
+  // Red in the middle: each of its wires crosses a blue capacitor.
+  const Ref<Circuit_MG_Main> puzzle = Open(R"({ "balls": [
+      { "n": "Red", "c": "red", "x": 0, "y": 0, "right": [] },
+      { "n": "Blue", "c": "blue", "x": -3, "y": 0, "right": [] },
+      { "n": "Yellow", "c": "yellow", "x": 3, "y": 0, "right": [] }],
+      "posts": [{ "n": "Red1", "c": "red", "x": 0, "y": 2.6 }, { "n": "Red2", "c": "red", "x": 0, "y": -2.6 },
+                { "n": "Blue1", "c": "blue", "x": -3, "y": 2.6 }, { "n": "Blue2", "c": "blue", "x": -3, "y": -2.6 },
+                { "n": "Yellow1", "c": "yellow", "x": 3, "y": 2.6 }, { "n": "Yellow2", "c": "yellow", "x": 3, "y": -2.6 }] })");
+  EXPECT_EQ(Outline("BallCapacitorRed/Wire1"), puzzle->OUTLINE_BAD);
+  EXPECT_EQ(Outline("BallCapacitorRed/Wire2"), puzzle->OUTLINE_GOOD);
+  EXPECT_TRUE(player.Require("BallCapacitorRed")->Get<Circuit_MG_Ball>()->InvalidCollision());
+}
+
+TEST_F(CircuitLinesTest, AWrongCodeIsClearedWithASound) {
+  const Ref<Circuit_MG_Main> puzzle = Open(R"({ "code": "42" })");
+  puzzle->CURRENT_CODE = "17";
+  WALK("call CircuitLines Circuit_MG_Main.Keypad_OK \n wait 0.3 \n expect sound S4_Incorrect");
+  EXPECT_EQ(puzzle->CURRENT_CODE, "");
+  EXPECT_FALSE(puzzle->finished);
+}
+
+class AcidMixingTest : public BenchTest {
+ protected:
+  Ref<Cell_S_MixingMG> Open() {
+    OpenBoard("acid_mixing");
+    return player.Require("Mixing")->Get<Cell_S_MixingMG>();
+  }
+  // Holds a bottle over the glass from the first moment.
+  void Hold(const std::string& bottle) { WALK("press " + bottle + " \n move Pour in 0.02"); }
+  // Pours whole steps of one bottle, then lets it go back to its place.
+  void Pour(const std::string& bottle, int steps) {
+    Hold(bottle);
+    WALK(fmt::format("wait {} \n release \n wait 0.5", 0.65 * steps + 0.2));
+  }
+};
+
+TEST_F(AcidMixingTest, ABottleOverTheGlassPoursFiftyEveryStepAfterAFirstPause) {
+  const Ref<Cell_S_MixingMG> puzzle = Open();
+  Hold("HydrochloricAcid");
+  WALK("wait 0.6");
+  EXPECT_EQ(puzzle->hydroCount, 0);
+  WALK("wait 0.1 \n expect sound S5WaterInGlass");
+  EXPECT_EQ(puzzle->hydroCount, 50);
+  WALK("wait 1.3");
+  EXPECT_EQ(puzzle->hydroCount, 150);
+  // Let go and brought back, it waits the whole pause again.
+  WALK("release \n wait 0.5");
+  Hold("HydrochloricAcid");
+  WALK("wait 0.6");
+  EXPECT_EQ(puzzle->hydroCount, 150);
+  WALK("wait 0.1 \n release");
+  EXPECT_EQ(puzzle->hydroCount, 200);
+  EXPECT_TRUE(player.Require("Liquid200")->IsActive());
+  EXPECT_FALSE(player.Require("Liquid150")->IsActive());
+}
+
+TEST_F(AcidMixingTest, OnlyThreeToOneWinsAndAtFiveHundredAndFiftyTheGlassIsEmptied) {
+  const Ref<Cell_S_MixingMG> puzzle = Open();
+  Pour("HydrochloricAcid", 6);
+  Pour("NitricAcid", 1);
+  EXPECT_EQ(puzzle->hydroCount, 300);
+  EXPECT_FALSE(puzzle->finished);  // six to one
+  Pour("HydrochloricAcid", 3);
+  Hold("HydrochloricAcid");
+  WALK("wait 0.7");
+  EXPECT_TRUE(puzzle->RESETING);
+  // While the glass is emptied no bottle can be taken.
+  WALK("release \n press NitricAcid \n move Pour in 0.02 \n wait 0.7");
+  EXPECT_EQ(puzzle->nitricCount, 50);
+  WALK(
+      "release \n until field Mixing Cell_S_MixingMG.RESETING false \n expect sound "
+      "S5WrongMinigame");
+  EXPECT_EQ(puzzle->hydroCount + puzzle->nitricCount, 0);
+  EXPECT_FALSE(player.Require("Liquid500")->IsActive());
+  // It starts over, and two to one is no more right than six to one.
+  Pour("HydrochloricAcid", 2);
+  Pour("NitricAcid", 1);
+  EXPECT_FALSE(puzzle->finished);
+  Pour("HydrochloricAcid", 1);
+  EXPECT_TRUE(puzzle->finished);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(AcidMixingTest, AGlassThatIsShutInWhileItEmptiesIsEmptyWhenItOpensAgain) {
+  const Ref<Cell_S_MixingMG> puzzle = Open();
+  Pour("HydrochloricAcid", 10);
+  Hold("NitricAcid");
+  WALK("wait 0.7 \n release");
+  ASSERT_TRUE(puzzle->RESETING);
+  // Shut by the room, as a reaction shuts it, before the emptying has ended.
+  ForceCloseUpShut();
+  OpenCloseUp();
+  EXPECT_FALSE(puzzle->RESETING);
+  EXPECT_EQ(puzzle->hydroCount + puzzle->nitricCount, 0);
+  Pour("HydrochloricAcid", 3);
+  Pour("NitricAcid", 1);
+  EXPECT_TRUE(puzzle->finished);
 }
 
 }  // namespace

@@ -6,13 +6,19 @@ from kit import *
 INGREDIENTS = {"berry": (RED, "drop"), "mint": (GREEN, "leaf"), "lemon": (YELLOW, "sun")}
 
 
-@picture("puzzles/cocktail/bar.svg", 1100, 700)
-def bar(c):
+def counter(c):
+    """The bar's back and its counter, with the recipe card's place at the left, 240 x 400 at
+    (60, 90)."""
     c.solid(rect(4, 4, 1092, 692, 24), dark(MAHOGANY, 0.3), 10)
     c.solid(rect(30, 520, 1040, 150, 12), WALNUT, 6)
     c.grain(36, 526, 1028, 138, WALNUT)
-    # The recipe: berry, mint, berry.
     c.solid(rect(60, 90, 240, 400, 10), PARCHMENT, 5)
+
+
+@picture("puzzles/cocktail/bar.svg", 1100, 700)
+def bar(c):
+    counter(c)
+    # The recipe: berry, mint, berry.
     for row, (digit, name) in enumerate((("1", "berry"), ("2", "mint"), ("3", "berry"))):
         y = 160 + row * 120
         c.text(digit, 110, y, 44, INK, 6)

@@ -11,8 +11,7 @@ def stop_x(stop):
     return 150 + 160 * stop
 
 
-@picture("puzzles/slider_code/rail.svg", 1100, 700)
-def rail(c):
+def rail_picture(c, card):
     c.solid(rect(4, 4, 1092, 692, 24), dark(PLUM, 0.35), 10)
     c.tube(f"M{stop_x(0)} 350H{stop_x(4)}", BRASS, 30, 4)
     c.solid(circle(stop_x(0), 350, 30), dark(BRASS, 0.2), 4, 3, sunken=True)
@@ -22,10 +21,23 @@ def rail(c):
         c.symbol(sign, stop_x(stop), 470, 60, INK)
     for lamp in range(len(CODE)):
         c.solid(circle(350 + 100 * lamp, 200, 28), dark(IRON, 0.3), 3, 3, sunken=True)
+    if not card:
+        return
     c.solid(rect(860, 120, 200, 460, 14), PARCHMENT, 5)
     for entry, sign in enumerate(CODE):
         c.text(str(entry + 1), 905, 210 + 130 * entry, 40, dark(PARCHMENT, 0.6), 5)
         c.symbol(sign, 990, 210 + 130 * entry, 80, INK)
+
+
+@picture("puzzles/slider_code/rail.svg", 1100, 700)
+def rail(c):
+    rail_picture(c, True)
+
+
+# For a room that shows the code elsewhere.
+@picture("puzzles/slider_code/rail_plain.svg", 1100, 700)
+def rail_plain(c):
+    rail_picture(c, False)
 
 
 @picture("puzzles/slider_code/handle.svg", 100, 140)

@@ -6,6 +6,7 @@ Draw it with tools/art/draw.py props/door_flat props/flat_ and commit both."""
 from kit import *
 from pictures import wings
 from pictures.doors import threshold, way_out
+from pictures import puzzle_cocktail
 
 MUSTARD, PAPER_TEAL, DADO_TEAL = "#d9a531", "#2f7f7b", "#3f8c86"
 FORMICA, CHROME, LINO_PALE, LINO_DEEP = "#e8e1c9", "#c9d1d6", "#d8cba3", "#4f8d86"
@@ -317,3 +318,45 @@ def bed(c):
     c.solid(ellipse(140, 118, 60, 24), WHITE, 5)
     for x in (90, 470):
         c.solid(rect(x, 218, 16, 34, 3), dark(PINE, 0.2), 3, 3)
+
+
+# The price of each of the drinks trolley's bottles, in coins. The card at the bar asks for its pours
+# by price, so that only this list, pinned up across the room, turns them into bottles.
+PRICES = {"berry": 3, "mint": 1, "lemon": 2}
+RECIPE = ("berry", "mint", "berry")
+
+
+def coins(c, x, y, count, radius=15):
+    """A row of brass coins from (x, y) rightwards."""
+    for i in range(count):
+        c.solid(circle(x + i * radius * 2.5, y, radius), BRASS, 3, 3)
+        c.line(circle(x + i * radius * 2.5, y, radius * 0.6), dark(BRASS, 0.25), 2)
+
+
+@picture("props/flat_price_list.svg", 220, 260)
+def price_list(c):
+    """The caretaker's price list for the trolley, a formica card on a drawing pin: each bottle, its
+    sign on its label, and what it costs in coins."""
+    card = rect(10, 14, 200, 236, 10)
+    c.cast(card)
+    c.solid(card, FORMICA, 6)
+    c.line("M30 60H190", PAPER_TEAL, 4)
+    c.solid(circle(110, 30, 9), RED, 3, 3)
+    for row, name in enumerate(PRICES):
+        y = 96 + row * 58
+        colour, mark = puzzle_cocktail.INGREDIENTS[name]
+        c.solid("M40 " + f"{y - 24}H60V{y - 14}Q72 {y - 8} 72 {y + 4}V{y + 22}H28V{y + 4}Q28 {y - 8} 40 {y - 14}Z",
+                mix(GLASS, colour, 0.55), 3, 3)
+        c.symbol(mark, 50, y + 8, 20, colour)
+        coins(c, 100, y, PRICES[name], 12)
+
+
+@picture("props/flat_bar.svg", 1100, 700)
+def drinks_bar(c):
+    """The trolley's bar seen close, its drinks card asking for three pours by their price."""
+    puzzle_cocktail.counter(c)
+    for row, name in enumerate(RECIPE):
+        y = 160 + row * 120
+        c.text(str(row + 1), 100, y, 44, INK, 6)
+        coins(c, 160, y, PRICES[name], 16)
+

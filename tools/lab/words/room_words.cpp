@@ -3,9 +3,11 @@
 #include "engine/physics/queries.h"
 #include "engine/ui/pointer.h"
 #include "game/level/camera/camera_move_controller.h"
+#include "game/level/interaction/interactable_collection.h"
 #include "game/level/inventory/asset_bar.h"
 #include "game/level/inventory/inventory_controller.h"
 #include "game/level/inventory/inventory_object_collection.h"
+#include "game/level/progress/level_manager.h"
 #include "game/level/zoom/zoom_zone_controller.h"
 #include "lab/aim.h"
 #include "lab/vocabulary.h"
@@ -113,6 +115,57 @@ Finding IsInZone(const std::string& id) {
   return {top == id, top};
 }
 
+// Whether some of the collider shows on the screen, and none of it lies under the interface (the
+// bar, the overlay's buttons), once the room has been dragged by `pan` world units.
+bool IsClear(const Collider& collider, const Camera& camera, Vec2 pan) {
+  constexpr int kSteps = 6;  // samples along each side, the edges among them
+  const Rect screen{{0, 0}, ScreenSize()};
+  const Rect bounds = collider.Bounds();
+  bool shows = false;
+  for (int y = 0; y <= kSteps; ++y) {
+    for (int x = 0; x <= kSteps; ++x) {
+      const Vec2 point = bounds.min + bounds.Size() * Vec2(x, y) / float(kSteps);
+      const Vec2 onScreen = camera.WorldToScreen(WithZ(point - pan, 0));
+      if (!collider.Contains(point) || !screen.Contains(onScreen)) continue;
+      if (InterfaceAt(onScreen)) return false;
+      shows = true;
+    }
+  }
+  return shows;
+}
+
+// The room's tappable things that lie under the interface wherever the room is dragged to, at the
+// widest view. The camera stays where it is, and with it the canvases that follow it.
+List<std::string> CoveredThings() {
+  constexpr float kPanStep = 0.25f;  // world units
+  CameraMoveController& controller = *CameraMoveController::instance;
+  const Camera& camera = *controller.mainCam;
+  const float start = controller.GetCameraPosition().x;
+  const float reach = controller.getMaxXAtZero(controller.GetStartOrtographicSize());
+  List<Ref<Collider>> uncleared;
+  List<std::string> covered;
+  for (const Ref<FetchablesHolder>& holder : LevelManager::instance->holders) {
+    for (const Ref<InteractableCollection>& thing :
+         holder->node->GetAllBelow<InteractableCollection>()) {
+      if (thing->node->Get<Background>()) continue;
+      for (const Ref<Collider>& collider : thing->node->GetAll<Collider>()) {
+        if (collider->IsEnabled()) uncleared.Add(collider);
+      }
+    }
+  }
+  const int places = static_cast<int>(std::ceil(2 * reach / kPanStep));
+  for (int place = 0; place <= places && !uncleared.empty(); ++place) {
+    const Vec2 pan{Lerp(-reach, reach, float(place) / std::max(places, 1)) - start, 0};
+    uncleared.RemoveIf(
+        [&](const Ref<Collider>& collider) { return IsClear(*collider, camera, pan); });
+  }
+  for (const Ref<Collider>& collider : uncleared) {
+    const std::string& name = collider->node->Get<InteractableCollection>()->interactableName;
+    if (!covered.Contains(name)) covered.Add(name);
+  }
+  return covered;
+}
+
 }  // namespace
 
 void AddRoomWords(Vocabulary& words) {
@@ -127,6 +180,11 @@ void AddRoomWords(Vocabulary& words) {
   words.conditions["zone"] = [](Player& player, Line& line) {
     player.Game();
     return IsInZone(line.Word());
+  };
+  words.conditions["reachable"] = [](Player& player, Line&) {
+    player.Game();
+    const List<std::string> covered = CoveredThings();
+    return Finding{covered.empty(), covered.empty() ? "all clear" : Join(covered, ", ")};
   };
 }
 
