@@ -93,9 +93,12 @@ def slate(c, played):
     c.solid(rect(26, 26, 268, 188, 4), SLATE, outline=3, sunken=True)
     for x, n in zip((64, 124, 170, 214, 260), (1, 3, 2, 2, 4)):
         r = RADII[n] * 22
-        c.line(circle(x, 120, r), CHALK, 5, 0.9)
-        c.line(f"M{x} {120 + r + 12}v22", CHALK, 3, 0.6)
-    c.line("M44 180H276", CHALK, 3, 0.5)
+        c.line(circle(x, 116, r), CHALK, 5, 0.9)
+        # Under each ring, as many dots as its drum has studs: rings of the middle drums differ
+        # little in size.
+        for index in range(n):
+            c.fill(circle(x + (index - (n - 1) / 2) * 12, 166, 4.5), CHALK)
+    c.line("M40 186H280", CHALK, 3, 0.5)
     c.solid(circle(160, 14, 7), IRON, outline=3)
     if played:
         c.line("M230 56l14 16l30-34", CHALK, 6)
@@ -103,7 +106,8 @@ def slate(c, played):
 
 @picture("rooms/s_2/score.svg", 320, 240)
 def score(c):
-    """The slate where the drummer chalked his beat: one ring for each stroke, as big as its drum."""
+    """The slate where the drummer chalked his beat: one ring for each stroke, as big as its drum,
+    over as many dots as the drum has studs."""
     slate(c, False)
 
 
