@@ -87,8 +87,15 @@ def tray_picture(c, drawer):
     c.solid(rect(20, 40, 360, 100, 10), wing_s.RAFTER, 6)
     c.solid(rect(36, 50, 328, 70, 6), FELT, outline=3, sunken=True)
     c.line("M264 50V120", wing_s.RAFTER_DARK, 6)
-    for i, (x, y) in enumerate(((70, 80), (100, 96), (130, 74), (160, 100), (190, 82), (220, 96))):
-        marble(c, x, y, 11, GREEN_GLASS if i % 3 else BEIGE_GLASS, i % 3 != 0)
+    if drawer:
+        # Solved: the twelve greens penned on the right, the beige ones left in the tray.
+        for x, y in ((70, 80), (160, 100), (130, 70), (210, 90)):
+            marble(c, x, y, 11, BEIGE_GLASS, False)
+        for i in range(12):
+            marble(c, 280 + i % 4 * 22, 63 + i // 4 * 22, 8, GREEN_GLASS, True)
+    else:
+        for i, (x, y) in enumerate(((70, 80), (100, 96), (130, 74), (160, 100), (190, 82), (220, 96))):
+            marble(c, x, y, 11, GREEN_GLASS if i % 3 else BEIGE_GLASS, i % 3 != 0)
     if drawer:
         c.solid(rect(110, 130, 180, 40, 5), dark(wing_s.RAFTER, 0.1), 5)
         c.solid(rect(122, 134, 156, 22, 3), wings.GLOOM, outline=2, sunken=True)
