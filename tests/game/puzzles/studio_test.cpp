@@ -289,6 +289,10 @@ class CircuitLinesTest : public BenchTest {
     const Ref<Sprite> line = player.Require(wire + "/Pivot/Line")->Get<Sprite>();
     return line->material ? line->material->outlineColor : Color::Clear();
   }
+  float OutlineWidth(const std::string& wire) {
+    const Ref<Sprite> line = player.Require(wire + "/Pivot/Line")->Get<Sprite>();
+    return line->material ? line->material->outlineWidth : 0;
+  }
 };
 
 TEST_F(CircuitLinesTest, DraggingOneTerminalRecoloursTheWiresOfAllAndAReleaseJudgesThem) {
@@ -298,11 +302,15 @@ TEST_F(CircuitLinesTest, DraggingOneTerminalRecoloursTheWiresOfAllAndAReleaseJud
       { "n": "Blue", "c": "blue", "x": -3.0, "y": -0.3, "right": [] },
       { "n": "Yellow", "c": "yellow", "x": 4.6, "y": 0, "right": [] }] })");
   EXPECT_EQ(Outline("BallCapacitorRed/Wire1"), puzzle->OUTLINE_GOOD);
-  // Blue dragged across red's upper wire, and on past it.
+  const float goodWidth = OutlineWidth("BallCapacitorRed/Wire1");
+  // Blue dragged across red's upper wire, and on past it. A bad wire is told by its width too.
   WALK("press BallCapacitorBlue \n move BallCapacitorRed + (0, 1.2) in 0.3");
   EXPECT_EQ(Outline("BallCapacitorRed/Wire1"), puzzle->OUTLINE_BAD);
+  EXPECT_EQ(OutlineWidth("BallCapacitorRed/Wire1"), puzzle->badOutlineWidth);
+  EXPECT_GT(puzzle->badOutlineWidth, goodWidth);
   WALK("move BallCapacitorRed + (2.4, 1.2) in 0.3");
   EXPECT_EQ(Outline("BallCapacitorRed/Wire1"), puzzle->OUTLINE_GOOD);
+  EXPECT_EQ(OutlineWidth("BallCapacitorRed/Wire1"), goodWidth);
   // Every wire is good there, and the release wins.
   EXPECT_FALSE(puzzle->finished);
   WALK("release");

@@ -70,7 +70,12 @@ void Circuit_MG_Ball::ChangeWireColor(const Ref<Node>& wire) {
   const Ref<Circuit_MG_Main> main = Circuit_MG_Main::instance;
   const Ref<Sprite> sprite = WireSprite(wire);
   if (!main || !sprite) return;
-  sprite->OwnMaterial().outlineColor = InvalidCollision() ? main->OUTLINE_BAD : main->OUTLINE_GOOD;
+  Material& material = sprite->OwnMaterial();
+  const bool bad = InvalidCollision();
+  material.outlineColor = bad ? main->OUTLINE_BAD : main->OUTLINE_GOOD;
+  const float goodWidth =
+      main->OUTLINE_MAT ? main->OUTLINE_MAT->outlineWidth : material.outlineWidth;
+  material.outlineWidth = bad && main->badOutlineWidth > 0 ? main->badOutlineWidth : goodWidth;
 }
 
 Circuit_MG_Main::Circuit_MG_Main()
@@ -84,7 +89,8 @@ void Circuit_MG_Main::Describe(Type<Circuit_MG_Main>& type) {
   type.Base<LevelPuzzle>()
       .Fields(FIELD(balls), FIELD(code), FIELD(CURRENT_CODE), FIELD(MAX_CODE_LENGHT),
               FIELD(ballsGo), FIELD(circuitOpen), FIELD(buttons), FIELD(codeText), FIELD(finished),
-              FIELD(finishedCircuit), FIELD(OUTLINE_GOOD), FIELD(OUTLINE_BAD), FIELD(ballLimit),
+              FIELD(finishedCircuit), FIELD(OUTLINE_GOOD), FIELD(OUTLINE_BAD), FIELD(badOutlineWidth),
+              FIELD(ballLimit),
               FIELD(OUTLINE_MAT))
       .Operations(OPERATION(Refresh), OPERATION(CheckIfFinished), OPERATION(FinishCircuit),
                   OPERATION(Keypad_OK), OPERATION(Keypad_Reset))

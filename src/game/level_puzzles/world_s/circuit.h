@@ -70,6 +70,9 @@ class Circuit_MG_Main : public LevelPuzzle {
   bool finishedCircuit = false;
   Color OUTLINE_GOOD;
   Color OUTLINE_BAD;
+  // A bad wire's outline is this wide, in the wire art's pixels, so that it is told from a good
+  // one by more than its colour; 0 keeps the width of OUTLINE_MAT.
+  float badOutlineWidth = 0;
   Rect ballLimit;  // in the board's own space, where the balls lie
   Ref<Material> OUTLINE_MAT;
 
