@@ -62,7 +62,9 @@ def still_life(c):
 
 @picture("rooms/s_4/shade.svg", 420, 360)
 def shade(c):
-    c.fill(rect(0, 0, 420, 360, 30), "#0e0f18", 0.93)
+    """The dusk over the easel: the still life in the dark, with the frame's edge just seen."""
+    # Over the still life's frame, which lies 30 in from this picture's edges.
+    c.fill(rect(38, 38, 344, 284, 4), "#0e0f18", 0.88)
 
 
 def lamp(c, lit):
