@@ -375,10 +375,11 @@ class AcidMixingTest : public BenchTest {
 
 TEST_F(AcidMixingTest, ABottleOverTheGlassPoursFiftyEveryStepAfterAFirstPause) {
   const Ref<Cell_S_MixingMG> puzzle = Open();
-  // Carried about beside the glass, it pours nothing and is silent.
+  // Lifted a little by its rest, beside the glass and below its rim, it pours nothing and is
+  // silent.
   WALK(
-      "forget \n press HydrochloricAcid \n move HydrochloricAcid + (1, 1) in 0.3 \n wait 1 \n "
-      "expect not sound S5WaterInGlass \n release \n wait 0.5");
+      "forget \n press HydrochloricAcid \n move HydrochloricAcid + (-0.4, 0.5) in 0.3 \n wait 1 "
+      "\n expect not sound S5WaterInGlass \n release \n wait 0.5");
   EXPECT_EQ(puzzle->hydroCount, 0);
   Hold("HydrochloricAcid");
   WALK("wait 0.6");
