@@ -89,9 +89,8 @@ void Circuit_MG_Main::Describe(Type<Circuit_MG_Main>& type) {
   type.Base<LevelPuzzle>()
       .Fields(FIELD(balls), FIELD(code), FIELD(CURRENT_CODE), FIELD(MAX_CODE_LENGHT),
               FIELD(ballsGo), FIELD(circuitOpen), FIELD(buttons), FIELD(codeText), FIELD(finished),
-              FIELD(finishedCircuit), FIELD(OUTLINE_GOOD), FIELD(OUTLINE_BAD), FIELD(badOutlineWidth),
-              FIELD(ballLimit),
-              FIELD(OUTLINE_MAT))
+              FIELD(finishedCircuit), FIELD(OUTLINE_GOOD), FIELD(OUTLINE_BAD),
+              FIELD(badOutlineWidth), FIELD(ballLimit), FIELD(OUTLINE_MAT))
       .Operations(OPERATION(Refresh), OPERATION(CheckIfFinished), OPERATION(FinishCircuit),
                   OPERATION(Keypad_OK), OPERATION(Keypad_Reset))
       .Expects([](const Circuit_MG_Main&, Expectations& expect) {
