@@ -180,6 +180,14 @@ def strongbox(c, opened):
     c.solid(circle(180, 210, 14), BRASS, outline=3)
 
 
+@picture("rooms/s_4/fruit_plate.svg", 520, 120)
+def fruit_plate(c):
+    """The strongbox's plate as its close-up shows it, over the dial."""
+    c.solid(rect(6, 6, 508, 108, 14), BRASS, 6)
+    for index, kind in enumerate(PLATE):
+        fruit(c, kind, 95 + index * 110, 64, 1.6)
+
+
 @picture("rooms/s_4/strongbox.svg", 400, 320)
 def strongbox_shut(c):
     strongbox(c, False)
