@@ -171,7 +171,9 @@ def bundle_cut(c):
 def paint_box(c, open_):
     c.shadow(170, 230, 160, 14)
     if open_:
-        c.solid("M20 40L60 0H280L320 40Z", light(TIN_BOX, 0.15), 5)
+        # The lid stands open on its hinges along the box's back edge.
+        c.solid("M30 84L46 8H294L310 84Z", light(TIN_BOX, 0.15), 5)
+        c.line("M62 24H278", dark(TIN_BOX, 0.2), 4, 0.6)
     c.solid(rect(20, 80 if open_ else 40, 300, 190 if open_ else 190, 10), TIN_BOX, 8)
     for x, colour in ((70, RED), (130, BLUE), (190, YELLOW), (250, "#5c8a4a")):
         c.solid(rect(x - 22, 150, 44, 70, 6), colour, 4)
