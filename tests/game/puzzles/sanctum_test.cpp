@@ -209,6 +209,30 @@ TEST_F(SanctumTest, ADrawingThatEndsWhereNoLineIsLeftIsWipedHalfASecondLater) {
   EXPECT_FALSE(maze.started);
 }
 
+TEST_F(SanctumTest, ALatticeOfMoreThanThirtyFourLinesInksTheLastOfThemToo) {
+  // Seven columns of studs in a diamond, 36 lines; the two drawn last join Node_5_5 to the right.
+  std::string studs;
+  for (int column = 0; column < 7; ++column) {
+    for (int row = column % 2; row < 7; row += 2) {
+      studs += fmt::format(R"({}{{"name": "Node_{}_{}", "at": [{}, {}, -0.05]}})",
+                           studs.empty() ? "" : ",", column, row, -4.2f + 1.05f * column,
+                           -3.15f + 1.05f * row);
+    }
+  }
+  OpenWith(fmt::format(R"({{"use": "puzzles/line_maze/board.json", "with": {{"studs": [{}]}}}})",
+                       studs));
+  const auto& maze = *player.Require("Maze")->Get<T_3_Maze>();
+  EXPECT_EQ(maze.OpenEdges(), 36);
+  WALK(R"(press Maze/Nodes/Node_6_6
+          move Maze/Nodes/Node_5_5 in 0.15
+          expect field Maze T_3_Maze.count 1
+          move Maze/Nodes/Node_6_4 in 0.15
+          expect field Maze T_3_Maze.count 3
+          release)");
+  EXPECT_EQ(maze.OpenEdges(), 34);
+  EXPECT_FALSE(maze.finished);
+}
+
 TEST_F(SanctumTest, TheLastLineWinsOnlyAtTheReleaseAndTheWipeKeyIsDeadAfterIt) {
   OpenBoard("line_maze");
   // The board's stroke, held at its end.

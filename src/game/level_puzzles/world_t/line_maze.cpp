@@ -62,14 +62,15 @@ Edge T_3_Maze::MakeEdge(const Ref<Node>& from, const Ref<Node>& to) const {
 
 bool T_3_Maze::IsOpen(const Edge& edge) const { return edges.Contains(edge); }
 
-// Every pair of nodes near enough, once; a layout with more edges keeps only the first.
+// Every pair of nodes near enough, once, however many there are: a line left out of the list could
+// be travelled but never inked, and the board would be won with it bare.
 void T_3_Maze::CalculateAllEdges() {
   for (const Ref<Node>& each : nodes) {
     for (const Ref<Node>& other : nodes) {
       if (other == each || Distance(Here(each->Position()), Here(other->Position())) > kEdgeReach)
         continue;
       const Edge edge = MakeEdge(each, other);
-      if (!IsOpen(edge) && edges.Count() < kMostEdges) edges.Add(edge);
+      if (!IsOpen(edge)) edges.Add(edge);
     }
   }
 }
