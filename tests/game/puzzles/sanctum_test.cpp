@@ -184,6 +184,28 @@ TEST_F(SanctumTest, ALineInksOnceAndADeadEndIsWipedHalfASecondLater) {
               0, 1e-4);
 }
 
+TEST_F(SanctumTest, AStrokeBegunWithTheStylusWhereTheWipeLeftItStaysOneStroke) {
+  OpenBoard("line_maze");
+  // The wipe leaves the stylus on the stud where the ink ended, and it inks on from there.
+  WALK(R"(press Maze/Nodes/Node_0_2
+          move Maze/Nodes/Node_1_1 in 0.15
+          release
+          tap Maze/resetBtn
+          frames 2
+          press Maze/Pen
+          move Maze/Nodes/Node_2_2 in 0.15
+          release
+          expect field Maze T_3_Maze.count 1
+          press Maze/Nodes/Node_4_4
+          move Maze/Nodes/Node_5_3 in 0.15
+          release
+          wait 0.1
+          expect field Maze T_3_Maze.count 1)");
+  EXPECT_NEAR(Distance(Vec2(player.Require("Maze/Pen")->Position()),
+                       Vec2(player.Require("Maze/Nodes/Node_2_2")->Position())),
+              0, 1e-4);
+}
+
 TEST_F(SanctumTest, ADrawingThatEndsWhereNoLineIsLeftIsWipedHalfASecondLater) {
   OpenBoard("line_maze");
   const auto& maze = *player.Require("Maze")->Get<T_3_Maze>();

@@ -140,7 +140,10 @@ bool T_3_Maze::IsAngleValid(Vec2 from, Vec2 to) {
   return T_3_MazeHelper::IsWithin(angle, 40, 48) || T_3_MazeHelper::IsWithin(angle, 130, 138);
 }
 
+// The first line inked starts the drawing, even when the stylus was dragged on from where a wipe
+// left it: a press on another node then no longer lifts it there, so the drawing stays one stroke.
 void T_3_Maze::Draw(const Ref<Node>& from, const Ref<Node>& to) {
+  started = true;
   if (line) {
     const Node& space = *line->node;
     line->positions.Add(space.ToLocal(from->Position()));
