@@ -167,7 +167,7 @@ TEST(LineMazeTest, AnEdgeIsItsMidpointAndTwoMidpointsThatShareAKeyAreStillTwo) {
   EXPECT_EQ(Edge::KeyOf({-0.0f, 0, 0}), Edge::KeyOf({0, 0, 0}));
 }
 
-TEST_F(SanctumTest, ALineInksOnceAndADeadEndIsWipedHalfASecondLater) {
+TEST_F(SanctumTest, ALineInksOnceAndTravellingItBackInksNothing) {
   OpenBoard("line_maze");
   const auto& maze = *player.Require("Maze")->Get<T_3_Maze>();
   WALK(R"(press Maze/Nodes/Node_3_1
