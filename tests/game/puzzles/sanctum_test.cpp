@@ -167,7 +167,7 @@ TEST(LineMazeTest, AnEdgeIsItsMidpointAndTwoMidpointsThatShareAKeyAreStillTwo) {
   EXPECT_EQ(Edge::KeyOf({-0.0f, 0, 0}), Edge::KeyOf({0, 0, 0}));
 }
 
-TEST_F(SanctumTest, ALineInksOnceAndADeadEndIsWipedHalfASecondLater) {
+TEST_F(SanctumTest, ALineInksOnceAndTravellingItBackInksNothing) {
   OpenBoard("line_maze");
   const auto& maze = *player.Require("Maze")->Get<T_3_Maze>();
   WALK(R"(press Maze/Nodes/Node_3_1
@@ -181,6 +181,28 @@ TEST_F(SanctumTest, ALineInksOnceAndADeadEndIsWipedHalfASecondLater) {
   EXPECT_EQ(maze.count, 1);
   EXPECT_NEAR(Distance(Vec2(player.Require("Maze/Pen")->Position()),
                        Vec2(player.Require("Maze/Nodes/Node_4_0")->Position())),
+              0, 1e-4);
+}
+
+TEST_F(SanctumTest, AStrokeBegunWithTheStylusWhereTheWipeLeftItStaysOneStroke) {
+  OpenBoard("line_maze");
+  // The wipe leaves the stylus on the stud where the ink ended, and it inks on from there.
+  WALK(R"(press Maze/Nodes/Node_0_2
+          move Maze/Nodes/Node_1_1 in 0.15
+          release
+          tap Maze/resetBtn
+          frames 2
+          press Maze/Pen
+          move Maze/Nodes/Node_2_2 in 0.15
+          release
+          expect field Maze T_3_Maze.count 1
+          press Maze/Nodes/Node_4_4
+          move Maze/Nodes/Node_5_3 in 0.15
+          release
+          wait 0.1
+          expect field Maze T_3_Maze.count 1)");
+  EXPECT_NEAR(Distance(Vec2(player.Require("Maze/Pen")->Position()),
+                       Vec2(player.Require("Maze/Nodes/Node_2_2")->Position())),
               0, 1e-4);
 }
 
@@ -207,6 +229,30 @@ TEST_F(SanctumTest, ADrawingThatEndsWhereNoLineIsLeftIsWipedHalfASecondLater) {
           expect sound C2LockButton times 6)");
   EXPECT_EQ(maze.OpenEdges(), 18);
   EXPECT_FALSE(maze.started);
+}
+
+TEST_F(SanctumTest, ALatticeOfMoreThanThirtyFourLinesInksTheLastOfThemToo) {
+  // Seven columns of studs in a diamond, 36 lines; the two drawn last join Node_5_5 to the right.
+  std::string studs;
+  for (int column = 0; column < 7; ++column) {
+    for (int row = column % 2; row < 7; row += 2) {
+      studs += fmt::format(R"({}{{"name": "Node_{}_{}", "at": [{}, {}, -0.05]}})",
+                           studs.empty() ? "" : ",", column, row, -4.2f + 1.05f * column,
+                           -3.15f + 1.05f * row);
+    }
+  }
+  OpenWith(fmt::format(R"({{"use": "puzzles/line_maze/board.json", "with": {{"studs": [{}]}}}})",
+                       studs));
+  const auto& maze = *player.Require("Maze")->Get<T_3_Maze>();
+  EXPECT_EQ(maze.OpenEdges(), 36);
+  WALK(R"(press Maze/Nodes/Node_6_6
+          move Maze/Nodes/Node_5_5 in 0.15
+          expect field Maze T_3_Maze.count 1
+          move Maze/Nodes/Node_6_4 in 0.15
+          expect field Maze T_3_Maze.count 3
+          release)");
+  EXPECT_EQ(maze.OpenEdges(), 34);
+  EXPECT_FALSE(maze.finished);
 }
 
 TEST_F(SanctumTest, TheLastLineWinsOnlyAtTheReleaseAndTheWipeKeyIsDeadAfterIt) {

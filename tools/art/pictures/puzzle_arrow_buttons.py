@@ -1,6 +1,6 @@
 """The arrow panel of the winding room: a brass plate on walnut with twelve enamel push-buttons,
 each with an arrow. An ivory button is idle, a rose one ringed in gold is offered, and a red one
-pressed in is done."""
+pressed in, smaller within a dark gap, is done."""
 
 from kit import *
 
@@ -26,15 +26,19 @@ def panel(c):
 
 
 def face(c, colour, ring, pressed):
+    """A pressed button sits smaller and deeper, in a dark gap round its rim, so that it is told
+    from an idle one by its shape as well as its colour."""
     c.shadow(62, 114 if not pressed else 106, 48, 8)
     if ring:
         c.line(circle(60, 60, 56), GOLD, 8)
         c.line(circle(60, 60, 56), INK, 2)
-    c.solid(circle(60, 58 if not pressed else 62, 46), colour, 3 if pressed else 8, sunken=pressed)
-    c.line(circle(60, 58 if not pressed else 62, 36), dark(colour, 0.2), 3, 0.6)
     if pressed:
-        c.fill(circle(60, 62, 10), dark(colour, 0.45))
+        c.fill(circle(60, 62, 48), "#1b120c")
+        c.solid(circle(60, 62, 38), colour, 3, sunken=True)
+        c.line(circle(60, 62, 30), dark(colour, 0.2), 3, 0.6)
     else:
+        c.solid(circle(60, 58, 46), colour, 8)
+        c.line(circle(60, 58, 36), dark(colour, 0.2), 3, 0.6)
         c.shine("M28 40A40 40 0 0 1 52 20", 5, 0.55)
 
 
@@ -64,8 +68,8 @@ def plate(c):
     """An engraving: a red button, and the row of its arrow lit rose."""
     ink = dark(PLATE, 0.6)
     c.solid(rect(6, 6, 248, 208, 14), dark(PLATE, 0.08), 4, 3, sunken=True)
-    c.fill(circle(50, 110, 22), DONE_RED)
-    c.line(circle(50, 110, 22), INK, 3)
+    c.fill(circle(50, 110, 24), "#1b120c")
+    c.fill(circle(50, 110, 17), DONE_RED)
     c.line("M76 110H228", ink, 4)
     c.fill("M228 110l-18-10v20Z", ink)
     for x in (120, 190):

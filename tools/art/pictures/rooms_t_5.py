@@ -75,15 +75,16 @@ def orrery_big(c):
     orrery_picture(c, 2)
 
 
-@picture("rooms/t_5/cover.svg", 380, 420)
+@picture("rooms/t_5/cover.svg", 400, 440)
 def cover(c):
-    """A velvet cover over the orrery, tied with a tasselled cord."""
-    shape = "M40 410Q20 200 90 100Q190 -10 290 100Q360 200 340 410Z"
+    """A velvet cover over the orrery, tied with a tasselled cord; wide enough at the shoulders
+    that no moon of the outer planets shows past it."""
+    shape = "M14 426Q0 190 50 100Q200 -30 350 100Q400 190 386 426Z"
     c.cast(shape, 10)
     c.solid(shape, "#5a2a4a", 6)
-    c.line("M120 140Q100 280 110 400M260 140Q280 280 270 400M190 60V400", dark("#5a2a4a", 0.3), 3, 0.6)
-    c.tube("M60 300Q190 330 320 300", GOLD, 6, 2)
-    c.solid("M178 312H202L206 360H174Z", GOLD, outline=2.5)
+    c.line("M120 150Q100 290 110 416M280 150Q300 290 290 416M200 50V416", dark("#5a2a4a", 0.3), 3, 0.6)
+    c.tube("M40 300Q200 334 360 300", GOLD, 6, 2)
+    c.solid("M188 314H212L216 362H184Z", GOLD, outline=2.5)
 
 
 @picture("rooms/t_5/cover_off.svg", 240, 110)

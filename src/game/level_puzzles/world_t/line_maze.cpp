@@ -62,14 +62,15 @@ Edge T_3_Maze::MakeEdge(const Ref<Node>& from, const Ref<Node>& to) const {
 
 bool T_3_Maze::IsOpen(const Edge& edge) const { return edges.Contains(edge); }
 
-// Every pair of nodes near enough, once; a layout with more edges keeps only the first.
+// Every pair of nodes near enough, once, however many there are: a line left out of the list could
+// be travelled but never inked, and the board would be won with it bare.
 void T_3_Maze::CalculateAllEdges() {
   for (const Ref<Node>& each : nodes) {
     for (const Ref<Node>& other : nodes) {
       if (other == each || Distance(Here(each->Position()), Here(other->Position())) > kEdgeReach)
         continue;
       const Edge edge = MakeEdge(each, other);
-      if (!IsOpen(edge) && edges.Count() < kMostEdges) edges.Add(edge);
+      if (!IsOpen(edge)) edges.Add(edge);
     }
   }
 }
@@ -139,7 +140,10 @@ bool T_3_Maze::IsAngleValid(Vec2 from, Vec2 to) {
   return T_3_MazeHelper::IsWithin(angle, 40, 48) || T_3_MazeHelper::IsWithin(angle, 130, 138);
 }
 
+// The first line inked starts the drawing, even when the stylus was dragged on from where a wipe
+// left it: a press on another node then no longer lifts it there, so the drawing stays one stroke.
 void T_3_Maze::Draw(const Ref<Node>& from, const Ref<Node>& to) {
+  started = true;
   if (line) {
     const Node& space = *line->node;
     line->positions.Add(space.ToLocal(from->Position()));

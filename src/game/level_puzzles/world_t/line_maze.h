@@ -54,8 +54,6 @@ class T_3_Maze : public LevelPuzzle {
   static bool IsAngleValid(Vec2 from, Vec2 to);
   int OpenEdges() const { return edges.Count(); }
 
-  static constexpr int kMostEdges = 34;
-
   Ref<Collider> controller;  // the pen
   Ref<Node> nodesParent;
   Ref<LineRenderer> line;
