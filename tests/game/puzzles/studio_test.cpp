@@ -164,6 +164,24 @@ TEST_F(DrumSetTest, EachHitFlashesForItsOwnMomentAndTheRhythmEndsWithTheCloseUp)
   EXPECT_TRUE(puzzle->playerPattern.empty());
 }
 
+TEST_F(DrumSetTest, AFlashStandsWhereItIsDrawnOnItsDrumOnANarrowerScreenToo) {
+  WALK("size 960x720");
+  const Ref<Cell_S_Drums> puzzle = Open();
+  const Ref<Node> set = player.Require("DrumSet");
+  ASSERT_LT(set->LossyScale().x, 0.9f);
+  WALK("tap Drum3");
+  Ref<Node> flash;
+  for (const Ref<Node>& child : set->Children()) {
+    if (child->name == "Flash" && child->IsActive()) flash = child;
+  }
+  ASSERT_TRUE(flash);
+  // In the set's own units, the flash stands off the drum's middle by the offset it is drawn with.
+  const Vec3 scale = set->LossyScale();
+  const Vec3 from = flash->Position() - player.Require("Drum3")->Position();
+  EXPECT_NEAR(from.x / scale.x, puzzle->drumAnimOffest.x, 0.01f);
+  EXPECT_NEAR(from.y / scale.y, puzzle->drumAnimOffest.y, 0.01f);
+}
+
 class MarbleTrayTest : public BenchTest {
  protected:
   // Opened, and its marbles let go.

@@ -77,7 +77,8 @@ void Cell_S_Drums::Hit_Drum(const Ref<Node>& drum) {
 void Cell_S_Drums::ShowDrumAnim(const Ref<Node>& drum) {
   if (!playDrumAnim) return;
   const Ref<Node> flash = playDrumAnim->Clone(node);
-  flash->SetPosition(drum->Position() + drumAnimOffest);
+  // The offset is drawn for the set at its full size; a narrower screen shows the set smaller.
+  flash->SetPosition(drum->Position() + drumAnimOffest * node->LossyScale());
   flash->SetLocalRotation(Quat(1, 0, 0, 0));
   flash->SetActive(true);
   flash->Destroy(kFlashSeconds);
