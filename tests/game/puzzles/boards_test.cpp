@@ -1,4 +1,5 @@
 // Puts every board that has a solution in tests/walks/puzzles/ through what a player may do to it.
+// A board without a win has its touches there all the same, played as a room plays them.
 #include <fstream>
 
 #include "app/build_info.h"
@@ -16,12 +17,16 @@ std::filesystem::path SolutionsFolder() { return app::SourceFolder() + "/tests/w
 
 constexpr std::string_view kWrong = ".wrong";
 
-// The boards with a solution, or with `<name>.wrong.steps`.
-std::vector<std::string> BoardNames(bool wrong = false) {
+// Boards that the room reads rather than wins: they have no win and no skip.
+bool HasNoWin(std::string_view board) { return board == "far_wall"; }
+
+// The boards with a solution, or with `<name>.wrong.steps`; or those whose steps win nothing.
+std::vector<std::string> BoardNames(bool wrong = false, bool winless = false) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(SolutionsFolder())) {
     const std::string stem = entry.path().stem();
     if (entry.path().extension() != ".steps" || stem.ends_with(kWrong) != wrong) continue;
+    if (HasNoWin(stem) != winless) continue;
     names.push_back(wrong ? stem.substr(0, stem.size() - kWrong.size()) : stem);
   }
   std::sort(names.begin(), names.end());
@@ -167,6 +172,43 @@ TEST_P(WrongBoardTest, IsNotWonWhenFilledWrongly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, WrongBoardTest, testing::ValuesIn(BoardNames(true)),
+                         [](const auto& board) { return board.param; });
+
+// A board with no win: its touches do what they do, win nothing, and leave the close-up free to shut.
+class WinlessBoardTest : public BoardTest {
+ protected:
+  void ExpectNothingWonAndFreeToLeave() {
+    WALK("wait 1.5 \n until free \n expect not active SkipPuzzle");
+    TapEverything();
+    EXPECT_EQ(finishes, 0) << "a board without a win was won";
+    WALK("back \n until zone default");
+  }
+};
+
+TEST_P(WinlessBoardTest, IsPlayedByTouchesAndWinsNothing) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard(GetParam()));
+  ASSERT_NO_FATAL_FAILURE(Solve());
+  ExpectNothingWonAndFreeToLeave();
+}
+
+TEST_P(WinlessBoardTest, IsPlayedOnASquarishScreen) {
+  WALK("size 1024x768");
+  ASSERT_NO_FATAL_FAILURE(OpenBoard(GetParam()));
+  ASSERT_NO_FATAL_FAILURE(Solve());
+  ExpectNothingWonAndFreeToLeave();
+}
+
+TEST_P(WinlessBoardTest, CanBeShutInTheMiddleOfEveryMove) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard(GetParam()));
+  ASSERT_NO_FATAL_FAILURE(SolveInterrupted([this] {
+    ForceCloseUpShut();
+    OpenCloseUp();
+    return !HasFatalFailure();
+  }));
+  ExpectNothingWonAndFreeToLeave();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, WinlessBoardTest, testing::ValuesIn(BoardNames(false, true)),
                          [](const auto& board) { return board.param; });
 
 }  // namespace
