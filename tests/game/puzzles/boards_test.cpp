@@ -174,7 +174,7 @@ TEST_P(WrongBoardTest, IsNotWonWhenFilledWrongly) {
 INSTANTIATE_TEST_SUITE_P(Every, WrongBoardTest, testing::ValuesIn(BoardNames(true)),
                          [](const auto& board) { return board.param; });
 
-// A board with no win: its touches do what they do, win nothing, and leave the close-up free to shut.
+// A board with no win: its touches win nothing and leave the close-up free to shut.
 class WinlessBoardTest : public BoardTest {
  protected:
   void ExpectNothingWonAndFreeToLeave() {
