@@ -1,10 +1,10 @@
 #include "game/level_puzzles/world_n/mouse_path.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/graphics/line_renderer.h"
 #include "game/level/zoom/zoom_zone_click_object.h"
+#include "game/level_puzzles/common/maze_helper.h"
 
 namespace game::world_n {
 namespace {
@@ -128,8 +128,8 @@ Ref<Node> Cell_N_PathMG::GetClosestFreePoint(Vec3 holdPosition) const {
 }
 
 bool Cell_N_PathMG::IsAngleValid(const Node& dot) const {
-  const Vec3 step = Here(dot.Position()) - Here(lastNode->Position());
-  const int angle = static_cast<int>(std::abs(std::atan2(step.y, step.x) * 57.29578f));
+  const int angle =
+      T_3_MazeHelper::WholeDegreesOf(Vec2(Here(dot.Position()) - Here(lastNode->Position())));
   return angle == 0 || (angle >= 85 && angle <= 95) || (angle >= 175 && angle <= 185);
 }
 

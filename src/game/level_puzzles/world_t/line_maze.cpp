@@ -1,7 +1,6 @@
 #include "game/level_puzzles/world_t/line_maze.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -135,8 +134,7 @@ Ref<Node> T_3_Maze::GetClosestPointByVector(Vec3 local) const {
 }
 
 bool T_3_Maze::IsAngleValid(Vec2 from, Vec2 to) {
-  const Vec2 step = to - from;
-  const int angle = static_cast<int>(std::abs(std::atan2(step.y, step.x)) * 180 / 3.1415927f);
+  const int angle = T_3_MazeHelper::WholeDegreesOf(to - from);
   return T_3_MazeHelper::IsWithin(angle, 40, 48) || T_3_MazeHelper::IsWithin(angle, 130, 138);
 }
 

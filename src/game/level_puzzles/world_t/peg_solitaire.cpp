@@ -1,6 +1,5 @@
 #include "game/level_puzzles/world_t/peg_solitaire.h"
 
-#include <cmath>
 #include <limits>
 
 #include "game/level_puzzles/common/maze_helper.h"
@@ -112,8 +111,7 @@ bool Cell_T_1_Balls::IsJumpValid(Vec2 from, Vec2 to) {
 }
 
 bool Cell_T_1_Balls::IsAngleValid(Vec2 from, Vec2 to) {
-  const Vec2 step = to - from;
-  const int angle = static_cast<int>(std::abs(std::atan2(step.y, step.x)) * 180 / 3.1415927f);
+  const int angle = T_3_MazeHelper::WholeDegreesOf(to - from);
   const auto within = [angle](int low, int high) {
     return T_3_MazeHelper::IsWithin(angle, low, high);
   };
