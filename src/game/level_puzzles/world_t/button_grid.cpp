@@ -104,11 +104,7 @@ void Cell_T_2_Button_MG::SetUp() {
   }
 }
 
-bool Cell_T_2_Button_MG::CheckIfStarted() const {
-  return buttons.All([](const Ref<Cell_T_2_Button>& button) {
-    return button && button->node->IsActiveInHierarchy();
-  });
-}
+bool Cell_T_2_Button_MG::CheckIfStarted() const { return core::AllShown(buttons); }
 
 void Cell_T_2_Button_MG::Pressed(Vec3 position, const Hit& hit) {
   LevelPuzzle::Pressed(position, hit);

@@ -65,10 +65,7 @@ void Cell_T_4_MG::OnEnable() {
   use = true;
 }
 
-bool Cell_T_4_MG::CheckIfStarted() const {
-  return pieces.All(
-      [](const Ref<Cell_T_4_Piece>& piece) { return piece && piece->node->IsActiveInHierarchy(); });
-}
+bool Cell_T_4_MG::CheckIfStarted() const { return core::AllShown(pieces); }
 
 void Cell_T_4_MG::OnFrame() {
   if (started || !CheckIfStarted()) return;

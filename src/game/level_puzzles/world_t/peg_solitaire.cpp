@@ -36,11 +36,7 @@ void Cell_T_1_Balls::Describe(Type<Cell_T_1_Balls>& type) {
 
 void Cell_T_1_Balls::SetUp() { cachedBalls = ballObjects; }
 
-bool Cell_T_1_Balls::CheckIfStarted() const {
-  return ballObjects.All([](const Ref<Cell_T_1_BallObject>& ball) {
-    return ball && ball->node->IsActiveInHierarchy();
-  });
-}
+bool Cell_T_1_Balls::CheckIfStarted() const { return core::AllShown(ballObjects); }
 
 void Cell_T_1_Balls::Pressed(Vec3 position, const Hit& hit) {
   LevelPuzzle::Pressed(position, hit);

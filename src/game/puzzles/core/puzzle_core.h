@@ -93,4 +93,11 @@ int IndexOfHit(const List<Ref<Piece>>& pieces, const Hit& hit) {
   });
 }
 
+// Whether every piece is there and shown, as the pieces of a board that has been laid out are.
+template <class Piece>
+bool AllShown(const List<Ref<Piece>>& pieces) {
+  return pieces.All(
+      [](const Ref<Piece>& piece) { return piece && piece->node->IsActiveInHierarchy(); });
+}
+
 }  // namespace game::core
