@@ -105,9 +105,7 @@ void Cell_T_4_MG::FinishScramble() {
 void Cell_T_4_MG::Pressed(Vec3 position, const Hit& hit) {
   LevelPuzzle::Pressed(position, hit);
   if (finished || !started || shuffling) return;
-  const int button = core::IndexOfHit(buttons, hit, [](const Ref<Collider>& each) -> Ref<Node> {
-    return each ? each->node : nullptr;
-  });
+  const int button = core::IndexOfHit(buttons, hit);
   if (button >= 0 && use) Use_Button(button, false);
 }
 
