@@ -1,6 +1,5 @@
 #include "game/level_puzzles/world_r/binoculars.h"
 
-#include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 
 namespace game::world_r {
@@ -39,9 +38,7 @@ void R_5_MG_Binoculars::OnEnable() {
   LevelPuzzle::OnEnable();
   if (!binocularsObject || !startPosition) return;
   glide.Kill();
-  const Ref<Node> parent = binocularsObject->Parent();
-  const Vec3 start =
-      parent ? parent->ToLocal(startPosition->Position()) : startPosition->Position();
+  const Vec3 start = InViewSpace(startPosition->Position());
   target = {start.x, start.y, binocularsObject->LocalPosition().z};
   binocularsObject->SetLocalPosition(target);
 }
@@ -57,10 +54,9 @@ void R_5_MG_Binoculars::MiniGameSkipped(const std::string& miniGameId) {
   MiniGameInputController::MiniGameSkipped(miniGameId);
 }
 
-Vec2 R_5_MG_Binoculars::CentreOf(const Node& node) const {
+Vec3 R_5_MG_Binoculars::InViewSpace(Vec3 world) const {
   const Ref<Node> parent = binocularsObject->Parent();
-  const Vec3 at = parent ? parent->ToLocal(node.Position()) : node.Position();
-  return {at.x, at.y};
+  return parent ? parent->ToLocal(world) : world;
 }
 
 // The top bound keeps a quarter of the view's width from the edge: half the height of a view of
@@ -78,10 +74,8 @@ void R_5_MG_Binoculars::Pressed(Vec3 position, const Hit& hit) {
   wall = hit ? hit.GetNode()->Get<R_5_Wall>() : nullptr;
   if (wall && binocularsObject) {
     BlockExit();
-    const Ref<Node> parent = binocularsObject->Parent();
-    const Vec3 world = Camera::Main()->ScreenToWorld(position);
-    const Vec3 local = parent ? parent->ToLocal(world) : world;
-    const Vec2 to = Clamped({local.x, local.y}, CentreOf(*wall->node));
+    const Vec2 to = Clamped(Vec2(InViewSpace(core::FingerAt(position))),
+                            Vec2(InViewSpace(wall->node->Position())));
     glide.Kill();
     target = {to.x, to.y, binocularsObject->LocalPosition().z};
     if (moveTime <= 0) {

@@ -41,7 +41,8 @@ class R_5_MG_Binoculars : public LevelPuzzle {
   void SetUp() override;
   void OnEnable() override;
   void OnDisable() override;
-  Vec2 CentreOf(const Node& node) const;
+  // A point of the world in the view's parent's space, where the view moves.
+  Vec3 InViewSpace(Vec3 world) const;
 
   Vec3 target{};
   Tween glide;
