@@ -3,6 +3,7 @@ each with an arrow. An ivory button is idle, a rose one ringed in gold is offere
 pressed in, smaller within a dark gap, is done."""
 
 from kit import *
+from pictures import wing_t
 
 PLATE = "#c99a3e"
 IVORY, ROSE_LIT, DONE_RED = "#f3ead2", "#eea6b4", "#b8453c"
@@ -81,8 +82,4 @@ def plate(c):
 
 @picture("puzzles/arrow_buttons/reset.svg", 140, 140)
 def reset(c):
-    c.shadow(72, 128, 52, 9)
-    c.solid(circle(70, 68, 56), BRASS, 8)
-    c.line(circle(70, 68, 44), dark(BRASS, 0.3), 3)
-    c.tube("M98 50A34 34 0 1 0 104 80", dark(BRASS, 0.55), 10, 0)
-    c.fill("M86 32L112 44L96 66Z", dark(BRASS, 0.55))
+    wing_t.restart_button(c)

@@ -3,6 +3,7 @@ the lines between them engraved faintly, a steel stylus in its rest, and a round
 the ink."""
 
 from kit import *
+from pictures import wing_t
 
 WOOD = "#6b4327"
 STUDS = [(0, 2), (1, 1), (1, 3), (2, 0), (2, 2), (2, 4), (3, 1), (3, 3), (4, 0), (4, 2), (4, 4), (5, 1), (5, 3)]
@@ -65,8 +66,4 @@ def rule(c):
 
 @picture("puzzles/line_maze/reset.svg", 140, 140)
 def reset(c):
-    c.shadow(72, 128, 52, 9)
-    c.solid(circle(70, 68, 56), BRASS, 8)
-    c.line(circle(70, 68, 44), dark(BRASS, 0.3), 3)
-    c.tube("M98 50A34 34 0 1 0 104 80", dark(BRASS, 0.55), 10, 0)
-    c.fill("M86 32L112 44L96 66Z", dark(BRASS, 0.55))
+    wing_t.restart_button(c)

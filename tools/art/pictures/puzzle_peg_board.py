@@ -3,6 +3,7 @@ cross-cut square, with steel balls from the bearing drawer, an engraving of one 
 button that tips every ball back into place."""
 
 from kit import *
+from pictures import wing_t
 
 PLATE = "#d2a04a"
 SPACING = 110  # pixels between holes, as on the board
@@ -68,10 +69,5 @@ def rule(c):
 
 @picture("puzzles/peg_board/restart.svg", 140, 140)
 def restart(c):
-    c.shadow(72, 128, 52, 9)
-    c.solid(circle(70, 68, 56), BRASS, 8)
-    c.line(circle(70, 68, 44), dark(BRASS, 0.3), 3)
-    turn = "M98 50A34 34 0 1 0 104 80"
-    c.tube(turn, dark(BRASS, 0.55), 10, 0)
-    c.fill("M86 32L112 44L96 66Z", dark(BRASS, 0.55))
+    wing_t.restart_button(c)
     c.shine("M36 46A40 40 0 0 1 62 24", 5, 0.5)

@@ -16,6 +16,15 @@ DADO = 700
 CORNICE = 250
 
 
+def restart_button(c):
+    """The brass button, with a turning arrow, that starts a sanctum puzzle over: 140 by 140."""
+    c.shadow(72, 128, 52, 9)
+    c.solid(circle(70, 68, 56), BRASS, 8)
+    c.line(circle(70, 68, 44), dark(BRASS, 0.3), 3)
+    c.tube("M98 50A34 34 0 1 0 104 80", dark(BRASS, 0.55), 10, 0)
+    c.fill("M86 32L112 44L96 66Z", dark(BRASS, 0.55))
+
+
 def stars(c, top, bottom, count):
     """Gilt stars and sparks painted on the ceiling's blue."""
     spots = [(c.random.uniform(0, wings.WIDTH), c.random.uniform(top, bottom)) for _ in range(count)]
