@@ -47,7 +47,7 @@ TEST_F(TasksTest, ClicksRaiseTheReactionsOfWhatTheyComplete) {
 TEST_F(TasksTest, ALevelThatListsNoStepsTakesTheTaskCollectionsAmongItsAssetsInOrder) {
   const auto level = LoadAsset<SingleLevel>("steps_in_order.json");
   List<std::string> names;
-  for (const Ref<TaskCollection>& step : level->taskCollection) names.Add(step->AssetName());
+  for (const Ref<TaskCollection>& step : level->Steps()) names.Add(step->AssetName());
   EXPECT_THAT(names, ElementsAre("knock", "leave"));
 }
 

@@ -52,7 +52,7 @@ bool RaisesFinish(TaskCollection& collection) {
 
 void CheckLevel(const SingleLevel& level, const Room& room) {
   bool canFinish = room.raisesFinish;
-  for (const Ref<TaskCollection>& collection : level.taskCollection) {
+  for (const Ref<TaskCollection>& collection : level.Steps()) {
     canFinish |= RaisesFinish(*collection);
     for (const TaskCondition* condition : collection->AllConditions()) {
       for (const std::string& name : condition->interactableNames) {

@@ -9,7 +9,7 @@ using namespace level;
 
 // The loader's level: content starts before the level controller is handed it.
 const List<Ref<TaskCollection>>& Collections() {
-  return LevelManager::instance->singleLevel->taskCollection;
+  return LevelManager::instance->singleLevel->Steps();
 }
 
 template <class T, class Test>

@@ -56,7 +56,7 @@ void HintManager::TutorialHintButtonClicked() {
 List<HintManager::Step> HintManager::OpenSteps() const {
   List<Step> steps;
   if (!currentLevel) return steps;
-  for (const Ref<TaskCollection>& collection : currentLevel->taskCollection) {
+  for (const Ref<TaskCollection>& collection : currentLevel->Steps()) {
     for (const SingleTask& task : collection->tasks) {
       if (!IsEligible(*collection) || task.isCompleted) continue;
       for (const TaskCondition& condition : task.conditions) {
@@ -143,7 +143,7 @@ bool HintManager::IsMiniGameNext() const {
 
 bool HintManager::IsFinishLevelNext() const {
   if (!currentLevel) return false;
-  for (const Ref<TaskCollection>& collection : currentLevel->taskCollection) {
+  for (const Ref<TaskCollection>& collection : currentLevel->Steps()) {
     for (const SingleTask& task : collection->tasks) {
       if (!IsEligible(*collection) || task.isCompleted) continue;
       if (task.reactionID == kFinishLevel) return true;

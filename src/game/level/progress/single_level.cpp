@@ -37,13 +37,18 @@ void SingleLevel::Describe(Type<SingleLevel>& type) {
 }
 
 void SingleLevel::OnLoaded() {
-  if (taskCollection.empty()) TakeStepsOfFile();
   taskCollection.RemoveIf([](const Ref<TaskCollection>& slot) { return !slot; });
+  stepsTaken = !taskCollection.empty();
+}
+
+const List<Ref<TaskCollection>>& SingleLevel::Steps() const {
+  if (!std::exchange(stepsTaken, true)) TakeStepsOfFile();
+  return taskCollection;
 }
 
 // A level that is a file of its own and lists no steps has the task collections among its
 // "assets", in their order. Templates, which have parameters, are left to the steps that use them.
-void SingleLevel::TakeStepsOfFile() {
+void SingleLevel::TakeStepsOfFile() const {
   if (Contains(Address(), ":")) return;
   Assets& assets = CurrentAssets();
   const Result<const Json*> document = assets.Document(Address());
@@ -108,7 +113,7 @@ List<std::string> SingleLevel::GetLabelsForDownload() const {
 }
 
 void SingleLevel::SetAllNotCompleted() {
-  for (const Ref<TaskCollection>& collection : taskCollection) {
+  for (const Ref<TaskCollection>& collection : Steps()) {
     collection->ResetProgress();
     collection->skipHint = false;
   }

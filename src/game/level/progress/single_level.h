@@ -37,6 +37,9 @@ class SingleLevel : public Asset {
   void ClearDownloadState() const;
   List<std::string> GetLabelsForDownload() const;
 
+  // The level's steps. A level that lists none takes them from its file's assets when first asked,
+  // so that the levels behind the menu build none of theirs.
+  const List<Ref<TaskCollection>>& Steps() const;
   void SetAllNotCompleted();
   void SetLevelStartTime() { levelStartedTime = RealTime(); }
   float GetTimeSpentOnLevel() const { return RealTime() - levelStartedTime; }
@@ -58,7 +61,6 @@ class SingleLevel : public Asset {
   List<std::string> interactablesNames;
   List<std::string> zoomZoneNames;
   List<std::string> reactionIds;
-  List<Ref<TaskCollection>> taskCollection;  // by default, those among the file's "assets"
   std::string levelDescription;
   DownloadState downloadState = DownloadState::InBuild;
   LevelState levelState = LevelState::Locked;
@@ -69,11 +71,14 @@ class SingleLevel : public Asset {
 
  private:
   void OnLoaded() override;
-  void TakeStepsOfFile();
+  void TakeStepsOfFile() const;
   std::string StateKey() const;
   std::string DownloadStateKey() const;
   void SetFinalState(LevelState state);
   void AddToScore() const;
+
+  mutable List<Ref<TaskCollection>> taskCollection;  // by default, those among the file's "assets"
+  mutable bool stepsTaken = false;
 };
 
 using LevelState = SingleLevel::LevelState;

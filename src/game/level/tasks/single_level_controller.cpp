@@ -22,7 +22,7 @@ struct Candidate {
 List<Candidate> CandidatesOf(const Ref<SingleLevel>& level) {
   List<Candidate> all;
   if (!level) return all;
-  for (const Ref<TaskCollection>& collection : level->taskCollection) {
+  for (const Ref<TaskCollection>& collection : level->Steps()) {
     for (SingleTask& task : collection->tasks) {
       for (TaskCondition& condition : task.conditions) {
         all.Add({&condition, false, collection->IsInPlay() && !task.isCompleted});
@@ -86,7 +86,7 @@ void SingleLevelController::Setup() {
 }
 
 void SingleLevelController::ResetLevelStats() {
-  for (const Ref<TaskCollection>& collection : level->taskCollection) {
+  for (const Ref<TaskCollection>& collection : level->Steps()) {
     collection->ResetProgress();
     collection->isActive = true;
   }
@@ -94,7 +94,7 @@ void SingleLevelController::ResetLevelStats() {
 
 void SingleLevelController::RefreshTaskCollection() {
   if (!level) return;
-  const List<Ref<TaskCollection>>& collections = level->taskCollection;
+  const List<Ref<TaskCollection>>& collections = level->Steps();
   for (const Ref<TaskCollection>& collection : collections) {
     for (SingleTask& task : collection->tasks) task.CheckConditions();
     collection->CheckTasks();
