@@ -68,8 +68,11 @@ std::optional<engine::FontFiles::File> FileOf(const Pattern& font) {
 
 }  // namespace
 
+InstalledFonts::InstalledFonts() : started(std::async(std::launch::async, [] { FcInit(); })) {}
+
 std::optional<InstalledFonts::File> InstalledFonts::FindFamily(const std::string& family,
                                                                bool bold) {
+  started.wait();
   static std::map<std::pair<std::string, bool>, std::optional<File>> known;
   const auto [entry, isNew] = known.try_emplace({family, bold});
   if (isNew) {
@@ -80,6 +83,7 @@ std::optional<InstalledFonts::File> InstalledFonts::FindFamily(const std::string
 }
 
 std::optional<InstalledFonts::File> InstalledFonts::FindCovering(char32_t character, bool bold) {
+  started.wait();
   const Pattern wanted = Asking("sans-serif", bold);
   FcCharSet* characters = FcCharSetCreate();
   FcCharSetAddChar(characters, character);
