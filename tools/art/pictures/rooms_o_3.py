@@ -8,10 +8,18 @@ from kit import *
 from pictures import wing_o, wings
 
 OAK_CASE = "#6b4429"
-# The numerals that the clock's hand lights, with the sign painted beside each.
-LIT = (("IV", 4, "circle", RED), ("IX", 9, "square", BLUE), ("II", 2, "triangle", GREEN))
+# The hours whose numerals the clock's hand lights, with the sign painted beside each.
+LIT = ((4, "circle", RED), (9, "square", BLUE), (2, "triangle", GREEN))
 FACE = (180, 170, 130)  # the dial's centre and radius in the clock's picture
 NUMERALS = ("XII", "I", "II", "III", "IIII", "V", "VI", "VII", "VIII", "IX", "X", "XI")
+
+
+def numeral(c, hour, colour, weight):
+    """An hour's numeral on the dial, set close so that the four-letter ones clear the rim; a lit
+    numeral is drawn over the painted one, letter on letter."""
+    x, y, r = FACE
+    u, v = polar(x, y, r - 34, -90 + 30 * hour)
+    c.text(NUMERALS[hour], u, v, 20, colour, weight, spacing=6.8)
 
 
 @picture("rooms/o_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -41,9 +49,8 @@ def clock_case(c):
     x, y, r = FACE
     c.solid(circle(x, y, r + 14), BRASS, 8)
     c.flat(circle(x, y, r), CREAM, 4)
-    for hour, numeral in enumerate(NUMERALS):
-        u, v = polar(x, y, r - 30, -90 + 30 * hour)
-        c.text(numeral, u, v, 22, dark(CREAM, 0.55), 3)
+    for hour in range(len(NUMERALS)):
+        numeral(c, hour, dark(CREAM, 0.55), 3)
     c.solid(rect(120, 330, 120, 90, 10), "#2a211d", 4, 3, sunken=True)
     c.line("M180 330V380", BRASS, 4)
 
@@ -63,24 +70,24 @@ def clock_going(c):
 
 def hand_towards(c, hour):
     x, y, r = FACE
-    tip = polar(x, y, r - 52, -90 + 30 * hour)
+    tip = polar(x, y, r - 62, -90 + 30 * hour)  # short of the numeral it points at
     c.tube(polyline([(x, y), tip]), wing_o.BEAM_DARK, 9, 3)
     c.solid(circle(x, y, 12), wing_o.BEAM_DARK, 3, 2)
 
 
-def lit_numeral(c, hour, numeral, sign, colour):
+def lit_numeral(c, hour, sign, colour):
     x, y, r = FACE
-    u, v = polar(x, y, r - 30, -90 + 30 * hour)
-    c.glow(u, v, 34, 26, LAMPLIGHT, 0.9)
-    c.text(numeral, u, v, 24, INK, 4)
+    u, v = polar(x, y, r - 34, -90 + 30 * hour)
+    c.glow(u, v, 40, 26, LAMPLIGHT, 0.9)
+    numeral(c, hour, INK, 4)
     # Beside the numeral, clear of the hand that points at it.
     s, t = polar(x, y, r - 62, -90 + 30 * hour + 17)
     c.symbol(sign, s, t, 32, colour, 2.5)
 
 
-for numeral, hour, sign, colour in LIT:
+for hour, sign, colour in LIT:
     picture(f"rooms/o_3/time_{hour}.svg", 360, 460, hour=hour)(hand_towards)
-    picture(f"rooms/o_3/lit_{hour}.svg", 360, 460, hour=hour, numeral=numeral, sign=sign, colour=colour)(lit_numeral)
+    picture(f"rooms/o_3/lit_{hour}.svg", 360, 460, hour=hour, sign=sign, colour=colour)(lit_numeral)
 
 
 @picture("rooms/o_3/curtain.svg", 460, 560)
