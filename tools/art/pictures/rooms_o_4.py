@@ -39,8 +39,9 @@ for kind, bees in PRINTS:
         c.line("M90 196V120", GREEN, 5)
         c.solid("M90 170Q60 150 62 128Q84 140 90 160Z", GREEN, 2, 2)
         shelf.flower(c, kind, 90, 104, 1.1)
+        # Down both margins in turn, clear of the tallest flower's head.
         for i in range(bees):
-            bee(c, 44 + (i % 3) * 46, 48 + (i // 3) * 26)
+            bee(c, 40 + (i % 2) * 100, 46 + (i // 2) * 28)
 
 
 for kind in shelf.KINDS:
