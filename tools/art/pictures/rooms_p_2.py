@@ -47,10 +47,11 @@ def card(c, x, y, name, pips, scale=1.0):
     """A playing card with its pips and no figure: the pips must be counted."""
     with c.at(x, y, scale=scale):
         c.solid(rect(-60, -84, 120, 168, 10), WHITE, 4, 3)
-        suit(c, name, -40, -62, 22)
-        suit(c, name, 40, 62, 22)
+        # The corner marks keep to the corners, clear of the pips that are counted.
+        suit(c, name, -45, -68, 18)
+        suit(c, name, 45, 68, 18)
         for u, v in PIPS[pips]:
-            suit(c, name, u * 24, v * 44, 30)
+            suit(c, name, u * 22, v * 40, 28)
 
 
 def frame(c, filled, scale=1):
