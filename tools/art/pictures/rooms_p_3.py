@@ -44,6 +44,9 @@ def booth(c, state):
             colour = dict((k, col) for k, col, _ in FIGURES)[kind]
             with c.at(74 + i * 76, 200, scale=0.62):
                 figure(c, kind, colour, None)
+            # The figure's sign, larger than on its chest in the booth, so that it reads from the room.
+            c.solid(circle(108 + i * 76, 254, 19), WHITE, outline=2.5)
+            c.symbol(SIGNS[kind], 108 + i * 76, 254, 28, RED)
         for x in range(70, 300, 28):
             c.solid(circle(x, 44, 7), RED, outline=2)
     elif lit:
