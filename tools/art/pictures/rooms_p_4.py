@@ -137,14 +137,21 @@ def slate(c, scale, chalked):
         c.solid(rect(28, 28, 264, 164, 4), "#2d3236", 3, 2.5, sunken=True)
         if chalked:
             c.fill(rect(36, 36, 248, 148), WHITE, 0.18)
-            for i, count in enumerate(TALLIES):
-                x0 = 54 + i * 64
-                strokes = "".join(f"M{x0 + (k % 5) * 9} 70V150" for k in range(min(count, 4)))
-                if count >= 5:
-                    strokes += f"M{x0 - 6} 140L{x0 + 34} 80"
-                for k in range(5, count):
-                    strokes += f"M{x0 + 44 + (k - 5) * 9} 70V150"
-                c.line(strokes, WHITE, 5, 0.9)
+            # Each tally's strokes, from its own left edge: a gate of five, then the rest past a gap.
+            def strokes(count):
+                xs = [k * 9 for k in range(min(count, 4))] + [41 + k * 9 for k in range(count - 5)]
+                return xs, count >= 5
+
+            gap = 34
+            widths = [max(strokes(count)[0]) for count in TALLIES]
+            x0 = 160 - (sum(widths) + gap * (len(TALLIES) - 1)) / 2
+            for count, width in zip(TALLIES, widths):
+                xs, gated = strokes(count)
+                path = "".join(f"M{x0 + x} 70V150" for x in xs)
+                if gated:
+                    path += f"M{x0 - 6} 140L{x0 + 33} 80"
+                c.line(path, WHITE, 5, 0.9)
+                x0 += width + gap
         else:
             c.line("M60 60L70 150M120 70L124 140M200 80L210 150", light("#2d3236", 0.08), 3, 0.6)
 
