@@ -70,9 +70,10 @@ def pigeonholes_open(c):
     spots = [(0, "circle"), (6, "square"), (8, "circle"), (11, "triangle"), (13, "circle"), (15, "triangle")]
     for hole, kind in spots:
         u, v = 44 + (hole % 5) * 74, 52 + (hole // 5) * 64
-        c.solid(rect(u + 8, v + 18, 58, 34, 2), WHITE, 2, 2)
-        c.line(f"M{u + 8} {v + 18}L{u + 37} {v + 38}L{u + 66} {v + 18}", dark(WHITE, 0.3), 2)
-        seal(c, kind, u + 37, v + 38, 8)
+        # The letter fills its hole and its seal most of the letter, to be told apart from the room.
+        c.solid(rect(u + 5, v + 12, 64, 44, 2), WHITE, 2, 2)
+        c.line(f"M{u + 5} {v + 12}L{u + 37} {v + 34}L{u + 69} {v + 12}", dark(WHITE, 0.3), 2)
+        seal(c, kind, u + 37, v + 35, 14)
 
 
 def case(c, lidded):
