@@ -1,5 +1,5 @@
-"""The cellar casket's lock: an iron case cut away to show five hanging pawls on their springs,
-a brand over each on the lintel, and a steel pick with a turned handle beneath them."""
+"""The cellar casket's lock: an iron case cut away to show five pawls hanging from the lintel,
+a brand over each on it, and a steel pick with a turned handle beneath them."""
 
 from kit import *
 
@@ -17,8 +17,8 @@ def lock(c):
         c.solid(rect(178 + k * 160, 52, 104, 86, 10), dark(CASE, 0.35), 4, 3, sunken=True)
     c.solid(rect(150, 160, 800, 400, 16), "#1f1d1c", 5, 4, sunken=True)
     for k in range(5):
+        # No spring under the lintel: the shortest pawl rides up past where it would hang.
         x = 230 + k * 160
-        c.line(f"M{x - 14} 162" + "".join(f"l28 8l-28 8" for _ in range(2)), STEEL, 3, 0.8)
         c.line(f"M{x - 56} 500H{x + 56}", "#3a3634", 3, 0.7)
     c.solid(rect(60, 560, 980, 40, 10), dark(CASE, 0.2), 5, 3, sunken=True)
     for x, y in ((30, 30), (1070, 30), (30, 662), (1070, 662)):
