@@ -33,8 +33,9 @@ def backdrop(c):
     for move in ROUTE:
         di, dj = STEPS[move]
         points.append((points[-1][0] + di, points[-1][1] + dj))
+    # Chalk on whitewash would hardly show: the stroke is edged with the soot that clung to it.
+    c.line(polyline([dot(*p) for p in points]), "#6f6a62", 15)
     c.line(polyline([dot(*p) for p in points]), CHALK, 9)
-    c.line(polyline([dot(*p) for p in points]), "#9a968c", 2, 0.6)
     for i in range(4):
         for j in range(4):
             c.fill(circle(*dot(i, j), 8), "#5a554e")
