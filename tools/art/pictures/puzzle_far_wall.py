@@ -35,12 +35,14 @@ def wall_lit(c):
 for sign in ("leaf", "moon", "sun", "star"):
     @picture(f"puzzles/far_wall/sign_{sign}.svg", 64, 64)
     def sign_picture(c, sign=sign):
-        c.symbol(sign, 32, 32, 50, SCRATCH, 2)
+        c.symbol(sign, 32, 32, 52, SCRATCH, 4)
 
 
 for digit in range(10):
     @picture(f"puzzles/far_wall/digit_{digit}.svg", 60, 70)
     def digit_picture(c, digit=digit):
+        # The groove's dark edge, so that the pale scratch shows against the lit stone.
+        c.text(str(digit), 30, 35, 52, GLOOM, 12)
         c.text(str(digit), 30, 35, 52, SCRATCH, 7)
 
 
