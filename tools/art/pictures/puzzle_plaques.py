@@ -14,7 +14,8 @@ def wall(c):
         off = 0 if row % 2 else 80
         for x in range(-80 + off, 1100, 160):
             c.solid(rect(max(x, 16), y, min(150, 1084 - max(x, 16)), 86, 8), light(STONE, 0.1), 3, 2)
-    c.solid(rect(40, 60, 720, 420, 20), dark(STONE, 0.35), 6, sunken=True)
+    # The plaques' recess, across the wall's middle.
+    c.solid(rect(190, 60, 720, 420, 20), dark(STONE, 0.35), 6, sunken=True)
 
 
 @picture("puzzles/plaques/tile_bed.svg", 460, 170)
