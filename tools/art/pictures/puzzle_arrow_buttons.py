@@ -15,7 +15,8 @@ def panel(c):
     c.solid(rect(6, 6, 1088, 680, 26), "#5a3620", 12)
     c.grain(24, 24, 1052, 644, "#5a3620", spacing=22, opacity=0.3)
     c.solid(rect(40, 36, 1020, 620, 18), PLATE, 8)
-    c.solid(rect(70, 70, 640, 560, 16), dark(PLATE, 0.12), 5, 3, sunken=True)
+    # The buttons' bed, as wide as their four columns and an even margin.
+    c.solid(rect(90, 70, 680, 560, 16), dark(PLATE, 0.12), 5, 3, sunken=True)
     for col in range(4):
         for row in range(3):
             x, y = 550 + (-3.6 + 1.6 * col) * 100, 350 - (-1.6 + 1.6 * row) * 100
@@ -23,7 +24,7 @@ def panel(c):
     c.solid(circle(910, 520, 78), dark(PLATE, 0.2), 4, 3, sunken=True)
     for u, v in ((70, 66), (1030, 66), (70, 626), (1030, 626)):
         c.screw(u, v, 10, BRASS)
-    c.shine("M90 92L300 62", 6, 0.3)
+    c.shine("M110 92L320 62", 6, 0.3)
 
 
 def face(c, colour, ring, pressed):
