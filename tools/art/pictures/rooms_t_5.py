@@ -204,11 +204,12 @@ def chime_strip(c):
     """Over the chimes' empty card shelf: a little frame of the roll's four lanes, each begun by
     its bell's sign, to say where the tune is written."""
     c.solid(rect(6, 6, 908, 98, 14), "#efe7d3", 4)
-    c.solid(rect(300, 14, 320, 82, 6), wing_t.SANCTUM_BRASS, 3, 2.5)
+    # As tall as the strip, so that the signs are big enough to be told apart.
+    c.solid(rect(280, 8, 360, 94, 6), wing_t.SANCTUM_BRASS, 3, 2.5)
     for k, mark in enumerate(LANES):
-        y = 24 + k * 20
-        c.symbol(mark, 320, y, 16, MARKS[mark], 1)
-        c.line(f"M336 {y}H600", dark("#efe7d3", 0.45), 2)
+        y = 22 + k * 22
+        c.symbol(mark, 304, y, 21, MARKS[mark], 1.5)
+        c.line(f"M324 {y}H622", dark("#efe7d3", 0.45), 2)
 
 
 def great_clock_picture(c, open_):
