@@ -93,6 +93,13 @@ def backdrop(c):
         c.solid(rect(2120, y + 36, 60, 16, 6), BRASS, 2, 2.5)
 
 
+def ball(c, colour, x, y, radius):
+    """A ball of the sorter, with its mark as on the board."""
+    paint, mark = BALLS[colour]
+    c.solid(circle(x, y, radius), paint, 2, 2)
+    c.symbol(mark, x, y, radius * 1.3, CREAM, 1.5)
+
+
 def sorter(c, solved):
     """The ball sorter as it stands on the desk: cups above, a tray of balls below."""
     c.shadow(130, 140, 120, 10)
@@ -103,11 +110,11 @@ def sorter(c, solved):
     for i in range(4):
         c.solid(circle(48 + i * 54, 52, 18), dark(BRASS, 0.2), 3, 2, sunken=True)
         if solved:
-            c.solid(circle(48 + i * 54, 52, 14), BALLS[cups[i]][0], 2, 2)
+            ball(c, cups[i], 48 + i * 54, 52, 14)
     for i, colour in enumerate(tray):
         if solved and colour in cups:
             continue
-        c.solid(circle(42 + i * 35, 110, 13), BALLS[colour][0], 2, 2)
+        ball(c, colour, 42 + i * 35, 110, 13)
     if solved:
         # Its drawer slides out, empty now that the crank is out of it.
         c.solid(rect(70, 134, 120, 30, 4), dark(OAK, 0.1), 4, 3)
