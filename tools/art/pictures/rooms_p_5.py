@@ -74,7 +74,8 @@ def bead_board(c, scale, open):
                 c.line(f"M40 {v}H300", dark(BRASS, 0.45), 4)
                 for j in range(10):
                     u = 52 + j * 18 + (80 if j >= count else 0)
-                    c.solid(circle(u, v, 8), EBONY if j < count else CREAM, outline=2)
+                    # The slid beads in red, to stand out from the dark board they are counted on.
+                    c.solid(circle(u, v, 8), RED if j < count else CREAM, outline=2)
         else:
             for y in range(30, 232, 18):
                 c.solid(rect(30, y, 280, 16, 3), STEEL, 2, 2)
