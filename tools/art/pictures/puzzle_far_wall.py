@@ -33,9 +33,9 @@ def wall_lit(c):
 
 
 for sign in ("leaf", "moon", "sun", "star"):
-    @picture(f"puzzles/far_wall/sign_{sign}.svg", 64, 64)
+    @picture(f"puzzles/far_wall/sign_{sign}.svg", 84, 84)
     def sign_picture(c, sign=sign):
-        c.symbol(sign, 32, 32, 52, SCRATCH, 4)
+        c.symbol(sign, 42, 42, 68, SCRATCH, 5)
 
 
 for digit in range(10):
