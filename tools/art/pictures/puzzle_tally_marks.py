@@ -32,7 +32,8 @@ def cabinet(c):
 def card(c, value):
     c.shadow(28, 88, 20, 4)
     c.solid(rect(4, 4, 48, 80, 5), CREAM, 3)
-    strokes = "".join(f"M{12 + i * 10} 20V68" for i in range(min(value, 4)))
+    # Spread across the card, so that three strokes are told from four on a narrow screen.
+    strokes = "".join(f"M{11 + i * 11.3:g} 18V70" for i in range(min(value, 4)))
     c.line(strokes, SHADE_DARK, 5)
     if value == 5:
         c.line("M8 60L48 28", RED, 5)
