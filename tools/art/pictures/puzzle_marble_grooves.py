@@ -7,6 +7,8 @@ from kit import *
 MARBLES = {"Red": (RED, "heart"), "Blue": (BLUE, "drop"), "Gold": (GOLD, "sun"), "Green": (GREEN, "leaf")}
 CENTRE = (550, 360)
 N, E, S, W = (550, 130), (850, 360), (550, 590), (250, 360)
+# The marbles that the top, right, bottom and left hollows want, as the board deals them.
+WANTS = ("Red", "Blue", "Gold", "Green")
 
 
 def groove(c, path):
@@ -22,6 +24,13 @@ def tray(c):
     groove(c, f"M{N[0]} {N[1]}C720 130 850 230 {E[0]} {E[1]}C850 490 720 590 {S[0]} {S[1]}"
               f"C380 590 250 490 {W[0]} {W[1]}C250 230 380 130 {N[0]} {N[1]}")
     groove(c, f"M{N[0]} {N[1]}V{S[1]}")
+    # A marble lying in a hollow hides its sign, so each hollow's sign is shown again on a badge
+    # beside it, outward, where no groove runs.
+    for (x, y), (dx, dy), kind in zip((N, E, S, W), ((0, -1), (1, 0), (0, 1), (-1, 0)), WANTS):
+        colour, sign = MARBLES[kind]
+        bx, by = x + 84 * dx, y + 84 * dy
+        c.solid(circle(bx, by, 24), colour, 4)
+        c.symbol(sign, bx, by, 28, CREAM, 2)
 
 
 def hollow(c, kind):
