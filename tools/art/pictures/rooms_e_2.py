@@ -164,8 +164,9 @@ def bow(c, x, y, colour, pin, size=1):
     with c.at(x, y, scale=size):
         c.solid("M0 0Q-30-26-40-6Q-40 18 0 0Q30-26 40-6Q40 18 0 0Z", colour, 3, 3)
         c.line("M0 0L-14 28M0 0L14 28", colour, 8)
-        c.solid(circle(0, 0, 11), colour, 2, 2.5)
-        c.symbol(pin, 0, 0, 14, WHITE)
+        # The knot is big enough for its pin to be read, since the pin, not the colour, names the hat.
+        c.solid(circle(0, 0, 17), colour, 2, 2.5)
+        c.symbol(pin, 0, 0, 24, WHITE, 1.5)
 
 
 BOWS = ((RED, "heart"), (GREEN, "leaf"), (BLUE, "drop"))
@@ -185,9 +186,9 @@ def lock_plate_picture(c, knob):
     lock_plate(c, knob)
 
 
-@picture("rooms/e_2/bows.svg", 600, 130)
+@picture("rooms/e_2/bows.svg", 600, 150)
 def bows(c):
     """The plates over the cupboard lock's three wheels: a red, a green and a blue bow."""
     for x, (colour, pin) in zip((125, 300, 475), BOWS):
-        c.solid(rect(x - 56, 12, 112, 106, 16), CREAM, 4, 3)
-        bow(c, x, 58, colour, pin, 1.05)
+        c.solid(rect(x - 70, 8, 140, 134, 18), CREAM, 4, 3)
+        bow(c, x, 66, colour, pin, 1.45)
