@@ -134,6 +134,7 @@ def rainbow_band(c, x, y, s):
 @picture("rooms/e_5/safe_labels.svg", 600, 130)
 def safe_labels(c):
     """The plates over the safe's three wheels: a tree, a cloud and a band of the rainbow."""
-    for x, draw in zip((125, 300, 475), (tree, cloud, rainbow_band)):
+    # Each sized and set to stay on its plate: the cloud is the widest, the tree the tallest.
+    for x, (draw, y, size) in zip((125, 300, 475), ((tree, 78, 1), (cloud, 70, 0.85), (rainbow_band, 70, 1.1))):
         c.solid(rect(x - 56, 12, 112, 106, 16), CREAM, 4, 3)
-        draw(c, x, 70, 1.1)
+        draw(c, x, y, size)
