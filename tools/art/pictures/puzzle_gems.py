@@ -2,21 +2,25 @@
 
 from kit import *
 
-CUTS = {"red": (RED, 8), "light_blue": (SKY, 6), "green": (GREEN, 4), "yellow": (YELLOW, 3),
-        "purple": (mix(PLUM, "#a060e0", 0.6), 5), "orange": (ORANGE, 12)}
+# Each colour's cut: its corners, and how far in every other corner lies. Orange, which is hard to
+# tell from red by colour, is cut as a star so that its outline is nothing like the red octagon.
+CUTS = {"red": (RED, 8, 1), "light_blue": (SKY, 6, 1), "green": (GREEN, 4, 1), "yellow": (YELLOW, 3, 1),
+        "purple": (mix(PLUM, "#a060e0", 0.6), 5, 1), "orange": (ORANGE, 12, 0.72)}
 # Clockwise from the top, as in puzzles/gems/board.json.
 WANTED = ("red", "light_blue", "green", "yellow", "red", "purple", "green", "orange")
 
 
 def gem(c, kind, x=70, y=70, radius=62):
-    colour, sides = CUTS[kind]
+    colour, sides, inner = CUTS[kind]
     angles = [360 * i / sides - 90 for i in range(sides + 1)]
-    for a, b in zip(angles, angles[1:]):
+    corners = [polar(x, y, radius * (inner if i % 2 else 1), a) for i, a in enumerate(angles)]
+    for (a, b), p, q in zip(zip(angles, angles[1:]), corners, corners[1:]):
         lit = math.cos(math.radians((a + b) / 2 - 225))
-        facet = polygon([(x, y), polar(x, y, radius, a), polar(x, y, radius, b)])
+        facet = polygon([(x, y), p, q])
         c.fill(facet, light(colour, lit * 0.5) if lit > 0 else dark(colour, -lit * 0.45))
-    c.flat(polygon(polar(x, y, radius * 0.55, a) for a in angles), light(colour, 0.12), 1.5, light(colour, 0.7))
-    c.line(polygon(polar(x, y, radius, a) for a in angles), INK, 2 + radius / 40)
+    table = [polar(x, y, radius * 0.55 * (inner if i % 2 else 1), a) for i, a in enumerate(angles)]
+    c.flat(polygon(table), light(colour, 0.12), 1.5, light(colour, 0.7))
+    c.line(polygon(corners), INK, 2 + radius / 40)
     c.fill(star(x - radius * 0.2, y - radius * 0.22, radius * 0.26, 4, 0.25), WHITE)
 
 
