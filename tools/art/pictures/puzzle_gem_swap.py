@@ -1,10 +1,13 @@
-"""The gem tray: a velvet tray of twelve hexagonal sockets, each with the print of the gem that
-belongs in it (the three that turn have a brass ring), the twelve gems in four colours and three
-cuts, the reset lever and a brass plaque."""
+"""The gem tray: a velvet tray of twelve hexagonal sockets, each with the prints of the gem that
+belongs in it (the three that turn have a brass ring), the twelve gems in four colours, each with a
+sign of its own, and three cuts, the reset lever and a brass plaque."""
 
 from kit import *
 
 COLOURS = {"red": RED, "blue": BLUE, "green": GREEN, "gold": GOLD}
+# Each colour's sign, which its gems bear and its sockets print, so that no two gems of one cut are
+# told apart by colour alone.
+SIGNS = {"red": "heart", "blue": "moon", "green": "leaf", "gold": "sun"}
 CUTS = {"round": "circle", "drop": "drop", "star": "star"}
 RINGED = ("red_star", "blue_round", "blue_star")
 GEMS = [f"{colour}_{cut}" for colour in COLOURS for cut in CUTS]
@@ -30,15 +33,17 @@ def socket(c, gem):
     c.symbol(CUTS[cut], 80, 80, 46, dark(PLUM, 0.3), 0)
     if gem in RINGED:
         c.tube(circle(80, 80, 70), BRASS, 6)
-    # A small print above, which the gem in the socket leaves showing.
+    # Small prints above and below, of the cut and of the colour's sign, which the gem in the socket
+    # leaves showing.
     c.symbol(CUTS[cut], 80, 22, 26, COLOURS[colour], 2)
+    c.symbol(SIGNS[colour], 80, 136, 28, COLOURS[colour], 2)
 
 
 def gem_picture(c, gem):
     colour, cut = gem.split("_")
     c.shadow(60, 100, 44, 10)
     c.symbol(CUTS[cut], 60, 64, 84, COLOURS[colour], 5)
-    c.symbol(CUTS[cut], 55, 59, 36, light(COLOURS[colour], 0.55), 0)
+    c.symbol(SIGNS[colour], 60, 66, 32, CREAM, 2)
     c.shine(arc(60, 64, 28, 200, 250), 4)
 
 
