@@ -14,13 +14,13 @@ def dial_x(place):
     return 550 + 260 * (place - 1.5)
 
 
-def effect(c, x, y, degrees, colour):
+def effect(c, x, y, degrees, colour, radius=19):
     """A small dial that shows where a dial pointing up turns to; a dash for none."""
     if degrees == 0:
-        c.line(f"M{x - 10} {y}H{x + 10}", INK, 5)
+        c.line(f"M{x - radius * 0.55} {y}H{x + radius * 0.55}", INK, 6)
         return
-    c.solid(circle(x, y, 19), light(colour, 0.2), None, 3)
-    with c.at(x, y, -degrees):
+    c.solid(circle(x, y, radius), light(colour, 0.2), None, 3)
+    with c.at(x, y, -degrees, radius / 19):
         c.fill("M0 -17L8 -3H-8Z", INK)
 
 
@@ -32,12 +32,13 @@ def frame(c):
         x = dial_x(place)
         c.solid(circle(x, 330, 124), dark(MIDNIGHT, 0.3), 7, sunken=True)
         c.solid(f"M{x - 20} 170H{x + 20}L{x} 202Z", GOLD, 4)
-        # Its plate: the dial's own mark, and what its tap does to each dial.
-        c.solid(rect(x - 118, 512, 236, 150, 14), PARCHMENT, 5)
-        c.symbol(mark, x, 552, 46, colour, 3)
+        # Its plate: the dial's own mark, and what its tap does to each dial, drawn as large as the
+        # plate allows, since the plate is the whole of the rule.
+        c.solid(rect(x - 122, 468, 244, 206, 14), PARCHMENT, 5)
+        c.symbol(mark, x, 502, 42, colour, 3)
         for other in range(4):
-            c.symbol(DIALS[other][0], x - 84 + 56 * other, 596, 22, dark(DIALS[other][1], 0.2))
-            effect(c, x - 84 + 56 * other, 634, EFFECTS[place][other], DIALS[other][1])
+            c.symbol(DIALS[other][0], x - 87 + 58 * other, 552, 32, dark(DIALS[other][1], 0.2))
+            effect(c, x - 87 + 58 * other, 614, EFFECTS[place][other], DIALS[other][1], 26)
     for place in range(3):
         c.tube(f"M{dial_x(place) + 128} 330H{dial_x(place + 1) - 128}", BRASS, 14)
 
