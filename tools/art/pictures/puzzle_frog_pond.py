@@ -7,7 +7,7 @@ from kit import *
 FROGS = {"Green": (GREEN, "leaf"), "Brown": (LEATHER, "star")}
 
 
-def frog_shape(c, x, y, scale, kind):
+def frog_shape(c, x, y, scale, kind, mark_size=30):
     colour, mark = FROGS[kind]
     with c.at(x, y, scale=scale):
         for side in (-1, 1):
@@ -17,7 +17,7 @@ def frog_shape(c, x, y, scale, kind):
         for side in (-1, 1):
             c.solid(circle(side * 16, -32, 11), CREAM, None, 3)
             c.fill(circle(side * 16, -33, 5), INK)
-        c.symbol(mark, 0, 8, 30, CREAM, 3)
+        c.symbol(mark, 0, 8, mark_size, CREAM, 3)
 
 
 def frog(c, kind):
@@ -49,10 +49,11 @@ def pond(c):
     c.solid(ellipse(550, 450, 520, 160), light(TEAL, 0.25), 6, sunken=True)
     for x, y in ((180, 380), (420, 520), (700, 400), (900, 520)):
         c.line(f"M{x - 30} {y}Q{x} {y - 10} {x + 30} {y}", light(TEAL, 0.6), 3)
-    # Where each frog must end: brown on the left, green on the right.
-    c.solid(rect(60, 70, 380, 100, 14), CREAM, 5)
+    # Where each frog must end: brown on the left, green on the right, with their marks drawn large
+    # enough to be read on the small card.
+    c.solid(rect(28, 56, 472, 132, 14), CREAM, 5)
     for k in range(7):
         if k != 3:
-            frog_shape(c, 88 + k * 54, 121, 0.55, "Brown" if k < 3 else "Green")
+            frog_shape(c, 72 + k * 64, 126, 0.64, "Brown" if k < 3 else "Green", 46)
     # The small chart of the pads as they are.
     c.solid(rect(520, 80, 370, 88, 14), dark(FOREST, 0.2), 5, sunken=True)
