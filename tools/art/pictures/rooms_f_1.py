@@ -180,8 +180,11 @@ def notes(c):
 
 @picture("rooms/f_1/dial_plate.svg", 1100, 700)
 def dial_plate(c):
-    """The larder's lock plate, close: no order of turns, as the towel keeps that."""
+    """The larder's lock plate, close: no order of turns, as the towel keeps that. Its enamel tag
+    shows a towel on its rail, to send the player to the towel for the order."""
     bare_plate(c)
     with c.at(160, 350, scale=1.6):
         c.solid("M-46 -70H46V70H-46Z", light(LARDER, 0.1), 5, 3)
-        c.line("M-30 -40H30M-30 -10H30M-30 20H30", dark(LARDER, 0.3), 4)
+        c.solid(rect(-26, -42, 52, 84, 4), WHITE, 3, 2.5)
+        c.fill("".join(rect(-26, y, 52, 7) for y in (-30, 26)), RED, 0.6)
+        c.tube("M-36 -42H36", BRASS, 7, 2.5)
