@@ -105,10 +105,16 @@ def sheet(c):
 
 @picture("rooms/a_2/sheet_off.svg", 240, 180)
 def sheet_off(c):
-    """The dust sheet in a heap on the floor."""
+    """The dust sheet in a heap on the floor: soft folds, a corner with its hem turned out, and one
+    of the pins that held it, so that it reads as cloth and not as a stone."""
     c.shadow(120, 170, 108, 8, 0.3)
-    c.solid("M14 168Q20 80 80 70Q110 20 150 56Q230 60 228 168Z", LINEN, 5)
-    c.line("M60 160Q80 110 120 100M150 160Q160 110 190 96", dark(LINEN, 0.25), 5, 0.7)
+    c.solid("M14 168Q12 120 40 104Q46 70 84 74Q104 30 142 50Q170 40 186 76Q224 86 228 168Z", LINEN, 5)
+    c.line("M40 166Q58 128 84 116Q104 96 100 74M118 166Q120 120 146 96Q160 80 160 54"
+           "M184 166Q176 130 200 104", dark(LINEN, 0.4), 6)
+    # The corner, turned out over the heap, with its hem.
+    c.solid("M146 116Q192 112 220 152L178 166Q170 136 146 116Z", light(LINEN, 0.2), 3, 3)
+    c.line("M156 124Q192 124 210 152", dark(LINEN, 0.4), 4)
+    c.solid(circle(40, 160, 7), STEEL, 2, 2)
 
 
 def ledger_book(c, w, h):
