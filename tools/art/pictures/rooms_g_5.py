@@ -144,12 +144,14 @@ def coin_tray(c, w, h, unit):
     c.solid(rect(8, 8, w - 16, h - 16, unit * 0.3), MAHOGANY, 5, 3)
     c.solid(rect(8 + unit * 0.4, 8 + unit * 0.4, w - 16 - unit * 0.8, h - 16 - unit * 0.8, 4), dark(RED, 0.3), 3, 2.5, sunken=True)
     base = h - 8 - unit * 0.8
+    # The stacks share out the felt, not the whole tray, so that no coin lies on the rim.
+    left, right = 8 + unit * 0.4, w - 8 - unit * 0.4
     for i, (mark, count) in enumerate(STACKS):
-        x = w * (i + 0.5) / len(STACKS)
+        x = left + (right - left) * (i + 0.5) / len(STACKS)
         for n in range(count):
             y = base - n * unit * 0.36
-            c.solid(ellipse(x, y, unit * 0.7, unit * 0.2), dark(GOLD, 0.1), 2, 2.5)
-            c.line(f"M{x - unit * 0.7} {y}v{unit * 0.14}", dark(GOLD, 0.4), 2)
+            c.solid(ellipse(x, y, unit * 0.62, unit * 0.2), dark(GOLD, 0.1), 2, 2.5)
+            c.line(f"M{x - unit * 0.62} {y}v{unit * 0.14}", dark(GOLD, 0.4), 2)
         top = base - (count - 1) * unit * 0.36 - unit * 0.55
         c.solid(circle(x, top - unit * 0.25, unit * 0.45), GOLD, 3, 3)
         c.symbol(mark, x, top - unit * 0.25, unit * 0.55, dark(BRASS, 0.4))
