@@ -118,8 +118,10 @@ def hatbox_lock(c, open_):
     c.fill("".join(rect(x, 112, 18, 138) for x in range(46, 280, 44)), WHITE, 0.35)
     c.solid(ellipse(160, 110, 130, 26), dark("#e7b7c0", 0.2), 3, 3, sunken=True)
     if open_:
-        c.solid(ellipse(236, 52, 100, 22), "#d99aa8", 5, 3)
-        c.solid("M136 54Q140 20 236 18Q330 20 336 54", "#d99aa8", 4, 3)
+        # The lid, pushed back and tilted, rests on the far side of the rim.
+        with c.at(222, 84, -10):
+            c.solid(ellipse(0, 0, 100, 22), "#d99aa8", 5, 3)
+            c.solid("M-100 2Q-96-32 0-34Q96-32 100 2", "#d99aa8", 4, 3)
     else:
         c.solid("M26 104Q26 72 160 70Q294 72 294 104Q294 128 160 130Q26 128 26 104Z", "#d99aa8", 5)
         c.line("M160 70V130", PLUM, 10)
