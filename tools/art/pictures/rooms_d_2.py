@@ -102,9 +102,20 @@ def weights(c, count, x=60, y=60, size=1):
             c.solid(rect(-5, -18, 10, 9, 3), dark(BRASS, 0.2), 2, 2)
 
 
-# The selector's pictures: none to three weights, and the same for the pans in the room.
+# The pans' pictures in the room: none to three weights.
 for _count in range(4):
     picture(f"rooms/d_2/weights/{_count}.svg", 120, 120, count=_count)(lambda c, count: weights(c, count))
+
+
+def wheel_face(c, count):
+    """A face of the selector's wheels: the weights on a little stand, which shows bare for none, so
+    that no face is an empty window."""
+    c.solid(rect(14, 82, 92, 12, 4), dark(BRASS, 0.15), 3, 2.5)
+    weights(c, count, 60, 60)
+
+
+for _count in range(4):
+    picture(f"rooms/d_2/wheel/{_count}.svg", 120, 120, count=_count)(wheel_face)
 
 
 @picture("rooms/d_2/portable.svg", 260, 230)
