@@ -48,7 +48,9 @@ def portrait(c, stone, medals, coat):
     c.line("M106 154Q120 162 134 154", INK, 4)
     c.fill("M56 214L70 198L190 262L176 272Z", colour)
     c.line("M56 214L70 198L190 262L176 272Z", INK, 3)
-    with c.at(88, 196, scale=0.36):
+    # The stone, big enough on the sash's end for its sign to be read from across the room, since
+    # the sign, not the colour, is what the bureau's lock asks for.
+    with c.at(72 - 28, 212 - 28, scale=0.56):
         ball(c, colour, sign)
     if stone in ("Red", "Gold"):
         c.fill("M100 146Q120 136 140 146Q130 156 120 150Q110 156 100 146Z", dark(coat, 0.4))
