@@ -79,11 +79,13 @@ def orrery(c, planets):
     for k, planet in enumerate(planets):
         x, y = polar(200, 145, 1, -90 + 45 * k)
         x, y = 200 + (x - 200) * 150, 145 + (y - 145) * 84
-        c.solid(circle(x, y, 18), dark(BRASS, 0.3), 0, 3, sunken=True)
+        # The planets are drawn as large as the ring allows, for their signs to be read from the
+        # room; the numbers stand inside them, nearer the sun.
+        c.solid(circle(x, y, 26), dark(BRASS, 0.3), 0, 3, sunken=True)
         nx, ny = polar(200, 145, 1, -90 + 45 * k)
-        c.text(str(k + 1), 200 + (nx - 200) * 108, 145 + (ny - 145) * 56 + 1, 15, CREAM, 3)
+        c.text(str(k + 1), 200 + (nx - 200) * 98, 145 + (ny - 145) * 48 + 1, 15, CREAM, 3)
         if planet:
-            with c.at(x - 19, y - 19, scale=0.38):
+            with c.at(x - 28, y - 28, scale=0.56):
                 ball(c, *PLANETS[planet])
 
 
