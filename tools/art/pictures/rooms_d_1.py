@@ -145,18 +145,19 @@ def case_body(c):
 
 
 def tuning_card(c, x, y):
-    """The repairman's card: each colour's track, ticked as on the set, and where it must stand."""
-    c.cast(rect(x, y, 420, 176, 8), 6)
-    c.solid(rect(x, y, 420, 176, 8), CREAM, outline=3)
+    """The repairman's card: each colour's track, ticked as on the set, and where it must stand. It
+    fills the lid, with bold ticks, so that the stops can be counted on a small screen."""
+    c.cast(rect(x, y, 470, 176, 8), 6)
+    c.solid(rect(x, y, 470, 176, 8), CREAM, outline=3)
     for row, (letter, colour, at) in enumerate(TUNING):
         top = y + 38 + row * 50
-        c.text(letter, x + 34, top, 28, colour, 4.5)
-        c.line(f"M{x + 70} {top}H{x + 390}", dark(CREAM, 0.5), 4)
-        c.line("".join(f"M{x + 70 + tick * 32} {top - 10}v20" for tick in range(11)), dark(CREAM, 0.5), 3)
-        spot = x + 70 + (at + 2.5) * 64
-        c.solid(circle(spot, top, 15), colour, outline=3)
-        c.text(letter, spot, top, 14, WHITE, 2.5)
-    c.fill(circle(x + 210, y + 9, 8), RED)
+        c.text(letter, x + 34, top, 30, colour, 5)
+        c.line(f"M{x + 70} {top}H{x + 440}", dark(CREAM, 0.55), 5)
+        c.line("".join(f"M{x + 70 + tick * 37} {top - 13}v26" for tick in range(11)), dark(CREAM, 0.55), 4.5)
+        spot = x + 70 + (at + 2.5) * 74
+        c.solid(circle(spot, top, 17), colour, outline=3)
+        c.text(letter, spot, top, 15, WHITE, 2.5)
+    c.fill(circle(x + 235, y + 9, 8), RED)
 
 
 @picture("rooms/d_1/case_shut.svg", 800, 520)
@@ -179,7 +180,7 @@ def case_open(c):
     lid = "M70 250L120 20H680L730 250Z"
     c.solid(lid, dark(LEATHER, 0.1), 6)
     c.solid("M100 236L140 44H660L700 236Z", "#a8594c", 4, 3, sunken=True)
-    tuning_card(c, 190, 54)
+    tuning_card(c, 165, 54)
     case_body(c)
     c.solid(rect(64, 262, 672, 60, 18), "#a8594c", 4, 3, sunken=True)
     for x in (200, 600):
