@@ -174,19 +174,20 @@ def needle(c):
 
 
 def tin(c, solved):
-    """The toy crate game in its tin, whose crates stand on their marks once it is won."""
-    c.shadow(110, 112, 96, 8)
-    c.solid(rect(14, 20, 192, 90, 10), "#c9503e", 5)
-    c.solid(rect(28, 32, 164, 66, 6), "#e7d7b0", 3, 3, sunken=True)
+    """The toy crate game in its tin, whose crates stand on their marks once it is won, and whose
+    name is printed on the tin's own rim."""
+    c.shadow(110, 123, 96, 6)
+    c.solid(rect(14, 10, 192, 112, 10), "#c9503e", 5)
+    c.solid(rect(28, 22, 164, 66, 6), "#e7d7b0", 3, 3, sunken=True)
     for row in range(3):
         for col in range(5):
-            c.line(rect(34 + col * 31, 36 + row * 20, 31, 20), dark("#e7d7b0", 0.3), 1.5, 0.6)
-    crates = ((158, 66), (158, 86)) if solved else ((96, 46), (96, 86))
-    for col, row in ((158, 66), (158, 86)):
+            c.line(rect(34 + col * 31, 26 + row * 20, 31, 20), dark("#e7d7b0", 0.3), 1.5, 0.6)
+    crates = ((158, 56), (158, 76)) if solved else ((96, 36), (96, 76))
+    for col, row in ((158, 56), (158, 76)):
         c.line(circle(col + 2, row - 10, 6), RED if not solved else GREEN, 3)
     for x, y in crates:
         c.solid(rect(x - 12, y - 20, 26, 18, 2), OAK, outline=2.5)
-    c.text("CRATES", 110, 118, 12, CREAM, 2.5)
+    c.text("CRATES", 110, 105, 11, CREAM, 2.2)
 
 
 picture("rooms/j_1/tin.svg", 220, 130, solved=False)(tin)
