@@ -32,8 +32,10 @@ def socket(c, colour, dots):
     c.solid(circle(50, 50, 40), colour, 6)
     c.solid(circle(50, 50, 18), EBONY, 3, 3, sunken=True)
     c.fill(circle(50, 50, 7), SILVER)
+    # The dots follow the rim below the hub, so that all five of the last socket stay on its face.
     for i in range(dots):
-        c.fill(circle(50 + (i - (dots - 1) / 2) * 14, 82, 4), INK if colour in (WHITE, YELLOW) else WHITE)
+        x, y = polar(50, 50, 29, 90 - (i - (dots - 1) / 2) * 26)
+        c.fill(circle(x, y, 4), INK if colour in (WHITE, YELLOW) else WHITE)
 
 
 def _register_socket(index, name, colour):
