@@ -18,14 +18,15 @@ def abacus_frame(c):
         for seg in range(4):
             y = 510 - 100 * seg
             c.line(f"M{x - 40} {y}H{x - 24}M{x + 24} {y}H{x + 40}", CREAM, 4)
-            c.text(str(seg), x - 92, y, 22, CREAM, 6)
+            c.text(str(seg), x - 80, y, 22, CREAM, 6)
     c.solid(rect(760, 60, 300, 580, 18), dark(OAK, 0.2), 5, sunken=True)
 
 
 @picture("puzzles/abacus/bead.svg", 140, 90)
 def bead(c):
-    c.solid(ellipse(70, 45, 62, 36), RED, 8)
-    c.fill(ellipse(52, 32, 18, 9), WHITE, 0.5)
+    # Narrower than the gap between two rods' ticks, so that no bead hides the steps' numbers.
+    c.solid(ellipse(70, 45, 50, 34), RED, 8)
+    c.fill(ellipse(56, 33, 15, 8), WHITE, 0.5)
 
 
 @picture("puzzles/abacus/card.svg", 260, 540)
