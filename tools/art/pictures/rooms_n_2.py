@@ -204,7 +204,7 @@ def music_box(c, opened=False):
 @picture("rooms/n_2/box_notes.svg", 560, 200)
 def box_notes(c):
     c.solid(rect(8, 8, 544, 184, 16), CREAM, 4, 3)
-    stave_notes(c, 72, 50, 175, BOX_NOTES)
+    stave_notes(c, 80, 36, 150, BOX_NOTES)
 
 
 @picture("rooms/n_2/globe.svg", 200, 260)
