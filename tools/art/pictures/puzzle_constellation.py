@@ -11,8 +11,9 @@ def _board(x, y):
     return 550 + 100 * x, 350 - 100 * y
 
 
+# The figure drawn small in the middle of the chart, its numbers clear of the chart's right edge.
 def _chart(x, y):
-    return _board(3.5 + 0.45 * (x + 1.7), 0.1 + 0.45 * y)
+    return _board(3.78 + 0.42 * (x + 1.7), 0.1 + 0.42 * y)
 
 
 @picture("puzzles/constellation/sky.svg", 1100, 700)
