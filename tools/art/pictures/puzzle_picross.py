@@ -48,9 +48,10 @@ def frame(c):
     # The slate under the cells: ten of 48 from (-1.6, 1.75) on.
     c.solid(rect(358, 143, 494, 494, 10), MIDNIGHT, 8, 4)
     # The strips the clues are written on.
-    c.solid(rect(358, 26, 494, 110, 8), PARCHMENT, 5, 3)
+    # The top strip is tall enough for a column of four runs.
+    c.solid(rect(358, 14, 494, 122, 8), PARCHMENT, 5, 3)
     c.solid(rect(180, 143, 170, 494, 8), PARCHMENT, 5, 3)
-    c.line("".join(f"M{367 + 48 * i} 34V128" for i in range(1, 10)), OCHRE, 1.5)
+    c.line("".join(f"M{367 + 48 * i} 22V128" for i in range(1, 10)), OCHRE, 1.5)
     c.line("".join(f"M188 {152 + 48 * i}H342" for i in range(1, 10)), OCHRE, 1.5)
     # The key, small, on a card: what the picture will be.
     c.solid(rect(905, 60, 150, 190, 10), CREAM, 6, 4)
