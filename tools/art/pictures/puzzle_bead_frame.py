@@ -9,7 +9,7 @@ RODS = (200, 350, 500)  # px down the board, as y = 1.5, 0 and -1.5
 
 def dots(c, x, y, count, colour):
     for i in range(count):
-        c.fill(circle(x + (i - (count - 1) / 2) * 12, y, 4.5), colour)
+        c.fill(circle(x + (i - (count - 1) / 2) * 15, y, 6), colour)
 
 
 @picture("puzzles/bead_frame/frame.svg", 1100, 700)
@@ -21,7 +21,8 @@ def frame(c):
         for notch in range(1, 7):
             x = 550 + 100 * (notch - 3.5)
             c.line(f"M{x} {y - 24}V{y + 24}", dark("#bcd7bd", 0.4), 4)
-            dots(c, x, y + 44, notch, dark("#bcd7bd", 0.55))
+            # Below the reach of a bead that stands on the notch, and large enough to count.
+            dots(c, x, y + 58, notch, dark("#bcd7bd", 0.65))
     for x in (120, 980):
         c.solid(rect(x - 26, 90, 52, 520, 12), "#f7f0dc", 5)
     for x in range(150, 960, 90):
