@@ -167,7 +167,7 @@ def vessels(c):
         for mark in range(1, 6):
             y = 210 - mark * 32
             for dot in range(mark):
-                c.fill(circle(x + 14 + 6 * (dot % 3), y - 3 + 6 * (dot // 3), 2.6), INK)
+                c.fill(circle(x + 12 + 9 * (dot % 3), y - 1 + 9 * (dot // 3), 3.6), INK)
         c.solid(circle(x, 24, 20), CREAM, outline=2.5)
         c.symbol(sign, x, 24, 28, colour)
 
