@@ -24,10 +24,10 @@ def board(c):
     c.solid(rect(650, 570, 240, 100, 8), dark("#f4efe4", 0.12), 4, 3, sunken=True)
     c.solid(rect(730, 590, 80, 10, 4), wing_k.CHROME, 2, 2)
     c.solid(ellipse(770, 430, 70, 10), EBONY, 2, 2)
-    # A plate rack on the wall, and a rest for the ladle.
-    for y in (228, 358):
+    # A plate rack on the wall, whose boards the plates stand on, and a rest for the ladle.
+    for y in (212, 342):
         c.solid(rect(950, y, 140, 16, 4), PINE, 4, 3)
-    c.line("M960 120V372M1080 120V372", wing_k.CHROME, 5)
+    c.line("M960 120V358M1080 120V358", wing_k.CHROME, 5)
     c.solid(rect(975, 600, 90, 24, 6), wing_k.CHROME, 3, 3)
 
 
