@@ -13,8 +13,16 @@ def frame(c):
     c.solid(rect(30, 30, 1040, 640, 22), light("#bcd7bd", 0.1), 5, sunken=True)
     c.solid(circle(490, 370, 312), dark(PINE, 0.1), 6, 4)
     c.solid("M470 20H510L490 52Z", RED, 4, 3)
-    for x, y in ((900, 150), (960, 300), (910, 480)):
-        c.solid(circle(x, y, 30), light(PAD, 0.2), 3, 3)
+    for x, y, turn in ((900, 150, 20), (960, 300, 140), (910, 480, 250)):
+        lily_pad(c, x, y, 30, turn)
+
+
+def lily_pad(c, x, y, r, turn):
+    """A loose lily pad beside the picture, notched so that it reads as a leaf and not a button."""
+    (x1, y1), (x2, y2) = polar(x, y, r, turn - 22), polar(x, y, r, turn + 22)
+    c.solid(f"M{x:.1f} {y:.1f}L{x2:.1f} {y2:.1f}A{r} {r} 0 1 1 {x1:.1f} {y1:.1f}Z", light(PAD, 0.2), 3, 3)
+    c.line("".join(f"M{x:.1f} {y:.1f}L{px:.1f} {py:.1f}" for px, py in
+                   (polar(x, y, r * 0.7, turn + 180 + d) for d in (-60, 0, 60))), dark(PAD, 0.2), 2)
 
 
 def notch(c, cx, cy, r):
