@@ -24,8 +24,9 @@ def piano(c):
     c.solid(rect(120, 250, 780, 40, 8), WALNUT, 5)
     # The keyboard's well.
     c.solid(rect(160, 318, 780, 324, 12), dark(RED, 0.55), 4, sunken=True)
+    # The screws that hold the case together: slotted, so that no one takes them for buttons.
     for x in (80, 1020):
-        c.solid(circle(x, 470, 26), GOLD, 4, 3)
+        c.screw(x, 470, 14, GOLD)
     c.fill(ellipse(550, 672, 380, 12), dark(RED, 0.35), 0.5)
 
 
@@ -41,8 +42,9 @@ for key in KEYS:
     def white_key(c, key=key):
         c.solid(rect(6, 6, 88, 276, 10), WHITE, 5, 4)
         c.fill(rect(14, 214, 72, 60, 8), KEY_COLOURS[key], 0.85)
-        c.text(key, 50, 244, 34, WHITE, 5)
-        c.text(str(KEYS.index(key) + 1), 50, 40, 30, dark(KEY_COLOURS[key], 0.2), 4)
+        # Ink on the pale yellow, and every number darkened enough to read on the white key.
+        c.text(key, 50, 244, 34, INK if KEY_COLOURS[key] == YELLOW else WHITE, 5)
+        c.text(str(KEYS.index(key) + 1), 50, 40, 30, dark(KEY_COLOURS[key], 0.45), 4)
 
 
 @picture("puzzles/toy_piano/key_down.svg", 100, 290)
