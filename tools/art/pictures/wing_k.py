@@ -347,7 +347,8 @@ def price_list(c):
         colour, mark = puzzle_cocktail.INGREDIENTS[name]
         c.solid("M40 " + f"{y - 24}H60V{y - 14}Q72 {y - 8} 72 {y + 4}V{y + 22}H28V{y + 4}Q28 {y - 8} 40 {y - 14}Z",
                 mix(GLASS, colour, 0.55), 3, 3)
-        c.symbol(mark, 50, y + 8, 20, colour)
+        # Darkened, so that even the lemon's sun stands out on its pale bottle.
+        c.symbol(mark, 50, y + 8, 22, dark(colour, 0.35))
         coins(c, 100, y, PRICES[name], 12)
 
 
