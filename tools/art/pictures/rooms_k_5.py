@@ -31,7 +31,8 @@ def backdrop(c):
 
 
 def flag_picture(c, x, y, scale, painted=True):
-    """The flag as its pictures draw it, about (x, y)."""
+    """The flag as its pictures draw it, about (x, y), with signs twice the close-up's size and
+    darker, so that they can still be told apart in the room."""
     with c.at(x - puzzle_flag.FLAG_W * scale / 2, y - puzzle_flag.FLAG_H * scale / 2, scale=scale):
         for name in ("top", "middle", "bottom", "hoist", "badge"):
             shape = puzzle_flag.field_shape(name)
@@ -39,7 +40,7 @@ def flag_picture(c, x, y, scale, painted=True):
                 colour = COLOURS[FLAG[name]]
                 c.solid(shape, colour, 3, 4)
                 cx, cy = puzzle_flag.field_centre(name)
-                c.symbol(SIGNS[FLAG[name]], cx, cy, 34, dark(colour, 0.35))
+                c.symbol(SIGNS[FLAG[name]], cx, cy, 68, dark(colour, 0.5))
             else:
                 c.solid(shape, puzzle_flag.CANVAS, 3, 4)
 
