@@ -82,7 +82,10 @@ def towel(c, x, colour, mark, stripes, big):
     for i in range(stripes):
         y = top + h * (i + 1) / (stripes + 1)
         c.fill(rect(x - w / 2, y - band / 2, w, band), WHITE, 0.85)
-    c.symbol(mark, x + w * 0.28, top + h - w * 0.18, w * 0.22, dark(colour, 0.35), 0)
+    # The mark on a sewn-on label, which reads where the towel's own colour does not.
+    lx, ly = x + w * 0.26, top + h - w * 0.17
+    c.solid(circle(lx, ly, w * 0.16), CREAM, outline=2 if big else 1.5)
+    c.symbol(mark, lx, ly, w * 0.22, dark(colour, 0.45), 0)
 
 
 def towels(c, big):
