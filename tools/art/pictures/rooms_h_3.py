@@ -103,7 +103,8 @@ def cord(c, place, name):
     x = 60 + place * 60
     c.tube(f"M{x} 124Q{x + 8} 200 {x} 280", colour, 8, 3)
     c.solid(rect(x - 16, 210, 32, 32, 6), CREAM, outline=3)
-    c.symbol(SIGNS[name], x, 226, 20, dark(colour, 0.25))
+    # Dark enough for the yellow cord's sign to show on the cream tag.
+    c.symbol(SIGNS[name], x, 226, 20, dark(colour, 0.45))
     c.solid(f"M{x - 10} 280h20l6 30h-32z", colour, outline=3)
 
 
@@ -117,7 +118,7 @@ def coil(c, name):
     c.tube("M38 70a27 16 0 1 0 54 0", light(colour, 0.2), 6, 2)
     c.tube("M96 76Q112 96 104 112", colour, 8, 3)
     c.solid(rect(56, 22, 26, 26, 5), CREAM, outline=3)
-    c.symbol(SIGNS[name], 69, 35, 16, dark(colour, 0.25))
+    c.symbol(SIGNS[name], 69, 35, 16, dark(colour, 0.45))
 
 
 for _name in ("red", "blue"):
