@@ -79,7 +79,7 @@ for state in ("empty", "filled", "run"):
         c.cast(rect(10, 170, 340, 30, 6), 8)
         c.solid(rect(10, 170, 340, 30, 6), SKIRTING, 5)
         for i, (colour, stripes) in enumerate(zip((RED, YELLOW, BLUE), STRIPES)):
-            hourglass(c, 30 + i * 110, 28, colour, state, stripes)
+            hourglass(c, 30 + i * 110, 35, colour, state, stripes)  # standing on the shelf
 
 
 def balloons(c, x, y, scale):
