@@ -13,7 +13,7 @@ MARKS = {"Red": "heart", "Yellow": "moon", "Blue": "star"}
 def stand(c):
     c.solid(rect(4, 4, 1092, 692, 30), WALNUT, 12)
     c.solid(rect(30, 30, 1040, 640, 22), dark(TEAL, 0.35), 5, sunken=True)
-    c.solid(rect(60, 540, 980, 40, 8), OAK, 5)
+    c.solid(rect(60, 508, 980, 40, 8), OAK, 5)  # under the glasses' feet
 
 
 for name, colour in FRAMES.items():
