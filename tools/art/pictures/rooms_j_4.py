@@ -59,8 +59,13 @@ picture("rooms/j_4/garden_dry.svg", 260, 120, wet=False)(tray_garden)
 picture("rooms/j_4/garden_wet.svg", 260, 120, wet=True)(tray_garden)
 
 
+# The marbles' colours and the signs on them, as on the rack's close-up board.
+MARBLE_SIGNS = {RED: "heart", BLUE: "drop", GREEN: "leaf", GOLD: "star"}
+
+
 def rack(c, sorted_):
-    """A wall rack of six glass tubes and the little drawer under it."""
+    """A wall rack of six glass tubes and the little drawer under it. Unsorted, the tubes hold the
+    close-up's deal, each from the top down."""
     c.cast(rect(10, 10, 320, 200, 8), 8)
     c.solid(rect(10, 10, 320, 200, 8), WALNUT, 6)
     mixes = ((RED, BLUE, GREEN, GOLD), (BLUE, GOLD, RED, GREEN), (GREEN, RED, GOLD, BLUE), (GOLD, GREEN, BLUE, RED))
@@ -70,7 +75,8 @@ def rack(c, sorted_):
         if i < 4:
             colours = [(RED, BLUE, GREEN, GOLD)[i]] * 4 if sorted_ else mixes[i]
             for j, colour in enumerate(colours):
-                c.solid(circle(x, 160 - j * 30, 12), colour, outline=2)
+                c.solid(circle(x, 70 + j * 30, 12), colour, outline=2)
+                c.symbol(MARBLE_SIGNS[colour], x, 70 + j * 30, 13, WHITE)
         c.shine(f"M{x - 8} 40V170", 3, 0.5)
 
 
