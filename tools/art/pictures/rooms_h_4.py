@@ -113,9 +113,11 @@ def gearbox(c, running):
     for x, y in wheels:
         c.solid(circle(x, y, 16), STEEL, outline=2.5)
         c.fill(circle(x, y, 4), INK)
-    for x, y, colour in ((60, 60, GOLD), (222, 110, GOLD), (114, 110, SKY), (168, 160, SKY), (60, 110, GREEN), (114, 160, GREEN)):
+    # The paired pulleys carry their close-up's signs as well as its colours.
+    for x, y, colour, sign in ((60, 60, GOLD, "sun"), (222, 110, GOLD, "sun"), (114, 110, SKY, "moon"),
+                               (168, 160, SKY, "moon"), (60, 110, GREEN, "leaf"), (114, 160, GREEN, "leaf")):
         c.solid(circle(x, y, 16), colour, outline=2.5)
-        c.fill(circle(x, y, 4), INK)
+        c.symbol(sign, x, y, 20, INK)
     c.solid(circle(240, 40, 9), YELLOW if running else dark(IRON, 0.2), outline=2.5)
 
 
