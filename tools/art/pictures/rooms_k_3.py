@@ -91,13 +91,16 @@ def fuse_board(c, lit):
     c.cast(rect(10, 10, 180, 220, 8), 8)
     c.solid(rect(10, 10, 180, 220, 8), WALNUT, 6)
     c.solid(rect(24, 24, 152, 192, 4), "#3a3230", 3, 3, sunken=True)
-    colours = (GOLD, BLUE, GREEN, RED)
+    # The terminals' colours with their close-up's signs: sun, drop, leaf and heart.
+    terminals = ((GOLD, "sun"), (BLUE, "drop"), (GREEN, "leaf"), (RED, "heart"))
     for row in range(5):
         for col in range(4):
             x, y = 44 + col * 38, 46 + row * 36
             if lit:
                 c.glow(x, y, 16, colour=LAMPLIGHT, opacity=0.8)
-            c.solid(circle(x, y, 9), colours[(row + col) % 4], 2, 2)
+            colour, sign = terminals[(row + col) % 4]
+            c.solid(circle(x, y, 11), colour, 2, 2)
+            c.symbol(sign, x, y, 13, WHITE)
 
 
 @picture("rooms/k_3/cupboard.svg", 240, 330, open=False)
