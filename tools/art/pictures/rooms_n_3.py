@@ -143,10 +143,12 @@ def bead_frame(c, done=False):
     c.solid(rect(10, 10, 260, 180, 10), WHITE, 6)
     c.solid(rect(30, 30, 220, 140, 6), MINT, 4, sunken=True)
     places = (2, 1, 3) if done else (0, 5, 0)
-    for i, (colour, notch) in enumerate(zip((RED, YELLOW, BLUE), places)):
+    # The beads with their close-up's signs: the red heart, the yellow moon and the blue star.
+    for i, (colour, sign, notch) in enumerate(zip((RED, YELLOW, BLUE), ("heart", "moon", "star"), places)):
         y = 60 + i * 40
         c.tube(f"M40 {y}H240", BRASS, 6, 2)
         c.solid(circle(56 + notch * 32, y, 14), colour, outline=3)
+        c.symbol(sign, 56 + notch * 32, y, 16, WHITE)
 
 
 @picture("rooms/n_3/patch_box.svg", 220, 150)
@@ -154,9 +156,11 @@ def bead_frame(c, done=False):
 def patch_box(c, opened=False):
     c.shadow(110, 140, 96, 8)
     if opened:
-        c.solid("M20 60L40 6H180L200 60Z", dark(PLUM, 0.1), 4, 3)
+        # The lid falls back low, clear of the bead frame above the box.
+        c.solid("M20 60L34 32H186L200 60Z", dark(PLUM, 0.1), 4, 3)
     c.solid(rect(20, 56, 180, 80, 10), PLUM, 5, 3)
-    for i, colour in enumerate((RED, YELLOW, BLUE, GREEN)):
+    for i, (colour, sign) in enumerate(zip((RED, YELLOW, BLUE, GREEN), ("heart", "moon", "star", "leaf"))):
         c.solid(f"M{40 + i * 38} 120L{58 + i * 38} 84L{76 + i * 38} 120Z", colour, outline=2)
+        c.symbol(sign, 58 + i * 38, 108, 13, WHITE)
     if not opened:
         c.solid(rect(16, 40, 188, 26, 8), light(PLUM, 0.1), 4, 3)
