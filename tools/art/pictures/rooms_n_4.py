@@ -117,6 +117,9 @@ def dial_board(c, done):
         c.solid(circle(cx, 75, 40), light(colour, 0.45), 4, 3)
         c.solid(circle(cx, 75, 28), CREAM, 3, 2)
         c.line(polyline([(cx, 75), polar(cx, 75, 24, -angle)]), dark(colour, 0.2), 5)
+        # The dial's sign on its tab below, as in the close-up.
+        c.solid(rect(cx - 14, 116, 28, 18, 4), colour, outline=2)
+        c.symbol(("heart", "moon", "star")[i], cx, 125, 12, WHITE)
 
 
 @picture("rooms/n_4/dial_board.svg", 320, 150)

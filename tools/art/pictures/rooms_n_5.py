@@ -123,6 +123,9 @@ def switchboard(c, done=False):
             c.tube(f"M50 {y}Q120 {y + 20} 176 {y}", colour, 8, 3)
         else:
             c.tube(f"M40 {y}Q70 {y - 20} 100 {y}", colour, 8, 3)
+        # Each lead's sign on the board where it is fixed, as on the close-up's plugs.
+        c.solid(circle(36, y, 13), colour, outline=2.5)
+        c.symbol(mark, 36, y, 15, WHITE)
 
 
 def bill(c, x, y, scale):
