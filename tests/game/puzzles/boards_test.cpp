@@ -68,6 +68,15 @@ class BoardTest : public BenchTest, public testing::WithParamInterface<std::stri
     }
   }
 
+  // Shuts the close-up in the middle of every move and opens it again.
+  void SolveShutInEveryMove() {
+    SolveInterrupted([this] {
+      ForceCloseUpShut();
+      OpenCloseUp();
+      return !HasFatalFailure();
+    });
+  }
+
   // Twice each, as that is a whole move in many puzzles, and one that leaves them solved.
   void TapEverything() {
     const Ref<Node> zone = player.Require("BenchZone");
@@ -134,11 +143,7 @@ TEST_P(BoardTest, IsFinishedByASkip) {
 
 TEST_P(BoardTest, CanBeWonThoughShutInTheMiddleOfEveryMove) {
   ASSERT_NO_FATAL_FAILURE(OpenBoard(GetParam()));
-  ASSERT_NO_FATAL_FAILURE(SolveInterrupted([this] {
-    ForceCloseUpShut();
-    OpenCloseUp();
-    return !HasFatalFailure();
-  }));
+  ASSERT_NO_FATAL_FAILURE(SolveShutInEveryMove());
   ExpectFinishedOnce();
 }
 
@@ -200,11 +205,7 @@ TEST_P(WinlessBoardTest, IsPlayedOnASquarishScreen) {
 
 TEST_P(WinlessBoardTest, CanBeShutInTheMiddleOfEveryMove) {
   ASSERT_NO_FATAL_FAILURE(OpenBoard(GetParam()));
-  ASSERT_NO_FATAL_FAILURE(SolveInterrupted([this] {
-    ForceCloseUpShut();
-    OpenCloseUp();
-    return !HasFatalFailure();
-  }));
+  ASSERT_NO_FATAL_FAILURE(SolveShutInEveryMove());
   ExpectNothingWonAndFreeToLeave();
 }
 
