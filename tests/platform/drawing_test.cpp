@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +10,7 @@
 #include "platform/desktop/drawing/screenshots.h"
 #include "platform/desktop/window.h"
 #include "support/engine_test.h"
+#include "support/temporary_folder.h"
 
 namespace tests {
 namespace {
@@ -129,11 +128,11 @@ TEST_F(DrawingTest, ABlurredViewSoftensEdgesAndFollowsTheScene) {
 
 TEST_F(DrawingTest, APngIsShownAndADamagedOneIsReportedOnce) {
   Show(R"({"components": [{"type": "Sprite", "size": 10, "color": "#ff0000"}]})")->DestroyNow();
-  const std::string path = testing::TempDir() + fmt::format("latchkey_{}.png", getpid());
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() / "red.png";
   ASSERT_TRUE(platform::SavePng(picture, path));
   std::stringstream file;
   file << std::ifstream(path).rdbuf();
-  std::filesystem::remove(path);
   Write("whole.png", file.str());
   Write("cut.png", file.str().substr(0, 50));
 
