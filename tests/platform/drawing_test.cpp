@@ -236,5 +236,20 @@ TEST(RasteriserTest, ALargeDrawingThatCannotBeDrawnFailsOnce) {
   }
 }
 
+TEST(RasteriserTest, WithFewerThreadsWorkingEveryImageStillComes) {
+  Texture texture(Texture::Kind::Vector);
+  texture.bitmap.size = {10, 10};
+  texture.file = std::make_shared<const std::string>(R"(<svg width="10" height="10"/>)");
+  platform::Rasteriser rasteriser;
+  for (const unsigned working : {1U, 0U, ~0U}) {
+    rasteriser.SetWorking(working);
+    for (int i = 0; i < 40; ++i) {
+      auto pixels = rasteriser.Start(texture, 1, platform::Rasteriser::Urgency::Shown);
+      ASSERT_EQ(pixels.wait_for(std::chrono::seconds(10)), std::future_status::ready) << working;
+      EXPECT_TRUE(pixels.get());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tests

@@ -32,6 +32,10 @@ constexpr int kMostUnseenFrames = 3;
 constexpr int kMostHeldFrames = 4;
 constexpr int kFramesBetweenLookAheads = 30;
 constexpr int kMinimisedPollMs = 200;
+// Until the first picture is on the screen, one image thread works and the others leave their cores
+// to the driver that draws it; the images of the first screen are small.
+constexpr unsigned kImageThreadsAtLaunch = 1;
+constexpr unsigned kAllImageThreads = ~0U;
 
 class GameLoop {
  public:
@@ -41,6 +45,7 @@ class GameLoop {
     world.During(Phase::Draw, [this] {
       if (seen) Show();
     });
+    renderer.textures.SetImageThreads(kImageThreadsAtLaunch);
     Resize();
     wakeEvent = SDL_RegisterEvents(1);
     world.host.inbox->SetWaker([type = wakeEvent] {
@@ -130,6 +135,7 @@ class GameLoop {
     if (!news) return;
     renderer.Draw(frame);
     window.Present();
+    if (!std::exchange(presented, true)) renderer.textures.SetImageThreads(kAllImageThreads);
     if (programs) programs->Save();
   }
 
@@ -184,6 +190,7 @@ class GameLoop {
   bool rested = false;
   bool seen = false;     // this step's frame goes to the window
   bool damaged = false;  // the window has lost its picture
+  bool presented = false;
   std::int64_t shownFrames = 0;
   int incompleteFrames = 0;
   std::uint32_t wakeEvent = 0;

@@ -58,7 +58,8 @@ Rasteriser::Rasteriser() {
   PrepareImageDecoders();
   // At least two, so that small images get past a backdrop.
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U);
-  for (unsigned i = 0; i < count; ++i) workers.emplace_back([this] { Work(); });
+  working = count;
+  for (unsigned i = 0; i < count; ++i) workers.emplace_back([this, i] { Work(i); });
 }
 
 Rasteriser::~Rasteriser() {
@@ -126,14 +127,23 @@ void Rasteriser::Queue(std::vector<Task> tasks, Urgency urgency) {
   const auto place = urgency == Urgency::Shown ? waiting.begin() : waiting.end();
   waiting.insert(place, std::make_move_iterator(tasks.begin()),
                  std::make_move_iterator(tasks.end()));
-  if (tasks.size() == 1) return wake.notify_one();
+  // One waking thread might be one of those told to wait.
+  if (tasks.size() == 1 && working == workers.size()) return wake.notify_one();
   wake.notify_all();
 }
 
-void Rasteriser::Work() {
+void Rasteriser::SetWorking(unsigned count) {
+  {
+    const std::lock_guard lock(mutex);
+    working = std::clamp(count, 1U, static_cast<unsigned>(workers.size()));
+  }
+  wake.notify_all();
+}
+
+void Rasteriser::Work(unsigned index) {
   while (true) {
     std::unique_lock lock(mutex);
-    wake.wait(lock, [this] { return closing || !waiting.empty(); });
+    wake.wait(lock, [&] { return closing || (index < working && !waiting.empty()); });
     if (closing) break;
     Task task = std::move(waiting.front());
     waiting.pop_front();

@@ -24,6 +24,8 @@ class Rasteriser {
 
   // `scale` counts for a drawing only. The texture need not outlive the call.
   std::future<Pixels> Start(const engine::Texture& texture, float scale, Urgency urgency);
+  // How many of its threads take work, at least one; those beyond wait.
+  void SetWorking(unsigned count);
 
  private:
   using Task = std::packaged_task<void()>;
@@ -32,12 +34,13 @@ class Rasteriser {
   std::future<Pixels> StartBands(const engine::Texture& texture, engine::IVec2 size, int count,
                                  Urgency urgency);
   void Queue(std::vector<Task> tasks, Urgency urgency);
-  void Work();
+  void Work(unsigned index);
 
   std::mutex mutex;
   std::condition_variable wake;
   std::deque<Task> waiting;
   bool closing = false;
+  unsigned working = 0;
   std::vector<std::thread> workers;
 };
 

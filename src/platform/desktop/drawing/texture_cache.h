@@ -37,6 +37,8 @@ class TextureCache {
   // Changes whenever Find may answer differently.
   int Generation() const { return generation; }
   std::size_t Bytes() const { return bytes; }
+  // How many threads rasterise, at least one.
+  void SetImageThreads(unsigned count) { rasteriser.SetWorking(count); }
 
  private:
   struct Entry {
