@@ -7,6 +7,8 @@ from pictures.wing_n import animal
 
 DIALS = {"Red": (RED, -3.4), "Yellow": (YELLOW, 0), "Blue": (BLUE, 3.4)}
 MARKS = ("star", "duck", "cat", "moon", "rabbit", "fish", "heart", "elephant")
+# The sign on each dial's tab.
+SIGNS = {"Red": "heart", "Yellow": "moon", "Blue": "star"}
 
 
 def px(x, y):
@@ -29,7 +31,7 @@ def dials(c):
             else:
                 animal(c, mark, mx, my, 0.36, dark(colour, 0.3))
         c.solid(rect(cx - 50, cy + 168, 100, 40, 10), colour, 4, 3)
-        c.symbol({"Red": "heart", "Yellow": "moon", "Blue": "star"}[name], cx, cy + 188, 30, WHITE, 1.5)
+        c.symbol(SIGNS[name], cx, cy + 188, 30, WHITE, 1.5)
 
 
 for name, (colour, _) in DIALS.items():

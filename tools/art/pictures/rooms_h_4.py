@@ -4,7 +4,7 @@ scrawled over in red, and a clockwork cabinet with a dial of signs and a lock of
 Draw it with tools/art/draw.py rooms/h_4/ and commit both."""
 
 from kit import *
-from pictures import puzzle_symbol_dial, wings
+from pictures import puzzle_pulleys, puzzle_symbol_dial, wings
 
 # The planets that the open dome shows, left to right, and how many moons each has.
 PLANETS = (("ringed", OCHRE, 5), ("cratered", RED, 1), ("banded", BLUE, 3), ("swirled", GREEN, 2))
@@ -114,10 +114,11 @@ def gearbox(c, running):
         c.solid(circle(x, y, 16), STEEL, outline=2.5)
         c.fill(circle(x, y, 4), INK)
     # The paired pulleys carry their close-up's signs as well as its colours.
-    for x, y, colour, sign in ((60, 60, GOLD, "sun"), (222, 110, GOLD, "sun"), (114, 110, SKY, "moon"),
-                               (168, 160, SKY, "moon"), (60, 110, GREEN, "leaf"), (114, 160, GREEN, "leaf")):
-        c.solid(circle(x, y, 16), colour, outline=2.5)
-        c.symbol(sign, x, y, 20, INK)
+    pairs = (((60, 60), (222, 110)), ((114, 110), (168, 160)), ((60, 110), (114, 160)))
+    for (sign, colour), places in zip(puzzle_pulleys.GROUPS, pairs):
+        for x, y in places:
+            c.solid(circle(x, y, 16), colour, outline=2.5)
+            c.symbol(sign, x, y, 20, INK)
     c.solid(circle(240, 40, 9), YELLOW if running else dark(IRON, 0.2), outline=2.5)
 
 

@@ -5,7 +5,7 @@ and blue scribble hides its numbers from all but a red glass.
 Draw it with tools/art/draw.py rooms/j_4/ and commit both."""
 
 from kit import *
-from pictures import wing_j, wings
+from pictures import puzzle_tubes, wing_j, wings
 
 # The desk's wheels, as groups of blue dots under the red scribble of the card.
 CODE = (3, 6, 1, 4)
@@ -60,7 +60,7 @@ picture("rooms/j_4/garden_wet.svg", 260, 120, wet=True)(tray_garden)
 
 
 # The marbles' colours and the signs on them, as on the rack's close-up board.
-MARBLE_SIGNS = {RED: "heart", BLUE: "drop", GREEN: "leaf", GOLD: "star"}
+MARBLE_SIGNS = dict(puzzle_tubes.MARBLES.values())
 
 
 def rack(c, sorted_):

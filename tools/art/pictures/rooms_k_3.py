@@ -6,7 +6,7 @@ cupboard, the kettle, the fan and the doorbell. The key waits behind an electric
 Draw it with tools/art/draw.py rooms/k_3/ and commit both."""
 
 from kit import *
-from pictures import puzzle_wiring, wing_k, wings
+from pictures import puzzle_terminals, puzzle_wiring, wing_k, wings
 
 # The tag on each thing's lead: its socket's colour and as many dots (puzzles/wiring/board.json).
 TAGS = {"lamp": 2, "radio": 0, "kettle": 4, "fan": 1, "bell": 3}
@@ -91,8 +91,8 @@ def fuse_board(c, lit):
     c.cast(rect(10, 10, 180, 220, 8), 8)
     c.solid(rect(10, 10, 180, 220, 8), WALNUT, 6)
     c.solid(rect(24, 24, 152, 192, 4), "#3a3230", 3, 3, sunken=True)
-    # The terminals' colours with their close-up's signs: sun, drop, leaf and heart.
-    terminals = ((GOLD, "sun"), (BLUE, "drop"), (GREEN, "leaf"), (RED, "heart"))
+    # The terminals' colours with their close-up's signs.
+    terminals = tuple(puzzle_terminals.TERMINALS.values())
     for row in range(5):
         for col in range(4):
             x, y = 44 + col * 38, 46 + row * 36

@@ -3,7 +3,7 @@ telephone; the cot, its drawer and its quilt, whose stitched marks glow once the
 wound; the bead frame on the wall and the patchwork box that drops from it."""
 
 from kit import *
-from pictures import wings
+from pictures import puzzle_bead_frame, puzzle_quilt_patches, wings
 from pictures.wing_n import CRAYON, MINT, PRIMROSE, SKIRTING, animal
 
 # The quilt's six triangles, by rows from the top left, and the mark stitched on each.
@@ -143,8 +143,8 @@ def bead_frame(c, done=False):
     c.solid(rect(10, 10, 260, 180, 10), WHITE, 6)
     c.solid(rect(30, 30, 220, 140, 6), MINT, 4, sunken=True)
     places = (2, 1, 3) if done else (0, 5, 0)
-    # The beads with their close-up's signs: the red heart, the yellow moon and the blue star.
-    for i, (colour, sign, notch) in enumerate(zip((RED, YELLOW, BLUE), ("heart", "moon", "star"), places)):
+    # The beads with their close-up's signs.
+    for i, ((colour, sign), notch) in enumerate(zip(puzzle_bead_frame.BEADS.values(), places)):
         y = 60 + i * 40
         c.tube(f"M40 {y}H240", BRASS, 6, 2)
         c.solid(circle(56 + notch * 32, y, 14), colour, outline=3)
@@ -159,7 +159,7 @@ def patch_box(c, opened=False):
         # The lid falls back low, clear of the bead frame above the box.
         c.solid("M20 60L34 32H186L200 60Z", dark(PLUM, 0.1), 4, 3)
     c.solid(rect(20, 56, 180, 80, 10), PLUM, 5, 3)
-    for i, (colour, sign) in enumerate(zip((RED, YELLOW, BLUE, GREEN), ("heart", "moon", "star", "leaf"))):
+    for i, (colour, sign) in enumerate(puzzle_quilt_patches.PATCHES.values()):
         c.solid(f"M{40 + i * 38} 120L{58 + i * 38} 84L{76 + i * 38} 120Z", colour, outline=2)
         c.symbol(sign, 58 + i * 38, 108, 13, WHITE)
     if not opened:

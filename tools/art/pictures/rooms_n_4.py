@@ -3,7 +3,7 @@ shelf of hourglasses, empty, filled and run through; the balloon chart that ties
 animal; the board of arrow dials; the toy safe, its cover and its wheels; a drum and a ball."""
 
 from kit import *
-from pictures import wings
+from pictures import puzzle_arrow_dials, wings
 from pictures.wing_n import CRAYON, MINT, PRIMROSE, SKIRTING, animal
 
 SAND = "#e8c98a"
@@ -112,14 +112,16 @@ def poster_big(c):
 def dial_board(c, done):
     c.cast(rect(10, 10, 300, 130, 10), 10)
     c.solid(rect(10, 10, 300, 130, 10), SKIRTING, 5)
-    for i, (colour, angle) in enumerate(zip((RED, YELLOW, BLUE), (90, 225, 315) if done else (0, 0, 0))):
+    angles = (90, 225, 315) if done else (0, 0, 0)
+    dials = zip(puzzle_arrow_dials.DIALS.values(), puzzle_arrow_dials.SIGNS.values(), angles)
+    for i, ((colour, _), sign, angle) in enumerate(dials):
         cx = 65 + i * 95
         c.solid(circle(cx, 75, 40), light(colour, 0.45), 4, 3)
         c.solid(circle(cx, 75, 28), CREAM, 3, 2)
         c.line(polyline([(cx, 75), polar(cx, 75, 24, -angle)]), dark(colour, 0.2), 5)
         # The dial's sign on its tab below, as in the close-up.
         c.solid(rect(cx - 14, 116, 28, 18, 4), colour, outline=2)
-        c.symbol(("heart", "moon", "star")[i], cx, 125, 12, WHITE)
+        c.symbol(sign, cx, 125, 12, WHITE)
 
 
 @picture("rooms/n_4/dial_board.svg", 320, 150)
