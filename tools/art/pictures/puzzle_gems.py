@@ -13,13 +13,16 @@ WANTED = ("red", "light_blue", "green", "yellow", "red", "purple", "green", "ora
 def gem(c, kind, x=70, y=70, radius=62):
     colour, sides, inner = CUTS[kind]
     angles = [360 * i / sides - 90 for i in range(sides + 1)]
-    corners = [polar(x, y, radius * (inner if i % 2 else 1), a) for i, a in enumerate(angles)]
+
+    def outline(r):
+        return [polar(x, y, r * (inner if i % 2 else 1), a) for i, a in enumerate(angles)]
+
+    corners = outline(radius)
     for (a, b), p, q in zip(zip(angles, angles[1:]), corners, corners[1:]):
         lit = math.cos(math.radians((a + b) / 2 - 225))
         facet = polygon([(x, y), p, q])
         c.fill(facet, light(colour, lit * 0.5) if lit > 0 else dark(colour, -lit * 0.45))
-    table = [polar(x, y, radius * 0.55 * (inner if i % 2 else 1), a) for i, a in enumerate(angles)]
-    c.flat(polygon(table), light(colour, 0.12), 1.5, light(colour, 0.7))
+    c.flat(polygon(outline(radius * 0.55)), light(colour, 0.12), 1.5, light(colour, 0.7))
     c.line(polygon(corners), INK, 2 + radius / 40)
     c.fill(star(x - radius * 0.2, y - radius * 0.22, radius * 0.26, 4, 0.25), WHITE)
 
