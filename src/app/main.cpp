@@ -80,7 +80,7 @@ void ShowIcon(platform::Window& window) {
 Result<> Play(const Options& options) {
   Host host;
   if (Result<> provided = ProvideHost(host, options); !provided) return provided;
-  platform::ProvideDesktopSound(host);
+  platform::ProvideDesktopSound(host, platform::SoundOpening::AtFirstPicture);
   // The main scene is built while the window opens.
   auto starting = app::StartGameAside(host, options.window.size, std::random_device()());
   const auto window = platform::Window::Open(options.window);

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <stdlib.h>
 
@@ -54,6 +55,59 @@ TEST(DesktopSoundTest, SongsAndEffectsStartedTogetherAllPlay) {
 std::shared_ptr<const std::string> SoundFile(const std::string& name) {
   return std::make_shared<const std::string>(
       *platform::ReadWholeFile(app::SourceFolder() + "/content/sounds/" + name));
+}
+
+// A launch opens the device once its first picture is shown. What was asked for before plays from
+// then on, as it was last set, unless it was stopped meanwhile.
+TEST(DesktopSoundTest, WhatIsAskedForBeforeTheDeviceOpensPlaysOnceItIs) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Host host;
+  platform::ProvideDesktopSound(host, platform::SoundOpening::AtFirstPicture);
+  ASSERT_TRUE(host.Find<SoundOutput>());
+  SoundOutput& sound = *host.Find<SoundOutput>();
+  const SoundOutput::Voice song = sound.Play("song", SoundFile("music/Menu_Song_1.ogg"), true, 1);
+  const SoundOutput::Voice effect =
+      sound.Play("effect", SoundFile("ui/ButtonRegular.ogg"), true, 1);
+  const SoundOutput::Voice stopped =
+      sound.Play("stopped", SoundFile("ui/ButtonRegular.ogg"), true, 1);
+  sound.SetVolume(song, 0.25f);
+  sound.Stop(stopped);
+  sound.SetPaused(true);
+
+  platform::OpenDesktopSound(host);
+  sound.SetVolume(effect, 1);  // the effect's samples, decoded on first asking, start here
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  int songChannels = 0;
+  for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+    songChannels += Mix_Playing(channel) && Mix_Volume(channel, -1) == MIX_MAX_VOLUME / 4;
+  }
+  EXPECT_EQ(songChannels, 1);
+  platform::OpenDesktopSound(host);  // once is enough
+  sound.Stop(song);
+  sound.Stop(effect);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST(DesktopSoundTest, WithoutADeviceASoundOpenedLaterStaysSilent) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  List<std::string> lines;
+  const LogListener listener(
+      [&](LogLevel, std::string_view line) { lines.Add(std::string(line)); });
+  Host host;
+  platform::ProvideDesktopSound(host, platform::SoundOpening::AtFirstPicture);
+  SoundOutput& sound = *host.Find<SoundOutput>();
+  const SoundOutput::Voice before =
+      sound.Play("before", SoundFile("ui/ButtonRegular.ogg"), false, 1);
+  platform::OpenDesktopSound(host);
+  const SoundOutput::Voice after = sound.Play("after", SoundFile("ui/ButtonRegular.ogg"), false, 1);
+  EXPECT_NE(before, after);
+  for (const SoundOutput::Voice voice : {before, after}) {
+    sound.SetVolume(voice, 0.5f);
+    sound.Stop(voice);
+  }
+  sound.SetPaused(true);
+  EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("No sound device")));
 }
 
 // All the samples of a stream, in pieces of an awkward size, up to `most` frames.

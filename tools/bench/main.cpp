@@ -34,7 +34,7 @@ void LaunchGame(const std::string& dataFolder) {
   platform::DesktopOptions services;
   services.dataFolder = dataFolder;
   platform::ProvideDesktopServices(host, services);
-  platform::ProvideDesktopSound(host);
+  platform::ProvideDesktopSound(host, platform::SoundOpening::AtFirstPicture);
   auto starting = app::StartGameAside(host, platform::Window::Options{}.size, 1);
   const auto window = Must(platform::Window::Open({}));
   app::StartedGame game = starting.get();

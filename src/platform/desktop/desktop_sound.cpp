@@ -63,11 +63,33 @@ void PlayStream(SoundStream& stream, int channel) {
   Mix_PlayChannel(channel, silence, -1);
 }
 
+// Without a sound card the system's sound library complains at length on the standard error stream,
+// which is therefore shut meanwhile.
+bool OpenDeviceQuietly() {
+  const int console = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+  dup2(console, STDERR_FILENO);
+  close(console);
+  return opened;
+}
+
+void LogNoDevice() { engine::Log("No sound device ({}); playing silently", SDL_GetError()); }
+
 class DesktopSound : public engine::SoundOutput {
  public:
-  DesktopSound() { Mix_AllocateChannels(kChannels); }
+  enum class State { Waiting, Open, Silent };
+
+  // Either the device is open already, or it waits for Open.
+  explicit DesktopSound(State state) : state(state) {
+    if (state == State::Open) Mix_AllocateChannels(kChannels);
+  }
 
   ~DesktopSound() override {
+    if (state != State::Open) return;
     Mix_HaltChannel(-1);
     voices.clear();
     decoded.clear();
@@ -75,23 +97,41 @@ class DesktopSound : public engine::SoundOutput {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  Voice Play(const std::string& name, File file, bool loop, float volume) override {
-    Playing& playing = voices[++lastVoice];
-    playing.loop = loop;
-    playing.channel = FreeChannel();
-    if (file->size() > kLargestInstantFile) playing.stream = Stream(file, loop);
-    if (playing.stream && playing.channel >= 0) {
-      playing.started = true;
-      PlayStream(*playing.stream, playing.channel);
-    } else if (!playing.stream) {
-      playing.samples = SamplesOf(name, file);
+  // What was asked for while the device was shut starts now, or is forgotten if it cannot open.
+  void Open() {
+    if (state != State::Waiting) return;
+    if (!OpenDeviceQuietly()) {
+      LogNoDevice();
+      state = State::Silent;
+      asked.clear();
+      return;
     }
-    SetVolume(lastVoice, volume);
+    state = State::Open;
+    Mix_AllocateChannels(kChannels);
+    for (auto& [voice, sound] : std::exchange(asked, {})) {
+      Start(voice, sound.name, sound.file, sound.loop, sound.volume);
+    }
+    if (paused) Mix_Pause(-1);
+  }
+
+  Voice Play(const std::string& name, File file, bool loop, float volume) override {
+    ++lastVoice;
+    if (state == State::Open) {
+      Start(lastVoice, name, file, loop, volume);
+    } else if (state == State::Waiting) {
+      asked[lastVoice] = {name, std::move(file), loop, volume};
+    }
     return lastVoice;
   }
 
   // Also the moment to start a voice whose samples were still being decoded.
   void SetVolume(Voice voice, float volume) override {
+    if (state != State::Open) {
+      if (const auto waiting = asked.find(voice); waiting != asked.end()) {
+        waiting->second.volume = volume;
+      }
+      return;
+    }
     Playing& playing = voices.at(voice);
     if (playing.channel < 0) return;
     Mix_Volume(playing.channel, engine::RoundToInt(volume * MIX_MAX_VOLUME));
@@ -104,13 +144,24 @@ class DesktopSound : public engine::SoundOutput {
 
   // Halting a channel also takes its stream off it, under the device's lock.
   void Stop(Voice voice) override {
+    asked.erase(voice);
+    if (state != State::Open) return;
     if (voices.at(voice).channel >= 0) Mix_HaltChannel(voices.at(voice).channel);
     voices.erase(voice);
   }
 
-  void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+  void SetPaused(bool value) override {
+    paused = value;
+    if (state == State::Open) paused ? Mix_Pause(-1) : Mix_Resume(-1);
+  }
 
  private:
+  struct Asked {
+    std::string name;
+    File file;
+    bool loop = false;
+    float volume = 1;
+  };
   struct Playing {
     std::unique_ptr<SoundStream> stream;  // or else
     std::shared_future<Samples> samples;
@@ -118,6 +169,20 @@ class DesktopSound : public engine::SoundOutput {
     int channel = -1;  // -1: all were taken, so it goes unheard
     bool started = false;
   };
+
+  void Start(Voice voice, const std::string& name, const File& file, bool loop, float volume) {
+    Playing& playing = voices[voice];
+    playing.loop = loop;
+    playing.channel = FreeChannel();
+    if (file->size() > kLargestInstantFile) playing.stream = Stream(file, loop);
+    if (playing.stream && playing.channel >= 0) {
+      playing.started = true;
+      PlayStream(*playing.stream, playing.channel);
+    } else if (!playing.stream) {
+      playing.samples = SamplesOf(name, file);
+    }
+    SetVolume(voice, volume);
+  }
 
   static bool IsDecoding(const std::shared_future<Samples>& samples) {
     return samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
@@ -148,31 +213,28 @@ class DesktopSound : public engine::SoundOutput {
 
   std::map<std::weak_ptr<const std::string>, std::shared_future<Samples>, std::owner_less<>>
       decoded;
+  State state;
   std::map<Voice, Playing> voices;
+  std::map<Voice, Asked> asked;  // before the device is open
   Voice lastVoice = 0;
+  bool paused = false;
 };
-
-// Without a sound card the system's sound library complains at length on the standard error stream,
-// which is therefore shut meanwhile.
-bool OpenDeviceQuietly() {
-  const int console = dup(STDERR_FILENO);
-  const int nowhere = open("/dev/null", O_WRONLY);
-  dup2(nowhere, STDERR_FILENO);
-  close(nowhere);
-  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
-  dup2(console, STDERR_FILENO);
-  close(console);
-  return opened;
-}
 
 }  // namespace
 
-void ProvideDesktopSound(engine::Host& host) {
-  if (!OpenDeviceQuietly()) {
-    return engine::Log("No sound device ({}); playing silently", SDL_GetError());
+void ProvideDesktopSound(engine::Host& host, SoundOpening opening) {
+  using State = DesktopSound::State;
+  if (opening == SoundOpening::AtFirstPicture) {
+    host.Provide<engine::SoundOutput, DesktopSound>(State::Waiting);
+  } else if (OpenDeviceQuietly()) {
+    host.Provide<engine::SoundOutput, DesktopSound>(State::Open);
+  } else {
+    LogNoDevice();
   }
-  host.Provide<engine::SoundOutput, DesktopSound>();
+}
+
+void OpenDesktopSound(engine::Host& host) {
+  if (auto* sound = dynamic_cast<DesktopSound*>(host.Find<engine::SoundOutput>())) sound->Open();
 }
 
 }  // namespace platform

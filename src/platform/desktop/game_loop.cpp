@@ -10,6 +10,7 @@
 #include "engine/graphics/stage.h"
 #include "engine/host/data_files.h"
 #include "engine/host/sound_output.h"
+#include "platform/desktop/desktop_sound.h"
 #include "platform/desktop/drawing/gl_renderer.h"
 #include "platform/desktop/drawing/program_binaries.h"
 #include "platform/desktop/pacer.h"
@@ -63,6 +64,8 @@ class GameLoop {
   void Run() {
     auto due = WallClock::now(), last = due;
     while (!world.IsQuitRequested()) {
+      // The sound device opens once the first picture is shown, in the time before the next frame.
+      if (presented && !std::exchange(soundOpened, true)) OpenDesktopSound(world.host);
       if (minimised) {
         SDL_WaitEventTimeout(nullptr, kMinimisedPollMs);
       } else if (pacer.AtRest()) {
@@ -191,6 +194,7 @@ class GameLoop {
   bool seen = false;     // this step's frame goes to the window
   bool damaged = false;  // the window has lost its picture
   bool presented = false;
+  bool soundOpened = false;
   std::int64_t shownFrames = 0;
   int incompleteFrames = 0;
   std::uint32_t wakeEvent = 0;
