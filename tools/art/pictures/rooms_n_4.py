@@ -113,8 +113,8 @@ def dial_board(c, done):
     c.cast(rect(10, 10, 300, 130, 10), 10)
     c.solid(rect(10, 10, 300, 130, 10), SKIRTING, 5)
     angles = (90, 225, 315) if done else (0, 0, 0)
-    dials = zip(puzzle_arrow_dials.DIALS.values(), puzzle_arrow_dials.SIGNS.values(), angles)
-    for i, ((colour, _), sign, angle) in enumerate(dials):
+    for i, ((name, (colour, _)), angle) in enumerate(zip(puzzle_arrow_dials.DIALS.items(), angles)):
+        sign = puzzle_arrow_dials.SIGNS[name]
         cx = 65 + i * 95
         c.solid(circle(cx, 75, 40), light(colour, 0.45), 4, 3)
         c.solid(circle(cx, 75, 28), CREAM, 3, 2)
