@@ -1,14 +1,14 @@
 // The board puzzles' generators and solvers, each of which runs within one frame.
 #include <benchmark/benchmark.h>
 
-#include "game/puzzles/kit_drag_code_board/board/box_pushing.h"
-#include "game/puzzles/kit_drag_code_board/board/latin_square.h"
-#include "game/puzzles/kit_drag_code_board/board/nonogram.h"
+#include "game/puzzles/board/box_pushing.h"
+#include "game/puzzles/board/latin_square.h"
+#include "game/puzzles/board/nonogram.h"
 
 namespace bench {
 namespace {
 
-using namespace game::kit_drag_code_board;
+using namespace game::kit;
 using engine::List;
 
 void LatinSquareDeal(benchmark::State& state) {

@@ -1,12 +1,12 @@
 // A match-3 move on a large board, from the swap through every cascade to the next possible move.
 #include <benchmark/benchmark.h>
 
-#include "game/puzzles/kit_drag_code_board/match3/match3_rules.h"
+#include "game/puzzles/match3/match3_rules.h"
 
 namespace bench {
 namespace {
 
-using game::kit_drag_code_board::Match3Rules;
+using game::kit::Match3Rules;
 
 Match3Rules SettledBoard(int size, engine::RandomSource& random) {
   engine::List<engine::Vec2> positions;

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "app/build_info.h"
-#include "bench_test.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
+#include "game/puzzles/bench_test.h"
 #include "lab/walk.h"
 
 namespace tests {

@@ -4,13 +4,13 @@
 #include <set>
 
 #include "engine/core/random.h"
-#include "game/level_puzzles/worlds_a_k/memory.h"
-#include "game/puzzles/rules/placement_rules.h"
-#include "game/puzzles/rules/rotation_rules.h"
-#include "game/puzzles/rules/slide_rules.h"
-#include "game/puzzles/rules/swap_rules.h"
-#include "game/puzzles/rules/target_rules.h"
-#include "game/puzzles/rules/token_slide_rules.h"
+#include "game/level_puzzles/world_d/memory.h"
+#include "game/puzzles/drag/placement_rules.h"
+#include "game/puzzles/drag/target_rules.h"
+#include "game/puzzles/rotate/rotation_rules.h"
+#include "game/puzzles/slide/slide_rules.h"
+#include "game/puzzles/swap/swap_rules.h"
+#include "game/puzzles/tokens/token_slide_rules.h"
 
 namespace tests {
 namespace {
@@ -435,8 +435,8 @@ TEST(TokenSlideRulesTest, IsSolvedWhenEachSlotHoldsItsKindAndThoseThatWantNoneAr
 namespace tests {
 namespace {
 
-using game::worlds_a_k::DealPairs;
-using game::worlds_a_k::MemoryPairs;
+using game::world_d::DealPairs;
+using game::world_d::MemoryPairs;
 using MemoryTurn = MemoryPairs::Turn;
 
 // Cards 0 and 2 are one pair, 1 and 3 the other.

@@ -2,7 +2,7 @@
 
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
-#include "game/puzzles/rules/target_rules.h"
+#include "game/puzzles/drag/target_rules.h"
 
 namespace game::level_puzzles {
 

@@ -48,4 +48,10 @@ bool HitNameHas(const Hit& hit, std::string_view part);
 
 using core::SetTouchable;
 
+// A button that starts a board again; the puzzle that holds it looks for it under the finger.
+class O_3_MG_ResetButton : public Component {
+ public:
+  static void Describe(Type<O_3_MG_ResetButton>&) {}
+};
+
 }  // namespace game::level_puzzles

@@ -1,6 +1,7 @@
 #include "game/level_puzzles/common/select_and_swap.h"
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/sprite.h"
 
 namespace game::level_puzzles {
 
@@ -102,6 +103,12 @@ void SwapPuzzle::CheckGameFinished() {
 void SwapPuzzle::PutOnMarker(SwapPart& part, int marker) const {
   part.node->SetPosition(startingPositions[marker]->Position());
   part.Deselect();
+}
+
+void DrawAboveTheRestWhileMoving(const SwapPart& part) {
+  for (const auto& sprite : part.node->GetAllBelow<Sprite>(Inactive::Include)) {
+    sprite->order = part.IsMoving() ? 2 : 1;
+  }
 }
 
 }  // namespace game::level_puzzles

@@ -2,7 +2,7 @@
 
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
-#include "game/puzzles/rules/swap_rules.h"
+#include "game/puzzles/swap/swap_rules.h"
 
 namespace game::level_puzzles {
 
@@ -78,5 +78,19 @@ class SwapPuzzle : public LevelPuzzle {
   Ref<SwapPart> tempBlock;  // the selected part
   bool canMoveAgain = true;
 };
+
+// Parts of one kind are interchangeable: each accepts every slot that wants its kind.
+template <class Part, class Kind>
+List<List<int>> SlotsOfKind(const List<Ref<SwapPart>>& parts, Kind Part::*kindOf,
+                            const List<Kind>& wantedBySlot) {
+  List<int> kinds, wanted;
+  for (const Ref<SwapPart>& part : parts)
+    kinds.Add(static_cast<int>(part.As<Part>().Get()->*kindOf));
+  for (const Kind kind : wantedBySlot) wanted.Add(static_cast<int>(kind));
+  return rules::SwapRules::SlotsOfKind(kinds, wanted);
+}
+
+// Every picture of the part, hidden ones too, is drawn over the others while it moves.
+void DrawAboveTheRestWhileMoving(const SwapPart& part);
 
 }  // namespace game::level_puzzles

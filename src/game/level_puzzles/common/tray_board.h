@@ -2,7 +2,7 @@
 
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
-#include "game/puzzles/rules/placement_rules.h"
+#include "game/puzzles/drag/placement_rules.h"
 
 namespace engine {
 class Sprite;

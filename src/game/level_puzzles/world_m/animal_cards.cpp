@@ -1,7 +1,7 @@
 #include "game/level_puzzles/world_m/animal_cards.h"
 
 #include "engine/ui/label.h"
-#include "game/puzzles/kit_drag_code_board/board/made_pieces.h"
+#include "game/puzzles/board/made_pieces.h"
 
 namespace game::world_m {
 namespace {
@@ -118,7 +118,7 @@ void M_2_MG_BoardController::DeselectCard() {
 void M_2_MG_BoardController::MoveSelectedTo(const Ref<M_2_MG_Slot>& slot) {
   if (!selectedCard->stacked) return selectedCard->MoveToSlot(slot);
   const Ref<Node> copy = selectedCard->node->Clone(slot->node);
-  kit_drag_code_board::DrawAsPartOf(copy, node);
+  kit::DrawAsPartOf(copy, node);
   const Ref<M_2_MG_Card> card = copy->Get<M_2_MG_Card>();
   card->MoveToSlot(slot);
   card->stacked = false;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/level_puzzles/common/level_puzzle.h"
+#include "game/level_puzzles/common/mechanics.h"
 
 namespace engine {
 class Body;
@@ -65,12 +66,6 @@ class O_3_MG_Pole : public Component, public ContactListener {
   List<Ref<O_3_MG_Disc>> discs;  // in the order they landed
   Ref<Node> lastDisc;
   Ref<O_3_MG_Controller> controller;
-};
-
-// Marks the button that takes every disc off the pole.
-class O_3_MG_ResetButton : public Component {
- public:
-  static void Describe(Type<O_3_MG_ResetButton>&) {}
 };
 
 // Discs flicked at a pole, to be stacked on it in their order; the reset button starts again.

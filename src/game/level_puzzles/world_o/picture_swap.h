@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/level_puzzles/common/level_puzzle.h"
-#include "game/puzzles/rules/swap_rules.h"
+#include "game/puzzles/swap/swap_rules.h"
 
 namespace game::world_o {
 

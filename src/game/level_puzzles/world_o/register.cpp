@@ -17,7 +17,7 @@ void Register(Registry& registry) {
   registry.Add<O_2_MG_PuzzleController, O_2_MG_Piece, O_2_MG_Slot, O_2_MG_MelodyPlayer,
                O_2_PuzzleOpener>();
   registry.Add<O_2_ZZ_SliderController, O_2_ZZ_Pointer, O_2_ZZ_GreenArea>();
-  registry.Add<O_3_MG_Controller, O_3_MG_Disc, O_3_MG_Pole, O_3_MG_ResetButton>();
+  registry.Add<O_3_MG_Controller, O_3_MG_Disc, O_3_MG_Pole>();
   registry.Add<O_3_ClockTimeLooper, O_3_ClockNumber>();
   registry.Add<O_4_MG_PuzzleController, O_4_MG_Vase, O_4_MG_ResetButton,
                O_4_Flowers_Scene_Controller>();

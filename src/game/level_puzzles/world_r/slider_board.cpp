@@ -1,9 +1,8 @@
 #include "game/level_puzzles/world_r/slider_board.h"
+#include "game/level_puzzles/common/mechanics.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "game/level_puzzles/world_o/disc_throw.h"
 
 namespace game::world_r {
 namespace {
@@ -207,7 +206,7 @@ void R_1_MG_Puzzle_Controller::Pressed(Vec3 position, const Hit& hit) {
   if (currentElement) {
     offset = InBoard(position) - board.BlockAt(elements.IndexOf(currentElement)).centre;
   }
-  if (hit && hit.GetNode()->Get<world_o::O_3_MG_ResetButton>()) ResetCurrentBoard();
+  if (hit && hit.GetNode()->Get<O_3_MG_ResetButton>()) ResetCurrentBoard();
 }
 
 void R_1_MG_Puzzle_Controller::Holding(Vec3 position) {

@@ -1,0 +1,124 @@
+#include "game/level_puzzles/world_g/block_slots.h"
+
+#include "engine/graphics/sprite.h"
+#include "engine/physics/collider.h"
+
+namespace game::world_g {
+namespace {
+
+constexpr int kHeldOrder = 3, kDroppedOrder = 2, kBackOrder = 5;
+
+bool IsInside(const BoxCollider& collider, Vec3 point) { return collider.Contains(Vec2(point)); }
+
+}  // namespace
+
+void PuzzlePart_G_5::Describe(Type<PuzzlePart_G_5>& type) {
+  type.Fields(FIELD(correct_place))
+      .Operations(OPERATION(SetRenderOrder), OPERATION(SetUpColliderState));
+}
+
+void PuzzlePart_G_5::SetRenderOrder(int order) { node->Get<Sprite>()->order = order; }
+
+PuzzleController_G_5::PuzzleController_G_5()
+    : LevelPuzzle({.exitDelay = 0.45f,
+                   .winSound = SoundItem::G5PoprawnaKombinacja,
+                   .winEndsOwnMinigame = true}) {}
+
+void PuzzleController_G_5::Describe(Type<PuzzleController_G_5>& type) {
+  type.Base<LevelPuzzle>()
+      .Fields(FIELD(allBlocks), FIELD(border), FIELD(finalPos_1), FIELD(finalPos_2),
+              FIELD(finalPos_3), FIELD(mgSolved), FIELD(pos_taken_1), FIELD(pos_taken_2),
+              FIELD(pos_taken_3))
+      .Operations(OPERATION(MGSolved), OPERATION(CheckGameFinished))
+      .Expects([](const PuzzleController_G_5&, Expectations& expect) {
+        shell::Plays(expect, {SoundItem::G5WrongCode, SoundItem::G5Tarcza});
+      });
+}
+
+bool PuzzleController_G_5::InTakenSlot(const PuzzlePart_G_5& block) {
+  const List<Ref<BoxCollider>> slots = Slots();
+  for (int slot = 0; slot < slots.Count(); ++slot) {
+    if (Taken(slot) && IsInside(*slots[slot], block.node->Position())) return true;
+  }
+  return false;
+}
+
+void PuzzleController_G_5::Pressed(Vec3 position, const Hit& hit) {
+  LevelPuzzle::Pressed(position, hit);
+  if (mgSolved || !hit) return;
+  Log("Pressed: {}", HitName(hit));
+  const Ref<PuzzlePart_G_5> block = hit.GetNode()->Get<PuzzlePart_G_5>();
+  if (!block) return;
+  BlockExit();
+  tempBlock = block;
+  block->correct_place = false;
+  const List<Ref<BoxCollider>> slots = Slots();
+  for (int slot = 0; slot < slots.Count(); ++slot) {
+    if (IsInside(*slots[slot], block->node->Position()) && Taken(slot)) {
+      Taken(slot) = false;
+      break;
+    }
+  }
+  drag.Grab(block->node, position);
+}
+
+void PuzzleController_G_5::Holding(Vec3 position) {
+  LevelPuzzle::Holding(position);
+  if (mgSolved || !tempBlock) return;
+  tempBlock->SetRenderOrder(kHeldOrder);
+  drag.Follow(position);
+}
+
+// A block that is only tapped, or refused, takes its slot back at once, so that no other can
+// share it.
+void PuzzleController_G_5::Released(Vec3 position, bool isClick, const Hit& hit) {
+  LevelPuzzle::Released(position, isClick, hit);
+  if (mgSolved) return;
+  if (hit) Log("Pressed: {}", HitName(hit));
+  const Ref<PuzzlePart_G_5> block = std::exchange(tempBlock, nullptr);
+  if (block && !isClick) {
+    const bool refused = !IsInside(*border, block->node->Position()) || InTakenSlot(*block);
+    if (refused) {
+      block->SetUpColliderState(false);
+      MovePiece(block->node, drag.Home(), core::kGlideSeconds, core::Glide(block->node), [block] {
+        block->SetUpColliderState(true);
+        block->SetRenderOrder(kBackOrder);
+      });
+      MarkSlots();
+      PlaySound(SoundItem::G5WrongCode);
+    } else {
+      block->SetRenderOrder(kDroppedOrder);
+      block->SetUpColliderState(true);
+      CheckGameFinished();
+    }
+  } else if (block) {
+    MarkSlots();
+  }
+  FreeExitSoon();
+}
+
+// Blocks that are gliding back are counted where they are going.
+void PuzzleController_G_5::MarkSlots() {
+  const List<Ref<BoxCollider>> slots = Slots();
+  for (int slot = 0; slot < slots.Count(); ++slot) {
+    for (const Ref<PuzzlePart_G_5>& block : allBlocks) {
+      const Vec3 at = IsMoving(*block->node) && block->node == drag.Held()
+                          ? drag.Home()
+                          : block->node->Position();
+      if (!IsInside(*slots[slot], at)) continue;
+      Taken(slot) = true;
+      block->correct_place = true;
+    }
+  }
+}
+
+void PuzzleController_G_5::CheckGameFinished() {
+  MarkSlots();
+  bool won = true;
+  for (const Ref<PuzzlePart_G_5>& block : allBlocks) won = won && block->correct_place;
+  Log("GAME FINISHED!!!! {}", BoolText(won));
+  if (won) return Win();
+  PlaySound(SoundItem::G5Tarcza);
+}
+
+}  // namespace game::world_g
