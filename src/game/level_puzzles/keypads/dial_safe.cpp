@@ -7,8 +7,10 @@ namespace game::keypads {
 namespace {
 
 constexpr std::string_view kKnobName = "D.5.AB.ZZ3-Safe-Knob";
-constexpr std::array<float, 3> kStops{90, 270, 180};  // degrees anticlockwise from upright
-constexpr float kTolerance = 20;                      // degrees to either side
+constexpr float kTolerance = 20;  // degrees to either side of an hour
+
+// Where the knob points at an hour, in degrees anticlockwise from upright.
+float StopOf(int hour) { return NormalizeAngle(-30.0f * hour); }
 
 // What follows a wrong stop.
 constexpr float kRedLampSeconds = 0.3f;
@@ -19,7 +21,7 @@ constexpr float kUnblockSeconds = 0.25f;  // from the start of the turn
 
 void Cell_D_5_SafeController::Describe(Type<Cell_D_5_SafeController>& type) {
   type.Base<CodeLock>()
-      .Fields(FIELD(knobObj), FIELD(redLight), FIELD(greenLight), FIELD(step))
+      .Fields(FIELD(knobObj), FIELD(redLight), FIELD(greenLight), FIELD(hours), FIELD(step))
       .Operations(OPERATION(SetUpLights), OPERATION(ResetState), OPERATION(UnBlockRotate))
       .Expects([](const Cell_D_5_SafeController&, Expectations& expect) {
         shell::Plays(expect, SoundItem::D5SafeMechanizam);
@@ -48,8 +50,8 @@ void Cell_D_5_SafeController::Released(Vec3, bool, const Hit&) {
 void Cell_D_5_SafeController::CheckFinish() {
   const float angle = knobObj->LocalAngle();
   Log("{}", angle);
-  if (step < std::ssize(kStops)) {
-    if (std::abs(angle - kStops[step]) <= kTolerance) {
+  if (step < hours.Count()) {
+    if (std::abs(DeltaAngle(angle, StopOf(hours[step]))) <= kTolerance) {
       ++step;
     } else {
       Refuse();
@@ -57,7 +59,7 @@ void Cell_D_5_SafeController::CheckFinish() {
   }
   Log("CheckFinish: {} : {} : {} : {}", step, BoolText(step > 0), BoolText(step > 1),
       BoolText(step > 2));
-  if (step == std::ssize(kStops)) Win();
+  if (step == hours.Count()) Win();
 }
 
 void Cell_D_5_SafeController::OnWon() {

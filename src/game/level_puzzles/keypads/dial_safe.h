@@ -4,7 +4,8 @@
 
 namespace game::keypads {
 
-// A safe whose knob must be let go pointing left, then right, then down.
+// A safe whose knob must be let go pointing at hours of its clock face, one after another: by
+// default nine, three and six.
 class Cell_D_5_SafeController : public CodeLock {
  public:
   static void Describe(Type<Cell_D_5_SafeController>& type);
@@ -25,6 +26,7 @@ class Cell_D_5_SafeController : public CodeLock {
   Ref<Node> knobObj;
   Ref<Node> redLight;
   Ref<Node> greenLight;
+  List<int> hours = {9, 3, 6};  // the hours to let go at, in turn
   bool canRotate = false;    // the knob is held
   bool blockRotate = false;  // a wrong combination is being undone
   int step = 0;              // how many stops were right

@@ -79,6 +79,17 @@ TEST_F(Safes, AWrongStopLocksTheDialAndStartsOver) {
   EXPECT_EQ(finishes, 1);
 }
 
+// Twelve o'clock lies either side of upright, so a stop there must be judged across the wrap.
+TEST_F(Safes, TheDialSafeTakesTheHoursItIsGiven) {
+  Place("dial_safe", R"("hours": [12, 5])");
+  Dial(90);
+  WALK("expect active Lock/Red/Lit \n wait 0.7");
+  Dial(350);
+  Dial(210);
+  WALK("expect active Lock/Green/Lit");
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(Safes, TheButtonSafeEntersTheButtonUnderTheRelease) {
   Place("button_safe", R"("code": "12")");
   WALK(R"(press Lock/Key5
