@@ -97,6 +97,9 @@ LineRules::Line PuzzleMGController_J_1::EndsOf(const Ref<LineRenderer>& line) co
 
 void PuzzleMGController_J_1::Pressed(Vec3 position, const Hit& hit) {
   LevelPuzzle::Pressed(position, hit);
+  // A refused press moves no end: the hold after it would reach the thread drawn last.
+  activateHolding = false;
+  Cancel(&PuzzleMGController_J_1::CheckForHolding);
   if (!InsideBorder(position)) return;
   // All the lines may be used up for a moment, until a failed try is wiped.
   if (lineCounter >= lineRenderesHolder.Count()) return;
@@ -106,8 +109,6 @@ void PuzzleMGController_J_1::Pressed(Vec3 position, const Hit& hit) {
     SetEnd(0, BoardPoint(position));
     current_lineRenderer->node->SetActive(true);
   }
-  activateHolding = false;
-  Cancel(&PuzzleMGController_J_1::CheckForHolding);
   After(kHoldSeconds, &PuzzleMGController_J_1::CheckForHolding);
   PlaySound(SoundItem::C2LockButton);
 }

@@ -92,6 +92,24 @@ TEST_F(ThreadLinesTest, ADragFromBesideTheLinenAfterAWipeLeavesNoStrayEndOnAnyTh
   }
 }
 
+TEST_F(ThreadLinesTest, AHoldAfterAPressBesideTheLinenLeavesTheLastThreadWhereItWasDrawn) {
+  OpenBoard("thread_lines");
+  WALK(R"(tap ThreadLines/Diamond/Top
+          press ThreadLines/Diamond/Right
+          wait 0.3
+          release
+          wait 0.5
+          press ThreadLines/Spools/Spool1
+          move ThreadLines/Diamond/Left in 0.3
+          wait 0.3
+          move ThreadLines/Diamond/Bottom in 0.3)");
+  const auto thread = player.Require("Threads/Thread1")->Get<engine::LineRenderer>();
+  ASSERT_EQ(thread->positions.size(), 2u);
+  const Vec3 end = thread->node->ToWorld(thread->positions[1]);
+  EXPECT_NEAR(Distance(end, player.Require("Diamond/Right")->Position()), 0, 0.3f);
+  WALK("release");
+}
+
 TEST_F(ThreadLinesTest, ThreadsFadeAsTheCloseUpShutsAndAreKeptForItsReopening) {
   OpenBoard("thread_lines");
   WALK(R"(tap ThreadLines/Diamond/Top
