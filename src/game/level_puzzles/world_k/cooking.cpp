@@ -120,6 +120,8 @@ void FoodField_K_2::ShowLook(bool other) {
 
 void FoodField_K_2::Reset() {
   ShowLook(false);
+  spoonFull = false;
+  spoonEmptyCounter = 0;
   SetRenderOrder(kResetOrder);
   foodChoped = false;
   node->SetLocalPosition(startPos);
@@ -223,16 +225,15 @@ void FoodMGController_K_2::Holding(Vec3 position) {
   if (mg_finished || !tempBlock || IsFixed(*tempBlock)) return;
   tempBlock->SetRenderOrder(kHeldOrder);
   drag.Follow(position);
-  if (spoonSelected) ServeWithSpoon(*tempBlock);
+  if (spoonSelected && tempBlock->foodFieldType == Kind::Spoon) ServeWithSpoon(*tempBlock);
 }
 
-// Only the spoon fills and empties, though the test runs while any part is held.
 void FoodMGController_K_2::ServeWithSpoon(FoodField_K_2& held) {
   const Ref<FoodField_K_2> spoon = allBlocks[3];
   const Hit under =
       CastRay(Vec2(spoon->node->Position()), Vec2(), kUnlimited, {.layerMask = layerMask});
   const Ref<CookingField_K_2> field = under.Get<CookingField_K_2>();
-  if (!field || held.foodFieldType != Kind::Spoon) return;
+  if (!field) return;
   if (field->foodFieldType == Kind::CookingField) {
     held.SpoonFull();
   } else if (field->foodFieldType == Kind::Plate) {
@@ -349,6 +350,7 @@ void FoodMGController_K_2::ResetMG() {
   cookingFieldDropSpot->soupCooked = false;
   cookingFieldDropSpot->Reset();
   spoonSelected = false;
+  knobEnabled = false;
   tempBlock = nullptr;
   ClearBoard();
   for (const Ref<FoodField_K_2>& part : allBlocks) part->Reset();

@@ -67,6 +67,44 @@ TEST_F(CookingTest, TheBoardTakesOneIngredientAndTheKnifeChopsItOnce) {
           expect field Cooking/Knife Node.position [-4.2, -2.7, -0.1])");
 }
 
+// A reset lays out a new soup: the knob lights again only for the recipe, and the ladle starts
+// empty with both servings still to make.
+TEST_F(CookingTest, AResetLeavesNoLitKnobNorFullLadleNorServingBehind) {
+  for (const char* part : {"Vegetables", "Sausage"}) Cook(part);
+  WALK(R"(drag Cooking/K.2.ZZ-Spices to Cooking/Pot in 0.3
+          until free)");
+  Cook("Eggs");
+  WALK(R"(until reaction enable_knob
+          tap Cooking/Knob
+          until active Cooking/Pot/InPot/Steam
+          drag Cooking/Ladle to Cooking/Pot in 0.3
+          until free
+          drag Cooking/Ladle to Cooking/DropSpotForPlate_2 in 0.3
+          until free
+          expect reaction spoon_empty_1_plate_2 times 1
+          drag Cooking/Ladle to Cooking/Pot in 0.3
+          until free
+          tap Cooking/ResetButton
+          tap Cooking/Knob
+          expect reaction cooking_started times 1
+          drag Cooking/Ladle to Cooking/DropSpotForPlate_2 in 0.3
+          until free
+          expect not reaction spoon_empty_2_plate_2)");
+  for (const char* part : {"Vegetables", "Sausage"}) Cook(part);
+  WALK(R"(drag Cooking/K.2.ZZ-Spices to Cooking/Pot in 0.3
+          until free)");
+  Cook("Eggs");
+  WALK(R"(until reaction enable_knob times 2
+          tap Cooking/Knob
+          expect reaction cooking_started times 2
+          drag Cooking/Ladle to Cooking/Pot in 0.3
+          until free
+          drag Cooking/Ladle to Cooking/DropSpotForPlate_2 in 0.3
+          until free
+          expect reaction spoon_empty_1_plate_2 times 2)");
+  EXPECT_EQ(finishes, 0);
+}
+
 // Another ingredient set down beside the board leaves the one on it where it was.
 TEST_F(CookingTest, AnIngredientSetDownElsewhereLeavesTheBoardTaken) {
   WALK(R"(drag Cooking/Vegetables to Cooking/ChoppingBoard in 0.3
