@@ -87,6 +87,7 @@ void L_5_MG_PuzzleController_2::Pressed(Vec3, const Hit& hit) {
     PlaySound(SoundItem::C2LockButton);
   } else if (hitNode->name == kRestartButton) {
     restartClicked = true;
+    shrunkButton = hitNode;
     TweenScale(hitNode, Vec3(0.9f), kButtonSeconds);
   }
 }
@@ -106,10 +107,12 @@ void L_5_MG_PuzzleController_2::Holding(Vec3 position) {
 }
 
 void L_5_MG_PuzzleController_2::Released(Vec3, bool, const Hit& hit) {
+  if (const Ref<Node> button = std::exchange(shrunkButton, nullptr)) {
+    TweenScale(button, Vec3(1), kButtonSeconds);
+  }
   if (Halted()) return;
   if (restartClicked && HitName(hit) == kRestartButton) {
     RestartMG();
-    TweenScale(hit.GetNode(), Vec3(1), kButtonSeconds);
     return;
   }
   released = true;

@@ -73,7 +73,8 @@ class L_5_MG_PuzzleController_2 : public LevelPuzzle {
   Ref<Node> finishedGamePosition;
   int layerMask = 0;
   bool restartClicked = false;
-  bool released = false;  // the scan of a release plays no move sound
+  Ref<Node> shrunkButton;  // pressed, and shrunk until the finger leaves it
+  bool released = false;   // the scan of a release plays no move sound
   bool callMoveSound = true;
   bool mgPartlyFinished = false;
 };

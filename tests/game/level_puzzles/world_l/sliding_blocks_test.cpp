@@ -81,6 +81,16 @@ TEST_F(SlidingBlocksTest, ARestartPutsTheBlocksBackAndTheirCellsAreTakenAgain) {
   EXPECT_NEAR(player.Require("Grid/Small2")->LocalPosition().x, -0.8125f, 1e-3);
 }
 
+// The button shrinks while it is pressed and comes back to its size wherever the finger leaves it.
+TEST_F(SlidingBlocksTest, TheRestartButtonComesBackToItsSizeWhereverItIsLetGo) {
+  const Ref<Node> button = player.Require("RestartButton");
+  const Vec3 size = button->LocalScale();
+  WALK("press RestartButton \n wait 0.3");
+  EXPECT_NEAR(button->LocalScale().x, 0.9f * size.x, 1e-3);
+  WALK("move Grid/2.1 in 0.2 \n release \n wait 0.3");
+  EXPECT_NEAR(Distance(button->LocalScale(), Vec3(1)), 0, 1e-3);
+}
+
 TEST_F(SlidingBlocksTest, OnceWonNeitherTheBlocksNorTheRestartMove) {
   const Result<> solved =
       lab::RunWalkFile(player, app::SourceFolder() + "/tests/walks/puzzles/sliding_blocks.steps");
