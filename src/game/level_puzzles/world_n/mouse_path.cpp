@@ -141,8 +141,19 @@ void Cell_N_PathMG::Released(Vec3 position, bool isClick, const Hit& hit) {
   CheckIfFinished();
 }
 
+// Every peg between the hole and the cheese is taken, whether or not the way went back through the
+// hole, and the mouse stands on the cheese.
+bool Cell_N_PathMG::IsStageSolved() const {
+  if (!lastNode || lastNode != endNode) return false;
+  const List<Ref<Node>> pegs = levels[levelIndex]->Child(0)->Children();
+  for (int peg = 1; peg + 1 < pegs.Count(); ++peg) {
+    if (!connectedNodes.Contains(pegs[peg])) return false;
+  }
+  return true;
+}
+
 void Cell_N_PathMG::CheckIfFinished() {
-  if (nodes.Count() != 2 || lastNode != endNode) return;
+  if (!IsStageSolved()) return;
   if (levelIndex + 1 == levels.Count()) {
     finished = true;
     Win();

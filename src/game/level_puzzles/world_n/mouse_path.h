@@ -53,6 +53,7 @@ class Cell_N_PathMG : public LevelPuzzle {
   void OnDisable() override;
 
  private:
+  bool IsStageSolved() const;
   void SetUp() override { Init_Level(levelIndex); }
   // A point in the puzzle's own space, so that the reach stays the same however the close-up is
   // scaled.

@@ -55,6 +55,18 @@ TEST_F(MousePathTest, ADiagonalPegIsNeverTakenAndTheCheeseTooEarlySolvesNothing)
   EXPECT_EQ(player.Require("MousePath")->GetAllBelow<LineRenderer>().Count(), 0);
 }
 
+// Back through its hole and round all but one peg: the hole is no peg that the way has to take.
+TEST_F(MousePathTest, AWayThatGoesBackThroughTheHoleAndSkipsAPegSolvesNothing) {
+  const Ref<Cell_N_PathMG> puzzle = Open();
+  WALK("press Mouse");
+  for (const char* peg : {"D10", "D00", "D01", "D02", "D12", "D22", "D21", "D11"}) {
+    WALK(fmt::format("move Stage1/Dots/{} in 0.15", peg));
+  }
+  WALK("release \n wait 0.5 \n expect active Stage1 \n expect not active Stage2");
+  ASSERT_TRUE(puzzle->lastNode);
+  EXPECT_EQ(puzzle->lastNode->name, "D11");
+}
+
 TEST_F(MousePathTest, AMouseLetGoBetweenPegsGoesBackToTheHeadOfItsPath) {
   const Ref<Cell_N_PathMG> puzzle = Open();
   WALK(R"(press Mouse
