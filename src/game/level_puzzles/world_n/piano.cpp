@@ -80,6 +80,7 @@ void Cell_N_PianoMG::OnDisable() {
   LevelPuzzle::OnDisable();
   if (GameplayScreen::instance)
     GameplayScreen::instance->SetZoomZoneExitButton_2InteractableState(true);
+  Cancel(&Cell_N_PianoMG::PlayMelody);
   SoundManager::instance->StopSound(SoundItem::N2RadioMelody);
   ButtonAtRest();
   StopAllRoutines();
@@ -94,6 +95,7 @@ void Cell_N_PianoMG::Pressed(Vec3 position, const Hit& hit) {
   if (!hit) return;
   const Ref<Node> pressed = hit.GetNode();
   if (pressed->name.find(kPlayButton) != std::string::npos) {
+    if (finished) return;
     playButton = pressed;
     if (const auto sprite = playButton->Get<Sprite>()) sprite->color = playingModeButtonColor;
     Reset_Game();
@@ -114,6 +116,7 @@ void Cell_N_PianoMG::Reset_Game() {
   SoundManager::instance->StopSound(SoundItem::N2RadioMelody);
   beatDelay = static_cast<float>(60000 / std::max(beatsPerMinute, 1)) / 1000;
   currentId = -1;
+  Cancel(&Cell_N_PianoMG::PlayMelody);
   After(kMelodyDelay, &Cell_N_PianoMG::PlayMelody);
   Start(Loop());
 }
@@ -181,6 +184,7 @@ void Cell_N_PianoMG::CheckIfFinished() {
 void Cell_N_PianoMG::MiniGameSkipped(const std::string& miniGameId) {
   if (IsOver()) return;
   Log("Minigame skipped!");
+  Cancel(&Cell_N_PianoMG::PlayMelody);
   SoundManager::instance->StopSound(SoundItem::N2RadioMelody);
   for (const Ref<Node>& key : keys) {
     if (const auto piano = key ? key->Get<Cell_N_PianoKey>() : nullptr)

@@ -132,6 +132,39 @@ TEST_F(PianoTest, AWrongNoteSpoilsTheNextSevenAndThePlayButtonStartsOver) {
   EXPECT_EQ(finishes, 1);
 }
 
+// The melody starts 1.5 s after the latest press of the play button, and never once the piano is
+// shut or skipped.
+TEST_F(PianoTest, OnlyTheLatestDemonstrationStartsTheMelodyAndAShutPianoStartsNone) {
+  Open();
+  WALK(R"(tap "N2 ZZ Piano buton play clue"
+          wait 0.5
+          tap "N2 ZZ Piano buton play clue"
+          wait 1.2
+          expect not sound N2RadioMelody
+          wait 0.4
+          expect sound N2RadioMelody times 1
+          tap "N2 ZZ Piano buton play clue"
+          back
+          until zone default
+          wait 2
+          expect sound N2RadioMelody times 1)");
+  OpenCloseUp();
+  WALK(R"(tap "N2 ZZ Piano buton play clue"
+          tap SkipPuzzle
+          wait 2
+          expect sound N2RadioMelody times 1)");
+}
+
+TEST_F(PianoTest, OnceFinishedThePlayButtonStaysAtRest) {
+  const Ref<Cell_N_PianoMG> piano = Open();
+  WALK("tap \"N2 ZZ Piano buton play clue\" \n until active Sheet/Note1");
+  Play("GGDDEED");
+  ASSERT_TRUE(piano->finished);
+  WALK("tap \"N2 ZZ Piano buton play clue\"");
+  const auto button = player.Require("N2 ZZ Piano buton play clue")->Get<engine::Sprite>();
+  EXPECT_EQ(button->color, piano->regularButtonColor);
+}
+
 class LineTilesTest : public BenchTest {
  protected:
   Ref<Cell_N_PuzzleRotateMG> Open() {
