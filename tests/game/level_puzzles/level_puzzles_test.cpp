@@ -26,6 +26,9 @@ class MelodyPuzzle : public LevelPuzzle {
   void Glide(const Ref<Node>& piece, Vec3 target) {
     MovePiece(piece, target, game::core::kGlideSeconds, game::core::Glide(piece));
   }
+  void Slide(const Ref<Node>& piece, Vec3 target, float seconds) {
+    MovePiece(piece, target, seconds, game::core::Straight(piece, piece->Position()));
+  }
 
   List<std::string> heard;
 
@@ -96,6 +99,24 @@ TEST_F(LevelPuzzleTest, AGlideStepsByTheTimeOfTheFramesBeforeIt) {
   EXPECT_FLOAT_EQ(piece->Position().x - start.x, 0.25f);
   player.Frames(1);
   EXPECT_FLOAT_EQ(piece->Position().x - start.x, 0.25f + 0.3f);
+}
+
+TEST_F(LevelPuzzleTest, AnEvenMoveStepsAtOnceByTheTimeOfEachFrameItself) {
+  const Ref<MelodyPuzzle> puzzle = OpenMelody();
+  const Ref<Node> piece = puzzle->node->AddChild("Piece");
+  const Vec3 start = piece->Position();
+  player.frameSeconds = 0.1f;
+  player.Frames(1);
+  puzzle->Slide(piece, start + Vec3(10, 0, 0), 0.5f);
+  EXPECT_FLOAT_EQ(piece->Position().x - start.x, 2);
+  player.frameSeconds = 0.2f;
+  player.Frames(1);
+  EXPECT_FLOAT_EQ(piece->Position().x - start.x, 6);
+  EXPECT_TRUE(puzzle->IsMoving(*piece));
+  player.Frames(1);
+  EXPECT_FLOAT_EQ(piece->Position().x - start.x, 10);
+  player.Frames(1);
+  EXPECT_FALSE(puzzle->IsMoving(*piece));
 }
 
 TEST_F(LevelPuzzleTest, AWinSoundsAndIsReportedOnceThoughBothGlidesFindIt) {

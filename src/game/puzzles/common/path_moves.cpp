@@ -13,7 +13,10 @@ float PlayOn(shell::BezierCurveTransformAnimation& path, const Ref<Node>& target
 
 core::Way AlongPath(const Ref<shell::BezierCurveTransformAnimation>& path, float seconds) {
   const float start = path->time, length = path->ActiveSegment().Duration();
-  return [=](float share, Vec3) { path->Process(start + std::min(share * seconds, length)); };
+  // The path stands at its start in the frame in which it is played.
+  return core::Way(
+      [=](float share, Vec3) { path->Process(start + std::min(share * seconds, length)); },
+      core::FirstStep::Waits);
 }
 
 }  // namespace game::kit

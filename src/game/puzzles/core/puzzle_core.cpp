@@ -40,8 +40,15 @@ void PuzzleCore::MovePiece(const Ref<Node>& piece, Vec3 target, float seconds, W
 }
 
 Routine PuzzleCore::Travel(Ref<Node> piece, float seconds, Way way) {
+  const auto target = [&] { return piece->Parent()->ToWorld(moves[IndexOfMove(*piece)].target); };
   for (float elapsed = 0; elapsed < seconds;) {
-    way(elapsed / seconds, piece->Parent()->ToWorld(moves[IndexOfMove(*piece)].target));
+    if (way.first == FirstStep::Moves) {
+      elapsed += DeltaTime();
+      way.place(std::min(elapsed / seconds, 1.0f), target());
+      co_await NextFrame();
+      continue;
+    }
+    way.place(elapsed / seconds, target());
     const float step = DeltaTime();  // this frame's, which the next step moves by
     co_await NextFrame();
     elapsed += step;
@@ -78,9 +85,16 @@ void PuzzleCore::OnDisable() {
 }
 
 Way Glide(Ref<Node> piece) {
-  return [piece](float share, Vec3 target) {
-    piece->SetPosition(MoveTowards(piece->Position(), target, share));
-  };
+  return Way(
+      [piece](float share, Vec3 target) {
+        piece->SetPosition(MoveTowards(piece->Position(), target, share));
+      },
+      FirstStep::Waits);
+}
+
+Way Waiting(Way way) {
+  way.first = FirstStep::Waits;
+  return way;
 }
 
 Way Straight(Ref<Node> piece, Vec3 start, std::optional<float> bow) {

@@ -6,9 +6,21 @@
 
 namespace game::core {
 
+// When a move takes its first step. Most moves step at once, by the time of the frame in which they
+// start, so that each step counts the frame that it ends; a glide, and a path played from its
+// start, stay where they are in that frame and step by the frames that have passed before.
+enum class FirstStep { Moves, Waits };
+
 // Places a moving piece for the share of its way, from 0 up to 1, that has passed. `target` is
 // where the way ends, in the world as it is now. The end itself is placed by the move.
-using Way = std::function<void(float share, Vec3 target)>;
+struct Way {
+  template <std::invocable<float, Vec3> Place>
+  Way(Place place, FirstStep first = FirstStep::Moves)  // NOLINT: a lambda is a way
+      : place(std::move(place)), first(first) {}
+
+  std::function<void(float share, Vec3 target)> place;
+  FirstStep first;
+};
 
 // Whether a moving piece can be touched on its way; one whose contacts matter there keeps them.
 enum class Touch { Off, Kept };
@@ -69,10 +81,12 @@ void SetTouchable(const Node& piece, bool touchable);
 // Where a touch at this point of the screen lies in the world, as the main camera sees it.
 Vec3 FingerAt(Vec3 screenPosition);
 
-// Faster and faster, as a piece that is let go.
+// Faster and faster, as a piece that is let go; its first step waits for the frame to pass.
 Way Glide(Ref<Node> piece);
 // At an even speed, from `start`; with `bow`, through a point that far from the start on the way.
 Way Straight(Ref<Node> piece, Vec3 start, std::optional<float> bow = std::nullopt);
+// The same way, its first step waiting for the frame to pass.
+Way Waiting(Way way);
 
 inline constexpr float kGlideSeconds = 0.4f;
 

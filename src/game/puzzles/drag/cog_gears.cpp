@@ -343,7 +343,8 @@ void PzCogGearController::MoveAndTry(int gear, int screw) {
   BlockInputForMove();
   const Ref<Node> piece = gears[gear]->node;
   MovePiece(
-      piece, screws[screw]->Position(), kFlightSeconds, core::Straight(piece, piece->Position()),
+      piece, screws[screw]->Position(), kFlightSeconds,
+      core::Waiting(core::Straight(piece, piece->Position())),
       [this, gear, screw] {
         gears[gear]->isMoving = false;
         CheckIfCanPlace(gear, screw);
@@ -372,7 +373,7 @@ void PzCogGearController::MoveBack(int gear) {
   const Ref<Node> piece = cog.node;
   MovePiece(
       piece, nonPlacedCogsHolder->ToWorld(startPosition), kFlightSeconds,
-      core::Straight(piece, piece->Position()),
+      core::Waiting(core::Straight(piece, piece->Position())),
       [this, gear] {
         PzCogGear& back = *gears[gear];
         back.isMoving = false;

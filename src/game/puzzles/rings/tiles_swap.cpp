@@ -80,16 +80,16 @@ void PzTilesSwapMinigame::SpinTo(const TileColored& record, Vec3 localTarget,
     tile->SetLocalEuler(now);
     if (circle) circle->SetLocalEuler(now);
   };
-  MovePiece(
-      tile, tile->Parent()->ToWorld(localTarget), rotationDuration,
-      [=](float share, Vec3) {
-        tile->SetLocalPosition(Lerp(start, localTarget, share));
-        turn(share);
-      },
-      [=] {
-        tile->SetLocalEuler({});
-        if (circle) circle->SetLocalEuler({});
-      });
+  MovePiece(tile, tile->Parent()->ToWorld(localTarget), rotationDuration,
+            // The turn sets each frame's place before it counts that frame's time.
+            core::Waiting([=](float share, Vec3) {
+              tile->SetLocalPosition(Lerp(start, localTarget, share));
+              turn(share);
+            }),
+            [=] {
+              tile->SetLocalEuler({});
+              if (circle) circle->SetLocalEuler({});
+            });
 }
 
 void PzTilesSwapMinigame::TrySwap(Ref<Node> button) {

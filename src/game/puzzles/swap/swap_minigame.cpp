@@ -147,8 +147,8 @@ void PzSwapMinigame::SwapPending() {
   const Ref<Node> first = values[a]->node, second = values[b]->node;
   const Vec3 from = first->Position(), to = second->Position();
   BlockInputForMove();
-  MovePiece(first, to, swapAnimationDuration, core::Straight(first, from));
-  MovePiece(second, from, swapAnimationDuration, core::Straight(second, to));
+  MovePiece(first, to, swapAnimationDuration, core::Waiting(core::Straight(first, from)));
+  MovePiece(second, from, swapAnimationDuration, core::Waiting(core::Straight(second, to)));
 }
 
 void PzSwapMinigame::EndMove() { blocking = false; }
