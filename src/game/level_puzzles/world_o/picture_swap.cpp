@@ -126,16 +126,17 @@ void O_2_MG_MelodyPlayer::Describe(Type<O_2_MG_MelodyPlayer>& type) {
   });
 }
 
+// The puzzle beside it mutes the room's music while it is open, before or after this starts, so
+// the melody asks the player's own switch.
 void O_2_MG_MelodyPlayer::OnEnable() {
-  if (!SoundManager::instance || !*SoundManager::musicOn) return;
+  if (!SoundManager::instance || !SoundManager::instance->IsMusicSwitchedOn()) return;
   SoundManager::instance->PlaySound(SoundItem::O2Melody, true, 1);
-  playing = true;
 }
 
-// The puzzle beside it mutes the room's music, so the switch cannot say whether the melody plays.
 void O_2_MG_MelodyPlayer::OnDisable() {
-  if (!std::exchange(playing, false) || !SoundManager::instance) return;
-  SoundManager::instance->FadeOutSound(SoundItem::O2Melody, kMelodyFadeSeconds);
+  if (SoundManager::instance) {
+    SoundManager::instance->FadeOutSound(SoundItem::O2Melody, kMelodyFadeSeconds);
+  }
 }
 
 void O_2_PuzzleOpener::Describe(Type<O_2_PuzzleOpener>& type) {

@@ -69,8 +69,6 @@ class O_2_MG_MelodyPlayer : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
-
-  bool playing = false;
 };
 
 // Shows the picture's minigame at a press on its own collider, once the room has enabled it.

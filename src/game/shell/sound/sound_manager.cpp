@@ -84,6 +84,8 @@ void SoundManager::SetMusic(bool on) {
   SetMusicTemporarily(on);
 }
 
+bool SoundManager::IsMusicSwitchedOn() const { return Stored().Has(keys::kMusicOn); }
+
 void SoundManager::SetMusicTemporarily(bool on) {
   musicOn = on;
   TellMixer();

@@ -60,6 +60,8 @@ class SoundManager : public Component {
   void SetMusic(bool on);
   // For an intro or a melody puzzle: switches the music without touching the stored setting.
   void SetMusicTemporarily(bool on);
+  // The player's stored switch, whatever a puzzle has switched for the moment.
+  bool IsMusicSwitchedOn() const;
 
   void LoadSoundsForLevel(const std::string& levelName);
   void LoadMusicForWorld(const std::string& name);

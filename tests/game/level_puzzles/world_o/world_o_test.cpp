@@ -172,6 +172,21 @@ TEST_F(ClockTowerTest, TheMelodyPlaysWhileThePictureIsOpenAndStopsWhenItIsLeftUn
           expect stored MusicOn)");
 }
 
+// The picture mutes the music while it is open, whichever of it and its box is switched on first;
+// the box follows the player's own switch.
+TEST_F(ClockTowerTest, TheMelodyFollowsThePlayersSwitchThoughTheMusicIsMutedForTheMoment) {
+  OpenBoard("bell_picture");
+  WALK("back \n until zone default \n wait 1");
+  game::shell::SoundManager::instance->SetMusicTemporarily(false);
+  OpenCloseUp();
+  WALK(R"(wait 0.2
+          expect hearing O2Melody
+          back
+          until zone default
+          wait 1
+          expect not hearing O2Melody)");
+}
+
 TEST_F(ClockTowerTest, WithMusicSwitchedOffTheBoxStaysSilentAndTheMusicStaysOff) {
   OpenBoard("bell_picture");
   WALK("back \n until zone default \n wait 1");
