@@ -45,18 +45,19 @@ void O_3_MG_Disc::Deselect() { selectedObject->SetActive(false); }
 void O_3_MG_Disc::Throw(float directionX, float directionY, float forceX, float forceY,
                         float generalForce) {
   if (directionX * directionX + directionY * directionY < 1e-10f) return;
+  flight.RemoveIf([](const Tween& move) { return !move.IsRunning(); });
   spriteRenderer->SetEnabled(false);
   if (animationObject) animationObject->SetActive(true);
   const Vec3 at = node->Position();
   const Vec2 landing(at.x + directionX * forceX, at.y + directionY * forceY);
-  TweenBodyJump(myBody, landing, generalForce, kFlightSeconds).OnDone(this, [this] {
+  flight.Add(TweenBodyJump(myBody, landing, generalForce, kFlightSeconds).OnDone(this, [this] {
     ResetDiscSmoothly();
-  });
+  }));
   collider->SetEnabled(false);
   Cancel(&O_3_MG_Disc::EnableCollider);
   After(kBlindSeconds, &O_3_MG_Disc::EnableCollider);
   collider->SetRadius(kFlyingRadius);
-  TweenScale(node, Vec3(kFlyingScale), kFlightSeconds);
+  flight.Add(TweenScale(node, Vec3(kFlyingScale), kFlightSeconds));
   PlaySound(SoundItem::O3ThrowingDisc);
 }
 
@@ -64,13 +65,13 @@ void O_3_MG_Disc::Throw(float directionX, float directionY, float forceX, float 
 void O_3_MG_Disc::ResetDiscSmoothly() {
   if (!node->IsActive()) return;
   const Vec3 rest = startPosition->Position();
-  TweenBodyMove(myBody, Vec2(rest.x, rest.y), kSettleSeconds);
+  flight.Add(TweenBodyMove(myBody, Vec2(rest.x, rest.y), kSettleSeconds));
   ResetOther();
   PlaySound(SoundItem::O3MissingTargetMinigame);
 }
 
 void O_3_MG_Disc::ResetOther() {
-  TweenScale(node, Vec3(1), kSettleSeconds);
+  flight.Add(TweenScale(node, Vec3(1), kSettleSeconds));
   collider->SetRadius(startRadius);
   spriteRenderer->SetEnabled(true);
   if (animationObject) animationObject->SetActive(false);
@@ -79,6 +80,10 @@ void O_3_MG_Disc::ResetOther() {
 void O_3_MG_Disc::EnableCollider() { collider->SetEnabled(true); }
 
 void O_3_MG_Disc::ResetDisc() {
+  for (const Tween& move : flight) move.Kill();
+  flight.clear();
+  Cancel(&O_3_MG_Disc::EnableCollider);
+  collider->SetEnabled(true);
   node->SetPosition(startPosition->Position());
   if (myBody) myBody->MoveTo(Vec2(node->Position()));
   ResetOther();
@@ -119,9 +124,9 @@ void O_3_MG_Pole::OnContactEnter(const Contact& contact) {
 // In the pole's own space, where its pictures hang.
 void O_3_MG_Pole::PlaceDisc(Ref<Node> picture, float y) {
   const Vec3 at = picture->LocalPosition();
-  TweenLocalMove(picture, Vec3(at.x, y, at.z), kPlaceSeconds).OnDone(this, [this] {
+  drops.Add(TweenLocalMove(picture, Vec3(at.x, y, at.z), kPlaceSeconds).OnDone(this, [this] {
     CheckGameCompleted();
-  });
+  }));
 }
 
 void O_3_MG_Pole::CheckGameCompleted() {
@@ -137,6 +142,8 @@ bool O_3_MG_Pole::GameCompleted() const {
 }
 
 void O_3_MG_Pole::ResetPole() {
+  for (const Tween& drop : drops) drop.Kill();
+  drops.clear();
   for (const Ref<Node>& picture : discObjects) picture->SetActive(false);
   discs.clear();
   lastDisc = nullptr;

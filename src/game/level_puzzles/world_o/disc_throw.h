@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
@@ -43,6 +44,7 @@ class O_3_MG_Disc : public Component {
   Ref<CircleCollider> collider;
   Ref<Sprite> spriteRenderer;
   float startRadius = 0.5f;
+  List<Tween> flight;  // the jump, the slide back and the scalings, which a reset stops
 };
 
 // The pole that the discs are thrown onto; those that land on it are stacked in their pictures.
@@ -66,6 +68,7 @@ class O_3_MG_Pole : public Component, public ContactListener {
   List<Ref<O_3_MG_Disc>> discs;  // in the order they landed
   Ref<Node> lastDisc;
   Ref<O_3_MG_Controller> controller;
+  List<Tween> drops;  // the pictures on their way down the pole
 };
 
 // Discs flicked at a pole, to be stacked on it in their order; the reset button starts again.

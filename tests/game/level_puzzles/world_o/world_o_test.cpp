@@ -249,6 +249,23 @@ TEST_F(ClockTowerTest, RingsInTheWrongOrderWaitForTheResetAndTheNextStartsAtTheF
   EXPECT_EQ(finishes, 1);
 }
 
+// A reset stops a ring in flight: it lies at its foot at its own size, ready to be thrown, and the
+// emptied peg takes nothing.
+TEST_F(ClockTowerTest, ARingInFlightAtTheResetLiesAtItsFootAndNeverReachesThePeg) {
+  OpenBoard("quoits");
+  WALK(R"(drag Ring1 to Peg/Aim
+          wait 0.2
+          tap Reset
+          wait 1.5
+          expect not active Stack1
+          expect not sound O3SuccessfulThrow
+          expect field Ring1 CircleCollider.enabled true)");
+  const Ref<Node> ring = player.Require("Ring1");
+  EXPECT_NEAR(Distance(ring->Position(), player.Require("Rest1")->Position()), 0, 1e-3);
+  EXPECT_NEAR(ring->LocalScale().x, 1, 1e-4);
+  WALK("drag Ring1 to Peg/Aim \n until active Stack1");
+}
+
 TEST_F(ClockTowerTest, TheClockShowsEachTimeForASecondAndLightsItsNumberMeanwhile) {
   OpenWith(R"({"name": "Clock", "components": [{"type": "O_3_ClockTimeLooper",
                  "timeObjects": ["One", "Two", "Three"]}],
