@@ -149,10 +149,18 @@ void P_4_MG_PowerPanelController::UseMove() {
   }
   --movesLeft;
   UpdateBattery(-1);
-  if (finalPipe && finalPipe->IsActiveInHierarchy()) {
+  if (IsFinalPipeCharged()) {
     canClick = false;
     Win();
   }
+}
+
+// A pipe lights in the frame its switch takes power, and the switch takes its charge in the next:
+// the lamp counts only once its own switch is charged.
+bool P_4_MG_PowerPanelController::IsFinalPipeCharged() const {
+  if (!finalPipe || !finalPipe->IsActiveInHierarchy()) return false;
+  return poweredSwitches.Any(
+      [this](const Ref<P_4_MG_Switch>& each) { return each->myPipes.Contains(finalPipe); });
 }
 
 void P_4_MG_PowerPanelController::OnWon() {

@@ -64,6 +64,7 @@ class P_4_MG_PowerPanelController : public LevelPuzzle {
   void OnDisable() override;
   void OnWon() override;
   void Hum();
+  bool IsFinalPipeCharged() const;
 
   bool humming = false;
 };

@@ -170,5 +170,18 @@ TEST_F(PowerPanelTest, TheTwelfthSwitchToTakePowerShocksThePanelOffAndRefillsIt)
   EXPECT_EQ(finishes, 0);
 }
 
+// With every switch on before the main one, the charge spreads from it a link a frame and the lamp
+// lights on the last link: the twelfth charge comes first and overdraws.
+TEST_F(PowerPanelTest, TheMainSwitchTurnedOnLastUnderAWholePanelShocksItInsteadOfLightingTheLamp) {
+  for (const char* each :
+       {"S00", "S01", "S02", "S03", "S10", "S11", "S12", "S13", "S20", "S21", "S22", "S23"}) {
+    WALK(fmt::format("tap {}", each));
+  }
+  WALK("tap Main \n wait 1 \n expect sound P4ElectricShock times 1");
+  EXPECT_EQ(finishes, 0);
+  WALK("include tests/walks/puzzles/power_panel.steps");
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests
