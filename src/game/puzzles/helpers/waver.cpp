@@ -202,9 +202,12 @@ void PZWaver::StopFullRotateAt(float angle) {
   Start(SpinUntil(NormalizeAngle(angle)));
 }
 
+// A step that does not divide the way would pass the angle for ever, so the step that reaches or
+// passes it ends on it.
 Routine PZWaver::SpinUntil(float angle) {
   for (float z = NormalizeAngle(Round(node->Angle())); z != angle;) {
-    z = NormalizeAngle(z + addAngle);
+    const float left = NormalizeAngle(addAngle >= 0 ? angle - z : z - angle);
+    z = addAngle != 0 && std::abs(addAngle) >= left ? angle : NormalizeAngle(z + addAngle);
     node->SetAngle(z);
     co_await NextFrame();
   }

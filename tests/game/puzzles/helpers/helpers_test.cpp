@@ -92,10 +92,13 @@ TEST_F(HelperTest, ADestroyedWaverLetsGoOfItsNode) {
   EXPECT_EQ(it->LocalScale(), scale);
 }
 
-TEST_F(HelperTest, ASpinStopsAtItsAngleWhicheverWayItTurns) {
-  for (const int step : {5, -5}) {
+// A step of 4 degrees never lands on 90 from 12, nor from 348 the other way.
+TEST_F(HelperTest, ASpinStopsAtItsAngleWhicheverWayItTurnsAndWhateverItsStep) {
+  for (const int step : {5, -5, 4, -4}) {
     Make(fmt::format(R"({{"type": "PZWaver", "rotateFullCircle": true, "addAngle": {}}})", step));
     WALK("frames 3 \n call It StopFullRotateAt 90 \n wait 2");
+    EXPECT_NEAR(Angle(), 90, 0.01f) << step;
+    WALK("frames 5");
     EXPECT_NEAR(Angle(), 90, 0.01f) << step;
   }
 }
