@@ -67,8 +67,8 @@ void PzTokenTableMover::Pressed(Vec3, const Hit& hit) {
   }
 }
 
-// The token goes to `local`, in the table's space, and the table slides to bring that point onto
-// the centre point as far as its bounds let it.
+// The token goes to `local`, in the table's space, and the table slides towards the place that
+// brings that point onto the centre point, held on the way within its bounds.
 void PzTokenTableMover::MoveToken(Vec3 local, Phase next) {
   canClick = false;
   phase = next;
@@ -76,13 +76,15 @@ void PzTokenTableMover::MoveToken(Vec3 local, Phase next) {
   BlockInputForMove();
   const Vec3 from = token->LocalPosition();
   const Vec3 tableFrom = table->LocalPosition();
-  Vec3 tableTo = tableFrom + (centerPoint->Position() - (token->Position() + (local - from)));
-  for (int axis = 0; axis < 3; ++axis) {
-    tableTo[axis] = Clamp(tableTo[axis], tableMinLocal[axis], tableMaxLocal[axis]);
-  }
+  const Vec3 aim = tableFrom + (centerPoint->Position() - (token->Position() + (local - from)));
+  const Vec3 low = tableMinLocal, high = tableMaxLocal;
+  const auto held = [low, high](Vec3 place) {
+    for (int axis = 0; axis < 3; ++axis) place[axis] = Clamp(place[axis], low[axis], high[axis]);
+    return place;
+  };
   const Ref<Node> moved = token, slid = table;
-  MovePiece(table, table->Parent()->ToWorld(tableTo), travelTime,
-            [=](float share, Vec3) { slid->SetLocalPosition(Lerp(tableFrom, tableTo, share)); });
+  MovePiece(table, table->Parent()->ToWorld(held(aim)), travelTime,
+            [=](float share, Vec3) { slid->SetLocalPosition(held(Lerp(tableFrom, aim, share))); });
   MovePiece(token, token->Parent()->ToWorld(local), travelTime,
             [=](float share, Vec3) { moved->SetLocalPosition(Lerp(from, local, share)); });
 }

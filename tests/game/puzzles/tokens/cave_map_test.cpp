@@ -68,6 +68,25 @@ TEST_F(CaveMapTest, TilesTurnUpAboutTheLanternAndDownBehindIt) {
   EXPECT_EQ(finishes, 0);
 }
 
+// The table slides from where it lay towards the point that brings the lantern's tile to the
+// centre, and only then keeps within its bounds: midway it is where that slide is, held at a bound.
+TEST_F(CaveMapTest, TheTableSlidesTowardsItsWholeAimAndIsHeldAtItsBounds) {
+  WALK("tap Tile1_0 \n until free \n tap Tile1_1 \n until free");
+  const Ref<Node> table = player.Require("CaveMap/Table"), lantern = player.Require("Lantern");
+  const Ref<Node> tile = player.Require("Tile2_1");
+  const Vec3 tableFrom = table->LocalPosition(), from = lantern->LocalPosition();
+  const Vec3 aim = tableFrom + (player.Require("Centre")->Position() -
+                                (lantern->Position() + (tile->LocalPosition() - from)));
+  constexpr float kTop = 0.4f;  // the board's highest place for the table
+  ASSERT_GT(aim.y, kTop + 0.1f);
+  WALK("tap Tile2_1 \n frames 3");
+  const float share = (lantern->LocalPosition().y - from.y) / (tile->LocalPosition().y - from.y);
+  ASSERT_GT(share, 0.05f);
+  ASSERT_LT(share, 0.95f);
+  const float y = std::min(tableFrom.y + (aim.y - tableFrom.y) * share, kTop);
+  EXPECT_NEAR(table->LocalPosition().y, y, 1e-4f) << share;
+}
+
 // The finish that content asks for reports at once, and its turning of the tiles, and its event,
 // follow even when the close-up shuts in between, without keeping input.
 TEST_F(CaveMapTest, AFinishWithEventsReportsOnceAndLetsGoOfInputWhenShut) {
