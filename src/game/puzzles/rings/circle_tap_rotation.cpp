@@ -64,20 +64,20 @@ void PzCircleTapRotationWN::RotateCircle(Ref<Node> circleToRotate) {
   List<int> instant;
   for (const CircleTurnRules::TurnOf& turn : turns.Tap(tapped)) {
     CircleAngle& turned = circle[turn.circle];
-    turned.currentAngle = turns.Angle(turn.circle);
     const Ref<Node> object = turned.circle;
     const float seconds = std::abs(turn.degrees / turned.degreePerSec);
     if (!object || !(seconds > 0)) {
       instant.Add(turn.circle);
       continue;
     }
-    const float from = object->LocalAngle(), by = turn.degrees;
+    // The rotations are interpolated, so a turn of more than a half goes the shorter way round.
+    const Quat from = object->LocalRotation(), to = from * TurnZ(turn.degrees);
     const float end = turns.Angle(turn.circle);
     const int index = turn.circle;
     BlockInputForMove();
     MovePiece(
         object, object->Position(), seconds,
-        [=](float share, Vec3) { object->SetLocalAngle(from + by * share); },
+        [=](float share, Vec3) { object->SetLocalRotation(Lerp(from, to, share)); },
         [this, object, end, index] {
           object->SetLocalAngle(end);
           Turned(index);
@@ -92,7 +92,9 @@ void PzCircleTapRotationWN::RotateCircle(Ref<Node> circleToRotate) {
   WinCheck();
 }
 
+// A circle takes its new angle once it has come there.
 void PzCircleTapRotationWN::Turned(int index) {
+  circle[index].currentAngle = turns.Angle(index);
   (turns.IsRight(index) ? circle[index].onCorrect : circle[index].onWrong).InvokeEvents();
 }
 

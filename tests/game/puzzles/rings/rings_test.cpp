@@ -1,5 +1,6 @@
 // The rings of tiles, the linked dials and the ring of letters, played on their boards.
 #include "game/puzzles/bench_test.h"
+#include "game/puzzles/rings/circle_tap_rotation.h"
 
 namespace tests {
 namespace {
@@ -80,6 +81,31 @@ TEST_F(RingsTest, AWholeTurnIsNoTurnAndLeavesInputFree) {
   WALK("tap One \n expect free \n tap Two \n until free");
   EXPECT_NEAR(AngleOf("One"), 90, 0.01);
   EXPECT_NEAR(AngleOf("Two"), 90, 0.01);
+}
+
+// Three quarters round is a quarter back, the shorter way, and the dial's angle is its new one only
+// once it has come there.
+TEST_F(RingsTest, ADialTurnsTheShorterWayAndTakesItsNewAngleWhenItArrives) {
+  OpenWith(R"({"use": "puzzles/common/board.json",
+               "with": {"name": "Dials", "image": "puzzles/linked_dials/frame.svg"},
+               "components": [{"type": "PzCircleTapRotationWN", "isUsingSelfController": true,
+                               "circle": [{"circle": "One", "tapRotation": 270, "degreePerSec": 270,
+                                           "correctAngle": 90}]}],
+               "children": [{"name": "One", "position": [0, 0, -0.1], "components": [
+                  {"type": "Sprite", "image": "puzzles/linked_dials/dial_Sun.svg"},
+                  {"type": "CircleCollider", "radius": 1.1}]}]})");
+  const auto dials = player.Require("Dials")->Get<game::kit::PzCircleTapRotationWN>();
+  const auto currentAngle = [&] {
+    const Json circles = dials->GetType().FindField("circle")->Write(dials.Get());
+    return circles.Items()[0].Find("currentAngle")->Number();
+  };
+  WALK("tap One \n wait 0.5");
+  EXPECT_GT(AngleOf("One"), 275);
+  EXPECT_LT(AngleOf("One"), 355);
+  EXPECT_EQ(currentAngle(), 0);
+  WALK("until free");
+  EXPECT_NEAR(AngleOf("One"), 270, 0.01);
+  EXPECT_EQ(currentAngle(), 270);
 }
 
 // Against the clock from the top is the last place; the first exchange puts the empty circle into
