@@ -185,7 +185,9 @@ void PzTokenBehaviour::StartNext() {
   MovePiece(
       token, points.back(), length / kSpeed,
       [token, pointsNow](float share, Vec3) { PlaceAlong(*token, pointsNow(), share); },
-      [this, tap = travel.tap] { Arrive(tap); });
+      [this, tap = travel.tap] { Arrive(tap); },
+      // Taps on a planet on its way are taken as any others.
+      core::Touch::Kept);
 }
 
 void PzTokenBehaviour::Arrive(std::int64_t tap) {

@@ -55,6 +55,17 @@ TEST_F(OrreryTest, ATapDuringTheTravelsMovesEachPlanetOnWhenItsTravelIsDone) {
   ExpectPlanetsOnTheirStops();
 }
 
+// A planet on its way can be tapped as any other, and its tap moves the ring on at once.
+TEST_F(OrreryTest, APlanetTappedOnItsWayMovesTheRingOnAtOnce) {
+  WALK("tap PlanetA \n frames 3");
+  const Ref<Node> planet = player.Require("PlanetB");
+  EXPECT_GT(Distance(planet->Position(), PzTokenBehaviour::current[2].slot->Position()), 0.1f);
+  WALK("tap PlanetB \n frames 3 \n expect reaction Orrery_moving times 5");
+  EXPECT_EQ(PzTokenBehaviour::current[0].token->name, "PlanetF");
+  WALK("wait 1.5 \n expect reaction Orrery_stopped times 5");
+  ExpectPlanetsOnTheirStops();
+}
+
 TEST_F(OrreryTest, TheSolvingTapFinishesOnceThoughSeveralPlanetsArrive) {
   WALK(R"(tap PlanetA
           wait 0.6
