@@ -182,6 +182,12 @@ void Cell_S_Drawing::CheckIfFinished() {
   lineBuffer2 = lineToMatchTo ? lineToMatchTo->positions : List<Vec3>{};
   if (lineBuffer1.Count() < 2 || lineBuffer2.Count() < 2) return;
   const float value = Cell_S_DrawingHelper::DifferenceBetweenLines(lineBuffer1, lineBuffer2);
+  // A value on the threshold itself wins, though it is told to try again.
+  if (value < drawingThreshold) {
+    Log("Poklapa se!");
+  } else {
+    Log("Pokusaj ponovo... : {}", value);
+  }
   if (value > drawingThreshold) return;
   finished = true;
   Win();

@@ -104,6 +104,9 @@ TEST_F(SketchEaselTest, HalfTheFigureIsNoMatch) {
       "release");
   EXPECT_FALSE(puzzle->finished);
   EXPECT_GE(puzzle->lineToCheck->positions.Count(), 2);
+  WALK("expect log \"Pokusaj ponovo... : \" \n expect not log \"Poklapa se!\"");
+  Trace();
+  WALK("expect log \"Poklapa se!\"");
 }
 
 TEST(DrumNumberTest, TheNumberFollowsTheFirstM) {
