@@ -143,7 +143,9 @@ void Cell_T_2_Button_MG::HighlightRow(const Node& from, Vec2 direction) {
     if (button->isHighlighted) button->SetHighlight(false);
   }
   const Vec3 start = from.Position();
-  const Vec3 end = node->ToWorld(node->ToLocal(start) + Vec3(direction * kRayLength, 0));
+  // The diagonals' vectors are longer than one; the ray reaches as far along each.
+  const Vec2 reach = Normalized(direction) * kRayLength;
+  const Vec3 end = node->ToWorld(node->ToLocal(start) + Vec3(reach, 0));
   const Vec2 way = Vec2(end) - Vec2(start);
   for (const Hit& hit : AllHitsAlong(Vec2(start), way, Length(way))) {
     const auto button = hit.Get<Cell_T_2_Button>();

@@ -100,6 +100,17 @@ TEST_F(SanctumTest, TheArrowOfTheLastRedButtonOffersItsRowAndAnIdleButtonOnlyCli
           expect field Arrows Cell_T_2_Button_MG.firstMove true)");
 }
 
+// An arrow reaches ten units along its way, the diagonals no farther than the others.
+TEST_F(SanctumTest, ADiagonalArrowReachesAsFarAsAStraightOne) {
+  OpenWith(R"({"use": "puzzles/arrow_buttons/board.json", "with": {"buttons": [
+      {"name": "From", "at": [-4.5, -3, -0.1], "way": "UpRight", "turn": 45},
+      {"name": "Near", "at": [1.5, 3, -0.1], "way": "Up", "turn": 90},
+      {"name": "Far", "at": [3.5, 5, -0.1], "way": "Up", "turn": 90}]}})");
+  WALK(R"(tap Arrows/From
+          expect field Arrows/Near Cell_T_2_Button.isHighlighted true
+          expect field Arrows/Far Cell_T_2_Button.isHighlighted false)");
+}
+
 TEST_F(SanctumTest, ADiagonalPassesOverRedButtonsAndADeadEndStartsTheBoardOverSoon) {
   OpenBoard("arrow_buttons");
   // From the top right to the bottom left, then back up the same diagonal.
