@@ -27,9 +27,9 @@ class Cell_D_5_SafeController : public CodeLock {
   Ref<Node> redLight;
   Ref<Node> greenLight;
   List<int> hours = {9, 3, 6};  // the hours to let go at, in turn
-  bool canRotate = false;    // the knob is held
-  bool blockRotate = false;  // a wrong combination is being undone
-  int step = 0;              // how many stops were right
+  bool canRotate = false;       // the knob is held
+  bool blockRotate = false;     // a wrong combination is being undone
+  int step = 0;                 // how many stops were right
   std::optional<float> previousAngle;
 };
 
