@@ -11,10 +11,13 @@ constexpr int kDiscs = 500;
 constexpr int kDiscSide = 64;
 constexpr float kPixelsPerUnit = 100;
 
-// In pixels from the middle of the screen. The strides are primes, which scatters the discs.
+// In pixels from the middle of the screen, y up. The discs start scattered by strides of primes
+// and drift at one of five speeds across and three down, each wrapping round within the screen.
 Vec2 DiscCentre(int disc, int frame) {
   const IVec2 room = Screen().size - kDiscSide;
-  return Vec2((disc * 97 + frame) % room.x, (disc * 61 + frame) % room.y) - Vec2(room) / 2.0f;
+  const IVec2 topLeft{(disc * 97 + frame * (1 + disc % 5)) % room.x,
+                      (disc * 57 + frame * (1 + disc % 3)) % room.y};
+  return Vec2(topLeft.x, -topLeft.y) + Vec2(-room.x, room.y) / 2.0f;
 }
 
 // Both draw into the window and present it, as a game does.
