@@ -172,6 +172,25 @@ TEST_F(RendererTest, OnlyAChangedFrameIsDrawnAgain) {
   EXPECT_FALSE(Refresh());
 }
 
+// The window has no stencil of its own, so its masks go through a surface that has one.
+TEST_F(RendererTest, MasksInTheWindowGiveThePictureOfASurface) {
+  Build(R"({"children": [
+    {"components": [{"type": "Sprite", "size": 8, "color": "#ff0000", "maskInteraction": "VisibleInsideMask"}]},
+    {"position": [2, 3], "components": [{"type": "Sprite", "size": 2, "color": "#0000ff"}]},
+    {"components": [{"type": "SpriteMask", "image": "disc.svg"}]}]})");
+  Refresh();
+  const Bitmap expected = surface.Read();
+  renderer.Draw(frame);
+  Bitmap shown{{100, 100}, Bitmap::Format::Rgba, std::vector<std::uint8_t>(4 * 100 * 100)};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  for (int row = 0; row < 100; ++row) {  // the window's rows run from the bottom
+    glReadPixels(0, 99 - row, 100, 1, GL_RGBA, GL_UNSIGNED_BYTE, &shown.pixels[4 * 100 * row]);
+  }
+  EXPECT_EQ(shown.pixels, expected.pixels);
+  picture = expected;
+  EXPECT_THAT((List<int>{At(0, 0), At(2, 3), At(3.5f, 0)}), ElementsAre(kRed, kBlue, kBlack));
+}
+
 TEST_F(RendererTest, TexturesFollowTheSeenSizeStayBoundedAndGoWithTheirImage) {
   const auto node = Build(R"({"components": [{"type": "Sprite", "image": "disc.svg"}]})");
   Refresh();

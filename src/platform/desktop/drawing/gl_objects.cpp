@@ -62,6 +62,14 @@ Bitmap GlSurface::Read() const {
   return bitmap;
 }
 
+void GlSurface::CopyToWindow() const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlProgram::Use(Vec4 setting) {
   if (name == 0) Link();
   glUseProgram(name);

@@ -44,6 +44,8 @@ class GlSurface {
   // Directs drawing to all of it.
   void Bind() const;
   engine::Bitmap Read() const;
+  // Copies it into the window, whose rows run the other way, and leaves the window bound.
+  void CopyToWindow() const;
   engine::IVec2 Size() const { return size; }
   GLuint Texture() const { return texture; }
 

@@ -41,13 +41,16 @@ void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t offset)
                         reinterpret_cast<const void*>(offset));
 }
 
+bool HasMasks(const DrawList& list) {
+  return std::any_of(list.batches.begin(), list.batches.end(), [](const DrawList::Batch& batch) {
+    return batch.style.stencil != Stencil::Ignore;
+  });
+}
+
 void Clear(const DrawList& list) {
-  const bool masks = std::any_of(
-      list.batches.begin(), list.batches.end(),
-      [](const DrawList::Batch& batch) { return batch.style.stencil != Stencil::Ignore; });
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT : 0));
+  glClear(GL_COLOR_BUFFER_BIT | (HasMasks(list) ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void SetClip(const Rect& clip, IVec2 size, bool topFirst) {
@@ -140,6 +143,12 @@ void GlRenderer::DrawView(const Frame::Offscreen& offscreen, const DrawList& scr
 
 // A surface gets its top row first, as every texture has it.
 void GlRenderer::Render(const DrawList& list, const GlSurface* surface) {
+  if (!surface && HasMasks(list)) {
+    if (!masked || masked->Size() != list.size) masked.emplace(list.size, GlSurface::Stencil::With);
+    Render(list, &*masked);
+    return masked->CopyToWindow();
+  }
+  if (!surface) masked.reset();
   if (surface) {
     surface->Bind();
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/graphics/draw_list.h"
 #include "platform/desktop/drawing/blur.h"
@@ -51,6 +52,9 @@ class GlRenderer {
   std::size_t indexedQuads = 0;
   GlTexture white;
   std::map<std::uint64_t, View> views;  // by texture
+  // The window has no stencil, which would cost a buffer the size of the screen in every frame:
+  // a screen with masks is drawn here and copied to the window. It is kept while masks show.
+  std::optional<GlSurface> masked;
   engine::DrawList drawn;
   int drawnGeneration = -1;
 };
