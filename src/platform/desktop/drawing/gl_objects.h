@@ -30,6 +30,7 @@ class GlObject {
 using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
+using GlSampler = GlObject<glGenSamplers, glDeleteSamplers>;
 
 // A bitmap without pixels gives a blank texture. The texture is left bound.
 GlTexture Upload(const engine::Bitmap& bitmap);

@@ -78,6 +78,30 @@ bool HasSolidColors(const DrawList& list, const DrawList::Batch& batch) {
                      [](const DrawList::Vertex& vertex) { return vertex.color[3] == 255; });
 }
 
+// Whether each pixel of the batch's quads shows exactly one texel, whole: the quads stand
+// upright on whole pixels, a texel to a pixel, the right way round or mirrored. The nearest texel
+// is then what smooth sampling would give, and a software driver finds it far more cheaply.
+bool ShowsTexelsWhole(const DrawList& list, const DrawList::Batch& batch, Vec2 texels) {
+  constexpr float kTolerance = 1.0f / 256;
+  const auto whole = [&](Vec2 value) { return Length(value - glm::round(value)) < kTolerance; };
+  // Along one edge: the texture's own axis that runs the same way, for as many texels as pixels.
+  const auto matches = [&](const DrawList::Vertex& from, const DrawList::Vertex& to) {
+    const Vec2 along = to.position - from.position, read = (to.uv - from.uv) * texels;
+    return std::min(std::abs(along.x), std::abs(along.y)) < kTolerance &&
+           Length(glm::abs(along) - glm::abs(read)) < kTolerance;
+  };
+  const auto first = list.vertices.begin() + 4L * batch.firstQuad;
+  for (auto quad = first; quad != first + 4L * batch.quadCount; quad += 4) {
+    const DrawList::Vertex &a = quad[0], &b = quad[1], &c = quad[2], &d = quad[3];
+    if (!whole(a.position) || !whole(a.uv * texels) || !matches(a, b) || !matches(a, d) ||
+        Length(c.position - b.position - d.position + a.position) > kTolerance ||
+        Length((c.uv - b.uv - d.uv + a.uv) * texels) > kTolerance) {
+      return false;
+    }
+  }
+  return true;
+}
+
 float BlurOn(const Texture* target, const DrawList& screen) {
   for (const DrawList::Batch& batch : screen.batches) {
     if (batch.style.texture == target) return batch.style.blur;
@@ -100,6 +124,12 @@ GlRenderer::GlRenderer()
   SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glSamplerParameteri(nearest, filter, GL_NEAREST);
+  }
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glSamplerParameteri(nearest, wrap, GL_CLAMP_TO_EDGE);
+  }
 }
 
 bool GlRenderer::HasNews(const Frame& frame) const {
@@ -164,6 +194,10 @@ void GlRenderer::Render(const DrawList& list, const GlSurface* surface) {
     if (source.texture == 0) continue;
     ProgramFor(batch.style).Use(toClipSpace);
     glBindTexture(GL_TEXTURE_2D, source.texture);
+    // One texel is the same sampled either way.
+    const bool whole = source.texture == white ||
+                       (source.size != IVec2(0) && ShowsTexelsWhole(list, batch, source.size));
+    glBindSampler(0, whole ? GLuint(nearest) : 0);
     // A software driver fills a backdrop much faster without blending.
     Switch(GL_BLEND, !source.opaque || !HasSolidColors(list, batch));
     SetClip(batch.style.clip, list.size, surface != nullptr);
@@ -172,6 +206,7 @@ void GlRenderer::Render(const DrawList& list, const GlSurface* surface) {
                    GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstQuad * sizeof kQuadIndices));
   }
+  glBindSampler(0, 0);
 }
 
 void GlRenderer::UploadQuads(const DrawList& list) {
@@ -199,7 +234,7 @@ GlRenderer::Source GlRenderer::SourceOf(const DrawList::Batch& batch) {
     return view == views.end() ? Source() : Source{view->second.shown, true};
   }
   const TextureCache::Raster* raster = textures.Find(batch);
-  return raster ? Source{raster->texture, raster->opaque} : Source();
+  return raster ? Source{raster->texture, raster->opaque, raster->size} : Source();
 }
 
 GlProgram& GlRenderer::ProgramFor(const DrawList::Style& style) {

@@ -37,6 +37,7 @@ class GlRenderer {
   struct Source {
     GLuint texture = 0;  // none: the batch cannot be drawn
     bool opaque = false;
+    engine::IVec2 size;  // texels; none where the texture is sampled smoothly whatever the quads
   };
 
   bool IsStale(const engine::Frame::Offscreen& offscreen) const;
@@ -51,6 +52,7 @@ class GlRenderer {
   GlBuffer vertices, indices;
   std::size_t indexedQuads = 0;
   GlTexture white;
+  GlSampler nearest;                    // for quads that show each texel on one pixel
   std::map<std::uint64_t, View> views;  // by texture
   // The window has no stencil, which would cost a buffer the size of the screen in every frame:
   // a screen with masks is drawn here and copied to the window. It is kept while masks show.

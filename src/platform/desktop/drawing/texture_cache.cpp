@@ -173,8 +173,8 @@ void TextureCache::Add(Entry& entry, const Bitmap& bitmap, float scale) {
          [&](const Raster& old) { return old.scale <= scale && old.scale * kNearlySame > scale; });
   const auto larger = std::find_if(entry.rasters.begin(), entry.rasters.end(),
                                    [&](const Raster& other) { return other.scale > scale; });
-  entry.rasters.insert(larger,
-                       {Upload(bitmap), scale, IsOpaque(bitmap), bitmap.pixels.size(), now});
+  entry.rasters.insert(
+      larger, {Upload(bitmap), bitmap.size, scale, IsOpaque(bitmap), bitmap.pixels.size(), now});
   bytes += bitmap.pixels.size();
   ++generation;
 }

@@ -21,6 +21,7 @@ class TextureCache {
 
   struct Raster {
     GlTexture texture;
+    engine::IVec2 size;  // pixels
     float scale = 1;
     bool opaque = false;
     std::size_t bytes = 0;
