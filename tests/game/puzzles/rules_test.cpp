@@ -71,6 +71,8 @@ TEST(SwapRulesTest, ASquareIsMagicWhenItsRowsAndColumnsAddUpWhateverItsDiagonals
   // Rows and columns of 15, with diagonals of 9 and 21.
   EXPECT_TRUE(RowsAndColumnsAddUpTo({1, 5, 9, 6, 7, 2, 8, 3, 4}, 3, 15));
   EXPECT_FALSE(RowsAndColumnsAddUpTo({8, 7, 6, 9, 5, 1, 4, 3, 2}, 3, 15)) << "rows of 21, 15, 9";
+  EXPECT_FALSE(RowsAndColumnsAddUpTo({2, 7, 6, 9, 5, 1, 8, 3, 4}, 3, 15))
+      << "rows of 15, columns of 19, 15 and 11";
   EXPECT_FALSE(RowsAndColumnsAddUpTo({5, 5, 5, 5, 5, 5, 5, 5, 0}, 3, 15))
       << "an empty slot counts 0";
 }

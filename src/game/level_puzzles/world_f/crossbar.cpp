@@ -48,8 +48,9 @@ void Cell_F_4_CrossBar_Controller::Describe(Type<Cell_F_4_CrossBar_Controller>& 
   type.Base<LevelPuzzle>()
       .Fields(FIELD(allBlocks), FIELD(crossBarObj), FIELD(camambertsLeft), FIELD(camambertsRight),
               FIELD(baguetteLeft), FIELD(baguetteRight), FIELD(macaronsLeft), FIELD(macaronsRight),
-              FIELD(IgnoreMe), FIELD(leftSpot), FIELD(rightSpot), FIELD(leftWeight),
-              FIELD(rightWeight), FIELD(counter), FIELD(canMoveAgain), FIELD(currentAngle))
+              FIELD(IgnoreMe), FIELD(leftSpot), FIELD(rightSpot),
+              FIELD_AS("leftWeight", pans.leftWeight), FIELD_AS("rightWeight", pans.rightWeight),
+              FIELD_AS("counter", pans.onPans), FIELD(canMoveAgain), FIELD(currentAngle))
       .Operations(OPERATION(EnableMove), OPERATION(CheckGameFinished))
       .Expects([](const Cell_F_4_CrossBar_Controller&, Expectations& expect) {
         shell::Plays(expect, {SoundItem::F4MetalPlate, SoundItem::C2LockButton});
@@ -132,8 +133,7 @@ bool Cell_F_4_CrossBar_Controller::PutOnPan(ItemType itemType, bool left) {
   }
   if (!free) return false;
   const auto& goods = *drag.Held()->Get<Cell_F_4_Crosbar_SingleElement>();
-  (left ? leftWeight : rightWeight) += goods.weight;
-  ++counter;
+  pans.Put(goods.weight, left);
   CheckGameFinished();
   free->SetState(true);
   free->SetIndex(goods.indexInList);
@@ -145,12 +145,7 @@ bool Cell_F_4_CrossBar_Controller::PutOnPan(ItemType itemType, bool left) {
 void Cell_F_4_CrossBar_Controller::UnDrop(Cell_F_4_CrossBar_TasElement& place) {
   const int index = place.indexInMainList;
   place.SetState(false);
-  if (place.leftSide) {
-    leftWeight -= place.weight;
-  } else if (place.rightSide) {
-    rightWeight -= place.weight;
-  }
-  --counter;
+  if (place.leftSide || place.rightSide) pans.TakeBack(place.weight, place.leftSide);
   if (index >= 0 && index < allBlocks.Count()) allBlocks[index]->node->SetActive(true);
   PlaySound(SoundItem::C2LockButton);
   CheckGameFinished();
@@ -159,8 +154,8 @@ void Cell_F_4_CrossBar_Controller::UnDrop(Cell_F_4_CrossBar_TasElement& place) {
 // A tilt that starts while another runs goes from where the last one ended; both turn the beam.
 void Cell_F_4_CrossBar_Controller::CheckGameFinished() {
   const float difference =
-      static_cast<float>(std::abs(leftWeight - rightWeight)) * kDegreesPerWeight;
-  targetAngle = rightWeight < leftWeight ? difference : -difference;
+      static_cast<float>(std::abs(pans.leftWeight - pans.rightWeight)) * kDegreesPerWeight;
+  targetAngle = pans.rightWeight < pans.leftWeight ? difference : -difference;
   ++tilts;
   Start(LerpCrossweight(currentAngle, targetAngle, kTiltSeconds));
 }
@@ -180,7 +175,7 @@ Routine Cell_F_4_CrossBar_Controller::LerpCrossweight(float startAngle, float en
 void Cell_F_4_CrossBar_Controller::EndTilt(float angle) {
   currentAngle = angle;
   tilts = std::max(0, tilts - 1);
-  if (counter == allBlocks.Count() && leftWeight == rightWeight) Win();
+  if (pans.IsSolved(allBlocks.Count())) Win();
 }
 
 void Cell_F_4_CrossBar_Controller::OnEnable() {

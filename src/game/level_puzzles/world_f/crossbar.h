@@ -2,6 +2,7 @@
 
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/world_f/balance_rules.h"
 
 namespace game::world_f {
 
@@ -87,8 +88,7 @@ class Cell_F_4_CrossBar_Controller : public LevelPuzzle {
 
   Ref<Cell_F_4_Crosbar_SingleElement> tempBlock;
   DragByOffset drag;
-  int leftWeight = 0, rightWeight = 0;
-  int counter = 0;
+  BalanceRules pans;
   bool canMoveAgain = true;
   float currentAngle = 0;
   float targetAngle = 0;  // of the latest tilt

@@ -137,6 +137,21 @@ TEST(Match3Rules, RemovalCountsForTheFirstGoalOfTheNameAndFreesASpecialsPlace) {
   EXPECT_TRUE(rules.GoalsReached());
 }
 
+TEST(Match3Rules, TheGoalsAreReachedOnlyWhenEveryOneHasItsWholeAmount) {
+  Match3Rules rules = Board(Mode::Connect, {"AAAAA", "ABBBA"});
+  rules.goals = {{.name = "A", .amount = 6}, {.name = "B", .amount = 3}};
+  rules.Remove({{1, 1}, {1, 2}, {1, 3}});
+  rules.Remove({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}});
+  EXPECT_FALSE(rules.GoalsReached()) << "a chain of five, one short of six";
+  rules.Remove({{1, 0}});
+  EXPECT_TRUE(rules.GoalsReached());
+
+  Match3Rules unmet = Board(Mode::Connect, {"AAAAAA", "BB...."});
+  unmet.goals = {{.name = "A", .amount = 6}, {.name = "B", .amount = 3}};
+  unmet.Remove({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1}});
+  EXPECT_FALSE(unmet.GoalsReached()) << "the first goal met, the second one short";
+}
+
 TEST(Match3Rules, APossibleMoveIsFoundInBothModes) {
   struct Case {
     Mode mode;
