@@ -343,6 +343,22 @@ TEST(AngleRulesTest, TheShorterWayDecidesTheSenseOfAMoveAndEveryGoalMustHold) {
       game::rules::AllAtGoals({{0, 10, false}, {0, 10, true}, {90, 360, false}}, {0, 5, 3}));
 }
 
+// Each goal missed while the others hold, the last one too.
+TEST(AngleRulesTest, AnyOneGoalMissedAloneKeepsTheRotationUnsolved) {
+  using game::rules::AngleGoal;
+  const engine::List<AngleGoal> goals{{0, 10, false}, {0, 100, true}, {90, 10, false}};
+  ASSERT_TRUE(game::rules::AllAtGoals(goals, {355, 50, 95}));
+  const struct {
+    engine::List<float> angles;
+    const char* why;
+  } nearMisses[] = {{{15, 50, 95}, "the first at 15"},
+                    {{5, 200, 95}, "the middle 195 and 105 from the others"},
+                    {{355, 50, 105}, "the last at 105"}};
+  for (const auto& [angles, why] : nearMisses) {
+    EXPECT_FALSE(game::rules::AllAtGoals(goals, angles)) << why;
+  }
+}
+
 // A symbol that drifted just below a whole turn still locks at 0; one locked stays locked.
 TEST(AngleRulesTest, AMergeLocksTheSymbolsThatStandRightToTheWholeDegree) {
   using game::rules::LockRules;

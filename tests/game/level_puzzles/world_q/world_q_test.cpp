@@ -59,6 +59,18 @@ TEST(TallyDrawersTest, AMarkMovedTwiceIsBackAndOnlyBothSumsOnTheGoalSolve) {
   EXPECT_TRUE(drawers.IsSolved(7));
 }
 
+TEST(TallyDrawersTest, OneDrawerOnItsSumIsNotEnough) {
+  const struct {
+    std::vector<int> values;
+    int onTop;
+    const char* why;
+  } nearMisses[] = {{{4, 3, 2, 6}, 2, "the top drawer holds 7, the bottom one 8"},
+                    {{4, 2, 3, 4}, 2, "the top drawer holds 6, the bottom one 7"}};
+  for (const auto& [values, onTop, why] : nearMisses) {
+    EXPECT_FALSE(TallyDrawers(List<int>(values.begin(), values.end()), onTop).IsSolved(7)) << why;
+  }
+}
+
 // Two cups asking for blue and green, with a red, a green and a blue ball in the tray.
 TEST(BallSlotsTest, ATrayBallNeedsAnEmptyCupAndTwoCupBallsTradePlaces) {
   BallSlots board({BallType::Blue, BallType::Green},

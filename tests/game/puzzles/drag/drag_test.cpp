@@ -48,6 +48,26 @@ TEST(FuseRulesTest, APairSaysOnlyWhenItComesRightOrGoesWrong) {
   EXPECT_FALSE(rules.IsSolved());
 }
 
+// Two pairs that want 4 and 6: each pair must make its own sum, whatever the fuses total.
+TEST(FuseRulesTest, EveryPairMustMakeItsOwnSum) {
+  const auto solved = [](List<int> values) {
+    FuseRules rules{.valueIn = values,
+                    .pairs = {{.first = 0, .second = 1, .correctSum = 4},
+                              {.first = 2, .second = 3, .correctSum = 6}}};
+    rules.Update();
+    return rules.IsSolved();
+  };
+  EXPECT_TRUE(solved({1, 3, 2, 4}));
+  const struct {
+    List<int> values;
+    const char* why;
+  } nearMisses[] = {{{1, 4, 2, 3}, "5 and 5, the total of the targets"},
+                    {{1, 3, 3, 4}, "the second pair 7, above its target"},
+                    {{2, 3, 2, 4}, "the first pair 5, above its target"},
+                    {{1, 3, 2, 0}, "the second pair short a fuse"}};
+  for (const auto& [values, why] : nearMisses) EXPECT_FALSE(solved(values)) << why;
+}
+
 class DragTest : public BenchTest {};
 
 TEST_F(DragTest, AToolDroppedOnAPotItCannotTendOnlySpringsBack) {

@@ -46,6 +46,26 @@ TEST_F(Match3Test, APressDuringARefillIsHeardButStartsNoChain) {
           expect field Match3/Jar/Fill Node.position [0, -1.525, 0.01])");
 }
 
+// A tray laid out with five acorns along its top row, where the jar wants six.
+TEST_F(Match3Test, AChainOfFiveAcornsLeavesTheJarOneShort) {
+  ASSERT_NO_FATAL_FAILURE(OpenWith(R"({"use": "puzzles/match3/board.json", "with": {"layout": [
+      "acorn", "acorn", "acorn", "acorn", "acorn", "leaf",
+      "berries", "mushroom", "leaf", "berries", "mushroom", "berries",
+      "leaf", "berries", "mushroom", "leaf", "berries", "mushroom",
+      "mushroom", "leaf", "berries", "mushroom", "leaf", "berries",
+      "berries", "mushroom", "leaf", "berries", "mushroom", "leaf"]}})"));
+  WALK(R"(press Wells/Cell0
+          move Wells/Cell1
+          move Wells/Cell2
+          move Wells/Cell3
+          move Wells/Cell4
+          release
+          until field Match3 PzMatch3.canSelect true
+          wait 1)");
+  EXPECT_EQ(finishes, 0) << "five acorns filled a jar of six";
+  WALK("expect active SkipPuzzle");
+}
+
 TEST_F(Match3Test, AChainShortOfThreeRemovesNothingAndFreesTheBoardAtOnce) {
   ASSERT_NO_FATAL_FAILURE(OpenBoard("match3"));
   WALK(R"(press Wells/Cell24
