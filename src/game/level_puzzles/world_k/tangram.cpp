@@ -64,9 +64,13 @@ void TangramPuzzle::Holding(Vec3 position) {
   tempBlock->node->SetPosition(tempBlock->node->Position() + offsetField);
 }
 
+// The close-up is freed after a release even once the figure is made, so that it can be left.
 void TangramPuzzle::Released(Vec3 position, bool isClick, const Hit& hit) {
   LevelPuzzle::Released(position, isClick, hit);
-  if (mg_finished) return;
+  if (mg_finished) {
+    if (std::exchange(tempBlock, nullptr) && play.blocksExit) FreeExitSoon();
+    return;
+  }
   if (const Ref<Puzzle_Part_K_1> piece = std::exchange(tempBlock, nullptr)) {
     if (play.tapTurns && isClick) {
       piece->RotateObject();
@@ -110,7 +114,9 @@ void TangramPuzzle::PutBack() {
   piece->SetRenderOrder(orderIndex);
 }
 
+// A piece in the finger is not laid yet: its drop is judged in turn.
 void TangramPuzzle::CheckGameFinished() {
+  if (tempBlock) return;
   for (const Ref<Puzzle_Part_K_1>& piece : sourceBlocks) {
     if (!IsInside(*figureCollider, piece->node->Position())) {
       return Log("Block {} :  je van figure", piece->node->name);
