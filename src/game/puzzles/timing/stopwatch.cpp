@@ -6,14 +6,13 @@ namespace game::kit {
 
 void PzStopwatch::Stopwatch::Describe(Type<Stopwatch>& type) {
   type.Fields(FIELD(seconds), FIELD(tenths), FIELD(correctSeconds), FIELD(correctTenths),
-              FIELD(currentSeconds), FIELD(currentTenths), FIELD(startStopButton), FIELD(onCorrect),
-              FIELD(onIncorrect), FIELD(onStart), FIELD(onButtonClick), FIELD(onCountFinishNoClick),
-              FIELD(isCounting), FIELD(isDone));
+              FIELD(startStopButton), FIELD(onCorrect), FIELD(onIncorrect), FIELD(onStart),
+              FIELD(onButtonClick), FIELD(onCountFinishNoClick));
 }
 
-void PzStopwatch::Stopwatch::Show(int s, int t) const {
-  ShowDigit(seconds, s);
-  ShowDigit(tenths, t);
+void PzStopwatch::Stopwatch::Show(StopwatchRules::Time time) const {
+  ShowDigit(seconds, time.seconds);
+  ShowDigit(tenths, time.tenths);
 }
 
 void PzStopwatch::Describe(Type<PzStopwatch>& type) {
@@ -22,21 +21,24 @@ void PzStopwatch::Describe(Type<PzStopwatch>& type) {
 }
 
 void PzStopwatch::OnStart() {
-  for (Stopwatch& watch : stopwatch) Reset(watch);
+  List<StopwatchRules::Time> targets;
+  for (const Stopwatch& watch : stopwatch) targets.Add({watch.correctSeconds, watch.correctTenths});
+  rules = StopwatchRules(targets);
+  for (int index = 0; index < stopwatch.Count(); ++index) Reset(index);
 }
 
-void PzStopwatch::Reset(Stopwatch& watch) const {
-  watch.Show(watch.correctSeconds, watch.correctTenths);
-  watch.currentSeconds = watch.currentTenths = 0;
+void PzStopwatch::Reset(int index) {
+  rules.Reset(index);
+  stopwatch[index].Show(rules.Target(index));
 }
 
 // A count cannot go on while the close-up is shut, so a running stopwatch goes back to its time.
 void PzStopwatch::OnDisable() {
   KitPuzzle::OnDisable();
-  for (Stopwatch& watch : stopwatch) {
-    if (!std::exchange(watch.isCounting, false)) continue;
-    watch.countRoutine.Stop();
-    Reset(watch);
+  for (int index = 0; index < stopwatch.Count(); ++index) {
+    if (!rules.IsCounting(index)) continue;
+    stopwatch[index].countRoutine.Stop();
+    Reset(index);
   }
 }
 
@@ -45,37 +47,28 @@ void PzStopwatch::Pressed(Vec3 position, const Hit& hit) {
   if (!canPlay || !canClick || IsOver() || !hit) return;
   const int index = core::IndexOfHit(stopwatch, hit,
                                      [](const Stopwatch& watch) { return watch.startStopButton; });
-  if (index < 0 || stopwatch[index].isDone) return;
+  if (index < 0 || rules.IsDone(index)) return;
   Stopwatch& watch = stopwatch[index];
   watch.onButtonClick.InvokeEvents();
-  if (watch.isCounting) {
-    CheckIfDone(index);
-    watch.isCounting = false;
-    return;
-  }
+  if (rules.IsCounting(index)) return CheckIfDone(index);
+  rules.Start(index);
   watch.countRoutine = Start(StopwatchCount(index));
-  watch.isCounting = true;
   watch.onStart.InvokeEvents();
 }
 
+// A count that runs out is shown a while before the watch goes back to its time; a tap meanwhile
+// stops it there, which is wrong.
 Routine PzStopwatch::StopwatchCount(int index) {
   Stopwatch& watch = stopwatch[index];
-  watch.Show(watch.currentSeconds, watch.currentTenths);
+  watch.Show(rules.Count(index));
   co_await Seconds(0.1f);
   for (;;) {
-    if (watch.currentTenths == 9) {
-      watch.currentTenths = 0;
-      ++watch.currentSeconds;
-    } else {
-      ++watch.currentTenths;
-    }
-    watch.Show(watch.currentSeconds, watch.currentTenths);
-    if (watch.currentSeconds == watch.correctSeconds + 1 &&
-        watch.currentTenths == watch.correctTenths) {
+    const bool ranOut = rules.Tick(index);
+    watch.Show(rules.Count(index));
+    if (ranOut) {
       co_await Seconds(finishedCountWait);
       watch.onCountFinishNoClick.InvokeEvents();
-      Reset(watch);
-      watch.isCounting = false;
+      Reset(index);
       co_return;
     }
     co_await Seconds(0.1f);
@@ -85,9 +78,8 @@ Routine PzStopwatch::StopwatchCount(int index) {
 void PzStopwatch::CheckIfDone(int index) {
   Stopwatch& watch = stopwatch[index];
   watch.countRoutine.Stop();
-  if (watch.IsOnTarget()) {
+  if (rules.Stop(index)) {
     watch.onCorrect.InvokeEvents();
-    watch.isDone = true;
     return CheckWin();
   }
   WaitAfterIncorrect(index);
@@ -97,15 +89,14 @@ void PzStopwatch::CheckIfDone(int index) {
 void PzStopwatch::WaitAfterIncorrect(int index) {
   canClick = false;
   After(incorrectWait, [this, index] {
-    Stopwatch& watch = stopwatch[index];
-    Reset(watch);
+    Reset(index);
     canClick = true;
-    watch.onIncorrect.InvokeEvents();
+    stopwatch[index].onIncorrect.InvokeEvents();
   });
 }
 
 void PzStopwatch::CheckWin() {
-  if (!stopwatch.All([](const Stopwatch& watch) { return watch.isDone; })) return;
+  if (!rules.IsSolved()) return;
   canClick = false;
   Win(&allCompleted);
   Log("All Finished");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/puzzles/common/kit_puzzle.h"
+#include "game/puzzles/timing/stopwatch_rules.h"
 
 namespace game::kit {
 
@@ -11,23 +12,17 @@ using kit::PzEventSystem;
 // second tap stops it. Each must be stopped exactly on its time.
 class PzStopwatch : public KitPuzzle {
  public:
+  // What the scene shows of one watch, and what it tells; the counts are in the rules.
   struct Stopwatch {
     static void Describe(Type<Stopwatch>& type);
-    void Show(int s, int t) const;
-    bool IsOnTarget() const {
-      return currentSeconds == correctSeconds && currentTenths == correctTenths;
-    }
+    void Show(StopwatchRules::Time time) const;
 
     List<Ref<Node>> seconds;  // object n shows n
     List<Ref<Node>> tenths;
     int correctSeconds = 0;
     int correctTenths = 0;
-    int currentSeconds = 0;
-    int currentTenths = 0;
     Ref<Node> startStopButton;
     PzEventSystem onCorrect, onIncorrect, onStart, onButtonClick, onCountFinishNoClick;
-    bool isCounting = false;
-    bool isDone = false;
     RoutineHandle countRoutine;
   };
 
@@ -45,10 +40,11 @@ class PzStopwatch : public KitPuzzle {
   void CheckIfDone(int index);
   void WaitAfterIncorrect(int index);
   // Back to showing its time, with the count at 0.0.
-  void Reset(Stopwatch& watch) const;
+  void Reset(int index);
   void CheckWin();
 
   List<Stopwatch> stopwatch;
+  StopwatchRules rules{{}};
   bool canClick = true;
   float incorrectWait = 1;         // seconds
   float finishedCountWait = 0.5f;  // seconds
