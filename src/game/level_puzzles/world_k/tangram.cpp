@@ -36,8 +36,8 @@ TangramPuzzle::TangramPuzzle(PuzzleRules rules, Play play) : LevelPuzzle(rules),
 
 void TangramPuzzle::Describe(Type<TangramPuzzle>& type) {
   type.Base<LevelPuzzle>()
-      .Fields(FIELD(sourceBlocks), FIELD(figureCollider), FIELD(settle), FIELD(orderIndex),
-              FIELD(layerMask), FIELD(offsetField), FIELD(mg_finished))
+      .Fields(FIELD(sourceBlocks), FIELD(figureCollider), FIELD(orderIndex), FIELD(layerMask),
+              FIELD(offsetField), FIELD(mg_finished))
       .Operations(OPERATION(MGFinished), OPERATION(CheckGameFinished))
       .Expects([](const TangramPuzzle& self, Expectations& expect) {
         shell::Plays(expect, {SoundItem::C2LockButton});
@@ -84,8 +84,7 @@ void TangramPuzzle::Released(Vec3 position, bool isClick, const Hit& hit) {
 }
 
 // Inside the outline or the play area a piece stays; from anywhere else it glides back to where
-// the drag began. Either way the figure is judged a while later, as a move that a shutting
-// close-up cuts short.
+// the drag began. Either way the figure is judged a while later.
 void TangramPuzzle::Drop(Puzzle_Part_K_1& piece) {
   const Vec3 pivot = piece.node->Position();
   if (!IsInside(*figureCollider, pivot) && !IsInside(*node->Get<Collider>(), pivot)) {
@@ -98,7 +97,22 @@ void TangramPuzzle::Drop(Puzzle_Part_K_1& piece) {
     if (play.tapTurns) PlaySound(SoundItem::C2LockButton);
   }
   PlaySound(SoundItem::C2LockButton);
-  MovePiece(settle, settle->Position(), kJudgeSeconds, [](float, Vec3) {});
+  After(kJudgeSeconds, &TangramPuzzle::Judge);
+}
+
+// A judgement that falls due while the close-up is shut comes again a while after it opens, when
+// its minigame is the current one.
+void TangramPuzzle::Judge() {
+  if (!node->IsActiveInHierarchy()) {
+    judgeWhenEnabled = true;
+    return;
+  }
+  CheckGameFinished();
+}
+
+void TangramPuzzle::OnEnable() {
+  LevelPuzzle::OnEnable();
+  if (std::exchange(judgeWhenEnabled, false)) After(kJudgeSeconds, &TangramPuzzle::Judge);
 }
 
 void TangramPuzzle::OnDisable() {
@@ -114,26 +128,33 @@ void TangramPuzzle::PutBack() {
   piece->SetRenderOrder(orderIndex);
 }
 
+List<TangramRules::Piece> TangramPuzzle::Pieces() const {
+  List<TangramRules::Piece> pieces;
+  for (const Ref<Puzzle_Part_K_1>& piece : sourceBlocks) {
+    pieces.Add({.pivot = Vec2(piece->node->Position()),
+                .shape = piece->node->Get<Collider>()->WorldShape(),
+                .blocks = (layerMask >> piece->node->layer & 1) != 0});
+  }
+  return pieces;
+}
+
 // A piece in the finger is not laid yet: its drop is judged in turn.
 void TangramPuzzle::CheckGameFinished() {
   if (tempBlock) return;
-  for (const Ref<Puzzle_Part_K_1>& piece : sourceBlocks) {
-    if (!IsInside(*figureCollider, piece->node->Position())) {
-      return Log("Block {} :  je van figure", piece->node->name);
-    }
+  const List<TangramRules::Piece> pieces = Pieces();
+  const Shape& outline = figureCollider->WorldShape();
+  if (const int outside = TangramRules::FirstOutside(outline, pieces); outside >= 0) {
+    return Log("Block {} :  je van figure", sourceBlocks[outside]->node->name);
   }
   Log("Svi blokovi su unutar figure !!!!");
   bool finished = true;
-  for (const Ref<Puzzle_Part_K_1>& piece : sourceBlocks) {
-    const List<Ref<Collider>> overlaps =
-        OverlapCollider(*piece->node->Get<Collider>(), {.layerMask = layerMask, .triggers = false});
-    for (const Ref<Collider>& other : overlaps) {
-      Log("{} preklapa se sa  {}", piece->node->name, other->node->name);
+  for (int piece = 0; piece < pieces.Count() && finished; ++piece) {
+    const List<int> overlapped = TangramRules::Overlapped(pieces, piece);
+    for (const int other : overlapped) {
+      Log("{} preklapa se sa  {}", sourceBlocks[piece]->node->name,
+          sourceBlocks[other]->node->name);
     }
-    if (!overlaps.empty()) {
-      finished = false;
-      break;
-    }
+    finished = overlapped.empty();
   }
   Log("GAME FINISHED : {}", finished ? "True" : "False");
   if (finished) Win();

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/world_k/tangram_rules.h"
 
 // The tangrams of the caretaker's hall.
 namespace game::world_k {
@@ -47,24 +48,26 @@ class TangramPuzzle : public LevelPuzzle {
   void CheckGameFinished();
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
   void SetUp() override { orderIndex = play.firstOrder; }
   void OnWon() override { mg_finished = true; }
   void OnSkipped() override { mg_finished = true; }
-  void WinCheck() override { CheckGameFinished(); }
   void Drop(Puzzle_Part_K_1& piece);
+  void Judge();
+  List<TangramRules::Piece> Pieces() const;
   void PutBack();
 
   Play play;
   List<Ref<Puzzle_Part_K_1>> sourceBlocks;
   Ref<Collider> figureCollider;  // the outline
-  Ref<Node> settle;              // marks by its move the pause from a drop to the judging
   int orderIndex = 0;            // the sorting order of the piece pressed last; it only grows
-  int layerMask = -1;            // where the colliders lie that a piece must not overlap
+  int layerMask = -1;            // the layers of the pieces that the others must not overlap
   Vec3 offsetField;              // added to a held piece's place
   bool mg_finished = false;
+  bool judgeWhenEnabled = false;   // a judgement fell due while the close-up was shut
   Ref<Puzzle_Part_K_1> tempBlock;  // the held piece
   DragByOffset drag;
 };

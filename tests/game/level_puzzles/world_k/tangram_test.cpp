@@ -26,6 +26,25 @@ TEST_F(TangramTest, PiecesThatOverlapInsideTheOutlineDoNotMakeTheFigure) {
   EXPECT_EQ(finishes, 1);
 }
 
+// The judgement of one drop falls due while the last piece is held over its spot: a piece in the
+// finger is not laid yet, and once it is, the close-up can be left.
+TEST_F(TangramTest, AFigureIsNotJudgedMadeWhileAPieceIsHeld) {
+  OpenBoard("tangram");
+  WALK(R"(drag Tangram/Roof + (0, 0) to Tangram/RoofSpot + (0, 0) in 0.3
+          drag Tangram/Chimney + (0, 0) to Tangram/ChimneySpot + (0, 0) in 0.3
+          drag Tangram/Left + (0, 0) to Tangram/LeftSpot + (0, 0) in 0.3
+          drag Tangram/Top + (0, 0) to Tangram/TopSpot + (0, 0) in 0.3
+          drag Tangram/Right + (0, 0) to Tangram/RightSpot + (0, 0) in 0.3
+          press Tangram/Bottom + (0, 0)
+          move Tangram/BottomSpot + (0, 0) in 0.1
+          wait 0.6)");
+  EXPECT_EQ(finishes, 0) << "won with a piece in the finger";
+  WALK(R"(release
+          until field Tangram MinigameObject.isActive false
+          until free)");
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(TangramTest, APieceDroppedOffTheBoardGlidesBackEvenIntoTheOutline) {
   OpenBoard("tangram");
   WALK(R"(drag Tangram/Roof + (0, 0) to Tangram/RoofSpot + (0, 0) in 0.3
