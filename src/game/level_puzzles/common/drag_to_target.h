@@ -23,7 +23,7 @@ class TargetPiece : public Component {
 // area, which is the collider on this node, it stays; outside that it glides back.
 class DragToTargetPuzzle : public LevelPuzzle {
  public:
-  DragToTargetPuzzle() : LevelPuzzle({.exitDelay = 0.45f, .winLog = "GAME FINISHED!!!!"}) {}
+  DragToTargetPuzzle() : LevelPuzzle({.exitDelay = 0.45f, .logs = kLogGameFinished}) {}
   static void Describe(Type<DragToTargetPuzzle>& type);
 
   void Pressed(Vec3 position, const Hit& hit) override;

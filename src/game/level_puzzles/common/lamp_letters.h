@@ -39,7 +39,7 @@ class LampGroup : public Component {
 
 // What tells one room's lamp-letter board from another's.
 struct LampLetterRules {
-  PuzzleRules puzzle;
+  PuzzleTraits puzzle;
   std::string_view restartButton;  // the name of the node whose release puts every lamp out
   // A press on nothing still begins a stroke, which paints from the lamp last toggled.
   bool strokeFromNothing = false;

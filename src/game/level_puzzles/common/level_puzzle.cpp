@@ -21,21 +21,21 @@ void LevelPuzzle::Describe(Type<LevelPuzzle>& type) {
       .Operations(OPERATION(Close), OPERATION(EnableExitZZ),
                   OPERATION_AS("EnableExitFromZZ", [](LevelPuzzle& self) { self.EnableExitZZ(); }))
       .Expects([](const LevelPuzzle& self, Expectations& expect) {
-        shell::Plays(expect, {self.rules.winSound, self.rules.skipSound, self.rules.closeSound});
+        shell::Plays(expect, {self.traits.winSound, self.traits.skipSound, self.traits.closeSound});
       });
 }
 
 void LevelPuzzle::OnStart() {
-  if (rules.becomesCurrentAtStart) MinigameController::instance->SetMinigame(OwnMinigame());
-  if (!rules.id.empty()) actualMiniGameID = rules.id;
+  if (traits.becomesCurrentAtStart) MinigameController::instance->SetMinigame(OwnMinigame());
+  if (!traits.id.empty()) actualMiniGameID = traits.id;
   Report("started");
   SetUp();
 }
 
 void LevelPuzzle::OnEnable() {
   PuzzleCore::OnEnable();
-  if (rules.hearsReactions) After(kListenerDelaySeconds, &LevelPuzzle::InitListener);
-  musicState = rules.mutesMusic && SoundManager::musicOn;
+  if (traits.hearsReactions) After(kListenerDelaySeconds, &LevelPuzzle::InitListener);
+  musicState = traits.mutesMusic && SoundManager::musicOn;
   if (musicState) SoundManager::instance->SetMusicTemporarily(false);
   if (std::exchange(winWhenEnabled, false)) After(kReopenedWinSeconds, &LevelPuzzle::WinWhenOpen);
 }
@@ -61,15 +61,15 @@ void LevelPuzzle::InitListener() {
 
 void LevelPuzzle::Win() {
   if (!FinishOnce()) return;
-  if (!rules.winLog.empty()) Log("{}", rules.winLog);
+  if (!traits.logs.win.empty()) Log("{}", traits.logs.win);
   OnWon();
-  if (rules.winEndsOwnMinigame) {
+  if (traits.winEndsOwnMinigame) {
     closed = true;
     MinigameController::instance->SetEndFinish(OwnMinigame());
-  } else if (!rules.finishedByLevel) {
+  } else if (!traits.finishedByLevel) {
     Close();
   }
-  PlaySound(rules.winSound);
+  PlaySound(traits.winSound);
   Report("completed");
 }
 
@@ -77,12 +77,12 @@ void LevelPuzzle::Win() {
 void LevelPuzzle::MiniGameSkipped(const std::string& miniGameId) {
   if (!FinishOnce()) return;
 
-  if (!rules.skipLog.empty())
-    Log("{}{}", rules.skipLog, rules.skipLog.ends_with(": ") ? miniGameId : "");
+  if (const std::string_view line = traits.logs.skip; !line.empty())
+    Log("{}{}", line, line.ends_with(": ") ? miniGameId : "");
   MiniGameInputController::MiniGameSkipped(miniGameId);
   OnSkipped();
-  After(rules.skipDelay, &LevelPuzzle::Close);
-  PlaySound(rules.skipSound);
+  After(traits.skipDelay, &LevelPuzzle::Close);
+  PlaySound(traits.skipSound);
 }
 
 // Ends the current minigame, whichever it is. With none, as when the close-up was shut in the delay
@@ -90,7 +90,7 @@ void LevelPuzzle::MiniGameSkipped(const std::string& miniGameId) {
 void LevelPuzzle::Close() {
   FinishOnce();
   if (std::exchange(closed, true)) return;
-  PlaySound(rules.closeSound);
+  PlaySound(traits.closeSound);
   const auto controller = MinigameController::instance;
   const Ref<level::MinigameObject> own = OwnMinigame();
   if (!controller->IsMiniGameOpened() && own) {
@@ -107,7 +107,7 @@ void LevelPuzzle::BlockExit() {
 
 void LevelPuzzle::FreeExitSoon() {
   Cancel(&LevelPuzzle::EnableExitZZ);
-  After(rules.exitDelay, &LevelPuzzle::EnableExitZZ);
+  After(traits.exitDelay, &LevelPuzzle::EnableExitZZ);
 }
 
 void LevelPuzzle::EnableExitZZ() {
@@ -121,7 +121,7 @@ Ref<level::MinigameObject> LevelPuzzle::OwnMinigame() const {
 
 void LevelPuzzle::Report(const std::string& state) const {
   const auto logger = services::EventLoggingController::instance;
-  if (logger && !rules.id.empty()) logger->LogMiniGameState(actualMiniGameID, state);
+  if (logger && !traits.id.empty()) logger->LogMiniGameState(actualMiniGameID, state);
 }
 
 }  // namespace game::level_puzzles

@@ -11,7 +11,15 @@ using shell::PlaySound;
 using shell::SoundItem;
 
 // What tells one room's puzzle from another's, apart from its play. A sound of None is silence.
-struct PuzzleRules {
+// What a puzzle of one room is beside its play: its name in analytics, the lines that it logs, its
+// sounds and delays, and what it does with the music and the current minigame.
+struct PuzzleTraits {
+  // The lines logged at the win and at a skip; an empty one is not logged. A skip line that ends
+  // in ": " is followed by the name of the skipped minigame.
+  struct Logs {
+    std::string_view win, skip;
+  };
+
   // Its name in analytics, where it is reported as started, completed or skipped. May be empty.
   std::string_view id;
   bool becomesCurrentAtStart = false;
@@ -19,25 +27,29 @@ struct PuzzleRules {
   bool hearsReactions = false;  // through OnReaction, from a second after it opens
   float exitDelay = 0.2f;       // seconds from FreeExitSoon until the close-up can be left
 
-  std::string_view winLog;
+  Logs logs = {{}, "Minigame skipped!"};
   SoundItem winSound = SoundItem::E3Correct;
   bool finishedByLevel = false;  // the win leaves the finishing to the room's reactions
   // The win makes the puzzle's own minigame the current one and finishes it, for a puzzle that may
   // be open while another is current. Close, after a skip, still finishes the current one.
   bool winEndsOwnMinigame = false;
 
-  // One that ends in ": " is followed by the name of the skipped minigame.
-  std::string_view skipLog = "MiniGameSkipped !!!!";
   SoundItem skipSound = SoundItem::E3Correct;
   float skipDelay = 0.5f;                  // seconds from a skip to Close
   SoundItem closeSound = SoundItem::None;  // after a win and a skip alike
 };
 
+// The lines that several families of room puzzles log, beside the default.
+constexpr PuzzleTraits::Logs kLogFinishAndSkip{"Minigame finished!", "Minigame skipped!"};
+constexpr PuzzleTraits::Logs kLogGameFinished{"GAME FINISHED!!!!", "MiniGameSkipped !!!!"};
+constexpr PuzzleTraits::Logs kLogSkipLoudly{{}, "MiniGameSkipped !!!!"};
+constexpr PuzzleTraits::Logs kLogSkipByName{{}, "MiniGameSkipped: "};
+
 // The base of the puzzles that are written for one room. A subclass overrides the input hooks and
 // calls Win. However it ends, by a win or a skip, its minigame is finished exactly once.
 class LevelPuzzle : public core::PuzzleCore {
  public:
-  explicit LevelPuzzle(PuzzleRules rules) : rules(rules) {}
+  explicit LevelPuzzle(PuzzleTraits traits) : traits(traits) {}
   static void Describe(Type<LevelPuzzle>& type);
 
   void MiniGameSkipped(const std::string& miniGameId) override;
@@ -45,7 +57,7 @@ class LevelPuzzle : public core::PuzzleCore {
   void Close();
   void EnableExitZZ();
 
-  PuzzleRules rules;
+  PuzzleTraits traits;
 
  protected:
   // An override of these two calls this class's first.

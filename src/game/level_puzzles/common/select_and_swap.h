@@ -39,7 +39,7 @@ class SwapPart : public Component {
 // each stands in a slot that it accepts.
 class SwapPuzzle : public LevelPuzzle {
  public:
-  SwapPuzzle() : LevelPuzzle({.exitDelay = 0.45f, .winLog = "GAME FINISHED!!!!"}) {}
+  SwapPuzzle() : LevelPuzzle({.exitDelay = 0.45f, .logs = kLogGameFinished}) {}
   static void Describe(Type<SwapPuzzle>& type);
 
   void Released(Vec3 position, bool isClick, const Hit& hit) override;

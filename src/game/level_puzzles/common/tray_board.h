@@ -86,7 +86,7 @@ class Tray : public Component {
 // Pieces are dragged between a tray and the places of a board, until each place holds its picture.
 class TrayPuzzle : public LevelPuzzle {
  public:
-  TrayPuzzle() : LevelPuzzle({.exitDelay = 0.45f}) {}
+  TrayPuzzle() : LevelPuzzle({.exitDelay = 0.45f, .logs = kLogSkipLoudly}) {}
   static void Describe(Type<TrayPuzzle>& type);
 
   void CheckGameFinished();

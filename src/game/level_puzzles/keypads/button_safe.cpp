@@ -17,7 +17,7 @@ void Safe_D_4_Button::SetButtonState(bool pressed) {
   buttonReleased->SetActive(!pressed);
 }
 
-Safe_D_4_Controller::Safe_D_4_Controller() { rules = {.winLog = "GAME FINISHED!!!!"}; }
+Safe_D_4_Controller::Safe_D_4_Controller() { traits = {.logs = kLogGameFinished}; }
 
 void Safe_D_4_Controller::Describe(Type<Safe_D_4_Controller>& type) {
   type.Base<CodeLock>()

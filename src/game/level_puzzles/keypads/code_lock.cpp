@@ -5,7 +5,7 @@
 namespace game::keypads {
 
 CodeLock::CodeLock()
-    : LevelPuzzle({.winLog = "<color=green> Finished </color>", .skipLog = "MiniGameSkipped: "}) {}
+    : LevelPuzzle({.logs = {"<color=green> Finished </color>", "MiniGameSkipped: "}}) {}
 
 void CodeLock::Describe(Type<CodeLock>& type) {
   type.Base<LevelPuzzle>()

@@ -23,7 +23,7 @@ class Cell_S_4_Keypad_Number_Box : public Component {
 // Digit buttons that fill a display, with a "ResetButton" and a "ConfirmButton".
 class Cell_S_4_Keypad_Box : public CodeLock {
  public:
-  Cell_S_4_Keypad_Box() { rules.winLog = {}; }
+  Cell_S_4_Keypad_Box() { traits.logs.win = {}; }
   static void Describe(Type<Cell_S_4_Keypad_Box>& type);
 
   void Pressed(Vec3 position, const Hit& hitObject) override;

@@ -58,7 +58,7 @@ void SafeKey::ResetFieldState() {
   fieldState = false;
 }
 
-KeySafe::KeySafe() { rules = {.winLog = "GAME FINISHED!!!!"}; }
+KeySafe::KeySafe() { traits = {.logs = kLogGameFinished}; }
 
 void KeySafe::Describe(Type<KeySafe>& type) {
   type.Base<CodeLock>()

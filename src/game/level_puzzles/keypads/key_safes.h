@@ -78,7 +78,7 @@ class ToggleKeySafe : public KeySafe {
 // While the tutorial teaches, only the right key works, and the hand points at it.
 class TutorialKeySafe : public KeySafe {
  public:
-  TutorialKeySafe() { rules.winLog = {}; }
+  TutorialKeySafe() { traits.logs.win = {}; }
   static void Describe(Type<TutorialKeySafe>& type);
 
   // Any touch sends the tutorial's hand away, so a repeated hint has to call it back.

@@ -24,9 +24,9 @@ void ScrollKeypad::Describe(Type<ScrollKeypad>& type) {
 
 void ScrollKeypad::SetStyle(const ScrollStyle& value) {
   style = value;
-  rules.winSound = style.winSound;
-  rules.skipSound = style.skipSound;
-  rules.closeSound = style.closeSound;
+  traits.winSound = style.winSound;
+  traits.skipSound = style.skipSound;
+  traits.closeSound = style.closeSound;
 }
 
 void ScrollKeypad::OnCreate() {

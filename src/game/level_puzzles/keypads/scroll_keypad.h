@@ -31,7 +31,7 @@ class ScrollKeypad : public WheelLock {
 // the room activates it. A button's first child is the picture of it held down.
 class ConfirmKeypad : public ScrollKeypad {
  public:
-  ConfirmKeypad() { rules.winLog = {}; }
+  ConfirmKeypad() { traits.logs.win = {}; }
   static void Describe(Type<ConfirmKeypad>& type);
 
   void Pressed(Vec3 position, const Hit& hitObject) override;

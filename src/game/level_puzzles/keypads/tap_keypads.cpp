@@ -76,12 +76,12 @@ void SlidingWheel::PutBetween(int index, const Ref<Node>& from, const Ref<Node>&
 
 Cell_D_2_Keypad_TV::Cell_D_2_Keypad_TV() {
   wheelType = &TypeOf<Cell_D_2_Keypad_Number_TV>();
-  rules.winSound = rules.skipSound = SoundItem::D2TVCorrect;
+  traits.winSound = traits.skipSound = SoundItem::D2TVCorrect;
 }
 
 Cell_D_5_Keypad_Watch::Cell_D_5_Keypad_Watch() {
   wheelType = &TypeOf<Cell_D_5_Keypad_Number_Watch>();
-  rules.winSound = rules.skipSound = SoundItem::None;
+  traits.winSound = traits.skipSound = SoundItem::None;
   tapSound = SoundItem::D5Zegarek;
 }
 

@@ -20,9 +20,9 @@ class HosGroup : public LampGroup {
 class HosController : public LampLetterBoard {
  public:
   HosController()
-      : LampLetterBoard({.puzzle = {.winSound = SoundItem::None,
-                                    .winEndsOwnMinigame = true,
-                                    .skipLog = "MiniGameSkipped: "},
+      : LampLetterBoard({.puzzle = {.logs = kLogSkipByName,
+                                    .winSound = SoundItem::None,
+                                    .winEndsOwnMinigame = true},
                          .restartButton = "A.1.MI-Restart-Dugme"}) {}
   static void Describe(Type<HosController>& type) { type.Base<LampLetterBoard>(); }
 };

@@ -6,7 +6,7 @@
 
 namespace game::world_c {
 
-JigsawMGController_C_1::JigsawMGController_C_1() { rules.winLog = {}; }
+JigsawMGController_C_1::JigsawMGController_C_1() { traits.logs.win = {}; }
 
 void JigsawMGController_C_1::Describe(Type<JigsawMGController_C_1>& type) {
   type.Base<SwapPuzzle>()

@@ -31,7 +31,7 @@ void PuzzleMGController_C_5::SorterClass::Describe(Type<SorterClass>& type) {
 }
 
 PuzzleMGController_C_5::PuzzleMGController_C_5()
-    : LevelPuzzle({.exitDelay = kUnblockSeconds, .winLog = "GAME FINISHED!!!!"}) {}
+    : LevelPuzzle({.exitDelay = kUnblockSeconds, .logs = kLogGameFinished}) {}
 
 void PuzzleMGController_C_5::Describe(Type<PuzzleMGController_C_5>& type) {
   type.Base<LevelPuzzle>()

@@ -58,7 +58,7 @@ void MemoryBlock_D_3::AnimateToFrontAndBack() {
 
 MemoryController_D_3::MemoryController_D_3()
     : LevelPuzzle({.exitDelay = 0.51f,
-                   .winLog = "memory game finished",
+                   .logs = {"memory game finished", "MiniGameSkipped !!!!"},
                    .winSound = SoundItem::D3UkonczenieLabiryntu,
                    .skipSound = SoundItem::D3UkonczenieLabiryntu}) {}
 

@@ -18,7 +18,7 @@ bool TelevisionTuned(float red, float green, float blue) {
 }
 
 TV_MG_Controller_D_1::TV_MG_Controller_D_1()
-    : LevelPuzzle({.winLog = "GAME FINISHED!!!!", .winEndsOwnMinigame = true}) {}
+    : LevelPuzzle({.logs = kLogGameFinished, .winEndsOwnMinigame = true}) {}
 
 void TV_MG_Controller_D_1::Describe(Type<TV_MG_Controller_D_1>& type) {
   type.Base<LevelPuzzle>()

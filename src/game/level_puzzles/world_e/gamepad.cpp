@@ -15,7 +15,7 @@ void GamePad_E_1_Button::Describe(Type<GamePad_E_1_Button>& type) {
   type.Fields(FIELD(flagID), FIELD(buttonPresed)).Operations(OPERATION(SetButtonState));
 }
 
-GamePad_E_1_Controller::GamePad_E_1_Controller() : LevelPuzzle({.winLog = "GAME FINISHED!!!!"}) {}
+GamePad_E_1_Controller::GamePad_E_1_Controller() : LevelPuzzle({.logs = kLogGameFinished}) {}
 
 void GamePad_E_1_Controller::Describe(Type<GamePad_E_1_Controller>& type) {
   type.Base<LevelPuzzle>()

@@ -55,9 +55,8 @@ void HexagonPart_2_5::SetUpActiveLamp() {
 void HexagonPart_2_5::ClickedOnField() { SetUpCurrentPosition(NextLamp(currentPosition, Lamps())); }
 
 HexagonPuzzleController_2_5::HexagonPuzzleController_2_5()
-    : LevelPuzzle({.winLog = "GAME FINISHED!!!!",
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "MiniGameSkipped: "}) {}
+    : LevelPuzzle(
+          {.logs = {"GAME FINISHED!!!!", "MiniGameSkipped: "}, .winEndsOwnMinigame = true}) {}
 
 void HexagonPuzzleController_2_5::Describe(Type<HexagonPuzzleController_2_5>& type) {
   type.Base<LevelPuzzle>()

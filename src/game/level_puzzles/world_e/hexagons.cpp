@@ -18,7 +18,7 @@ void HexagonPart_1_4::ShowSelected(bool selected) {
 }
 
 HexagonPuzzleController_1_4::HexagonPuzzleController_1_4() {
-  rules.skipLog = "MiniGameSkipped: ";
+  traits.logs.skip = "MiniGameSkipped: ";
   swapSound = SoundItem::R1ButtonsPutOnBoard;
 }
 

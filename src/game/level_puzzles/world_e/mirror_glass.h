@@ -15,7 +15,7 @@ class GlassPart_E_4 : public TargetPiece {
 // The shards of a mirror. The last shard's own chime is the only sound of the win.
 class MirrorGlassMGController_E_4 : public DragToTargetPuzzle {
  public:
-  MirrorGlassMGController_E_4() { rules.winSound = SoundItem::None; }
+  MirrorGlassMGController_E_4() { traits.winSound = SoundItem::None; }
 
  private:
   bool TakesTouches() const override { return !IsOver(); }

@@ -29,8 +29,8 @@ void WayPoint_F_2::Describe(Type<WayPoint_F_2>& type) {
 }
 
 AntMGController::AntMGController()
-    : LevelPuzzle({.winSound = SoundItem::WygranaWminigrze,
-                   .skipLog = "MiniGameSkipped: ",
+    : LevelPuzzle({.logs = kLogSkipByName,
+                   .winSound = SoundItem::WygranaWminigrze,
                    .skipSound = SoundItem::WygranaWminigrze}) {}
 
 void AntMGController::Describe(Type<AntMGController>& type) {

@@ -41,8 +41,7 @@ void Cell_F_4_CrossBar_TasElement::SetState(bool state) {
 }
 
 Cell_F_4_CrossBar_Controller::Cell_F_4_CrossBar_Controller()
-    : LevelPuzzle(
-          {.exitDelay = 0.35f, .winLog = "GAME FINISHED!!!!", .skipLog = {}, .skipDelay = 1}) {}
+    : LevelPuzzle({.exitDelay = 0.35f, .logs = {"GAME FINISHED!!!!", {}}, .skipDelay = 1}) {}
 
 void Cell_F_4_CrossBar_Controller::Describe(Type<Cell_F_4_CrossBar_Controller>& type) {
   type.Base<LevelPuzzle>()

@@ -27,7 +27,7 @@ void MathBox_SingleField_F_3::DeSelectField() {
 }
 
 MathBoxMGController_F_3::MathBoxMGController_F_3()
-    : LevelPuzzle({.winLog = "GAME FINISHED!!!!",
+    : LevelPuzzle({.logs = kLogGameFinished,
                    .winSound = SoundItem::F3PoprawneRozwiazanie,
                    .skipSound = SoundItem::F3PoprawneRozwiazanie}) {}
 

@@ -39,7 +39,7 @@ void CardSlot::RotateCard() {
 }
 
 CardsController::CardsController()
-    : LevelPuzzle({.winEndsOwnMinigame = true, .skipLog = "MiniGameSkipped: "}) {}
+    : LevelPuzzle({.logs = kLogSkipByName, .winEndsOwnMinigame = true}) {}
 
 void CardsController::Describe(Type<CardsController>& type) {
   type.Base<LevelPuzzle>()

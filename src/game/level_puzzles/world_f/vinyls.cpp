@@ -24,10 +24,9 @@ void VinylsPlayMG::VinylObject::Describe(Type<VinylObject>& type) {
 // It plays nothing of its own. A skip finishes the open minigame at once, as FinishMinigame does,
 // rather than leaving the player before a board that can no longer be won.
 VinylsPlayMG::VinylsPlayMG()
-    : LevelPuzzle({.winSound = SoundItem::None,
-                   .skipLog = "",
-                   .skipSound = SoundItem::None,
-                   .skipDelay = 0}) {}
+    : LevelPuzzle(
+          {.logs = {}, .winSound = SoundItem::None, .skipSound = SoundItem::None, .skipDelay = 0}) {
+}
 
 void VinylsPlayMG::Describe(Type<VinylsPlayMG>& type) {
   type.Base<LevelPuzzle>()

@@ -21,6 +21,7 @@ void PuzzlePart_G_5::SetRenderOrder(int order) { node->Get<Sprite>()->order = or
 
 PuzzleController_G_5::PuzzleController_G_5()
     : LevelPuzzle({.exitDelay = 0.45f,
+                   .logs = kLogSkipLoudly,
                    .winSound = SoundItem::G5PoprawnaKombinacja,
                    .winEndsOwnMinigame = true}) {}
 

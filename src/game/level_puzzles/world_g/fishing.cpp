@@ -66,7 +66,7 @@ void MovableObject::OnContactEnter(const Contact& contact) {
   board->CheckFinish(objectType);
 }
 
-FishMGController::FishMGController() : LevelPuzzle({}) {}
+FishMGController::FishMGController() : LevelPuzzle({.logs = kLogSkipLoudly}) {}
 
 void FishMGController::Describe(Type<FishMGController>& type) {
   type.Base<LevelPuzzle>()

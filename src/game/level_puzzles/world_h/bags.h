@@ -9,7 +9,7 @@ using namespace level_puzzles;
 // Bags with symbols, which are dragged from a short tray onto their hooks.
 class Bags_Controller_H_3 : public TrayPuzzle {
  public:
-  Bags_Controller_H_3() { rules.id = "Cell_H3_bags"; }
+  Bags_Controller_H_3() { traits.id = "Cell_H3_bags"; }
   static void Describe(Type<Bags_Controller_H_3>& type);
 
   void Pressed(Vec3 position, const Hit& hit) override;

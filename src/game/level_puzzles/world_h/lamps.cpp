@@ -60,7 +60,7 @@ void LightstickSceneController::SetUpPositions(const List<Ref<SwapPart>>& lamps)
   }
 }
 
-LampMGController_H_2::LampMGController_H_2() { rules.id = "Cell_H2_bulbs"; }
+LampMGController_H_2::LampMGController_H_2() { traits.id = "Cell_H2_bulbs"; }
 
 void LampMGController_H_2::Describe(Type<LampMGController_H_2>& type) {
   type.Base<SwapPuzzle>()

@@ -16,7 +16,7 @@ class MarblePart_H_5 : public SwapPart {
 // Marbles in a row, which are looked at a moment after every touch.
 class MarbleMGController_H_5 : public SwapPuzzle {
  public:
-  MarbleMGController_H_5() { rules.id = "Cell_H5_pearls"; }
+  MarbleMGController_H_5() { traits.id = "Cell_H5_pearls"; }
   static void Describe(Type<MarbleMGController_H_5>& type);
 
   void MGSolved() { mgFinished = true; }

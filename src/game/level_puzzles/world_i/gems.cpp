@@ -7,8 +7,8 @@
 namespace game::world_i {
 
 GemsMGController_I_4::GemsMGController_I_4() {
-  rules.id = "Cell_I4_diamonds";
-  rules.winLog = {};
+  traits.id = "Cell_I4_diamonds";
+  traits.logs.win = {};
 }
 
 void GemsMGController_I_4::Describe(Type<GemsMGController_I_4>& type) {

@@ -36,7 +36,7 @@ std::optional<int> PaintRules::Paint() {
 bool PaintRules::AllPainted() const { return std::ranges::all_of(finished, std::identity{}); }
 
 PaintMGController::PaintMGController()
-    : LevelPuzzle({.id = "Cell_I1_painting", .exitDelay = 0.45f}) {}
+    : LevelPuzzle({.id = "Cell_I1_painting", .exitDelay = 0.45f, .logs = kLogSkipLoudly}) {}
 
 void PaintMGController::Describe(Type<PaintMGController>& type) {
   type.Base<LevelPuzzle>()

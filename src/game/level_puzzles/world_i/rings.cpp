@@ -82,7 +82,7 @@ void Rod_Holder_I_1::RefreshRod() const {
 }
 
 Rod_MG_Controller_I_1::Rod_MG_Controller_I_1()
-    : LevelPuzzle({.id = "Cell_I1_rings", .exitDelay = 0.45f}) {}
+    : LevelPuzzle({.id = "Cell_I1_rings", .exitDelay = 0.45f, .logs = kLogSkipLoudly}) {}
 
 void Rod_MG_Controller_I_1::Describe(Type<Rod_MG_Controller_I_1>& type) {
   type.Base<LevelPuzzle>()

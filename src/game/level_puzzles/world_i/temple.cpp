@@ -52,7 +52,7 @@ void Slot_I_4::Describe(Type<Slot_I_4>& type) {
 }
 
 TempleMGController_I_4::TempleMGController_I_4()
-    : LevelPuzzle({.id = "Cell_I4_castle", .exitDelay = 0.45f}) {}
+    : LevelPuzzle({.id = "Cell_I4_castle", .exitDelay = 0.45f, .logs = kLogSkipLoudly}) {}
 
 void TempleMGController_I_4::Describe(Type<TempleMGController_I_4>& type) {
   type.Base<LevelPuzzle>()

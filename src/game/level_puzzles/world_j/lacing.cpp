@@ -26,7 +26,7 @@ bool IsLacedAsThePattern(const std::vector<int>& stroke, const std::vector<int>&
 }
 
 SlippersMGController_J_2::SlippersMGController_J_2()
-    : LevelPuzzle({.id = "Cell_J2_mobile", .winEndsOwnMinigame = true}) {}
+    : LevelPuzzle({.id = "Cell_J2_mobile", .logs = kLogSkipLoudly, .winEndsOwnMinigame = true}) {}
 
 void SlippersMGController_J_2::Describe(Type<SlippersMGController_J_2>& type) {
   type.Base<LevelPuzzle>()

@@ -29,7 +29,7 @@ void PuzzlePoints_J_1::PlayAnimIfNeeded() {
 }
 
 PuzzleMGController_J_1::PuzzleMGController_J_1()
-    : LevelPuzzle({.id = "Cell_J1_lines", .exitDelay = 0.1f}) {}
+    : LevelPuzzle({.id = "Cell_J1_lines", .exitDelay = 0.1f, .logs = kLogSkipLoudly}) {}
 
 void PuzzleMGController_J_1::Describe(Type<PuzzleMGController_J_1>& type) {
   type.Base<LevelPuzzle>()

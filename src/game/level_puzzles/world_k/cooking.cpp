@@ -24,30 +24,22 @@ constexpr const char* kReactions[] = {
     "sausages_cooked",    "eggs_cooked",           "enable_knob",   "cooking_started",
     "spoon_empty_1",      "spoon_empty_1_plate_2", "spoon_empty_2", "spoon_empty_2_plate_2"};
 
-const char* ChoppedReaction(Kind kind) {
-  switch (kind) {
-    case Kind::Vegetables:
-      return "vegetables_chopped";
-    case Kind::Sausage:
-      return "sausages_chopped";
-    case Kind::Eggs:
-      return "eggs_chopped";
-    default:
-      return nullptr;
-  }
-}
+// The reactions that the room hears of each ingredient, once chopped and once cooked.
+struct IngredientReactions {
+  Kind kind;
+  const char* chopped;
+  const char* cooked;
+};
+constexpr IngredientReactions kIngredients[] = {
+    {Kind::Vegetables, "vegetables_chopped", "vegetables_cooked"},
+    {Kind::Sausage, "sausages_chopped", "sausages_cooked"},
+    {Kind::Eggs, "eggs_chopped", "eggs_cooked"}};
 
-const char* CookedReaction(Kind kind) {
-  switch (kind) {
-    case Kind::Vegetables:
-      return "vegetables_cooked";
-    case Kind::Sausage:
-      return "sausages_cooked";
-    case Kind::Eggs:
-      return "eggs_cooked";
-    default:
-      return nullptr;
+const IngredientReactions* ReactionsOf(Kind kind) {
+  for (const IngredientReactions& ingredient : kIngredients) {
+    if (ingredient.kind == kind) return &ingredient;
   }
+  return nullptr;
 }
 
 void SetShown(const Ref<Node>& node, bool shown) {
@@ -179,7 +171,7 @@ void CookingField_K_2::AddFoodInList(FoodFieldType kind) {
 bool CookingField_K_2::IsIngerdientsOrderCorrect() const { return foodList == correctFoodOrder; }
 
 FoodMGController_K_2::FoodMGController_K_2()
-    : LevelPuzzle({.id = "Cell_K2_pot", .exitDelay = 0.45f}) {}
+    : LevelPuzzle({.id = "Cell_K2_pot", .exitDelay = 0.45f, .logs = kLogSkipLoudly}) {}
 
 void FoodMGController_K_2::Describe(Type<FoodMGController_K_2>& type) {
   type.Base<LevelPuzzle>()
@@ -281,8 +273,8 @@ void FoodMGController_K_2::Drop(FoodField_K_2& held, Vec3 position) {
   } else if (held.foodFieldType == Kind::Knife) {
     if (blockOnWood && placeForChoping->foodInsideType != Kind::None && !blockOnWood->foodChoped) {
       blockOnWood->foodChoped = true;
-      if (const char* chopped = ChoppedReaction(placeForChoping->foodInsideType)) {
-        level::RaiseReaction(chopped);
+      if (const IngredientReactions* ingredient = ReactionsOf(placeForChoping->foodInsideType)) {
+        level::RaiseReaction(ingredient->chopped);
       }
     }
     GlideBack(held);
@@ -308,7 +300,9 @@ void FoodMGController_K_2::DropIngredient(FoodField_K_2& held, Vec3 position) {
     PlaySound(SoundItem::C2LockButton);
   } else if (pot && pot->foodFieldType == Kind::CookingField) {
     if (!held.foodChoped) return GlideBack(held);
-    if (const char* cooked = CookedReaction(held.foodFieldType)) level::RaiseReaction(cooked);
+    if (const IngredientReactions* ingredient = ReactionsOf(held.foodFieldType)) {
+      level::RaiseReaction(ingredient->cooked);
+    }
     if (held.foodFieldType == Kind::Spices) {
       GlideBack(held);
       PlaySound(SoundItem::C2LockButton);

@@ -39,8 +39,7 @@ void PaintField_K_5::ColorThisField(ColorType color) {
 }
 
 PaintMGController_K_5::PaintMGController_K_5()
-    : LevelPuzzle(
-          {.id = "Cell_K5_flag", .winEndsOwnMinigame = true, .skipLog = "MiniGameSkipped: "}) {}
+    : LevelPuzzle({.id = "Cell_K5_flag", .logs = kLogSkipByName, .winEndsOwnMinigame = true}) {}
 
 void PaintMGController_K_5::Describe(Type<PaintMGController_K_5>& type) {
   type.Base<LevelPuzzle>()

@@ -8,11 +8,11 @@ namespace {
 constexpr float kTurnDegrees = 45;
 constexpr float kJudgeSeconds = 0.45f;  // from a drop to the test of the figure
 
-constexpr PuzzleRules kTangramRules{.id = "Cell_K1_tangram",
-                                    .exitDelay = kJudgeSeconds,
-                                    .winLog = "GAME FINISHED!!!!",
-                                    .winSound = SoundItem::K1MinigameWinning,
-                                    .skipSound = SoundItem::K1MinigameWinning};
+constexpr PuzzleTraits kTangramTraits{.id = "Cell_K1_tangram",
+                                      .exitDelay = kJudgeSeconds,
+                                      .logs = kLogGameFinished,
+                                      .winSound = SoundItem::K1MinigameWinning,
+                                      .skipSound = SoundItem::K1MinigameWinning};
 
 bool IsInside(const Collider& collider, Vec3 point) { return collider.Contains(Vec2(point)); }
 
@@ -32,7 +32,7 @@ void Puzzle_Part_K_1::RotateObject() {
   node->SetAngle(currentRotation);
 }
 
-TangramPuzzle::TangramPuzzle(PuzzleRules rules, Play play) : LevelPuzzle(rules), play(play) {}
+TangramPuzzle::TangramPuzzle(PuzzleTraits traits, Play play) : LevelPuzzle(traits), play(play) {}
 
 void TangramPuzzle::Describe(Type<TangramPuzzle>& type) {
   type.Base<LevelPuzzle>()
@@ -161,13 +161,13 @@ void TangramPuzzle::CheckGameFinished() {
 }
 
 Puzzle_MG_Controller_K_1::Puzzle_MG_Controller_K_1()
-    : TangramPuzzle(kTangramRules, {.tapTurns = false, .blocksExit = true, .firstOrder = 14}) {}
+    : TangramPuzzle(kTangramTraits, {.tapTurns = false, .blocksExit = true, .firstOrder = 14}) {}
 
 Puzzle_MG_Controller_K_1_Figure3::Puzzle_MG_Controller_K_1_Figure3()
     : TangramPuzzle({.id = "",
-                     .winLog = kTangramRules.winLog,
-                     .winSound = kTangramRules.winSound,
-                     .skipSound = kTangramRules.skipSound},
+                     .logs = kTangramTraits.logs,
+                     .winSound = kTangramTraits.winSound,
+                     .skipSound = kTangramTraits.skipSound},
                     {.tapTurns = true, .blocksExit = false, .firstOrder = 2}) {}
 
 }  // namespace game::world_k

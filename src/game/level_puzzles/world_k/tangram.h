@@ -37,7 +37,7 @@ class TangramPuzzle : public LevelPuzzle {
     int firstOrder;   // the sorting order below that of the first piece pressed
   };
 
-  TangramPuzzle(PuzzleRules rules, Play play);
+  TangramPuzzle(PuzzleTraits traits, Play play);
   static void Describe(Type<TangramPuzzle>& type);
 
   void Pressed(Vec3 position, const Hit& hit) override;

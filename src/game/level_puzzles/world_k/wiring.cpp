@@ -28,7 +28,7 @@ bool Wire_K_3::CheckPairsIsCorrect() const {
 }
 
 WireMGController_K_3::WireMGController_K_3()
-    : LevelPuzzle({.id = "Cell_K3_battery", .winEndsOwnMinigame = true}) {}
+    : LevelPuzzle({.id = "Cell_K3_battery", .logs = kLogSkipLoudly, .winEndsOwnMinigame = true}) {}
 
 void WireMGController_K_3::Describe(Type<WireMGController_K_3>& type) {
   type.Base<LevelPuzzle>()

@@ -21,7 +21,7 @@ class PastlePart_L_1 : public Component {
 // takes a skip as any puzzle does, but does not close: the room's reactions do both.
 class PastleController_L_1 : public LevelPuzzle {
  public:
-  PastleController_L_1() : LevelPuzzle({.exitDelay = 0.45f}) {}
+  PastleController_L_1() : LevelPuzzle({.exitDelay = 0.45f, .logs = kLogSkipLoudly}) {}
   static void Describe(Type<PastleController_L_1>& type);
 
   void Pressed(Vec3 position, const Hit& hit) override;

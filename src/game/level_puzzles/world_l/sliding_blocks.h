@@ -40,8 +40,7 @@ class L_5_MG_Block_2 : public Component {
 // block back. Blocks and cells share a parent, in whose space the blocks are placed.
 class L_5_MG_PuzzleController_2 : public LevelPuzzle {
  public:
-  L_5_MG_PuzzleController_2()
-      : LevelPuzzle({.id = "Cell_L5_symbols", .skipLog = "MiniGameSkipped: "}) {}
+  L_5_MG_PuzzleController_2() : LevelPuzzle({.id = "Cell_L5_symbols", .logs = kLogSkipByName}) {}
   static void Describe(Type<L_5_MG_PuzzleController_2>& type);
 
   void Pressed(Vec3 position, const Hit& hit) override;

@@ -30,8 +30,8 @@ void VasePart_L_4::SetRenderOrder(int order) {
 }
 
 VaseMGController_L_4::VaseMGController_L_4() {
-  rules.id = "Cell_L4_pot";
-  rules.winSound = SoundItem::None;
+  traits.id = "Cell_L4_pot";
+  traits.winSound = SoundItem::None;
   pickSound = returnSound = SoundItem::L4ConnectingPiecesVase;
   everyReleaseHoldsExit = true;
 }

@@ -62,8 +62,7 @@ void M_2_MG_Card::UpdateText() {
   if (countText) countText->SetText(stacked ? "2/2" : "");
 }
 
-M_2_MG_BoardController::M_2_MG_BoardController()
-    : LevelPuzzle({.id = "Cell_M2_animals", .skipLog = "Minigame skipped!"}) {}
+M_2_MG_BoardController::M_2_MG_BoardController() : LevelPuzzle({.id = "Cell_M2_animals"}) {}
 
 void M_2_MG_BoardController::Describe(Type<M_2_MG_BoardController>& type) {
   type.Base<LevelPuzzle>()

@@ -61,7 +61,7 @@ void M_1_MG_ChopButton::Press() {
                          TweenScale(node, *restScale, kPressSeconds)});
 }
 
-M_1_MG_Controller::M_1_MG_Controller() : LevelPuzzle({.skipLog = "Minigame skipped!"}) {}
+M_1_MG_Controller::M_1_MG_Controller() : LevelPuzzle({}) {}
 
 void M_1_MG_Controller::Describe(Type<M_1_MG_Controller>& type) {
   type.Base<LevelPuzzle>()

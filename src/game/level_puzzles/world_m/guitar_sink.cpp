@@ -29,7 +29,7 @@ void M_3_MG_String::PlayStringSound() {
 }
 
 M_3_MG_GuitarController::M_3_MG_GuitarController()
-    : LevelPuzzle({.id = "Cell_M3_guitar", .mutesMusic = true, .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle({.id = "Cell_M3_guitar", .mutesMusic = true}) {}
 
 void M_3_MG_GuitarController::Describe(Type<M_3_MG_GuitarController>& type) {
   type.Base<LevelPuzzle>().Fields(FIELD(currentString), FIELD(order), FIELD(stringCount),
@@ -73,8 +73,7 @@ void M_3_MG_SinkButton::RotateHandle() {
                             kTurnSeconds);
 }
 
-M_3_MG_SinkController::M_3_MG_SinkController()
-    : LevelPuzzle({.id = "Cell_M3_sink", .skipLog = "Minigame skipped!"}) {}
+M_3_MG_SinkController::M_3_MG_SinkController() : LevelPuzzle({.id = "Cell_M3_sink"}) {}
 
 void M_3_MG_SinkController::Describe(Type<M_3_MG_SinkController>& type) {
   type.Base<LevelPuzzle>()

@@ -16,9 +16,7 @@ void StopNoise() {
 }  // namespace
 
 Level_5_RadioMG::Level_5_RadioMG()
-    : LevelPuzzle({.winLog = "Minigame finished!",
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle({.logs = kLogFinishAndSkip, .winEndsOwnMinigame = true}) {}
 
 void Level_5_RadioMG::Describe(Type<Level_5_RadioMG>& type) {
   type.Base<LevelPuzzle>()

@@ -19,10 +19,7 @@ void CircleRot::Describe(Type<CircleRot>& type) {
 void Cell_N_Circle::Describe(Type<Cell_N_Circle>& type) { type.Fields(FIELD(circles)); }
 
 Cell_N_RotatingCirclesMG::Cell_N_RotatingCirclesMG()
-    : LevelPuzzle({.id = "Cell_N5_frog",
-                   .winLog = "Minigame finished!",
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle({.id = "Cell_N5_frog", .logs = kLogFinishAndSkip, .winEndsOwnMinigame = true}) {}
 
 void Cell_N_RotatingCirclesMG::Describe(Type<Cell_N_RotatingCirclesMG>& type) {
   type.Base<LevelPuzzle>()
@@ -105,10 +102,8 @@ void Cell_N_Connector::Connect() {
 }
 
 Cell_N_WiresMG::Cell_N_WiresMG()
-    : LevelPuzzle({.winLog = "Minigame finished!",
-                   .winSound = SoundItem::None,
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle(
+          {.logs = kLogFinishAndSkip, .winSound = SoundItem::None, .winEndsOwnMinigame = true}) {}
 
 void Cell_N_WiresMG::Describe(Type<Cell_N_WiresMG>& type) {
   type.Base<LevelPuzzle>()

@@ -15,10 +15,9 @@ constexpr float kFadeSeconds = 0.2f;
 
 Cell_N_PathMG::Cell_N_PathMG()
     : LevelPuzzle({.id = "Cell_N1_mouse",
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!"}) {}
+                   .winEndsOwnMinigame = true}) {}
 
 void Cell_N_PathMG::Describe(Type<Cell_N_PathMG>& type) {
   type.Base<LevelPuzzle>()

@@ -52,10 +52,9 @@ Routine Cell_N_PianoKey::Key_Press(int id) {
 Cell_N_PianoMG::Cell_N_PianoMG()
     : LevelPuzzle({.id = "Cell_N2_piano",
                    .mutesMusic = true,
-                   .winLog = "Minigame finished!",
+                   .logs = {"Minigame finished!", {}},
                    .winSound = SoundItem::None,
-                   .winEndsOwnMinigame = true,
-                   .skipLog = ""}) {}
+                   .winEndsOwnMinigame = true}) {}
 
 void Cell_N_PianoMG::Describe(Type<Cell_N_PianoMG>& type) {
   type.Base<LevelPuzzle>()

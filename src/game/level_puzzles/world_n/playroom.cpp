@@ -16,10 +16,8 @@ constexpr float kDegrees = 57.29578f;
 }  // namespace
 
 Cell_N_4_MG1::Cell_N_4_MG1()
-    : LevelPuzzle({.winLog = "Minigame finished!",
-                   .winSound = SoundItem::None,
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle(
+          {.logs = kLogFinishAndSkip, .winSound = SoundItem::None, .winEndsOwnMinigame = true}) {}
 
 void Cell_N_4_MG1::Describe(Type<Cell_N_4_MG1>& type) {
   type.Base<LevelPuzzle>()
@@ -90,10 +88,9 @@ void Cell_N_4_MG1::OnDisable() {
 
 Cell_N_4_MG2::Cell_N_4_MG2()
     : LevelPuzzle({.id = "Cell_N4_arrows",
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
                    .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None}) {}
 
 void Cell_N_4_MG2::Describe(Type<Cell_N_4_MG2>& type) {
@@ -207,10 +204,9 @@ void Cell_N_4_Hourglass::OnDisable() {
 
 Cell_N_4_MG3::Cell_N_4_MG3()
     : LevelPuzzle({.exitDelay = 1.55f,
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!"}) {}
+                   .winEndsOwnMinigame = true}) {}
 
 void Cell_N_4_MG3::Describe(Type<Cell_N_4_MG3>& type) {
   type.Base<LevelPuzzle>()

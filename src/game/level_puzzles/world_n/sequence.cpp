@@ -11,10 +11,9 @@ constexpr float kNumberShift = 0.123f - 0.13f;
 
 Cell_N_3_MG2::Cell_N_3_MG2()
     : LevelPuzzle({.id = "Cell_N3_numbers",
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!"}) {}
+                   .winEndsOwnMinigame = true}) {}
 
 void Cell_N_3_MG2::Describe(Type<Cell_N_3_MG2>& type) {
   type.Base<LevelPuzzle>()

@@ -6,10 +6,9 @@ namespace game::world_n {
 
 Cell_N_3_MG1::Cell_N_3_MG1()
     : LevelPuzzle({.id = "Cell_N3_sliders",
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!"}) {}
+                   .winEndsOwnMinigame = true}) {}
 
 void Cell_N_3_MG1::Describe(Type<Cell_N_3_MG1>& type) {
   type.Base<LevelPuzzle>()

@@ -41,9 +41,8 @@ void Cell_N_PuzzleRotate::ScaleTo(Vec3 scale, float seconds) {
 Cell_N_PuzzleRotateMG::Cell_N_PuzzleRotateMG()
     : LevelPuzzle({.id = "Cell_N2_lines",
                    .becomesCurrentAtStart = true,
-                   .winLog = "Minigame finished!",
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!"}) {}
+                   .logs = kLogFinishAndSkip,
+                   .winEndsOwnMinigame = true}) {}
 
 void Cell_N_PuzzleRotateMG::Describe(Type<Cell_N_PuzzleRotateMG>& type) {
   type.Base<LevelPuzzle>()

@@ -31,10 +31,9 @@ void Cell_N_3_Triangle::NextIndex() {
 
 Cell_N_MG3::Cell_N_MG3()
     : LevelPuzzle({.id = "Cell_N3_colours",
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
-                   .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!"}) {}
+                   .winEndsOwnMinigame = true}) {}
 
 void Cell_N_MG3::Describe(Type<Cell_N_MG3>& type) {
   type.Base<LevelPuzzle>()

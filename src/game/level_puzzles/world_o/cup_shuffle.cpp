@@ -52,9 +52,7 @@ void O_1_ZZ_Cup::Show() {
 }
 
 O_1_ZZ_CupController::O_1_ZZ_CupController()
-    : LevelPuzzle({.id = "Cell_O1_heads",
-                   .winSound = SoundItem::O1Winning,
-                   .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle({.id = "Cell_O1_heads", .winSound = SoundItem::O1Winning}) {}
 
 void O_1_ZZ_CupController::Describe(Type<O_1_ZZ_CupController>& type) {
   type.Base<LevelPuzzle>()

@@ -150,10 +150,8 @@ void O_3_MG_Pole::ResetPole() {
 }
 
 O_3_MG_Controller::O_3_MG_Controller()
-    : LevelPuzzle({.id = "Cell_N1_mouse",
-                   .winSound = SoundItem::None,
-                   .skipLog = "Minigame skipped!",
-                   .skipSound = SoundItem::None}) {}
+    : LevelPuzzle(
+          {.id = "Cell_N1_mouse", .winSound = SoundItem::None, .skipSound = SoundItem::None}) {}
 
 void O_3_MG_Controller::Describe(Type<O_3_MG_Controller>& type) {
   type.Base<LevelPuzzle>()

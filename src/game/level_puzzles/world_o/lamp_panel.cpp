@@ -48,8 +48,7 @@ void O_1_MG_Button::ChangeState() { Panel()->Press(*this, true); }
 void O_1_MG_Button::ChangeSingleState() { Panel()->Press(*this, false); }
 void O_1_MG_Button::TurnOff() { Panel()->TurnOff(*this); }
 
-O_1_MG_PuzzleController::O_1_MG_PuzzleController()
-    : LevelPuzzle({.id = "Cell_O1_squares", .skipLog = "Minigame skipped!"}) {}
+O_1_MG_PuzzleController::O_1_MG_PuzzleController() : LevelPuzzle({.id = "Cell_O1_squares"}) {}
 
 void O_1_MG_PuzzleController::Describe(Type<O_1_MG_PuzzleController>& type) {
   type.Base<LevelPuzzle>()

@@ -42,10 +42,7 @@ void O_2_MG_Slot::Describe(Type<O_2_MG_Slot>& type) {
 }
 
 O_2_MG_PuzzleController::O_2_MG_PuzzleController()
-    : LevelPuzzle({.id = "Cell_O2_picture",
-                   .becomesCurrentAtStart = true,
-                   .mutesMusic = true,
-                   .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle({.id = "Cell_O2_picture", .becomesCurrentAtStart = true, .mutesMusic = true}) {}
 
 void O_2_MG_PuzzleController::Describe(Type<O_2_MG_PuzzleController>& type) {
   type.Base<LevelPuzzle>()

@@ -43,8 +43,7 @@ void O_5_MG_Swtich::Show(bool on) {
   offObject->SetActive(!on);
 }
 
-O_5_MG_PanelController::O_5_MG_PanelController()
-    : LevelPuzzle({.id = "Cell_O5_switches", .skipLog = "Minigame skipped!"}) {}
+O_5_MG_PanelController::O_5_MG_PanelController() : LevelPuzzle({.id = "Cell_O5_switches"}) {}
 
 void O_5_MG_PanelController::Describe(Type<O_5_MG_PanelController>& type) {
   type.Base<LevelPuzzle>()

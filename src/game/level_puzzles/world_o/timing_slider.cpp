@@ -38,7 +38,7 @@ void O_2_ZZ_Pointer::OnContactExit(const Contact& contact) {
 }
 
 O_2_ZZ_SliderController::O_2_ZZ_SliderController()
-    : LevelPuzzle({.finishedByLevel = true, .skipLog = "", .skipSound = SoundItem::None}) {}
+    : LevelPuzzle({.logs = {}, .finishedByLevel = true, .skipSound = SoundItem::None}) {}
 
 void O_2_ZZ_SliderController::Describe(Type<O_2_ZZ_SliderController>& type) {
   type.Base<LevelPuzzle>()

@@ -22,8 +22,8 @@ void O_4_MG_Vase::MoveToPosition(Vec3 localPosition) {
 void O_4_MG_Vase::SetSpriteRenderer() { node->Get<Sprite>()->order = OrderBySlot(3, 4); }
 
 O_4_MG_PuzzleController::O_4_MG_PuzzleController() {
-  rules.id = "Cell_O4_flowers";
-  rules.exitDelay = 0.45f;
+  traits.id = "Cell_O4_flowers";
+  traits.exitDelay = 0.45f;
 }
 
 void O_4_MG_PuzzleController::Describe(Type<O_4_MG_PuzzleController>& type) {

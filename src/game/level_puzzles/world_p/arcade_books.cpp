@@ -87,10 +87,7 @@ void P_3_MG_Figure::Rest() {
 }
 
 P_3_MG_ArcadeController::P_3_MG_ArcadeController()
-    : LevelPuzzle({.id = "Cell_N1_mouse",
-                   .mutesMusic = true,
-                   .winSound = SoundItem::None,
-                   .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle({.id = "Cell_N1_mouse", .mutesMusic = true, .winSound = SoundItem::None}) {}
 
 void P_3_MG_ArcadeController::Describe(Type<P_3_MG_ArcadeController>& type) {
   type.Base<LevelPuzzle>()
@@ -203,7 +200,7 @@ void P_3_MG_ArcadeController::OnWon() { ShutDown(); }
 
 void P_3_MG_ArcadeController::OnSkipped() {
   canClick = false;
-  After(rules.skipDelay, &P_3_MG_ArcadeController::ShutDown);
+  After(traits.skipDelay, &P_3_MG_ArcadeController::ShutDown);
 }
 
 void P_3_MG_ArcadeController::ShutDown() {
@@ -252,7 +249,6 @@ P_3_MG_BookshelfController::P_3_MG_BookshelfController()
     : LevelPuzzle({.id = "Cell_P3_books",
                    .exitDelay = 0.55f,
                    .winSound = SoundItem::None,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None,
                    .closeSound = SoundItem::E3Correct}) {}
 

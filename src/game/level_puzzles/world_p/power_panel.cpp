@@ -87,7 +87,7 @@ void P_4_MG_Switch::OnFrame() {
 }
 
 P_4_MG_PowerPanelController::P_4_MG_PowerPanelController()
-    : LevelPuzzle({.id = "Cell_P4_switches", .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle({.id = "Cell_P4_switches"}) {}
 
 void P_4_MG_PowerPanelController::Describe(Type<P_4_MG_PowerPanelController>& type) {
   type.Base<LevelPuzzle>()

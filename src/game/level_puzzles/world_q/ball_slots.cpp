@@ -78,7 +78,6 @@ void Q_4_MG_Slot::ResetSlot() {
 Q_4_MG_BallPuzzle_Controller::Q_4_MG_BallPuzzle_Controller()
     : LevelPuzzle({.id = "Cell_Q4_balls",
                    .winSound = SoundItem::None,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None,
                    .closeSound = SoundItem::E3Correct}) {}
 

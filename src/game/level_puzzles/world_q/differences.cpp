@@ -11,9 +11,7 @@ constexpr float kFoundVolume = 0.4f;
 }  // namespace
 
 Q_3_Puzzle_Controller::Q_3_Puzzle_Controller()
-    : LevelPuzzle({.id = "Cell_Q3_find_difference",
-                   .winSound = SoundItem::None,
-                   .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle({.id = "Cell_Q3_find_difference", .winSound = SoundItem::None}) {}
 
 void Q_3_Puzzle_Controller::Describe(Type<Q_3_Puzzle_Controller>& type) {
   type.Base<LevelPuzzle>()
@@ -50,7 +48,6 @@ void Q_3_Puzzle_Controller::UpdateRatioText() {
 Q_3_TicTacToe_Controller::Q_3_TicTacToe_Controller()
     : LevelPuzzle({.id = "Cell_Q3_xo",
                    .winSound = SoundItem::None,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None,
                    .closeSound = SoundItem::E3Correct}) {}
 

@@ -22,9 +22,9 @@ class Q_5_MG_Lamp_Controller : public LampLetterBoard {
  public:
   Q_5_MG_Lamp_Controller()
       : LampLetterBoard({.puzzle = {.id = "Cell_Q5_letters",
+                                    .logs = kLogSkipByName,
                                     .winSound = SoundItem::None,
                                     .winEndsOwnMinigame = true,
-                                    .skipLog = "MiniGameSkipped: ",
                                     .skipSound = SoundItem::None,
                                     .closeSound = SoundItem::Q1RozwiazanieZagadki},
                          .restartButton = "Q.5.ZZ2-Restart-Dugme",

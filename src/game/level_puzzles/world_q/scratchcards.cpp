@@ -81,7 +81,6 @@ void Q_1_MG_Scratchcard::ResetCard() {
 Q_1_MG_Scratchcard_Controller::Q_1_MG_Scratchcard_Controller()
     : LevelPuzzle({.id = "Cell_Q1_numbers",
                    .winSound = SoundItem::None,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None,
                    .closeSound = SoundItem::Q1RozwiazanieZagadki}) {}
 

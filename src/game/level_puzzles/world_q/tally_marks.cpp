@@ -62,10 +62,8 @@ void Q_2_MG_Drawer::UpdateSumText() {
 }
 
 Q_2_MG_TallyMark_Controller::Q_2_MG_TallyMark_Controller()
-    : LevelPuzzle({.id = "Cell_Q2_lines",
-                   .winSound = SoundItem::None,
-                   .skipLog = "Minigame skipped!",
-                   .skipSound = SoundItem::None}) {}
+    : LevelPuzzle(
+          {.id = "Cell_Q2_lines", .winSound = SoundItem::None, .skipSound = SoundItem::None}) {}
 
 void Q_2_MG_TallyMark_Controller::Describe(Type<Q_2_MG_TallyMark_Controller>& type) {
   type.Base<LevelPuzzle>()

@@ -74,7 +74,6 @@ void R_4_Taster::OnDisable() {
 R_4_MG_Ball_Controller::R_4_MG_Ball_Controller()
     : LevelPuzzle({.id = "Cell_R4_compas",
                    .winSound = SoundItem::None,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None,
                    .closeSound = SoundItem::P2PoprawnaKombinacja}) {}
 

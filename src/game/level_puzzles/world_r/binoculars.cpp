@@ -17,8 +17,8 @@ Vec2 SizeOf(const Node& node) {
 
 R_5_MG_Binoculars::R_5_MG_Binoculars()
     : LevelPuzzle({.exitDelay = kExitDelaySeconds,
+                   .logs = {},
                    .winSound = SoundItem::None,
-                   .skipLog = {},
                    .skipSound = SoundItem::None}) {}
 
 void R_5_MG_Binoculars::Describe(Type<R_5_MG_Binoculars>& type) {

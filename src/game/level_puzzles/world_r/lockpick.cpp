@@ -70,7 +70,6 @@ R_2_MG_Lock_Controller::R_2_MG_Lock_Controller()
                    .becomesCurrentAtStart = true,
                    .exitDelay = kExitDelaySeconds,
                    .winSound = SoundItem::None,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None,
                    .closeSound = SoundItem::R2PoprawneUstaiwenieZapadek}) {}
 

@@ -131,9 +131,7 @@ void R_1_MG_ElementsEnabler::DisableStage() {
 }
 
 R_1_MG_Puzzle_Controller::R_1_MG_Puzzle_Controller()
-    : LevelPuzzle({.id = "Cell_R1_sliders",
-                   .becomesCurrentAtStart = true,
-                   .skipLog = "Minigame skipped!"}) {}
+    : LevelPuzzle({.id = "Cell_R1_sliders", .becomesCurrentAtStart = true}) {}
 
 void R_1_MG_Puzzle_Controller::Describe(Type<R_1_MG_Puzzle_Controller>& type) {
   type.Base<LevelPuzzle>()

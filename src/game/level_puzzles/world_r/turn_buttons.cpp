@@ -37,8 +37,7 @@ void R_1_ZZ_Button::OnDisable() {
   node->SetLocalAngle(AngleOf(currentPlace));
 }
 
-R_1_ZZ_Controller::R_1_ZZ_Controller()
-    : LevelPuzzle({.id = "Cell_R1_4_buttons", .skipLog = "Minigame skipped!"}) {}
+R_1_ZZ_Controller::R_1_ZZ_Controller() : LevelPuzzle({.id = "Cell_R1_4_buttons"}) {}
 
 void R_1_ZZ_Controller::Describe(Type<R_1_ZZ_Controller>& type) {
   type.Base<LevelPuzzle>()

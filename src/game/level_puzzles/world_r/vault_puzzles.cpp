@@ -9,13 +9,12 @@ namespace {
 constexpr float kSphereExitDelaySeconds = 1.1f;
 
 // A win and a skip alike end with the same chime, when the close-up is told to close.
-constexpr PuzzleRules VaultRules(std::string_view id, float exitDelay = 0.2f,
-                                 bool mutesMusic = false) {
+constexpr PuzzleTraits VaultTraits(std::string_view id, float exitDelay = 0.2f,
+                                   bool mutesMusic = false) {
   return {.id = id,
           .mutesMusic = mutesMusic,
           .exitDelay = exitDelay,
           .winSound = SoundItem::None,
-          .skipLog = "Minigame skipped!",
           .skipSound = SoundItem::None,
           .closeSound = SoundItem::E3Correct};
 }
@@ -41,7 +40,7 @@ void R_3_MG_Button::ChangeState() {
 }
 
 R_3_MG_Password_Controller::R_3_MG_Password_Controller()
-    : LevelPuzzle(VaultRules("Cell_R3_squares")) {}
+    : LevelPuzzle(VaultTraits("Cell_R3_squares")) {}
 
 void R_3_MG_Password_Controller::Describe(Type<R_3_MG_Password_Controller>& type) {
   type.Base<LevelPuzzle>()
@@ -105,7 +104,7 @@ bool R_3_MG_Sphere::PuzzleCompleted() const {
 }
 
 R_3_Sphere_Controller::R_3_Sphere_Controller()
-    : LevelPuzzle(VaultRules({}, kSphereExitDelaySeconds)) {}
+    : LevelPuzzle(VaultTraits({}, kSphereExitDelaySeconds)) {}
 
 void R_3_Sphere_Controller::Describe(Type<R_3_Sphere_Controller>& type) {
   type.Base<LevelPuzzle>()
@@ -202,7 +201,7 @@ void R_3_ZZ_String::PlayAnimation() {
 }
 
 R_3_ZZ_Krar_Controller::R_3_ZZ_Krar_Controller()
-    : LevelPuzzle(VaultRules({}, 0.2f, /*mutesMusic=*/true)) {}
+    : LevelPuzzle(VaultTraits({}, 0.2f, /*mutesMusic=*/true)) {}
 
 void R_3_ZZ_Krar_Controller::Describe(Type<R_3_ZZ_Krar_Controller>& type) {
   type.Base<LevelPuzzle>().Fields(FIELD(currentString), FIELD(order), FIELD(stringCount),

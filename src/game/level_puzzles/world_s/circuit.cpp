@@ -80,9 +80,8 @@ void Circuit_MG_Ball::ChangeWireColor(const Ref<Node>& wire) {
 
 Circuit_MG_Main::Circuit_MG_Main()
     : LevelPuzzle({.id = "Cell_S4_lines",
-                   .winLog = "Minigame finished!",
+                   .logs = {"Minigame finished!", "Minigame skipped: "},
                    .winSound = SoundItem::S4_Correct,
-                   .skipLog = "Minigame skipped: ",
                    .skipSound = SoundItem::S4_Correct}) {}
 
 void Circuit_MG_Main::Describe(Type<Circuit_MG_Main>& type) {

@@ -94,10 +94,9 @@ int Cell_S_DrawingHelper::PointOnWhichSideOfLineSegment(Vec3 linePoint1, Vec3 li
 
 Cell_S_Drawing::Cell_S_Drawing()
     : LevelPuzzle({.id = "Cell_S1_brush",
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
                    .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None}) {}
 
 void Cell_S_Drawing::Describe(Type<Cell_S_Drawing>& type) {

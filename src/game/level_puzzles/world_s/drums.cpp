@@ -16,10 +16,9 @@ constexpr float kFlashSeconds = 0.4f;
 Cell_S_Drums::Cell_S_Drums()
     : LevelPuzzle({.id = "Cell_S2_drums",
                    .mutesMusic = true,
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
                    .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None}) {}
 
 void Cell_S_Drums::Describe(Type<Cell_S_Drums>& type) {

@@ -26,10 +26,9 @@ void Cell_S_Marble::OnContactEnter(const Contact& contact) {
 
 Cell_S_Marbles::Cell_S_Marbles()
     : LevelPuzzle({.id = "Cell_S3_balls",
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
                    .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None}) {}
 
 void Cell_S_Marbles::Describe(Type<Cell_S_Marbles>& type) {

@@ -17,10 +17,9 @@ constexpr int kSolvedLevel = 4;  // the fill level that a skip shows
 Cell_S_MixingMG::Cell_S_MixingMG()
     : LevelPuzzle({.id = "Cell_S5_acid",
                    .exitDelay = kExitSeconds,
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
                    .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None}) {}
 
 void Cell_S_MixingMG::Describe(Type<Cell_S_MixingMG>& type) {

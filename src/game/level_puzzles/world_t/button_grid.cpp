@@ -82,10 +82,9 @@ void Cell_T_2_Button::SetCompleted(bool value) {
 
 Cell_T_2_Button_MG::Cell_T_2_Button_MG()
     : LevelPuzzle({.id = "Cell_T2_arrows",
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
                    .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None,
                    .closeSound = SoundItem::P2PoprawnaKombinacja}) {}
 

@@ -43,10 +43,9 @@ void Cell_T_4_Piece::Arrive() {
 Cell_T_4_MG::Cell_T_4_MG()
     : LevelPuzzle({.id = "Cell_T4_amblem",
                    .exitDelay = kExitSeconds,
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
                    .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None}) {}
 
 void Cell_T_4_MG::Describe(Type<Cell_T_4_MG>& type) {

@@ -27,10 +27,9 @@ int Edge::KeyOf(Vec3 point) {
 
 T_3_Maze::T_3_Maze()
     : LevelPuzzle({.id = "Cell_T3_lines",
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
                    .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None}) {}
 
 void T_3_Maze::Describe(Type<T_3_Maze>& type) {

@@ -31,7 +31,7 @@ class Edge {
 // A board with no play of its own, which content may name.
 class T_3_Puzzle : public LevelPuzzle {
  public:
-  T_3_Puzzle() : LevelPuzzle({}) {}
+  T_3_Puzzle() : LevelPuzzle({.logs = kLogSkipLoudly}) {}
   static void Describe(Type<T_3_Puzzle>& type) { type.Base<LevelPuzzle>(); }
 };
 

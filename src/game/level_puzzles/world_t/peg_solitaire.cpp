@@ -18,10 +18,9 @@ void Cell_T_1_BallObject::Describe(Type<Cell_T_1_BallObject>& /*type*/) {}
 
 Cell_T_1_Balls::Cell_T_1_Balls()
     : LevelPuzzle({.id = "Cell_T1_balls",
-                   .winLog = "Minigame finished!",
+                   .logs = kLogFinishAndSkip,
                    .winSound = SoundItem::None,
                    .winEndsOwnMinigame = true,
-                   .skipLog = "Minigame skipped!",
                    .skipSound = SoundItem::None}) {}
 
 void Cell_T_1_Balls::Describe(Type<Cell_T_1_Balls>& type) {
