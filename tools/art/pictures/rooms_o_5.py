@@ -1,6 +1,6 @@
 """The dial works at the top of the clock tower: the great going train under the roof, three
 wheels with coloured, signed bands and their spokes, a power panel, a cabinet with a keypad, a
-spindle that lacks its gear, a control box and the box that holds the key down.
+spindle that lacks its gear, a control box of linked dials and the box that holds the key.
 
 Draw it with tools/art/draw.py rooms/o_5/ and commit both."""
 
@@ -95,13 +95,16 @@ def cog_turning(c):
 
 
 def control(c, done):
+    """The control box's four linked dials, each with its sign; set, they all point up."""
     c.shadow(110, 200, 90, 8)
     c.solid(rect(20, 20, 180, 180, 10), "#4b5058", 8)
-    c.solid(rect(40, 40, 140, 40, 5), "#1c1714" if not done else "#2f4a2a", 3, 2, sunken=True)
-    for i in range(4):
-        c.solid(rect(46 + i * 34, 100, 26, 26, 4), STEEL, 3, 2)
-    c.solid(circle(70, 160, 14), RED, 3, 2)
-    c.solid(circle(150, 160, 14), GREEN, 3, 2)
+    c.solid(circle(110, 52, 12), GREEN if done else "#3a3530", 3, 2)
+    faces = (("sun", YELLOW, 0), ("star", "#e8a0b0", 180), ("moon", CREAM, 0), ("leaf", GREEN, 270))
+    for i, (sign, face, turn) in enumerate(faces):
+        x, y = 70 + (i % 2) * 80, 100 + (i // 2) * 62
+        c.solid(circle(x, y, 26), face, 3, 2)
+        c.symbol(sign, x, y, 20, INK)
+        c.tube(polyline([polar(x, y, 17, -90 if done else -90 - turn), polar(x, y, 27, -90 if done else -90 - turn)]), INK, 6, 2)
 
 
 picture("rooms/o_5/control.svg", 220, 220, done=False)(control)
