@@ -1,6 +1,7 @@
 """The trophy room of the games room: a high striker whose bell gives up a crank, a shuttered bead
-board that the crank opens, a prize chest of three wheels, and a trophy cabinet whose safe takes
-the stars of its cups in the order of their shapes.
+board that the crank opens, a prize chest whose keys take the beads of the wires in the order of
+their signs, and a trophy cabinet whose safe's plaques each show the sign of the cup outlined
+under it.
 
 Draw it with tools/art/draw.py rooms/p_5/ and commit both."""
 
@@ -8,13 +9,14 @@ from kit import *
 from pictures import wing_p, wings
 from pictures.wing_p import LAMP_LIGHT, PANEL, SHADE
 
-# The bead board's wires, top down: the beads slid to the left, for the prize chest's wheels.
-BEADS = (4, 8, 1)
-# The cups, left to right: their size and the stars engraved on them.
-CUPS = (("big", 7), ("middle", 5), ("small", 3))
-# The safe's wheels are marked, left to right, with these shapes; each takes its cup's stars.
+# The bead board's wires, top down: each one's sign and the beads slid to the left. The prize
+# chest's plate orders the signs: sun, moon, star, so its keys take 4, 8 and 1.
+BEADS = (("moon", 8), ("sun", 4), ("star", 1))
+CHEST = ("sun", "moon", "star")
+# The cups, left to right: their size and the sign engraved on the bowl.
+CUPS = (("big", "star"), ("middle", "heart"), ("small", "sun"))
+# The safe's plaques are marked, left to right, with these shapes; each shows its cup's sign.
 SAFE = ("middle", "small", "big")
-SAFE_CODE = [dict(CUPS)[size] for size in SAFE]
 SIZES = {"big": 0.72, "middle": 0.58, "small": 0.44}
 
 
@@ -69,13 +71,15 @@ def bead_board(c, scale, open):
         c.solid(rect(10, 10, 320, 240, 12), dark(PANEL, 0.05), 7)
         c.line(rect(24, 24, 292, 212, 8), BRASS, 4)
         if open:
-            for i, count in enumerate(BEADS):
+            for i, (sign, count) in enumerate(BEADS):
                 v = 70 + i * 60
-                c.line(f"M40 {v}H300", dark(BRASS, 0.45), 4)
+                c.solid(circle(50, v, 17), BRASS, 2, 2)
+                c.symbol(sign, 50, v, 22, INK)
+                c.line(f"M70 {v}H304", dark(BRASS, 0.45), 4)
                 for j in range(10):
-                    u = 52 + j * 18 + (80 if j >= count else 0)
+                    u = 82 + j * 16 + (64 if j >= count else 0)
                     # The slid beads in red, to stand out from the dark board they are counted on.
-                    c.solid(circle(u, v, 8), RED if j < count else CREAM, outline=2)
+                    c.solid(circle(u, v, 7), RED if j < count else CREAM, outline=2)
         else:
             for y in range(30, 232, 18):
                 c.solid(rect(30, y, 280, 16, 3), STEEL, 2, 2)
@@ -90,7 +94,7 @@ def bead_picture(c, scale, open):
 
 
 def chest(c, open):
-    """A prize chest with a lock of three wheels, each marked with a wire's place."""
+    """A prize chest with a lock plate of ten keys."""
     c.shadow(150, 220, 130, 10)
     if open:
         c.solid("M30 90L50 10H250L270 90Z", light(WALNUT, 0.1), 4, 3)
@@ -98,9 +102,9 @@ def chest(c, open):
     c.solid(rect(30, 90, 240, 120, 10), WALNUT, 6)
     if not open:
         c.solid("M24 90Q150 20 276 90Z", light(WALNUT, 0.08), 5)
-    c.solid(rect(100, 130, 100, 50, 6), BRASS, 3, 2.5)
-    for i in range(3):
-        c.solid(rect(110 + i * 28, 140, 22, 30, 3), CREAM, 2, 2)
+    c.solid(rect(95, 126, 110, 58, 6), BRASS, 3, 2.5)
+    for i in range(10):
+        c.solid(rect(104 + (i % 5) * 19, 134 + (i // 5) * 22, 15, 17, 3), CREAM, 2, 2)
 
 
 @picture("rooms/p_5/chest.svg", 300, 240, open=False)
@@ -111,27 +115,23 @@ def chest_picture(c, open):
 
 @picture("rooms/p_5/wires.svg", 560, 110)
 def wires(c):
-    """Over the chest's wheels: the top, the middle and the bottom wire, shown by their places."""
+    """Over the chest's keys: the signs of the wires, in the order that they are keyed."""
     c.solid(rect(10, 10, 540, 90, 12), BRASS, 4, 3)
-    for i in range(3):
+    for i, sign in enumerate(CHEST):
         x = 280 + (i - 1) * 175
         c.solid(rect(x - 36, 22, 72, 66, 6), dark(PANEL, 0.05), 2, 2.5)
-        for w in range(3):
-            c.line(f"M{x - 28} {36 + w * 18}H{x + 28}", GOLD if w == i else dark(BRASS, 0.5), 5 if w == i else 2)
+        c.symbol(sign, x, 55, 44, CREAM)
 
 
-def cup(c, x, base, size, stars):
-    """A trophy cup on its plinth, its stars engraved round the bowl."""
+def cup(c, x, base, size, sign):
+    """A trophy cup on its plinth, its sign engraved on the bowl."""
     s = SIZES[size]
     with c.at(x, base, scale=s):
         c.solid(rect(-50, -40, 100, 40, 4), EBONY, 4, 3)
         c.solid("M-16 -40H16L10 -90H-10Z", GOLD, 3, 3)
         c.solid("M-70 -200H70C70 -130 40 -96 0 -92C-40 -96 -70 -130 -70 -200Z", GOLD, 5, 3)
         c.tube("M-70 -180C-110 -180 -110 -130 -56 -126M70 -180C110 -180 110 -130 56 -126", GOLD, 10, 3)
-        for k in range(stars):
-            u = -48 + (k % 4) * 32 + (16 if k // 4 else 0)
-            v = -170 + (k // 4) * 36
-            c.symbol("star", u, v, 22, dark(GOLD, 0.45))
+        c.symbol(sign, 0, -152, 64, dark(GOLD, 0.5))
 
 
 def trophies(c, scale, open):
@@ -141,8 +141,8 @@ def trophies(c, scale, open):
         c.shadow(230, 608, 210, 12)
         c.solid(rect(20, 20, 420, 580, 8), PANEL, 7)
         c.solid(rect(44, 50, 372, 330, 6), "#1b1310", 3, 3, sunken=True)
-        for (size, stars), x in zip(CUPS, (120, 245, 350)):
-            cup(c, x, 360, size, stars)
+        for (size, sign), x in zip(CUPS, (120, 245, 350)):
+            cup(c, x, 360, size, sign)
         if not open:
             c.fill(rect(48, 54, 364, 322), "#e9f2f2", 0.75)
             c.line("M80 100L140 70M80 160L200 80", WHITE, 4, 0.6)
@@ -161,21 +161,21 @@ def trophy_picture(c, scale, open):
     trophies(c, scale, open)
 
 
-@picture("rooms/p_5/shapes.svg", 560, 130)
+@picture("rooms/p_5/shapes.svg", 700, 130)
 def shapes(c):
-    """Over the safe's wheels: the outline of a cup for each."""
-    c.solid(rect(10, 10, 540, 110, 12), BRASS, 4, 3)
+    """Under the safe's plaques: the outline of a cup for each."""
+    c.solid(rect(10, 10, 680, 110, 12), BRASS, 4, 3)
     for i, size in enumerate(SAFE):
-        x = 280 + (i - 1) * 175
+        x = 350 + (i - 1) * 240
         with c.at(x, 104, scale=0.5 * SIZES[size]):
             c.fill("M-70 -200H70C70 -130 40 -96 0 -92C-40 -96 -70 -130 -70 -200ZM-16 -92H16L10 -40H-10ZM-50 -40H50V0H-50Z", INK)
 
 
 @picture("rooms/p_5/cups_big.svg", 1000, 560)
 def cups_big(c):
-    """The three cups close to, on the cabinet's shelf, so that their stars can be counted."""
+    """The three cups close to, on the cabinet's shelf, so that their signs can be told."""
     c.solid(rect(10, 10, 980, 540, 10), "#1b1310", 3, 3, sunken=True)
     c.solid(rect(10, 490, 980, 40, 4), PANEL, 4, 2.5)
     with c.at(-40, 0, scale=2.2):
-        for (size, stars), x in zip(CUPS, (120, 245, 350)):
-            cup(c, x, 222, size, stars)
+        for (size, sign), x in zip(CUPS, (120, 245, 350)):
+            cup(c, x, 222, size, sign)
