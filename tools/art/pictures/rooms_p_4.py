@@ -1,6 +1,7 @@
 """The smoking room of the games room, dark until its power panel is switched through: a house
-dartboard whose darts, once lit, give the humidor's wheels; a slate that chalk rubbed over shows
-the tallies of the last game for the cue cabinet.
+dartboard whose darts, once lit, give the humidor's keypad its digits; a slate that chalk rubbed
+over shows each player's sign and tally of the last game, which the cue cabinet's dial takes from
+the fewest to the most, as the rule beside it shows.
 
 Draw it with tools/art/draw.py rooms/p_4/ and commit both."""
 
@@ -14,8 +15,9 @@ DARTS = ((RED, 1, 6), (BLUE, 2, 3), (GREEN, 3, 8))
 # The humidor's wheels are marked, left to right, with these flights; each takes its dart's sector.
 FLIGHTS = (BLUE, GREEN, RED)
 HUMIDOR_CODE = [next(s for colour, _, s in DARTS if colour == flight) for flight in FLIGHTS]
-# The slate's tallies, left to right, for the cue cabinet's four wheels.
-TALLIES = (4, 2, 7, 1)
+# The slate's players, left to right, by their signs and tallies. The cue cabinet's dial takes the
+# signs from the fewest strokes to the most: heart, sun, star, moon.
+TALLIES = (("star", 4), ("sun", 2), ("moon", 7), ("heart", 1))
 FUSEBOX = (560, 420)  # where the panel hangs, in the backdrop's pixels
 
 
@@ -142,16 +144,15 @@ def slate(c, scale, chalked):
                 xs = [k * 9 for k in range(min(count, 4))] + [41 + k * 9 for k in range(count - 5)]
                 return xs, count >= 5
 
-            gap = 34
-            widths = [max(strokes(count)[0]) for count in TALLIES]
-            x0 = 160 - (sum(widths) + gap * (len(TALLIES) - 1)) / 2
-            for count, width in zip(TALLIES, widths):
+            for i, (sign, count) in enumerate(TALLIES):
+                middle = 36 + 248 * (i + 0.5) / len(TALLIES)
+                c.symbol(sign, middle, 62, 30, WHITE)
                 xs, gated = strokes(count)
-                path = "".join(f"M{x0 + x} 70V150" for x in xs)
+                x0 = middle - max(xs) / 2
+                path = "".join(f"M{x0 + x} 96V172" for x in xs)
                 if gated:
-                    path += f"M{x0 - 6} 140L{x0 + 33} 80"
+                    path += f"M{x0 - 6} 162L{x0 + 33} 104"
                 c.line(path, WHITE, 5, 0.9)
-                x0 += width + gap
         else:
             c.line("M60 60L70 150M120 70L124 140M200 80L210 150", light("#2d3236", 0.08), 3, 0.6)
 
@@ -173,7 +174,7 @@ def chalk(c):
 
 
 def cue_cabinet(c, open):
-    """A cue cabinet with a lock box of four wheels; open, its cues and the key on its hook."""
+    """A cue cabinet with a dial of signs on its lock plate; open, its cues and the key on its hook."""
     c.shadow(150, 548, 140, 12)
     c.solid(rect(20, 20, 260, 520, 8), PANEL, 7)
     c.solid(rect(44, 56, 212, 360, 6), "#1b1310", 3, 3, sunken=True)
@@ -185,8 +186,25 @@ def cue_cabinet(c, open):
         c.fill(rect(52, 64, 196, 344), "#cfe9ea", 0.15)
         c.line(rect(44, 56, 212, 360, 6), BRASS, 3)
     c.solid(rect(60, 440, 180, 70, 8), BRASS, 4, 3)
+    c.solid(circle(120, 475, 28), CREAM, 3, 2)
+    for k, sign in enumerate(("sun", "moon", "star", "heart", "drop", "leaf")):
+        x, y = polar(120, 475, 19, -90 + 60 * k)
+        c.symbol(sign, x, y, 10, INK)
+    c.solid(circle(200, 475, 14), RED, 3, 2)
+
+
+@picture("rooms/p_4/order_rule.svg", 300, 200)
+def order_rule(c):
+    """The rule beside the cue cabinet's dial: slates of one stroke to four, left to right, along
+    an arrow, so that the signs go in from the fewest strokes to the most."""
+    c.cast(rect(10, 10, 280, 180, 12))
+    c.solid(rect(10, 10, 280, 180, 12), BRASS, 5)
     for i in range(4):
-        c.solid(rect(76 + i * 40, 456, 28, 38, 4), CREAM, 2, 2)
+        x = 30 + i * 62
+        c.solid(rect(x, 34, 52, 78, 5), "#2d3236", 3, 2, sunken=True)
+        c.line("".join(f"M{x + 26 - 4.5 * i + 9 * k} 50V96" for k in range(i + 1)), WHITE, 4, 0.9)
+    c.tube("M36 148H244", INK, 8, 2)
+    c.solid("M236 128L270 148L236 168Z", INK, 2)
 
 
 @picture("rooms/p_4/cabinet.svg", 300, 560, open=False)
