@@ -1,6 +1,7 @@
 """The bell chamber, a floor up the clock tower: three ringing ropes with their coloured grips and
 tally knots, the great bell and its striking gear, a music box on a ringer's table, a sack of
-old rope and a cupboard locked by wheels.
+old rope and a cupboard locked by three bell pulls, rung in the painting's order as often as each
+rope's knots.
 
 Draw it with tools/art/draw.py rooms/o_2/ and commit both."""
 
@@ -10,7 +11,7 @@ from pictures import puzzle_bell_picture, wing_o, wings
 OAK_CASE = "#7a4f2e"
 BRONZE = puzzle_bell_picture.BRONZE
 # The ropes, left to right in the room: the grip's colour and sign, and the knots below it.
-ROPES = ((RED, "circle", 3, 0.6), (BLUE, "square", 5, 1.7), (GREEN, "triangle", 2, 2.8))
+ROPES = ((RED, "circle", 2, 0.6), (BLUE, "square", 1, 1.7), (GREEN, "triangle", 3, 2.8))
 
 
 @picture("rooms/o_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -177,22 +178,41 @@ picture("rooms/o_2/cupboard_handle.svg", 300, 340, handle=True, open_=False)(cup
 picture("rooms/o_2/cupboard_open.svg", 300, 340, handle=True, open_=True)(cupboard)
 
 
-def wheels(c, code):
-    """The cupboard's three wheels in their brass plate, as the room shows them."""
+def pulls(c, rung):
+    """The cupboard's three little bell pulls in their brass plate, as the room shows them."""
     c.solid(rect(4, 4, 112, 72, 8), BRASS, 5, 3)
-    for i, digit in enumerate(code):
-        c.solid(rect(14 + 32 * i, 14, 28, 52, 4), CREAM, 3, 2.5)
-        c.text(digit, 28 + 32 * i, 40, 26, INK, 3)
+    for i, (colour, sign, _, _) in enumerate(ROPES):
+        c.solid(rect(14 + 32 * i, 14, 28, 52, 8), colour, 3, 2.5)
+        c.symbol(sign, 28 + 32 * i, 40, 16, CREAM)
+    c.solid(circle(60, 72, 5), GREEN if rung else "#3a3530", 2, 2)
 
 
-picture("rooms/o_2/wheels.svg", 120, 80, code="000")(wheels)
-picture("rooms/o_2/wheels_set.svg", 120, 80, code="523")(wheels)
+picture("rooms/o_2/wheels.svg", 120, 80, rung=False)(pulls)
+picture("rooms/o_2/wheels_set.svg", 120, 80, rung=True)(pulls)
+
+
+def pull_key(c, colour, sign):
+    """One bell pull of the cupboard's lock: the colour and sign of its rope's grip."""
+    c.solid(circle(50, 50, 46), colour, 5, 3)
+    c.symbol(sign, 50, 50, 58, CREAM, 2)
+
+
+for colour, sign, _, _ in ROPES:
+    picture(f"rooms/o_2/pulls/{sign}.svg", 100, 100, colour=colour, sign=sign)(pull_key)
 
 
 @picture("rooms/o_2/bells_plate.svg", 560, 150)
 def bells_plate(c):
-    """The plate over the cupboard's wheels: a bell over each, all alike."""
+    """The plate over the cupboard's pulls: the painting of three bells gives their order, and each
+    knot under a rope's grip is one ring of its bell."""
     c.cast(rect(10, 10, 540, 130, 14))
     c.solid(rect(10, 10, 540, 130, 14), BRASS, 6)
+    c.solid(rect(40, 24, 200, 102, 6), dark(BRASS, 0.35), 3, 3, sunken=True)
+    c.fill(rect(52, 36, 176, 78), "#e9f1f0")
     for i in range(3):
-        c.symbol("bell", 105 + 175 * i, 75, 80, dark(BRASS, 0.55))
+        c.symbol("bell", 82 + 58 * i, 76, 46, dark(BRASS, 0.55))
+    c.tube("M262 75H300", INK, 6, 2)
+    c.solid("M296 62L316 75L296 88Z", INK, 2)
+    c.solid(ellipse(370, 75, 26, 21), "#c9a46a", 4, 3)
+    c.text("=", 425, 75, 40, INK, 4)
+    c.symbol("bell", 490, 75, 70, dark(BRASS, 0.55))
