@@ -1,6 +1,6 @@
 """The clockmaker's loft, high in the tower: a wall clock behind a curtain, whose hand lights three
 of its numerals in turn once its pendulum hangs, a game of quoits on the boards, a tea chest and
-an iron chest locked by signed wheels.
+an iron chest whose dial is let go at the numerals of its plate's signs, in the plate's order.
 
 Draw it with tools/art/draw.py rooms/o_3/ and commit both."""
 
@@ -8,8 +8,10 @@ from kit import *
 from pictures import wing_o, wings
 
 OAK_CASE = "#6b4429"
-# The hours whose numerals the clock's hand lights, with the sign painted beside each.
-LIT = ((4, "circle", RED), (9, "square", BLUE), (2, "triangle", GREEN))
+# The hours whose numerals the clock's hand lights, in turn, with the sign painted beside each.
+LIT = ((3, "square", BLUE), (6, "triangle", GREEN), (9, "circle", RED))
+# The chest's plate orders the signs; its dial is let go at their numerals: nine, three and six.
+PLATE = (("circle", RED), ("square", BLUE), ("triangle", GREEN))
 FACE = (180, 170, 130)  # the dial's centre and radius in the clock's picture
 NUMERALS = ("XII", "I", "II", "III", "IIII", "V", "VI", "VII", "VIII", "IX", "X", "XI")
 
@@ -133,9 +135,11 @@ def chest(c, open_):
         c.solid("M14 74L34 14H226L246 74Z", light(wing_o.BEAM, 0.1), 8)
     else:
         c.solid(rect(8, 46, 244, 32, 8), light(wing_o.BEAM, 0.08), 8)
-        c.solid(rect(80, 110, 100, 50, 8), BRASS, 5, 3)
-        for i, sign in enumerate(("square", "triangle", "circle")):
-            c.symbol(sign, 100 + 30 * i, 135, 16, INK)
+        c.solid(rect(70, 106, 120, 58, 8), BRASS, 5, 3)
+        for i, (sign, _) in enumerate(PLATE):
+            c.symbol(sign, 88 + 22 * i, 122, 14, INK)
+        c.solid(circle(162, 135, 20), STEEL, 3, 2)
+        c.tube("M162 135V119", INK, 5, 2)
 
 
 picture("rooms/o_3/chest.svg", 260, 190, open_=False)(chest)
@@ -144,9 +148,9 @@ picture("rooms/o_3/chest_open.svg", 260, 190, open_=True)(chest)
 
 @picture("rooms/o_3/signs_plate.svg", 560, 150)
 def signs_plate(c):
-    """The plate over the chest's wheels: a painted sign over each."""
+    """The plate over the chest's dial: its signs, in the order that the dial takes their numerals."""
     c.cast(rect(10, 10, 540, 130, 14))
     c.solid(rect(10, 10, 540, 130, 14), BRASS, 6)
-    for i, (sign, colour) in enumerate((("square", BLUE), ("triangle", GREEN), ("circle", RED))):
+    for i, (sign, colour) in enumerate(PLATE):
         c.solid(rect(45 + 175 * i, 25, 120, 100, 10), CREAM, 3, 3, sunken=True)
         c.symbol(sign, 105 + 175 * i, 75, 66, colour, 3)
