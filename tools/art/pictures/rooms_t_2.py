@@ -1,12 +1,14 @@
 """What only room t_2 has: the winding room, with the great movement whose three weights hang
-against a ruled board, the strongbox whose wheels bear the weights' signs, the fuse box and the
+against a ruled board, the strongbox whose keys take the weights' signs from the lowest to the
+highest, as its rule shows, the fuse box and the
 arrow panel that the switchboard wakes, and the chute that lets the key fall."""
 
 from kit import *
 from pictures import wings, wing_t
 
 SIGNS = (("sun", GOLD), ("moon", SILVER), ("star", "#f2e2a0"))
-# Where each weight hangs on the board, in the board's numbers: sun four, moon seven, star two.
+# Where each weight hangs on the board, in the board's numbers: sun four, moon seven, star two. The
+# strongbox takes their signs from the lowest to the highest: star, sun, moon.
 HEIGHTS = (4, 7, 2)
 
 
@@ -84,9 +86,8 @@ def strongbox_picture(c, open_):
     c.tube("M20 110H280", dark(IRON, 0.2), 10, 2)
     if not open_:
         c.solid(rect(70, 82, 160, 70, 8), wing_t.SANCTUM_BRASS, 5)
-        for (sign, colour), x in zip(SIGNS, (105, 150, 195)):
-            c.symbol(sign, x, 100, 22, colour, 2)
-            c.solid(rect(x - 14, 116, 28, 28, 3), CREAM, outline=2.5, sunken=True)
+        for i in range(10):
+            c.solid(circle(88 + (i % 5) * 31, 102 + (i // 5) * 30, 10), CREAM, outline=2.5)
     for x in (36, 264):
         c.rivet(x, 86, 5, SILVER)
         c.rivet(x, 184, 5, SILVER)
@@ -104,11 +105,14 @@ def strongbox_open(c):
 
 @picture("rooms/t_2/wheel_signs.svg", 560, 120)
 def wheel_signs(c):
-    """Over the strongbox's wheels: which weight each wheel asks for."""
+    """Over the strongbox's keys, its rule: the weights go in from the lowest hanging to the highest."""
     c.solid(rect(6, 6, 548, 108, 14), dark(wing_t.SANCTUM_BRASS, 0.1), 5)
-    for (sign, colour), x in zip(SIGNS, (105, 280, 455)):
-        c.solid(circle(x, 60, 40), wing_t.CEILING, 3, 2.5)
-        c.symbol(sign, x, 60, 52, colour, 3)
+    for i in range(3):
+        x, y = 110 + 150 * i, 74 - 20 * i
+        c.line(f"M{x} 12V{y - 20}", dark(wing_t.SANCTUM_BRASS, 0.5), 4)
+        c.solid(rect(x - 20, y - 20, 40, 44, 6), wing_t.CEILING, 3, 2.5)
+    c.tube("M90 100H470", INK, 6, 2)
+    c.solid("M466 88L490 100L466 112Z", INK, 2)
 
 
 def fuse_box_picture(c, fused, lit):
