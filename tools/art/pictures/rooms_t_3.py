@@ -1,12 +1,13 @@
 """What only room t_3 has: the drawing office, with the sketch of three wheels under its cloth, the
-plan chest whose wheels ask for their teeth, the drafting table with its stylus board, and the
+plan chest whose keypad asks for their teeth, the drafting table with its stylus board, and the
 case of linked sliders that holds the key."""
 
 from kit import *
 from pictures import wings, wing_t
 
 SIGNS = (("sun", GOLD), ("moon", SILVER), ("star", "#f2e2a0"))
-# The teeth of the sketch's wheels, in the order of the plan chest's wheels: sun, moon, star.
+# The teeth of the sketch's wheels, in the order of the signs over the plan chest's keypad: sun,
+# moon, star.
 TEETH = {"sun": 6, "moon": 9, "star": 5}
 # Where the sketch draws them, left to right, which is not the chest's order.
 SKETCH_ORDER = ("moon", "star", "sun")
@@ -67,7 +68,7 @@ def cloth_off(c):
 
 
 def chest_picture(c, open_):
-    """A plan chest of wide shallow drawers; the top one has the wheel lock."""
+    """A plan chest of wide shallow drawers; the top one has a keypad."""
     c.shadow(220, 300, 210, 16)
     wings.block(c, rect(20, 30, 400, 270, 8), wing_t.WALNUT_DEEP, 8)
     for k in range(3):
@@ -79,9 +80,9 @@ def chest_picture(c, open_):
         c.solid(rect(40, y, 360, 64, 4), wing_t.WALNUT_PALE, 5, 3)
         c.solid(rect(180, y + 24, 80, 16, 6), wing_t.SANCTUM_BRASS, outline=2.5)
     if not open_:
-        c.solid(rect(300, 60, 84, 44, 6), wing_t.SANCTUM_BRASS, 4, 2.5)
-        for u in (318, 342, 366):
-            c.solid(rect(u - 8, 70, 16, 24, 2), CREAM, outline=2, sunken=True)
+        c.solid(rect(300, 58, 84, 48, 6), wing_t.SANCTUM_BRASS, 4, 2.5)
+        for i in range(10):
+            c.solid(circle(312 + (i % 5) * 15, 72 + (i // 5) * 18, 5.5), CREAM, outline=1.5)
 
 
 @picture("rooms/t_3/chest.svg", 440, 320)
