@@ -1,5 +1,5 @@
 """What only room t_4 has: the crest hall, with the banner of the sanctum's crest, the baize
-board of loose clock hands, the hand box whose wheels ask how many of each kind,
+board of loose clock hands, the hand box whose dial is let go at the hour of each kind's count,
 the crest cabinet that wants a handle, and the bracket clock that wants its pendulum bob."""
 
 from kit import *
@@ -10,7 +10,8 @@ SIGN_COLOURS = {"crown": GOLD, "sun": ORANGE, "bell": BRASS, "moon": SILVER, "cr
                 "hourglass": SKY, "keyhole": STEEL, "heart": ROSE}
 GROUNDS = ("#26335c", "#3c2a52", "#1f4a44")
 BAIZE = "#2f5a48"
-# How many hands of each kind the board holds, in the order of the hand box's wheels.
+# How many hands of each kind the board holds, in the order of the plate over the hand box's dial,
+# which is let go at those hours.
 HANDS = {"spade": 5, "arrow": 3, "baton": 8}
 
 
@@ -84,8 +85,10 @@ def hand_box_picture(c, open_):
     c.solid(rect(20, 70, 260, 130, 10), wing_t.WALNUT_DEEP, 8)
     if not open_:
         c.solid(rect(60, 90, 180, 80, 8), wing_t.SANCTUM_BRASS, 5)
-        for x in (100, 150, 200):
-            c.solid(rect(x - 16, 110, 32, 50, 3), CREAM, outline=2.5, sunken=True)
+        c.solid(circle(150, 130, 32), CREAM, 3, 2.5)
+        for hour in range(12):
+            c.line(polyline([polar(150, 130, 25, -90 + 30 * hour), polar(150, 130, 30, -90 + 30 * hour)]), INK, 2)
+        c.tube("M150 130V108", INK, 5, 2)
     for x in (40, 260):
         c.rivet(x, 186, 5, wing_t.SANCTUM_BRASS)
 
@@ -102,7 +105,7 @@ def hand_box_open(c):
 
 @picture("rooms/t_4/wheel_marks.svg", 560, 170)
 def wheel_marks(c):
-    """Over the hand box's wheels: the kind of hand each wheel counts."""
+    """Over the hand box's dial: the kinds of hand whose counts it is let go at, in turn."""
     c.solid(rect(6, 6, 548, 158, 14), dark(wing_t.SANCTUM_BRASS, 0.1), 5)
     for kind, x in zip(HANDS, (105, 280, 455)):
         c.solid(rect(x - 50, 18, 100, 134, 10), CREAM, 3, 2.5)
