@@ -9,8 +9,8 @@ from pictures import wing_o, wings
 
 OAK_CASE = "#6b4429"
 # The hours whose numerals the clock's hand lights, in turn, with the sign painted beside each.
-LIT = ((3, "square", BLUE), (6, "triangle", GREEN), (9, "circle", RED))
-# The chest's plate orders the signs; its dial is let go at their numerals: nine, three and six.
+LIT = ((4, "square", BLUE), (7, "triangle", GREEN), (11, "circle", RED))
+# The chest's plate orders the signs; its dial is let go at their numerals: eleven, four and seven.
 PLATE = (("circle", RED), ("square", BLUE), ("triangle", GREEN))
 FACE = (180, 170, 130)  # the dial's centre and radius in the clock's picture
 NUMERALS = ("XII", "I", "II", "III", "IIII", "V", "VI", "VII", "VIII", "IX", "X", "XI")
