@@ -54,14 +54,16 @@ def latch(c):
 
 @picture("rooms/s_5/recipe.svg", 300, 200)
 def recipe(c):
-    """The recipe pinned over the bench: three of the amber bottle to one of the blue."""
+    """The recipe pinned over the bench: as many of the amber bottle as the star's print counts,
+    to as many of the blue as the moon's."""
     card = rect(6, 6, 288, 188, 4)
     c.cast(card, 6)
     c.solid(card, PARCHMENT, outline=3)
-    for k in range(3):
-        bottle(c, 40 + k * 48, 110, HYDRO, "triangle", 0.5)
-    c.line("M172 110h24m-12-12v24", INK, 5)
-    bottle(c, 240, 110, NITRIC, "circle", 0.5)
+    for x, colour, kind, sign in ((50, HYDRO, "triangle", "star"), (180, NITRIC, "circle", "moon")):
+        bottle(c, x, 104, colour, kind, 0.5)
+        c.text("x", x + 38, 110, 20, INK, 4)
+        c.solid(circle(x + 64, 110, 20), CREAM, outline=2.5)
+        c.symbol(sign, x + 64, 110, 26, INK)
     c.line("M30 168H270", dark(PARCHMENT, 0.3), 2)
     c.fill(circle(150, 14, 7), RED)
 
