@@ -1,5 +1,6 @@
-"""The toy parlour of the games room: a booth of tin figures that wants a token, a bookcase whose
-three right books open it, and a club chair whose cushion hides the token.
+"""The toy parlour of the games room: a booth of tin figures that wants a token, and whose plate
+shows each figure with the sign on its chest; a bookcase whose three right books, the signs of the
+figures that the won booth lights, open it; and a club chair whose cushion hides the token.
 
 Draw it with tools/art/draw.py rooms/p_3/ and commit both."""
 
@@ -42,20 +43,33 @@ def booth(c, state):
     if state == "won":
         for i, kind in enumerate(PRIZES):
             colour = dict((k, col) for k, col, _ in FIGURES)[kind]
-            with c.at(74 + i * 76, 200, scale=0.62):
+            with c.at(74 + i * 76, 210, scale=0.62):
                 figure(c, kind, colour, None)
-            # The figure's sign, larger than on its chest in the booth, so that it reads from the room.
-            c.solid(circle(108 + i * 76, 254, 19), WHITE, outline=2.5)
-            c.symbol(SIGNS[kind], 108 + i * 76, 254, 28, RED)
         for x in range(70, 300, 28):
             c.solid(circle(x, 44, 7), RED, outline=2)
     elif lit:
         for x in (110, 180, 250):
             c.solid(circle(x, 300, 20), dark(STEEL, 0.2), outline=2.5)
     c.solid(rect(40, 380, 280, 40, 6), PANEL, 5)
+    # The plate of the booth's figures, each with the sign on its chest, as the close-up shows it.
+    c.solid(rect(56, 384, 248, 32, 4), CREAM, 2, 2)
+    for i, (kind, colour, _) in enumerate(FIGURES):
+        with c.at(66 + i * 48, 386, scale=0.24):
+            figure(c, kind, colour, None)
     c.solid(rect(130, 450, 100, 80, 8), dark(BOOTH, 0.25), 4, 3)
     c.solid(rect(158, 466, 44, 24, 4), BRASS, 3, 2.5)
     c.fill(rect(170, 472, 20, 12), INK)
+
+
+@picture("rooms/p_3/roster.svg", 900, 360)
+def roster(c):
+    """The booth's plate close to: its five tin figures, each with the sign on its chest."""
+    c.cast(rect(10, 10, 880, 340, 14))
+    c.solid(rect(10, 10, 880, 340, 14), CREAM, 5)
+    c.line(rect(26, 26, 848, 308, 8), dark(CREAM, 0.35), 3)
+    for i, (kind, colour, sign) in enumerate(FIGURES):
+        with c.at(40 + i * 168, 50, scale=1.9):
+            figure(c, kind, colour, sign)
 
 
 @picture("rooms/p_3/booth.svg", 360, 600, state="off")
