@@ -205,3 +205,45 @@ def strongbox_open(c):
 @picture("rooms/q_2/plate.svg", 260, 90)
 def plate(c):
     order_plate(c, 130, 45)
+
+
+# The clerks' peg board: each sign's peg stands on a step of the board's scale. The docket beside
+# the abacus names the signs of its rods, left to right, so that each bead goes to its sign's step.
+PEGS = (("sun", 2), ("star", 0), ("heart", 3), ("moon", 1))
+DOCKET = ("heart", "moon", "sun", "star")
+
+
+def peg_board(c, scale):
+    """A ruled board of four signed columns, with a brass peg standing on one step of each."""
+    with c.at(0, 0, scale=scale):
+        c.cast(rect(10, 10, 240, 200, 8), 6)
+        c.solid(rect(10, 10, 240, 200, 8), WALNUT, 5)
+        c.solid(rect(24, 24, 212, 172, 4), CREAM, 2, 2, sunken=True)
+        for step in range(4):
+            y = 176 - step * 36
+            c.line(f"M40 {y}H226", dark(CREAM, 0.3), 2)
+            c.text(str(step), 32, y, 14, INK, 2)
+        for i, (sign, step) in enumerate(PEGS):
+            x = 70 + i * 46
+            c.symbol(sign, x, 40, 22, INK)
+            c.solid(circle(x, 176 - step * 36, 11), BRASS, 2, 2)
+
+
+@picture("rooms/q_2/peg_board.svg", 260, 220)
+def peg_board_small(c):
+    peg_board(c, 1)
+
+
+@picture("rooms/q_2/peg_board_big.svg", 780, 660)
+def peg_board_big(c):
+    peg_board(c, 3)
+
+
+@picture("rooms/q_2/docket.svg", 160, 420)
+def docket(c):
+    """The docket beside the abacus: the sign of each rod, from the left, top down."""
+    c.cast(rect(10, 10, 140, 400, 6))
+    c.solid(rect(10, 10, 140, 400, 6), CREAM, 3)
+    for i, sign in enumerate(DOCKET):
+        c.text(str(i + 1), 42, 62 + i * 96, 26, dark(CREAM, 0.5), 3)
+        c.symbol(sign, 96, 62 + i * 96, 56, INK)
