@@ -179,3 +179,14 @@ def cups_big(c):
     with c.at(-40, 0, scale=2.2):
         for (size, sign), x in zip(CUPS, (120, 245, 350)):
             cup(c, x, 222, size, sign)
+
+
+@picture("rooms/p_5/plaque_panel.svg", 1100, 700)
+def plaque_panel(c):
+    """The trophy safe's iron door close to, with the brass recess of its three plaques."""
+    c.solid(rect(4, 4, 1092, 692, 20), IRON, 10)
+    for x in (40, 1060):
+        for y in (40, 660):
+            c.rivet(x, y, 8, STEEL)
+    c.solid(rect(190, 60, 720, 420, 20), BRASS, 6, 3)
+    c.solid(rect(214, 84, 672, 372, 14), dark(IRON, 0.3), 4, sunken=True)

@@ -171,3 +171,14 @@ def jig_full(c):
 @picture("rooms/t_1/jig_solved.svg", 360, 160)
 def jig_solved(c):
     jig_picture(c, "one", True)
+
+
+@picture("rooms/t_1/plaque_panel.svg", 1100, 700)
+def plaque_panel(c):
+    """The cabinet's walnut door close to, with the brass recess of its three plaques."""
+    c.solid(rect(4, 4, 1092, 692, 20), wing_t.WALNUT_DEEP, 10)
+    c.solid(rect(40, 40, 1020, 620, 14), wing_t.WALNUT_PALE, 5, 3)
+    c.solid(rect(190, 60, 720, 420, 20), wing_t.SANCTUM_BRASS, 6, 3)
+    c.solid(rect(214, 84, 672, 372, 14), dark(wing_t.WALNUT_DEEP, 0.2), 4, sunken=True)
+    c.solid(rect(520, 560, 60, 70, 10), wing_t.SANCTUM_BRASS, outline=3)
+    c.fill(circle(550, 586, 9), INK)
