@@ -1,7 +1,7 @@
 """The well room of the cellars: a stone well under an oak windlass that wants its crank, the
 water trickling into it from a spout, sacks hung over the tool cabinet, whose latch is a box of
 token tracks, a bottle rack whose bins under five brands hold the pawl lock's sizes, and the
-iron casket that comes up in the bucket.
+iron casket that comes up in the bucket caked in mud, to be washed under the spout.
 
 Draw it with tools/art/draw.py rooms/r_2/ and commit both."""
 
@@ -19,9 +19,14 @@ SACKING = "#c4a878"
 def backdrop(c):
     wings.room_backdrop(c, "r")
     wing_r.window_well(c, *wings.px(8.2, 3.9), 240)
-    # The lead spout over the well, green with age, and the wet stain under it.
+    # The lead spout over the well, green with age, the wet stain under it and the water that
+    # trickles from it into the well.
     x, y = wings.px(-2.2, 1.6)
     c.fill(ellipse(x + 40, y + 260, 60, 200), "#4a5a58", 0.25)
+    c.line(f"M{x + 30} {y + 22}C{x + 34} {y + 120} {x + 28} {y + 240} {x + 32} {y + 370}", "#2f5f78", 14, 0.9)
+    c.line(f"M{x + 30} {y + 22}C{x + 34} {y + 120} {x + 28} {y + 240} {x + 32} {y + 370}", "#a8d4e6", 7, 0.95)
+    for k, (u, v) in enumerate(((12, 150), (50, 210), (16, 290), (46, 330))):
+        c.solid(ellipse(x + u, y + v, 5, 8), "#a8d4e6", outline=2)
     c.tube(f"M{x - 120} {y - 30}H{x}Q{x + 30} {y - 30} {x + 30} {y}V{y + 20}", "#6f8079", 24, 3)
     # Pegs for the sacks over the cabinet.
     for u in (wings.px(-8.8, 2.2)[0], wings.px(-7.2, 2.2)[0]):
@@ -129,6 +134,14 @@ def rack(c):
 def casket(c):
     c.solid(rect(8, 8, 104, 64, 8), IRON, 5, 3)
     c.solid(rect(44, 24, 32, 30, 4), BRASS, 3, 2)
+
+
+@picture("rooms/r_2/casket_muddy.svg", 120, 80)
+def casket_muddy(c):
+    """The casket as the bucket brings it up, caked in the well's mud over its lock."""
+    c.solid(rect(8, 8, 104, 64, 8), IRON, 5, 3)
+    c.solid("M6 30Q20 10 44 18Q70 4 96 16Q116 22 112 46Q104 70 70 66Q40 76 18 64Q2 54 6 30Z", "#6b5434", 4, 3)
+    c.fill(circle(34, 40, 7) + circle(76, 34, 9) + circle(60, 56, 5), "#4e3c24")
 
 
 @picture("rooms/r_2/casket_open.svg", 120, 80)
