@@ -1,6 +1,6 @@
 """The billiard room of the games room: ten spiders about the walls, a brass board that counts
 them, an arcade cabinet that wants a token, the frames of the last match chalked up on a score
-board, and the house rules that give each ball its arrow.
+board, and the house rules that give each ball its arrow, behind a pane latched by a game of pairs.
 
 Draw it with tools/art/draw.py rooms/p_1/ and commit both."""
 
@@ -216,6 +216,18 @@ def rules(c, scale):
             y = 122 + i * 56
             ball(c, 90, y, 22, n, colour)
             c.symbol("arrow", 182, y, 56, dark(BAIZE, 0.1), 2, TURNS[way])
+
+
+@picture("rooms/p_1/rules_case.svg", 280, 360)
+def rules_case(c):
+    """The house rules' frame shut behind a pane of frosted glass, whose latch is a game of pairs."""
+    rules(c, 1)
+    c.fill(rect(30, 30, 220, 300, 4), "#e9f2f2", 0.92)
+    c.line("M50 90L120 50M50 170L180 60M120 300L230 210", WHITE, 4, 0.7)
+    for i in range(8):
+        x, y = 70 + (i % 4) * 46, 236 + (i // 4) * 46
+        c.solid(rect(x - 16, y - 18, 32, 36, 4), dark(BAIZE, 0.1), 2, 2)
+        c.line(rect(x - 10, y - 12, 20, 24, 2), BRASS, 2)
 
 
 @picture("rooms/p_1/rules.svg", 280, 360, scale=1)
