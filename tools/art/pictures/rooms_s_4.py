@@ -107,6 +107,12 @@ def toolbox_picture(c, opened):
         c.tube("M120 70Q120 36 170 36Q220 36 220 70", IRON, 10, 3)
     c.solid(rect(156, 96, 28, 18, 3), BRASS, outline=3)
     wing_s.spatter(c, 40, 120, 260, 60, 5)
+    if not opened:
+        # The catch is a little slide picture of a country view, let into the box's front.
+        c.solid(rect(218, 118, 66, 66, 4), BRASS, 3, 2)
+        for k in range(8):
+            x, y = 222 + (k % 3) * 20, 122 + (k // 3) * 20
+            c.solid(rect(x, y, 18, 18, 2), ("#9cc7d8", "#6a9f4c", "#e8c46a")[k % 3], outline=1.5)
 
 
 @picture("rooms/s_4/toolbox.svg", 340, 210)
