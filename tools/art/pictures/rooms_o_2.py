@@ -11,7 +11,7 @@ from pictures import puzzle_bell_picture, wing_o, wings
 OAK_CASE = "#7a4f2e"
 BRONZE = puzzle_bell_picture.BRONZE
 # The ropes, left to right in the room: the grip's colour and sign, and the knots below it.
-ROPES = ((RED, "circle", 2, 0.6), (BLUE, "square", 1, 1.7), (GREEN, "triangle", 3, 2.8))
+ROPES = ((RED, "circle", 2, 0.2), (BLUE, "square", 1, 1.3), (GREEN, "triangle", 3, 2.4))
 
 
 @picture("rooms/o_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -30,10 +30,10 @@ def backdrop(c):
         c.line("".join(f"M{u - 6} {v}l12 8" for v in range(100, 700, 26)), "#9d7a44", 3, 0.7)
         c.fill(circle(u, 92, 14), wing_o.BEAM_DARK)
     # The great bell's frame of iron beams on the right.
-    bx, _ = wings.px(5.6, 0)
+    bx, _ = wings.px(4.7, 0)
     for side in (-1, 1):
-        c.tube(f"M{bx + side * 260} 100L{bx + side * 200} 930", wing_o.BEAM, 26, 4)
-    c.tube(f"M{bx - 280} 130H{bx + 280}", wing_o.BEAM, 30, 4)
+        c.tube(f"M{bx + side * 230} 100L{bx + side * 180} 930", wing_o.BEAM, 26, 4)
+    c.tube(f"M{bx - 250} 130H{bx + 250}", wing_o.BEAM, 30, 4)
 
 
 def grips(c, colour, sign, knots):
