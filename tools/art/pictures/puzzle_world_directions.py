@@ -12,8 +12,9 @@ def square(column, row):
     return 110 + 130 * column, 150 + 130 * row  # the middle of a square, in pixels
 
 
-@picture("puzzles/world_directions/chart.svg", 1100, 700)
-def chart(c):
+def chart_with_log(c, marks):
+    """The chart, and beside it the log: a card of `marks`, each a sign and its turn, read from the
+    top, one square to a mark."""
     c.solid(rect(4, 4, 1092, 692, 24), WALNUT, 10)
     c.solid(rect(30, 60, 660, 560, 14), mix(SKY, CREAM, 0.4), 6)
     for column in range(COLUMNS):
@@ -21,14 +22,18 @@ def chart(c):
             x, y = square(column, row)
             c.flat(rect(x - 58, y - 58, 116, 116, 10), mix(SKY, CREAM, 0.2), 3, dark(SKY, 0.35))
     c.symbol("star", *square(3, 0), 60, GOLD, 3)  # the harbour that the course leads to
-    # The log, a card of arrows read from the top.
     c.solid(rect(740, 60, 320, 560, 16), PARCHMENT, 6)
     c.line("M770 130H1030", dark(PARCHMENT, 0.4), 3)
     c.symbol("moon", 900, 100, 44, INK)
-    for step, way in enumerate(COURSE):
+    for step, (sign, turn) in enumerate(marks):
         y = 175 + 78 * step
         c.text(str(step + 1), 800, y, 34, dark(PARCHMENT, 0.6), 5)
-        c.symbol("arrow", 920, y, 58, INK, 0, TURNS[way])
+        c.symbol(sign, 920, y, 58, INK, 0, turn)
+
+
+@picture("puzzles/world_directions/chart.svg", 1100, 700)
+def chart(c):
+    chart_with_log(c, [("arrow", TURNS[way]) for way in COURSE])
 
 
 @picture("puzzles/world_directions/ship.svg", 110, 110)

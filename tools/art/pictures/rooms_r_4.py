@@ -1,12 +1,13 @@
 """The boat cellar: a boatman's sea chest under a window well, oars and a cork buoy on the wall,
 an iron stove whose flue has blackened the wall beside it, and under the soot a chalked route of
 sixteen dots and the brass compass box whose ball must roll it; the compass draws the bolt of
-the stove's door, where the key is. A heap of coal lies by the door.
+the stove's door, where the key is. A heap of coal lies by the door, and a wind rose on the wall
+gives the signs of the sea chest's log their ways.
 
 Draw it with tools/art/draw.py rooms/r_4/ and commit both."""
 
 from kit import *
-from pictures import puzzle_compass_ball, wing_r, wings
+from pictures import puzzle_compass_ball, puzzle_world_directions, wing_r, wings
 
 OAK_DARK = "#5e3d24"
 SOOT = "#2a2624"
@@ -185,3 +186,35 @@ def coal(c):
     for k in range(22):
         x, y = 50 + (k * 71) % 320, 90 + (k * 37) % 110
         c.solid(polygon([(x, y - 16), (x + 16, y - 4), (x + 10, y + 14), (x - 12, y + 10)]), "#2f2d2e", 2, 1)
+
+
+# The wind rose on the wall gives each of the log's signs its way; the sea chest's log gives the
+# course in those signs only.
+ROSE = {"up": "crown", "right": "bell", "down": "drop", "left": "leaf"}
+
+
+@picture("rooms/r_4/chart.svg", 1100, 700)
+def chart(c):
+    puzzle_world_directions.chart_with_log(c, [(ROSE[way], 0) for way in puzzle_world_directions.COURSE])
+
+
+def wind_rose(c, scale):
+    """A brass wind rose, north up, with a sign at each of its four points."""
+    with c.at(0, 0, scale=scale):
+        c.cast(circle(110, 110, 100), 6)
+        c.solid(circle(110, 110, 100), BRASS, 5)
+        c.solid(circle(110, 110, 84), CREAM, 3, 2)
+        c.solid("M110 36L124 96L184 110L124 124L110 184L96 124L36 110L96 96Z", dark(BRASS, 0.2), 3, 2)
+        for way, (x, y) in (("up", (110, 44)), ("right", (176, 110)), ("down", (110, 176)), ("left", (44, 110))):
+            c.solid(circle(x, y, 20), WHITE, outline=2.5)
+            c.symbol(ROSE[way], x, y, 26, INK)
+
+
+@picture("rooms/r_4/wind_rose.svg", 220, 220)
+def wind_rose_small(c):
+    wind_rose(c, 1)
+
+
+@picture("rooms/r_4/wind_rose_big.svg", 660, 660)
+def wind_rose_big(c):
+    wind_rose(c, 3)
