@@ -256,3 +256,17 @@ def glow(c):
         u, v = u - CASE[0], v - CASE[1]
         c.glow(u + 14, v - 10, 36, 34, GLOW, 0.35)
         c.text(str(number), u + 14, v - 10, 46, GLOW, 6)
+
+
+# The slip beside the counting machine's column: top down, the balls whose cups in the sorted
+# sorter give the column's digits, from the left: the leaf's three, the drop's one, the heart's four.
+SLIP = ("Green", "Blue", "Pink")
+
+
+@picture("rooms/q_4/slip.svg", 160, 420)
+def slip(c):
+    """A slip of three balls, one over another, for the column's three windows."""
+    c.cast(rect(10, 10, 140, 400, 6))
+    c.solid(rect(10, 10, 140, 400, 6), CREAM, 3)
+    for i, colour in enumerate(SLIP):
+        ball(c, colour, 80, 80 + i * 130, 44)
