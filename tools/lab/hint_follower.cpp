@@ -88,6 +88,15 @@ bool TapIfShown(Player& player, std::string_view name, float settleSeconds) {
   return true;
 }
 
+// A paid skip asks first.
+bool SkipPuzzle(Player& player) {
+  if (!TapIfShown(player, "SkipPuzzle", kDialogSeconds)) return false;
+  if (!TapIfShown(player, "Yes", kSkipSeconds)) {
+    throw Fault("the skip button does not ask before it spends a skip");
+  }
+  return true;
+}
+
 void AskForHint(Player& player) {
   if (!TapIfShown(player, "HelpButton", kDialogSeconds)) throw Fault("there is no help button");
   if (!TapIfShown(player, "UseHint", 0) && !TapIfShown(player, "UseFreeHint", 0)) {
@@ -150,7 +159,7 @@ void FollowHints(Player& player) {
     TopUpWallet();
     if (TapIfShown(player, "GotIt", kDialogSeconds)) continue;
     if (TapIfShown(player, "SkipTutorialPuzzle", kSkipSeconds)) continue;
-    if (TapIfShown(player, "SkipPuzzle", kSkipSeconds) || FollowHand(player)) {
+    if (SkipPuzzle(player) || FollowHand(player)) {
       fruitlessTries = 0;
     } else if (!IsOver() && !Shown(player, "SkipPuzzle") && !Shown(player, "GotIt")) {
       fruitlessTries++ % 2 == 0 ? AskForHint(player) : Shake(player);

@@ -36,7 +36,7 @@ void Register([[maybe_unused]] Registry& registry) {
   registry.Add<ChooseLevelDialog, ChooseLevelButton>();
   registry.Add<PzScrollViewControl, PzChoseLevelButtonsActions>();
   registry.Add<MainSettingsDialog, SettingsDialog, PzResetLevelDialog, PzResetProgressDialog>();
-  registry.Add<PzQuitDialog, QuitTempFix, NoMoreLevelsDialog>();
+  registry.Add<PzQuitDialog, SkipPuzzleDialog, QuitTempFix, NoMoreLevelsDialog>();
   registry.Add<Rate1Dialog, Rate2Dialog, CreditsDialog, PauseDialog>();
   registry.Add<ScriptableText, ScriptableTextContainer, LanguagesSO>();
   registry.Add<LanguageManager, LocalizeMe, OnlyLocalizeFont>();

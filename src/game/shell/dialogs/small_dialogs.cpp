@@ -3,6 +3,7 @@
 #include "game/services/promotion/cross_promo.h"
 #include "game/services/promotion/game_details.h"
 #include "game/shell/hub/ui_manager.h"
+#include "game/shell/screens/gameplay_screen.h"
 
 namespace game::shell {
 
@@ -13,6 +14,16 @@ void PzQuitDialog::Describe(Type<PzQuitDialog>& type) {
 void PzQuitDialog::ApplicationQuit() {
   UIManager::instance->closeDialog(DialogIDs::QuitGameDialog);
   Outside<Device>().Leave();
+}
+
+void SkipPuzzleDialog::Describe(Type<SkipPuzzleDialog>& type) {
+  type.Operations(OPERATION(SpendSkip));
+}
+
+// The puzzle may have been won or shut while the question was open; then nothing is spent.
+void SkipPuzzleDialog::SpendSkip() {
+  const Ref<GameplayScreen> overlay = GameplayScreen::instance;
+  if (overlay && overlay->IsPaidSkipShown()) overlay->SkipMiniGameButtonCliced();
 }
 
 void QuitTempFix::OnCreate() {

@@ -18,6 +18,14 @@ class PzQuitDialog : public Component {
   void ApplicationQuit();
 };
 
+// Asks before a skip is spent on the open puzzle.
+class SkipPuzzleDialog : public Component {
+ public:
+  static void Describe(Type<SkipPuzzleDialog>& type);
+
+  void SpendSkip();
+};
+
 // Makes sure that the game ends once its scene is gone.
 class QuitTempFix : public Component {
  public:

@@ -15,6 +15,6 @@ ENUM(DialogIDs, PauseDialog, SettingsDialog, ChooseLevel, LevelDone, MainMenu, G
      AdditionalContentWifiDialog, AdditionalContentMobileDataDialog,
      AdditionalContentClearSpaceDialog, AllLevelsCompletedDialog, NoInternetLevelDialog,
      Rate1Dialog, Rate2Dialog, Intro, DisableTutorialDialog, OfferRemoveBanner, IntroDialog,
-     SpecialOfferRewardedVideo, SteamLeaderboard);
+     SpecialOfferRewardedVideo, SteamLeaderboard, SkipPuzzleDialog);
 
 }  // namespace game::shell

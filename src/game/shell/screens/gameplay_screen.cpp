@@ -118,6 +118,10 @@ void GameplayScreen::SkipMiniGameButtonCliced() {
   economy::HintManager::instance->SkipMiniGameClicked();
 }
 
+bool GameplayScreen::IsPaidSkipShown() const {
+  return mgOpen && skipMiniGameButton->IsActive();
+}
+
 void GameplayScreen::MissingHintsButtonClicked() { skipOnEnable = true; }
 
 void GameplayScreen::EnableHelpButton(float delay) {

@@ -22,6 +22,8 @@ class GameplayScreen : public NotificationRewardScreen {
   void MiniGameClose();
   void RefreshButtons();
   void SkipMiniGameButtonCliced();
+  // The paid skip is on offer: a minigame is open and the player has a skip to spend.
+  bool IsPaidSkipShown() const;
   void MissingHintsButtonClicked();
   void EnableHelpButton(float delay);
   void SetZoomZoneExitButtonInteractableState(bool interactable);
