@@ -3,6 +3,9 @@
 #include "engine/animation/ease.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
+#include "game/level/camera/background.h"
+#include "game/level/interaction/interactable_collection.h"
 #include "game/level/minigames/minigame_controller.h"
 #include "game/level/zoom/zoom_zone_controller.h"
 
@@ -157,17 +160,30 @@ void CameraMoveController::ZoomZoneOpened() {
   deltaCamPosition = {};
 }
 
-void CameraMoveController::CheckCameraMoveWithAssetDrag() {
+void CameraMoveController::CheckCameraMoveWithAssetDrag(const Node* dragged) {
   const auto zones = ZoomZoneController::instance;
   if (!zones || zones->isSomethingOpened()) return;
-  const Vec2 pointer = mainCam->ScreenToViewport(WithZ(CurrentInput().PointerPosition(), 0));
-  if (kCalmViewport.Contains(pointer)) {
+  const Vec3 screenPoint = WithZ(CurrentInput().PointerPosition(), 0);
+  const Vec2 pointer = mainCam->ScreenToViewport(screenPoint);
+  if (kCalmViewport.Contains(pointer) ||
+      IsOverAnotherThing(mainCam->ScreenToWorld(screenPoint), dragged)) {
     timeHoldingInDragZone = 0;
     return;
   }
   if (timeHoldingInDragZone < kEdgeScrollRampSeconds) timeHoldingInDragZone += DeltaTime();
   const Vec2 step = (pointer - 0.5f) * kEdgeScrollSpeed * timeHoldingInDragZone;
   SetCameraPosition(GetCameraPosition() + WithZ(step, 0));
+}
+
+bool CameraMoveController::IsOverAnotherThing(Vec3 worldPoint, const Node* dragged) const {
+  for (const Hit& hit : AllHitsAt(worldPoint, {.minDepth = worldPoint.z})) {
+    const Ref<Node> thing = hit.GetNode();
+    if (thing == dragged || thing->Get<Background>() || !thing->Get<InteractableCollection>()) {
+      continue;
+    }
+    return true;
+  }
+  return false;
 }
 
 void CameraMoveController::SetZoomEnabled(bool value) {

@@ -25,7 +25,9 @@ class CameraMoveController : public Component {
   void MoveBy(Vec3 movement);
   void StopMove();
   void ZoomZoneOpened();
-  void CheckCameraMoveWithAssetDrag();
+  // Scrolls towards the edge that a dragged thing is held at, but not while the finger is over
+  // another thing of the room: the player is aiming at that.
+  void CheckCameraMoveWithAssetDrag(const Node* dragged = nullptr);
 
   // Pinching. `spread` is the growth of the distance between the fingers, in pixels.
   void SetZoomDirection(Vec3 worldPoint);
@@ -78,6 +80,7 @@ class CameraMoveController : public Component {
   Vec2 Slack(float size) const;
   bool IsBetweenZoomLimits() const;
   void StartMove();
+  bool IsOverAnotherThing(Vec3 worldPoint, const Node* dragged) const;
   void StopInertia();
   Routine Scrolling(Vec3 aim);
   Routine ZoomVelocity(float velocity);

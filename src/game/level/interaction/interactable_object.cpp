@@ -20,7 +20,7 @@ Ref<InteractableCollection> TappableObjectIn(const Contact& contact) {
 void InteractableObject::Describe(Type<InteractableObject>& type) { type.Fields(FIELD(isActive)); }
 
 void InteractableObject::MouseDrag(Vec3) {
-  CameraMoveController::instance->CheckCameraMoveWithAssetDrag();
+  CameraMoveController::instance->CheckCameraMoveWithAssetDrag(node);
 }
 
 const std::string& InteractableObject::GetInteractableName() const {
