@@ -130,13 +130,13 @@ TEST_F(LevelPuzzleTest, AWinSoundsAndIsReportedOnceThoughBothGlidesFindIt) {
 TEST_F(LevelPuzzleTest, ASkipDuringTheWinningMoveFinishesOnce) {
   OpenBoard("torn_picture");
   for (int i = 1; i <= 6; ++i) WALK(fmt::format("drag Scrap{0} to Spot{0}", i));
-  WALK("tap SkipPuzzle \n expect log MiniGameSkipped \n wait 1 \n expect not log GAME FINISHED");
+  WALK("tap SkipPuzzle \n tap Yes \n expect log MiniGameSkipped \n wait 1 \n expect not log GAME FINISHED");
   EXPECT_EQ(finishes, 1);
 }
 
 TEST_F(LevelPuzzleTest, ASkipStillFinishesItsMinigameWhenTheCloseUpIsShutBeforeItCloses) {
   OpenBoard("torn_picture");
-  WALK("tap SkipPuzzle");
+  WALK("tap SkipPuzzle \n wait 0.5 \n tap Yes");
   ForceCloseUpShut();
   WALK("wait 1 \n expect not error \"You must have an active mini game\"");
   EXPECT_EQ(finishes, 1);
@@ -151,7 +151,7 @@ TEST_F(LevelPuzzleTest, ASkipClosesEveryOpenPuzzleThroughTheCurrentMinigame) {
   aside->Add<game::level::MinigameObject>()->isActive = false;
   const Ref<MelodyPuzzle> other = aside->Add<MelodyPuzzle>();
   aside->SetActive(true);
-  WALK("frames 2 \n tap SkipPuzzle \n wait 1");
+  WALK("frames 2 \n tap SkipPuzzle \n wait 0.5 \n tap Yes \n wait 1");
   EXPECT_TRUE(other->IsOver());
   EXPECT_EQ(finishes, 2);
 }
@@ -757,6 +757,8 @@ TEST_F(LevelPuzzleTest, TheFishingRodNeverKeepsTheCloseUpShutOnceItRests) {
           wait 1)");
   EXPECT_NEAR(player.Require("Rod")->LocalPosition().y, 1.6f, 0.1f);
   WALK(R"(tap SkipPuzzle
+          wait 0.5
+          tap Yes
           tap Fishing/FishMiniGameController
           expect free
           until field Fishing MinigameObject.isActive false)");

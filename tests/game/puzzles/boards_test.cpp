@@ -422,7 +422,7 @@ TEST_P(BoardTest, IsSolvedOnASquarishScreen) {
 
 TEST_P(BoardTest, IsFinishedByASkip) {
   ASSERT_NO_FATAL_FAILURE(OpenBoard(GetParam()));
-  WALK("tap SkipPuzzle");
+  WALK("tap SkipPuzzle \n wait 0.5 \n tap Yes");
   TapEverything();
   ExpectFinishedOnce();
 }

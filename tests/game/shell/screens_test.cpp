@@ -103,7 +103,7 @@ TEST_F(ScreensTest, ADoubleTapSpendsOneSkip) {
       { "type": "InteractableCollection", "interactableName": "Puzzle" }, "MinigameObject"] })");
   WALK("call Puzzle SetCurrentMG .\ncall Puzzle EnableMiniGame");
   const int skips = Wallet().skipsBalance;
-  WALK("tap SkipPuzzle\nwait 0.5\ntap Yes\ntap SkipPuzzleDialog/Yes");
+  WALK("tap SkipPuzzle\nwait 0.5\ntap Yes\ntap Yes");
   EXPECT_EQ(Wallet().skipsBalance, skips - 1);
 }
 

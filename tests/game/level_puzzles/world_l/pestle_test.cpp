@@ -53,7 +53,7 @@ TEST_F(PestleTest, ATapOnThePestleInTheMortarLeavesItThereAndGrindsNoMore) {
 // The room closes it, as the board does on the skip's reaction; the pestle itself only hears of it.
 TEST_F(PestleTest, ASkipThatTheRoomDoesNotTakeUpLeavesThePestleInPlay) {
   OpenPestle("never_raised");
-  WALK("tap SkipPuzzle \n wait 1.5");
+  WALK("tap SkipPuzzle \n wait 0.5 \n tap Yes \n wait 1.5");
   EXPECT_EQ(finishes, 0);
   WALK(
       "drag Pestle/Pestle to Pestle/Mortar in 0.5 \n wait 1 \n expect reaction make_black_poweder");

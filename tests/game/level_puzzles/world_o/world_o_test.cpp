@@ -134,8 +134,9 @@ TEST_F(ClockTowerTest, ACloseUpShutDuringAShuffleFindsTheCupsLiftedAndTheLeverWo
 TEST_F(ClockTowerTest, ASkipDuringAShuffleStopsTheSwapsLiftsTheCupsAndClosesOnce) {
   OpenBoard("cups");
   WALK(R"(tap Cups/Lever
-          wait 0.9
+          wait 0.8
           tap SkipPuzzle
+          tap Yes
           expect active Cup1/Lifted
           expect active Cup3/Lifted
           wait 1

@@ -216,6 +216,8 @@ TEST_F(CountingHouseTest, TheSignPaintsFromAStrokeBegunOffItsBulbsAndRestartsAtI
 TEST_F(CountingHouseTest, TheSignsSkipIsSilentUntilItsCloseAndItsWinRingsOnlyThePilots) {
   OpenBoard("lamp_sign");
   WALK(R"(tap SkipPuzzle
+          wait 0.5
+          tap Yes
           expect sound E3Correct times 0
           expect sound Q1RozwiazanieZagadki times 0
           until field LampSign MinigameObject.isActive false

@@ -266,6 +266,8 @@ TEST_F(CellarTest, ASkippedSpherePuzzleShowsOnlyTheLastSphereOpen) {
           tap Spheres/Sphere1/Ring3
           wait 0.6
           tap SkipPuzzle
+          wait 0.5
+          tap Yes
           until field Spheres MinigameObject.isActive false
           wait 1
           expect not active Spheres/Opened1

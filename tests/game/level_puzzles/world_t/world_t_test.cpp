@@ -140,6 +140,8 @@ TEST_F(SanctumTest, TheArrowPanelsSkipClosesItWithItsChime) {
   OpenBoard("arrow_buttons");
   WALK(R"(tap Arrows/B21
           tap SkipPuzzle
+          wait 0.5
+          tap Yes
           until field Arrows MinigameObject.isActive false
           wait 0.2
           expect sound P2PoprawnaKombinacja times 1)");
