@@ -137,6 +137,28 @@ def bolt(c):
     c.solid(circle(158, 34, 22), GOLD)
 
 
+def paw(c, x, y, turn):
+    """One paw print in the dust, toes pointing along turn."""
+    with c.at(x, y, turn, 0.8):
+        c.fill(ellipse(0, 0, 11, 13), INK, 0.7)
+        for k in (-1.2, -0.4, 0.4, 1.2):
+            tx, ty = polar(0, 0, 19, k * 28)
+            c.fill(circle(tx, ty, 5), INK, 0.7)
+
+
+@picture("rooms/c_3/mat_dust.svg", 420, 120)
+def mat_dust(c):
+    """Where the doormat lay: a key's clean shape in the dust, and the cat's paws leading off it."""
+    c.fill("M46 8H374L408 74H12Z", "#6f6256", 0.7)
+    c.line("M46 8H374L408 74H12Z", INK, 3, 0.35)
+    with c.at(220, 42, 0, 1.25):
+        key = f"M28 -6V24h9V14h9V24h9V-6Z" + rect(-22, -6, 84, 12, 6) + circle(-38, 0, 17)
+        c.fill(key, "#efe3c8", 0.95)
+        c.line(key, INK, 2.5, 0.5)
+    for k, (x, y) in enumerate(((110, 60), (72, 86), (36, 64), (8, 92))):
+        paw(c, x, y, 180 + (12 if k % 2 else -12))
+
+
 @picture("rooms/f_2/ant_trail.svg", 300, 300)
 def ant_trail(c):
     c.solid(arch(196, 14, 70, 62), INK, 3, 3, sunken=True)
