@@ -94,22 +94,38 @@ def cord(c):
 
 
 @picture("rooms/g_1/alarm_lamp.svg", 320, 150)
-@picture("rooms/g_1/alarm_lamp_lit.svg", 320, 150, lit=True)
-def alarm_lamp(c, lit=False):
-    """The safe's one lamp, between two bells: it flashes red at a wrong code, and counts no keys.
-    Lit, it is drawn over the unlit one."""
+@picture("rooms/g_1/alarm_lamp_lit.svg", 320, 150, lit="wrong")
+@picture("rooms/g_1/alarm_lamp_right.svg", 320, 150, lit="right")
+def alarm_lamp(c, lit=None):
+    """The safe's one lamp, between two bells: it flashes red with ringing bells at a wrong code,
+    shines green with a tick once the code is right, and counts no keys. Lit, it is drawn over the
+    unlit one."""
     plate = rect(12, 30, 296, 90, 45)
     if not lit:
         c.solid(plate, BRASS, 5)
         c.solid(rect(26, 42, 268, 66, 33), dark(EBONY, 0.4), 5, 3, sunken=True)
         for x in (78, 242):
             c.symbol("bell", x, 75, 44, dark(BRASS, 0.1))
-    colour = "#ff5340" if lit else IRON
+    colour = {"wrong": "#ff5340", "right": "#5fd35a"}.get(lit, IRON)
     c.flat(circle(160, 75, 30), c.radial(153, 66, 40, light(colour, 0.6 if lit else 0.2), colour), 3)
     c.shine(arc(160, 75, 20, 200, 260))
     if lit:
         c.glow(160, 75, 80, colour=colour, opacity=0.55)
+    if lit == "wrong":
         for x in (78, 242):
             c.symbol("bell", x, 75, 44, "#ff8a73")
+    if lit == "right":
+        c.tube("M144 76L156 88L178 62", WHITE, 9, 3)
 
 
+
+
+@picture("rooms/g_1/tune.svg", 220, 170)
+def tune(c):
+    """A few bars that the study's gramophone plays when tapped: a quaver pair and two crotchets."""
+    c.line("M42 122V58l52-16V106", INK, 6)
+    c.fill(ellipse(32, 124, 13, 10) + ellipse(84, 108, 13, 10), INK)
+    c.line("M42 66l52-16", INK, 11)
+    for x, y in ((140, 70), (186, 112)):
+        c.line(f"M{x} {y + 26}V{y - 34}", INK, 6)
+        c.fill(ellipse(x - 11, y + 28, 13, 10), INK)
