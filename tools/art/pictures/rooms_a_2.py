@@ -1,19 +1,20 @@
-"""The tool store: a steel locker, a pegboard under a dust sheet, the storekeeper's ledger and a
-tool chest with a wheel lock. Draw it with tools/art/draw.py rooms/a_2/ and commit both."""
+"""The tool store: a steel locker, a pegboard of numbered hooks under a dust sheet, the
+storekeeper's ledger and a tool chest with a keypad lock. Draw it with tools/art/draw.py rooms/a_2/ and commit both."""
 
 from kit import *
 from pictures import items, wings
 
-# What hangs on the pegboard: (tool, x, y, turn) in the board's pixels. The chest's code is how
-# many of each tool the ledger lists hang there, in the ledger's order.
+# What hangs on the pegboard: (tool, x, y, turn) in the board's pixels, each on a hook whose brass
+# tag carries its number, counted along the rows from the top left. The ledger lists four of the
+# tools in an order, and the chest's code is their hooks' numbers in that order.
 PEGS = (
-    ("hammer", 70, 90, 0), ("wrench", 160, 80, 0), ("screwdriver", 230, 90, 0), ("wrench", 300, 84, 20),
-    ("pliers", 380, 90, 0), ("hammer", 460, 96, -15), ("wrench", 90, 220, -10), ("screwdriver", 170, 226, 15),
-    ("wrench", 250, 214, 0), ("hammer", 330, 226, 10), ("pliers", 410, 220, -5), ("wrench", 480, 214, 25),
+    ("wrench", 70, 96, 0), ("scissors", 170, 92, 0), ("hammer", 275, 96, 0), ("screwdriver", 380, 96, 0),
+    ("knife", 480, 96, 0), ("pliers", 70, 232, 0), ("brush", 170, 228, 0), ("oil_can", 275, 232, 0),
+    ("spring", 380, 232, 0), ("crank", 480, 232, 0),
 )
-LEDGER = ("hammer", "wrench", "screwdriver")
-CODE = [sum(tool == wanted for tool, *_ in PEGS) for wanted in LEDGER]
-TOOLS = {"hammer": items.hammer, "wrench": items.wrench, "screwdriver": items.screwdriver, "pliers": items.pliers}
+LEDGER = ("pliers", "hammer", "oil_can", "scissors")
+CODE = [[tool for tool, *_ in PEGS].index(wanted) + 1 for wanted in LEDGER]
+TOOLS = {name: getattr(items, name) for name, *_ in PEGS}
 LOCKER = "#5f7f86"
 
 
@@ -88,10 +89,12 @@ def pegboard(c):
     c.cast(rect(10, 10, 540, 300, 8), 10)
     c.solid(rect(10, 10, 540, 300, 8), dark(PINE, 0.1), 6)
     c.fill("".join(circle(x, y, 4) for x in range(36, 540, 30) for y in range(34, 300, 30)), dark(PINE, 0.55), 0.6)
-    for tool, x, y, turn in PEGS:
-        c.solid(circle(x, y - 58, 6), STEEL, 2, 2)
-        with c.at(x, y, turn, 0.95):
+    for number, (tool, x, y, turn) in enumerate(PEGS, 1):
+        with c.at(x, y, turn, 0.82):
             TOOLS[tool](c)
+        c.solid(circle(x, y - 58, 6), STEEL, 2, 2)
+        c.solid(rect(x + 18, y - 76, 34, 34, 6), BRASS, 3, 2.5)
+        c.text(str(number % 10), x + 35, y - 59, 22, INK, 3.2)
 
 
 @picture("rooms/a_2/sheet.svg", 620, 380)
@@ -146,14 +149,15 @@ def ledger_read(c):
     c.cast(circle(300, 280, 230), 10)
     c.solid(circle(300, 280, 230), BRASS, 10)
     c.solid(circle(300, 280, 204), light(CREAM, 0.4), 4, 3)
-    c.text("STOCK", 300, 130, 40, INK, 6)
+    c.text("STOCK", 300, 118, 36, INK, 6)
     for row, tool in enumerate(LEDGER):
-        y = 210 + row * 100
+        y = 178 + row * 82
         for pip in range(row + 1):
-            c.solid(circle(170 + pip * 22, y, 8), INK, 2, 2)
-        with c.at(300, y, 90, 1.15):
+            c.solid(circle(150 + pip * 20, y, 7), INK, 2, 2)
+        with c.at(300, y, 90, 0.82):
             TOOLS[tool](c)
-        c.text("?", 420, y, 50, dark(RED, 0.2), 6)
+        c.solid(rect(390, y - 22, 44, 44, 8), BRASS, 3, 2.5)
+        c.text("?", 412, y, 30, INK, 4)
     c.tube("M470 420L640 560", WALNUT, 40, 4)
 
 
@@ -170,12 +174,11 @@ def tool_chest(c, open_):
     if not open_:
         c.solid(rect(30, 86, 300, 40, 10), light(red, 0.1), 6)
         c.solid(rect(150, 70, 60, 20, 8), STEEL, 3, 3)
-    # The wheel lock on its hasp, or the hasp hanging free.
-    c.solid(rect(140, 112, 80, 46, 8), BRASS, 5, 3)
-    for i in range(3):
-        c.solid(rect(152 + i * 20, 122, 16, 26, 3), CREAM, 2, 2)
-        if open_:
-            c.text(str(CODE[i]), 160 + i * 20, 135, 16, INK, 2.5)
+    # The lock's little keypad on its hasp, lit green once it is open.
+    c.solid(rect(136, 104, 88, 58, 8), STEEL, 5, 3)
+    c.solid(rect(146, 112, 68, 14, 3), "#5fd35a" if open_ else EBONY, 2, 2)
+    for i in range(6):
+        c.solid(circle(156 + (i % 3) * 24, 138 + (i // 3) * 14, 5), CREAM, 1, 1.5)
 
 
 @picture("rooms/a_2/tool_chest.svg", 360, 300)
@@ -200,9 +203,19 @@ def lectern(c):
 
 @picture("rooms/a_2/lock_pips.svg", 700, 80)
 def lock_pips(c):
-    """Above each wheel of the chest's lock, its place in the order."""
-    for wheel in range(3):
-        x = 350 + (wheel - 1) * 175
-        c.solid(rect(x - 50, 10, 100, 60, 10), dark(BRASS, 0.2), 4, 3)
-        for pip in range(wheel + 1):
-            c.solid(circle(x + (pip - wheel / 2) * 24, 40, 8), INK, 2, 2)
+    """Above each window of the chest's display, its place in the ledger's order."""
+    for field in range(4):
+        x = 350 + (field - 1.5) * 125
+        c.solid(rect(x - 52, 10, 104, 60, 10), dark(BRASS, 0.2), 4, 3)
+        for pip in range(field + 1):
+            c.solid(circle(x + (pip - field / 2) * 21, 40, 7), INK, 2, 2)
+
+
+@picture("rooms/a_2/drag_cue.svg", 300, 160)
+def drag_cue(c):
+    """Chalked on the tray's board: a finger drawing a tile along into the empty place."""
+    c.solid(rect(20, 40, 70, 70, 10), CREAM, 3, 3)
+    c.line(rect(210, 40, 70, 70, 10), INK, 4, 0.6)
+    c.line("M100 76H196M176 56L198 76L176 96", INK, 7, 0.8)
+    with c.at(70, 92, 0, 0.7):
+        c.solid("M-30 60V-6Q-30-18-18-18Q-8-18-8-6V-60Q-8-74 4-74Q16-74 16-60V-10H22Q34-10 34 2V60Z", WHITE, 5, 3)
