@@ -10,8 +10,10 @@ DEALT = (5, 2, 7, 0, 6, 3, 4, 1)
 BOOKS = (RED, FOREST, OCHRE, BLUE, PLUM, TEAL, BRICK, MIDNIGHT)
 # The word that the tuned television shows.
 WORD = "HEAT"
-# Where each slider must stand, from -2.5 to 2.5 along its track, as the repairman's card marks it.
-TUNING = (("R", RED, 1.7), ("G", GREEN, -1.4), ("B", BLUE, 0.85))
+# Where each slider must stand, from -2.5 to 2.5 along its track. The repairman's card marks the
+# stops by the signs of the colours, and the knobs on the set's front pair each colour with its sign.
+TUNING = (("R", RED, 1.7, "star"), ("G", GREEN, -1.4, "moon"), ("B", BLUE, 0.85, "sun"))
+CARD_ROWS = (2, 0, 1)  # the card lists the signs in another order than the set's tracks
 
 
 @picture("rooms/d_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -91,11 +93,13 @@ def television(c):
     c.solid(rect(32, 34, 190, 160, 30), dark(IRON, 0.3), 8, 3, sunken=True)
     c.solid(rect(40, 42, 174, 144, 26), "#3c4a4a", 4, 3)
     c.shine("M64 70Q90 56 120 56", 6, 0.3)
-    c.fill("".join(f"M240 {y}h48" for y in range(44, 150, 14)), dark(wood, 0.45))
-    c.line("".join(f"M240 {y}h48" for y in range(44, 150, 14)), dark(wood, 0.5), 5)
-    for y, colour in ((176, BRASS), (224, BRASS)):
-        c.solid(circle(264, y, 16), colour, 5, 3)
-        c.line(f"M264 {y}v-12", INK, 3)
+    # The colour knobs, each with its sign, and the brass volume knob.
+    for k, (_, colour, _, sign) in enumerate(TUNING):
+        y = 66 + k * 58
+        c.solid(circle(264, y, 25), colour, 5, 3)
+        c.symbol(sign, 264, y, 30, WHITE)
+    c.solid(circle(264, 226, 16), BRASS, 5, 3)
+    c.line("M264 226v-12", INK, 3)
     c.solid(rect(40, 212, 174, 30, 8), dark(wood, 0.2), 4, 3, sunken=True)
     c.line("M56 227H198", BRASS, 3, 0.7)
 
@@ -145,18 +149,19 @@ def case_body(c):
 
 
 def tuning_card(c, x, y):
-    """The repairman's card: each colour's track, ticked as on the set, and where it must stand. It
-    fills the lid, with bold ticks, so that the stops can be counted on a small screen."""
+    """The repairman's card: a track for each sign, ticked as on the set, and where it must stand,
+    in pencil and no colour. It fills the lid, with bold ticks, so that the stops can be counted on a
+    small screen."""
     c.cast(rect(x, y, 470, 176, 8), 6)
     c.solid(rect(x, y, 470, 176, 8), CREAM, outline=3)
-    for row, (letter, colour, at) in enumerate(TUNING):
+    for row, track in enumerate(CARD_ROWS):
+        _, _, at, sign = TUNING[track]
         top = y + 38 + row * 50
-        c.text(letter, x + 34, top, 30, colour, 5)
+        c.symbol(sign, x + 34, top, 34, INK)
         c.line(f"M{x + 70} {top}H{x + 440}", dark(CREAM, 0.55), 5)
         c.line("".join(f"M{x + 70 + tick * 37} {top - 13}v26" for tick in range(11)), dark(CREAM, 0.55), 4.5)
         spot = x + 70 + (at + 2.5) * 74
-        c.solid(circle(spot, top, 17), colour, outline=3)
-        c.text(letter, spot, top, 15, WHITE, 2.5)
+        c.solid(circle(spot, top, 15), dark(CREAM, 0.7), outline=3)
     c.fill(circle(x + 235, y + 9, 8), RED)
 
 
