@@ -7,8 +7,12 @@ from pictures import wings
 
 # The clock that the mirror shows hangs behind the player: it reads 10:25, seen back to front.
 HOUR, MINUTE = 10, 25
-# Where the safe's knob must be let go, as the watch's inner lid has it: 9, 3 and 6 o'clock.
+# Where the safe's knob must be let go: 9, 3 and 6 o'clock. The watch's inner lid gives the order of
+# three signs, and the ring of signs on the wall gives each sign's hour.
 STOPS = (9, 3, 6)
+RING = {12: "diamond", 1: "leaf", 2: "drop", 3: "moon", 4: "heart", 5: "crown", 6: "sun", 7: "bell",
+        8: "triangle", 9: "star", 10: "square", 11: "cross"}
+SIGNS = tuple(RING[stop] for stop in STOPS)
 
 
 @picture("rooms/d_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -72,17 +76,30 @@ def pocket_watch(c):
 
 @picture("rooms/d_5/engraving.svg", 640, 220)
 def engraving(c):
-    """The watch's inner lid: three small dials, each with one hand, in order."""
+    """The watch's inner lid: three signs engraved in order."""
     c.solid(rect(8, 8, 624, 204, 30), light(GOLD, 0.1), 6, 3)
     c.solid(rect(24, 24, 592, 172, 22), dark(GOLD, 0.05), 3, 3, sunken=True)
-    for i, stop in enumerate(STOPS):
+    for i, sign in enumerate(SIGNS):
         x = 160 + i * 160
         c.solid(circle(x, 110, 60), CREAM, outline=3)
-        c.line("".join(polyline([polar(x, 110, 48, a), polar(x, 110, 56, a)]) for a in range(0, 360, 30)), INK, 3)
-        c.line(polyline([(x, 110), polar(x, 110, 44, stop * 30 - 90)]), RED, 7)
-        c.fill(circle(x, 110, 6), INK)
+        c.symbol(sign, x, 110, 70, INK)
     for i in range(2):
         c.solid(f"M{232 + i * 160} 98l18 12l-18 12z", INK, outline=0)
+
+
+@picture("rooms/d_5/sign_ring.svg", 260, 260)
+def sign_ring(c):
+    """A brass plaque on the wall: a clock's ring with a sign at each hour and no numbers, the
+    twelve marked by its pointer at the top."""
+    c.cast(circle(130, 130, 120), 8)
+    c.solid(circle(130, 130, 120), BRASS, 6)
+    c.solid(circle(130, 130, 104), CREAM, 3, 3, sunken=True)
+    for hour, sign in RING.items():
+        x, y = polar(130, 130, 78, hour * 30 - 90)
+        c.symbol(sign, x, y, 30, INK)
+    c.solid("M130 8l12 -0l-12 -0z", INK)
+    c.fill("M118 14H142L130 -2Z", RED)
+    c.solid(circle(130, 130, 14), dark(BRASS, 0.2), 3, 2)
 
 
 @picture("rooms/d_5/console.svg", 360, 220)
@@ -98,12 +115,11 @@ def console(c):
 
 @picture("rooms/d_5/watch_open.svg", 120, 140)
 def pocket_watch_open(c):
-    """Set, the watch shows its time and its lid stands open on the three stops."""
+    """Set, the watch shows its time and its lid stands open on the three signs."""
     c.shadow(60, 130, 44, 6)
     c.solid(ellipse(60, 26, 40, 22), light(GOLD, 0.1), 4, 3)
-    for i, stop in enumerate(STOPS):
-        x = 36 + i * 24
-        c.line(polyline([(x, 26), polar(x, 26, 9, stop * 30 - 90)]), RED, 3)
+    for i, sign in enumerate(SIGNS):
+        c.symbol(sign, 36 + i * 24, 26, 16, INK)
     watch(c, 60, 90, 38)
     hours = (HOUR % 12 + MINUTE / 60) * 30 - 90
     c.line(polyline([(60, 90), polar(60, 90, 17, hours)]), INK, 4)
