@@ -7,6 +7,9 @@ from pictures import wings
 
 # The bars of the xylophone from the left, as its board lays them out.
 BAR_XS = (-4.5, -3, -1.5, 0, 1.5, 3, 4.5)
+# The marks that the card over the safe's buttons lists, in its order. Their bars' places along the
+# rail are the safe's code: the leaf's 7, the moon's 3, the star's 1 and the heart's 6.
+SAFE_CARD = ("leaf", "moon", "star", "heart")
 
 
 @picture("rooms/d_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -97,3 +100,16 @@ def bar_numbers(c):
         u = 500 + x * 100
         c.solid(circle(u, 50, 26), CREAM, 3, 2.5)
         c.text(str(place + 1), u, 50, 30, INK, 4.5)
+
+
+@picture("rooms/d_4/safe_card.svg", 700, 120)
+def safe_card(c):
+    """A card tucked over the safe's buttons: four of the xylophone's marks, in order."""
+    c.cast(rect(10, 10, 680, 100, 10), 6)
+    c.solid(rect(10, 10, 680, 100, 10), CREAM, outline=3)
+    for i, mark in enumerate(SAFE_CARD):
+        x = 110 + i * 160
+        c.solid(circle(x, 60, 38), light(CREAM, 0.4), 3, 2)
+        c.symbol(mark, x, 60, 48, INK)
+        if i < 3:
+            c.solid(f"M{x + 62} 48l18 12l-18 12z", INK, outline=0)
