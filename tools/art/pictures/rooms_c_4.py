@@ -1,5 +1,5 @@
 """The landing: a map table with a cave to cross, an orrery that wants winding, and the explorer's
-strongbox, whose wheels are marked with planets.
+strongbox, whose buttons a plate of planets orders.
 
 Draw it with tools/art/draw.py rooms/c_4/ and commit both."""
 
@@ -11,7 +11,7 @@ from pictures.puzzle_orrery import PLANETS
 # The planets on the orrery's eight stops, clockwise from the top, as it stands and once set right.
 DEALT = ("A", "B", None, "C", "D", "E", None, "F")
 SOLVED = ("F", "A", None, "B", "C", None, "D", "E")
-# The strongbox marks its wheels with three planets: the numbers of their stops open it.
+# The strongbox marks its buttons' order with three planets: the numbers of their stops open it.
 BOX_PLANETS = ("A", "C", "D")
 WOOD = wings.HALL_WOOD
 
@@ -111,9 +111,10 @@ def strongbox(c, open_):
         c.solid(rect(x - 12, 96, 24, 160, 3), BRASS, 0, 3)
     c.solid(rect(96, 132, 108, 70, 8), BRASS, 4, 3)
     for k, (planet, x) in enumerate(zip(BOX_PLANETS, (118, 150, 182))):
-        c.solid(rect(x - 13, 142, 26, 50, 4), CREAM, 0, 2.5, sunken=True)
         with c.at(x - 11, 118, scale=0.22):
             ball(c, *PLANETS[planet])
+    for i in range(10):
+        c.solid(circle(110 + (i % 5) * 20, 160 + (i // 5) * 22, 7), CREAM, 1, 2)
     for x, y in ((40, 112), (260, 112), (40, 240), (260, 240)):
         c.rivet(x, y, 6)
 
@@ -130,7 +131,7 @@ def strongbox_open(c):
 
 @picture("rooms/c_4/box_marks.svg", 700, 130)
 def box_marks(c):
-    """The planets over the strongbox's wheels, as its close-up shows them."""
+    """The planets over the strongbox's buttons, in the order in which their stops are pressed."""
     c.solid(rect(20, 10, 660, 110, 14), BRASS, 5, 4)
     for planet, x in zip(BOX_PLANETS, (175, 350, 525)):
         with c.at(x - 45, 20, scale=0.9):
