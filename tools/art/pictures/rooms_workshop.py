@@ -233,15 +233,12 @@ def dart(c, x, y, turn, scale):
 @picture("rooms/a_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def workshop_backdrop(c):
     wings.workshop_skin(c)
-    # A bricked-up archway behind the crate, and a chalked tally of the day's jobs by the door.
+    # A bricked-up archway behind the crate.
     x, top = 740, 330
     arch_ = f"M{x - 200} {wings.FLOOR}V{top + 200}A200 200 0 0 1 {x + 200} {top + 200}V{wings.FLOOR}Z"
     c.fill(arch_, wings.GLOOM, 0.35)
     c.line(arch_, dark(BRICK, 0.3), 22)
     c.line("".join(f"M{x + 30 * i} {top + 30}L{x + 30 * i} {top - 10}" for i in range(-5, 6)), dark(BRICK, 0.35), 8)
-    with c.at(2080, 360):
-        c.fill(rect(-80, -60, 160, 120, 6), EBONY, 0.85)
-        c.line("M-60-30v40M-46-30v40M-32-30v40M-18-30v40M-66-4L-12-20M10-30v40M24-30v40", WHITE, 4, 0.7)
     wings.lighting(c)
 
 
