@@ -130,7 +130,9 @@ TEST_F(LevelPuzzleTest, AWinSoundsAndIsReportedOnceThoughBothGlidesFindIt) {
 TEST_F(LevelPuzzleTest, ASkipDuringTheWinningMoveFinishesOnce) {
   OpenBoard("torn_picture");
   for (int i = 1; i <= 6; ++i) WALK(fmt::format("drag Scrap{0} to Spot{0}", i));
-  WALK("tap SkipPuzzle \n tap Yes \n expect log MiniGameSkipped \n wait 1 \n expect not log GAME FINISHED");
+  WALK(
+      "tap SkipPuzzle \n tap Yes \n expect log MiniGameSkipped \n wait 1 \n expect not log GAME "
+      "FINISHED");
   EXPECT_EQ(finishes, 1);
 }
 

@@ -118,9 +118,7 @@ void GameplayScreen::SkipMiniGameButtonCliced() {
   economy::HintManager::instance->SkipMiniGameClicked();
 }
 
-bool GameplayScreen::IsPaidSkipShown() const {
-  return mgOpen && skipMiniGameButton->IsActive();
-}
+bool GameplayScreen::IsPaidSkipShown() const { return mgOpen && skipMiniGameButton->IsActive(); }
 
 void GameplayScreen::MissingHintsButtonClicked() { skipOnEnable = true; }
 

@@ -112,7 +112,8 @@ TEST_F(GamesRoomTest, ASkipDuringTheSlideBackKeepsTheShelfShut) {
   OpenBoard("pulled_books");
   const auto shelf = player.Require("Bookshelf")->Get<P_3_MG_BookshelfController>();
   WALK(
-      "tap Book2 \n until free \n tap Book5 \n until free \n tap Book1 \n tap SkipPuzzle \n wait 0.5 \n tap Yes \n wait "
+      "tap Book2 \n until free \n tap Book5 \n until free \n tap Book1 \n tap SkipPuzzle \n wait "
+      "0.5 \n tap Yes \n wait "
       "0.7");
   EXPECT_FALSE(shelf->canClick);
   EXPECT_FALSE(player.Require("Book1/Out")->IsActive());
