@@ -151,6 +151,7 @@ TEST_F(PianoTest, OnlyTheLatestDemonstrationStartsTheMelodyAndAShutPianoStartsNo
   OpenCloseUp();
   WALK(R"(tap "N2 ZZ Piano buton play clue"
           tap SkipPuzzle
+          tap Yes
           wait 2
           expect sound N2RadioMelody times 1)");
 }
