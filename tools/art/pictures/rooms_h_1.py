@@ -1,28 +1,26 @@
 """The attic: a magic lantern, a rig of mirrors that carries its light to a sheet, a tin casket of
-three keys, and a trunk whose wheels count the marks of the lantern's slide.
+three keys, and a trunk whose push buttons stand in two rows of five, as the slide's ten marks do.
 
 Draw it with tools/art/draw.py rooms/h_1/ and commit both."""
 
 from kit import *
 from pictures import wings
-from pictures.rooms_upstairs import padlock_wheels
 
-# The marks over the trunk's wheels. The lantern slide shows each as often as its digit says.
-MARKS = {"moon": PLUM, "star": ORANGE, "bell": TEAL, "heart": RED}
-SLIDE = (
-    ("star", "heart", "moon", "star", "heart"),
-    ("bell", "star", "heart", "moon"),
-    ("moon", "heart", "star", "bell", "star"),
-)
+# The slide's ten marks, in two rows of five like the trunk's buttons 0 to 4 and 5 to 9. The plate
+# over the buttons asks for four of them, so the code is where each stands: 7, 1, 6, 3.
+MARKS = {"drop": BLUE, "star": ORANGE, "sun": GOLD, "heart": RED, "leaf": FOREST,
+         "crown": OCHRE, "bell": TEAL, "moon": PLUM, "diamond": MIDNIGHT, "bolt": BRICK}
+SLIDE = (("drop", "star", "sun", "heart", "leaf"), ("crown", "bell", "moon", "diamond", "bolt"))
+ASKED = ("moon", "star", "bell", "heart")
 
 
 @picture("rooms/h_1/marks.svg", 800, 150)
 def marks(c):
-    for place, (mark, colour) in enumerate(MARKS.items()):
-        x = 137.5 + 175 * place
-        c.solid(circle(x, 75, 68), BRASS)
-        c.flat(circle(x, 75, 56), CREAM, 3)
-        c.symbol(mark, x, 75, 76, colour, 3)
+    for place, mark in enumerate(ASKED):
+        x = 212.5 + 125 * place
+        c.solid(circle(x, 75, 56), BRASS)
+        c.flat(circle(x, 75, 45), CREAM, 3)
+        c.symbol(mark, x, 75, 62, MARKS[mark], 3)
 
 
 @picture("rooms/h_1/sheet.svg", 600, 480)
@@ -41,10 +39,12 @@ def sheet(c):
 def projection(c):
     c.glow(300, 245, 300, 235, opacity=0.8)
     c.fill(rect(74, 84, 452, 322, 70), light(LAMPLIGHT, 0.5), 0.9)
+    # Each mark in a square cell, as the trunk's buttons are drawn.
     for row, names in enumerate(SLIDE):
         for column, name in enumerate(names):
-            x = 300 + (column - (len(names) - 1) / 2) * 84
-            c.symbol(name, x, 150 + row * 95, 64, MARKS[name], turn=c.random.uniform(-18, 18))
+            x, y = 300 + (column - 2) * 86, 190 + row * 110
+            c.line(rect(x - 38, y - 38, 76, 76, 10), dark(LAMPLIGHT, 0.45), 4, 0.8)
+            c.symbol(name, x, y, 56, MARKS[name], 2.5)
 
 
 @picture("rooms/h_1/slide.svg", 130, 130)
@@ -52,8 +52,9 @@ def slide(c):
     with c.at(65, 65, -12):
         c.solid(rect(-54, -38, 108, 76, 6), OAK)
         c.flat(rect(-40, -26, 80, 52, 12), GLASS, 3)
-        for x, name in ((-24, "moon"), (0, "star"), (24, "heart")):
-            c.symbol(name, x, 0, 22, MARKS[name])
+        for row, names in enumerate(SLIDE):
+            for column, name in enumerate(names):
+                c.symbol(name, -28 + 14 * column, -8 + 16 * row, 11, MARKS[name])
 
 
 @picture("rooms/h_1/magic_lantern.svg", 280, 280)
@@ -77,19 +78,19 @@ def lantern_beam(c):
     c.fill("M0 250L300 0V330L0 310Z", c.linear(0, 0, 300, 0, (0, LAMPLIGHT, 0.7), (1, LAMPLIGHT, 0.05)))
 
 
-@picture("rooms/h_1/lock.svg", 140, 70)
-def trunk_lock(c):
-    padlock_wheels(c, 70, 35, 4)
+def trunk_keys(c, lit):
+    """The trunk's plate as the room shows it: a window of four and two rows of five buttons."""
+    c.solid(rect(6, 4, 128, 62, 8), "#2f5a48", outline=3)
+    c.flat(rect(40, 10, 60, 14, 3), LAMPLIGHT if lit else EBONY, 2)
+    for row in range(2):
+        for column in range(5):
+            c.flat(circle(24 + column * 23, 36 + row * 17, 7), CREAM, 2)
 
 
-@picture("rooms/h_1/lock_open.svg", 140, 70)
-def trunk_lock_open(c):
-    """The wheels as the marks' counts leave them: moons, stars, bells and hearts."""
-    c.solid(rect(6, 7, 128, 56, 10), BRASS, outline=3)
-    for wheel, digit in enumerate("3524"):
-        left = 14 + wheel * 28
-        c.flat(rect(left + 2, 16, 24, 38, 5), LAMPLIGHT, 2.5)
-        c.text(digit, left + 14, 35, 20)
+@picture("rooms/h_1/lock.svg", 140, 70, lit=False)
+@picture("rooms/h_1/lock_open.svg", 140, 70, lit=True)
+def trunk_lock(c, lit):
+    trunk_keys(c, lit)
 
 
 @picture("rooms/h_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
