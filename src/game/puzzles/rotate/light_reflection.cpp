@@ -9,12 +9,13 @@ using level::MinigameController;
 void PzLightReflection::RotatableObject::Describe(Type<RotatableObject>& type) {
   type.Fields(FIELD(rotatableObject), FIELD(lookAtPositions), FIELD(correctLookAt),
               FIELD(currentlyLookingAt), FIELD(correctDepenencies), FIELD(lookAtCount),
-              FIELD(onCorrectPlacement), FIELD(onWronfPlacement), FIELD(dependants));
+              FIELD(onCorrectPlacement), FIELD(onWronfPlacement), FIELD(dependants), FIELD(beam));
 }
 
 void PzLightReflection::Describe(Type<PzLightReflection>& type) {
   type.Base<KitPuzzle>()
-      .Fields(FIELD(objectsToRotate), FIELD(finishEvents), FIELD(onClick), FIELD(onRotate))
+      .Fields(FIELD(objectsToRotate), FIELD(finishEvents), FIELD(onClick), FIELD(onRotate),
+              FIELD(beamLength))
       .Operations(OPERATION(SetRotation), OPERATION(CheckDependencies), OPERATION(CheckState),
                   OPERATION(CheckIFinished), OPERATION(CheckOtherObjectPosition),
                   OPERATION(CheckAllOtherObjectsPositions), OPERATION(FinishMinigame));
@@ -49,6 +50,7 @@ void PzLightReflection::OnStart() {
     each.currentlyLookingAt = each.lookAtPositions[0];
     SetRotation(each.rotatableObject, each.currentlyLookingAt);
   }
+  DrawBeams();
 }
 
 void PzLightReflection::Pressed(Vec3, const Hit& hit) {
@@ -69,6 +71,7 @@ void PzLightReflection::RotateObject(int index) {
   SetRotation(turned.rotatableObject, turned.currentlyLookingAt);
   CheckPosition(index);
   CheckDependencies();
+  DrawBeams();
   CheckIFinished();
 }
 
@@ -130,6 +133,25 @@ void PzLightReflection::FinishMinigame(bool includeEvents) {
 
 void PzLightReflection::Play(const level::EventToInvoke& event) {
   if (!event.eventToTrigger.IsEmpty()) Start(CallAfter(event.delayTime, event.eventToTrigger));
+}
+
+// Each beam is stretched from its piece's middle to the middle of what the piece faces.
+void PzLightReflection::DrawBeams() {
+  for (int index = 0; index < objectsToRotate.Count(); ++index) {
+    const RotatableObject& each = objectsToRotate[index];
+    if (!each.beam) continue;
+    const bool reached = pointing.CorrectDependants(index) == each.dependants.Count();
+    const Ref<Node>& from = each.rotatableObject;
+    const Ref<Node>& to = each.currentlyLookingAt;
+    const bool shown = reached && from && to;
+    each.beam->SetActive(shown);
+    if (!shown) continue;
+    const float scale = from->LossyScale().y;
+    const float length = Length(to->Position() - from->Position()) / (scale > 0 ? scale : 1);
+    const Vec3 at = each.beam->LocalPosition();
+    each.beam->SetLocalPosition({at.x, length / 2, at.z});
+    each.beam->SetLocalScale({each.beam->LocalScale().x, length / beamLength, 1});
+  }
 }
 
 void PzLightReflection::PlayFinishEvents() {

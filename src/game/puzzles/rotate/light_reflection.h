@@ -8,7 +8,8 @@ namespace game::kit {
 
 // Mirrors, lamps or arrows that a tap turns to face their next target. It is won when each faces
 // its own; one that depends on others reports whether they all do. Nothing is latched: taps go
-// on turning after the win.
+// on turning after the win. A piece's beam shows while the light reaches it, that is while all
+// that it depends on face right, and runs on to whatever it faces, right or wrong.
 class PzLightReflection : public KitPuzzle {
  public:
   struct RotatableObject {
@@ -23,6 +24,7 @@ class PzLightReflection : public KitPuzzle {
     level::EventToInvoke onCorrectPlacement;
     level::EventToInvoke onWronfPlacement;
     List<Ref<Node>> dependants;
+    Ref<Node> beam;  // a child along its +y, or none
   };
 
   static void Describe(Type<PzLightReflection>& type);
@@ -43,10 +45,12 @@ class PzLightReflection : public KitPuzzle {
   int IndexOf(const Ref<Node>& go) const;
   void Play(const level::EventToInvoke& event);
   void PlayFinishEvents();
+  void DrawBeams();
 
   List<RotatableObject> objectsToRotate;
   List<level::EventToInvoke> finishEvents;
   PzEventSystem onClick, onRotate;
+  float beamLength = 1;  // of the beams' art at scale 1, in units
 
   PointingRules pointing;
 };
