@@ -1,18 +1,19 @@
 """The cloakroom: a rack for the astronomers' bags, a shelf of hats, a board of bell cords, a trapdoor
-over the cistern and a wardrobe locked by wheels.
+over the cistern and a wardrobe locked by push buttons that carry the cords' signs.
 
 Draw it with tools/art/draw.py rooms/h_3/ and commit both."""
 
 from kit import *
 from pictures import puzzle_bags, wings
 
-# The bell cords, left to right, each with its colour and the sign on its tag and on its hats' bands.
-CORDS = (("red", RED, "heart"), ("yellow", YELLOW, "circle"), ("green", GREEN, "leaf"), ("blue", BLUE, "drop"))
-# How many hats of each colour the shelf holds: the wardrobe's wheels, in the order of the cords.
-HATS = {"red": 2, "yellow": 4, "green": 1, "blue": 3}
-# The hats on the shelf, left to right over two boards.
-SHELF = (("blue", "red", "yellow", "green", "yellow"), ("yellow", "blue", "red", "blue", "yellow"))
+# The bell cords, left to right, each with its colour and the sign on its tag.
+CORDS = (("red", RED, "heart"), ("yellow", YELLOW, "sun"), ("green", GREEN, "leaf"), ("blue", BLUE, "drop"))
+# The hats on the shelf, left to right. The wardrobe's plate asks for the hats in their order, and
+# its buttons carry only signs: the cords tell which sign each colour has.
+SHELF = ("green", "blue", "yellow", "red")
 COLOURS = {name: colour for name, colour, _ in CORDS}
+# Beside its colour, each cord's tassel and each hat's band wear the same mark.
+MARKS = {"red": "plain", "yellow": "bars", "green": "dots", "blue": "zigzag"}
 SIGNS = {name: sign for name, _, sign in CORDS}
 
 
@@ -63,25 +64,36 @@ picture("rooms/h_3/rack.svg", 600, 220, hung=False)(rack)
 picture("rooms/h_3/rack_hung.svg", 600, 220, hung=True)(rack)
 
 
-def hat(c, x, y, name):
-    colour = COLOURS[name]
+def mark(c, x, y, w, name):
+    """A cord's mark across a band `w` wide about (x, y), in cream."""
+    if name == "bars":
+        c.line("".join(f"M{x + dx} {y - 4}V{y + 4}" for dx in range(-w // 2 + 6, w // 2 - 2, 9)), CREAM, 3)
+    elif name == "dots":
+        for dx in range(-w // 2 + 7, w // 2 - 2, 10):
+            c.fill(circle(x + dx, y, 2.6), CREAM)
+    elif name == "zigzag":
+        points = [(x + dx, y + (3 if i % 2 else -3)) for i, dx in enumerate(range(-w // 2 + 4, w // 2 - 2, 6))]
+        c.line(polyline(points), CREAM, 2.5)
+
+
+def hat(c, x, y, colour, band=None, marked=None):
     c.shadow(x, y + 4, 40, 6, 0.3)
     c.solid(ellipse(x, y, 44, 10), dark(colour, 0.1), outline=3)
     c.solid(f"M{x - 28} {y}C{x - 30} {y - 56} {x + 30} {y - 56} {x + 28} {y}Z", colour, outline=3)
-    c.flat(rect(x - 28, y - 16, 56, 12, 3), dark(colour, 0.45), 2.5)
-    c.symbol(SIGNS[name], x, y - 10, 14, CREAM)
+    c.flat(rect(x - 28, y - 16, 56, 12, 3), band or dark(colour, 0.45), 2.5)
+    if marked:
+        mark(c, x, y - 10, 56, marked)
 
 
-@picture("rooms/h_3/hats.svg", 560, 300)
+@picture("rooms/h_3/hats.svg", 560, 190)
 def hats(c):
-    for row, names in enumerate(SHELF):
-        y = 120 + row * 140
-        c.cast(rect(20, y, 520, 22, 6))
-        c.solid(rect(20, y, 520, 22, 6), OAK)
-        for x in (60, 500):
-            c.solid(f"M{x - 10} {y + 22}h20l-10 40z", dark(OAK, 0.2), outline=3)
-        for place, name in enumerate(names):
-            hat(c, 76 + place * 102, y - 2, name)
+    y = 140
+    c.cast(rect(20, y, 520, 22, 6))
+    c.solid(rect(20, y, 520, 22, 6), OAK)
+    for x in (60, 500):
+        c.solid(f"M{x - 10} {y + 22}h20l-10 40z", dark(OAK, 0.2), outline=3)
+    for place, name in enumerate(SHELF):
+        hat(c, 127 + place * 102, y - 2, COLOURS[name], marked=MARKS[name])
 
 
 @picture("rooms/h_3/bellboard.svg", 300, 180)
@@ -102,10 +114,12 @@ def cord(c, place, name):
     colour = COLOURS[name]
     x = 60 + place * 60
     c.tube(f"M{x} 124Q{x + 8} 200 {x} 280", colour, 8, 3)
-    c.solid(rect(x - 16, 210, 32, 32, 6), CREAM, outline=3)
+    c.solid(rect(x - 24, 200, 48, 48, 8), CREAM, outline=3)
     # Dark enough for the yellow cord's sign to show on the cream tag.
-    c.symbol(SIGNS[name], x, 226, 20, dark(colour, 0.45))
+    c.symbol(SIGNS[name], x, 224, 34, dark(colour, 0.45))
     c.solid(f"M{x - 10} 280h20l6 30h-32z", colour, outline=3)
+    c.flat(rect(x - 14, 288, 28, 14, 3), dark(colour, 0.45), 2)
+    mark(c, x, 295, 28, MARKS[name])
 
 
 for _place, (_name, _, _) in enumerate(CORDS):
@@ -139,33 +153,30 @@ def trapdoor(c, open_):
     c.tube(ellipse(150, 66, 18, 8), BRASS, 5, 2.5)
 
 
-@picture("rooms/h_3/lock.svg", 160, 110)
-def lock(c):
+BUTTONS = ("heart", "sun", "leaf", "drop", "star", "moon")
+
+
+@picture("rooms/h_3/lock.svg", 160, 110, open_=False)
+@picture("rooms/h_3/lock_open.svg", 160, 110, open_=True)
+def lock(c, open_):
+    """The wardrobe's plate as the room shows it: a row of grey hats over six buttons."""
     c.solid(rect(10, 10, 140, 90, 12), BRASS, 6)
     for place in range(4):
-        x = 35 + place * 30
-        with c.at(x, 32, scale=0.22):
-            c.fill(SYMBOLS["bell"], dark(BRASS, 0.5))
-        c.flat(rect(x - 12, 50, 24, 38, 5), CREAM, 2.5)
-        c.text("0", x, 69, 20)
+        with c.at(35 + place * 30, 40, scale=0.3):
+            hat(c, 0, 0, LAMPLIGHT if open_ else STEEL)
+    for place, name in enumerate(BUTTONS):
+        x, y = 40 + (place % 3) * 40, 58 + (place // 3) * 22
+        c.flat(circle(x, y, 9), CREAM, 2)
+        c.symbol(name, x, y, 11, INK)
 
 
-@picture("rooms/h_3/lock_open.svg", 160, 110)
-def lock_open(c):
-    c.solid(rect(10, 10, 140, 90, 12), BRASS, 6)
-    for place, name in enumerate(COLOURS):
-        x = 35 + place * 30
-        with c.at(x, 32, scale=0.22):
-            c.fill(SYMBOLS["bell"], dark(BRASS, 0.5))
-        c.flat(rect(x - 12, 50, 24, 38, 5), LAMPLIGHT, 2.5)
-        c.text(str(HATS[name]), x, 69, 20)
-
-
-@picture("rooms/h_3/bells.svg", 700, 140)
-def bells(c):
-    """The four bells over the wardrobe's wheels."""
+@picture("rooms/h_3/hat_row.svg", 700, 140)
+def hat_row(c):
+    """Over the wardrobe's buttons: four grey hats, one after another, as the shelf holds them."""
     for place in range(4):
         x = 88 + place * 175
-        c.solid(circle(x, 70, 58), BRASS)
-        c.flat(circle(x, 70, 46), CREAM, 3)
-        c.symbol("bell", x, 70, 62, dark(BRASS, 0.35), 3)
+        c.solid(rect(x - 66, 12, 132, 116, 16), CREAM, 4, 3)
+        with c.at(x, 0, scale=1.4):
+            hat(c, 0, 76, STEEL, dark(STEEL, 0.3))
+        if place < 3:
+            c.solid(f"M{x + 72} 62h10v-8l14 16-14 16v-8h-10z", dark(BRASS, 0.2), outline=2)
