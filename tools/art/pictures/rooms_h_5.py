@@ -6,7 +6,7 @@ Draw it with tools/art/draw.py rooms/h_5/ and commit both."""
 
 from kit import *
 from pictures import puzzle_marbles, wings
-from pictures.rooms_upstairs import night_sky, padlock_wheels
+from pictures.rooms_upstairs import night_sky
 
 
 @picture("rooms/h_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -43,7 +43,7 @@ picture("rooms/h_5/planets.svg", 1000, 340, haze=False)(planet_row)
 picture("rooms/h_5/haze.svg", 1000, 340, haze=True)(planet_row)
 
 # The planets that the star chart joins, left to right. Each one's place from the sun, as the
-# telescope shows them, is a wheel of the cupboard's lock.
+# telescope shows them, is a key of the cupboard's safe, pressed in the chart's order.
 CHART = (puzzle_marbles.ringed, puzzle_marbles.starred, puzzle_marbles.wavy, puzzle_marbles.spiral)
 
 
@@ -73,20 +73,17 @@ def chart_roll(c):
         c.gear(x, 33, 20, 8, COPPER, spokes=0)
 
 
-@picture("rooms/h_5/lock.svg", 140, 130)
-def cupboard_lock(c):
+@picture("rooms/h_5/lock.svg", 140, 130, open_=False)
+@picture("rooms/h_5/lock_open.svg", 140, 130, open_=True)
+def cupboard_lock(c, open_):
+    """The cupboard's safe door as the room shows it: three lamps over two rows of five keys."""
     c.symbol("star", 70, 30, 50, GOLD, 3)
-    padlock_wheels(c, 70, 92, 4)
-
-
-@picture("rooms/h_5/lock_open.svg", 140, 130)
-def cupboard_lock_open(c):
-    c.symbol("star", 70, 30, 50, GOLD, 3)
-    c.solid(rect(6, 64, 128, 56, 10), BRASS, outline=3)
-    for wheel, digit in enumerate("5263"):
-        left = 14 + wheel * 28
-        c.flat(rect(left + 2, 73, 24, 38, 5), LAMPLIGHT, 2.5)
-        c.text(digit, left + 14, 92, 20)
+    c.solid(rect(10, 60, 120, 64, 10), BRASS, outline=3)
+    for lamp in range(3):
+        c.flat(circle(52 + lamp * 18, 72, 5), "#b6f07a" if open_ else IRON, 2)
+    for row in range(2):
+        for column in range(5):
+            c.flat(rect(20 + column * 21, 84 + row * 18, 16, 14, 3), CREAM, 2)
 
 
 def hoist(c, fitted):
