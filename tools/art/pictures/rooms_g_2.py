@@ -1,17 +1,21 @@
-"""The map room: a sea chart over the desk, cases of butterflies over the cabinet, and a shelf of
-books over a hatch in the panelling.
+"""The map room: a sea chart over the desk, cases of butterflies over the cabinet, whose buttons
+carry butterflies, and a shelf of numbered books over a hatch in the panelling.
 
 Draw it with tools/art/draw.py rooms/g_2/ and commit both."""
 
 from kit import *
 from pictures import wings
 
-# The cases hang in this order, each told by its colour and by the shape on its crest; the chart's
-# key, read through the lens, takes them in another order, and their butterflies count the code.
-CASES = (("square", BLUE, 7), ("circle", RED, 4), ("triangle", GREEN, 2))
+# The cases hang in this order, each told by its colour and by the shape on its crest, and each
+# holds three butterflies of one kind. The chart's key, read through the lens, takes the cases in
+# another order, and the cabinet's three windows want their butterflies in that order.
+CASES = (("square", BLUE, "eyed"), ("circle", RED, "striped"), ("triangle", GREEN, "spotted"))
 KEY = ("triangle", "circle", "square")
-# The books on the shelf, left to right, with their heights; the safe takes them tallest first.
-BOOKS = (("bell", 150, PLUM), ("crown", 204, FOREST), ("star", 112, BRICK), ("leaf", 178, MIDNIGHT))
+# The butterflies that each of the cabinet's windows turns through; the cabbage white is in no case.
+WINGS = {"striped": YELLOW, "eyed": "#b89ad8", "plain": WHITE, "spotted": ORANGE}
+# The books on the shelf, left to right, with the numbers on their spines and their heights; the
+# safe takes their numbers tallest first.
+BOOKS = (("8", 150, PLUM), ("3", 204, FOREST), ("5", 112, BRICK), ("6", 178, MIDNIGHT))
 SHAPES = {"square": "square", "circle": "circle", "triangle": "triangle"}
 
 
@@ -79,16 +83,26 @@ def chart(c, read=False):
     c.shine(arc(300, 180, 84, 200, 250), 6)
 
 
-def butterfly(c, x, y, colour, turn=0):
-    with c.at(x, y, turn, 0.26):
-        c.flat("M0 0C-30-40-56-10-40 8C-56 24-24 40 0 6Z", colour, 3)
-        c.flat("M0 0C30-40 56-10 40 8C56 24 24 40 0 6Z", colour, 3)
+def butterfly(c, x, y, kind, turn=0, scale=0.26):
+    """A butterfly of one kind: its colour, and the marks on its wings."""
+    with c.at(x, y, turn, scale):
+        for side in (-1, 1):
+            with c.at(0, 0, scale=(side, 1)):
+                c.flat("M0 0C30-40 56-10 40 8C56 24 24 40 0 6Z", WINGS[kind], 3)
+                if kind == "spotted":
+                    for u, v in ((24, -12), (36, 2), (22, 18)):
+                        c.fill(circle(u, v, 5), INK)
+                elif kind == "striped":
+                    c.line("M14-14L18 16M28-20L32 20M40-8L42 12", INK, 5)
+                elif kind == "eyed":
+                    c.fill(circle(30, -4, 10), INK)
+                    c.fill(circle(30, -4, 5), WHITE)
         c.line("M0-12V22", INK, 5)
 
 
 @picture("rooms/g_2/butterflies.svg", 440, 190)
 def butterflies(c):
-    for i, (shape, colour, count) in enumerate(CASES):
+    for i, (shape, colour, kind) in enumerate(CASES):
         x = 20 + 140 * i
         case = rect(x, 40, 120, 140, 8)
         c.cast(case, 8)
@@ -96,10 +110,13 @@ def butterflies(c):
         c.solid(rect(x + 12, 52, 96, 116, 4), CREAM, 2, 2.5, sunken=True)
         c.solid(circle(x + 60, 36, 24), BRASS, 3, 3)
         c.symbol(shape, x + 60, 36, 26, colour, 2)
-        for n in range(count):
-            bx = x + 28 + (n % 3) * 32
-            by = 80 + (n // 3) * 36
-            butterfly(c, bx, by, light(colour, 0.3), (n * 37) % 40 - 20)
+        for n, (bx, by) in enumerate(((x + 36, 84), (x + 84, 100), (x + 46, 140))):
+            butterfly(c, bx, by, kind, (n * 37) % 40 - 20, 0.4)
+
+
+for _kind in WINGS:
+    picture(f"rooms/g_2/wing/{_kind}.svg", 120, 120, kind=_kind)(
+        lambda c, kind: butterfly(c, 60, 56, kind, 0, 1.0))
 
 
 @picture("rooms/g_2/books.svg", 360, 260)
@@ -113,7 +130,8 @@ def books(c):
         width = 62
         c.solid(rect(x, 222 - height, width, height, 5), colour, 5, 3)
         c.line(f"M{x + 6} {236 - height}h{width - 12}M{x + 6} {212}h{width - 12}", GOLD, 3, 0.8)
-        c.symbol(mark, x + width / 2, 222 - height / 2, 36, GOLD, 2)
+        c.solid(circle(x + width / 2, 222 - height / 2, 19), dark(colour, 0.3), 2, 2)
+        c.text(mark, x + width / 2, 222 - height / 2, 28, GOLD)
         x += width + 12
 
 
@@ -154,12 +172,14 @@ def hatch_open(c):
 
 @picture("rooms/g_2/lock_plate.svg", 170, 120)
 def lock_plate(c):
+    """The cabinet's plate as the room shows it: four buttons, each with a butterfly."""
     plate = rect(10, 10, 150, 100, 14)
     c.cast(plate, 5)
     c.solid(plate, BRASS, 4)
-    for i in range(3):
-        c.solid(rect(30 + 40 * i, 34, 30, 44, 4), CREAM, 2, 2.5, sunken=True)
-        c.line(f"M{37 + 40 * i} 56h16", dark(CREAM, 0.4), 3)
+    for i, kind in enumerate(WINGS):
+        x = 31 + 36 * i
+        c.solid(circle(x, 60, 15), CREAM, 2, 2.5)
+        butterfly(c, x, 60, kind, 0, 0.22)
     c.screw(22, 22, 5)
     c.screw(148, 98, 5)
 
