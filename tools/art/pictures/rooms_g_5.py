@@ -1,15 +1,15 @@
-"""The strong room: a vault door with its wheel lock, the lock's block mechanism behind a plate,
-shelves of deed boxes, a clerk's desk with the ledger and the counting tray, and a rose-lidded box.
+"""The strong room: a vault door with its dial, the lock's block mechanism behind a plate, shelves
+of deed boxes, a clerk's desk with the ledger and the round coin tray, and a rose-lidded box.
 
 Draw it with tools/art/draw.py rooms/g_5/ and commit both."""
 
 from kit import *
 from pictures import puzzle_block_slots, wings
 
-# The counting tray's stacks, left to right: the coin on top, and how many coins. The ledger takes
-# them in its own order, and their heights are the vault's code.
-STACKS = (("crown", 4), ("leaf", 1), ("star", 3), ("bell", 2))
-LEDGER = ("star", "crown", "bell", "leaf")
+# The round coin tray is marked like a clock face, and each coin lies at its hour. The ledger names
+# three coins in its order, and the vault's dial is let go at their hours: 8, 2 and 5.
+COINS = {"star": 12, "crown": 8, "leaf": 2, "bell": 5, "heart": 10}
+LEDGER = ("crown", "leaf", "bell")
 IRON_WALL = "#3d4a47"
 
 
@@ -62,17 +62,16 @@ def mechanism(c, done=False):
 
 @picture("rooms/g_5/keypad_plate.svg", 200, 200)
 def keypad_plate(c):
-    """The vault's wheel lock as it shows on the wall, with its two buttons."""
+    """The vault's dial as it shows on the wall: a knob on a face of twelve hours."""
     plate = rect(10, 10, 180, 180, 16)
     c.cast(plate, 6)
     c.solid(plate, BRASS, 5, 3)
-    for i in range(4):
-        c.solid(rect(28 + 38 * i, 40, 30, 60, 5), CREAM, 2, 2.5, sunken=True)
-        c.line(f"M{34 + 38 * i} 70h18", dark(CREAM, 0.4), 3)
-    c.solid(circle(70, 146, 20), RED, 3, 3)
-    c.solid(circle(130, 146, 20), GREEN, 3, 3)
-    c.symbol("cross", 70, 146, 16, WHITE)
-    c.line("M122 146l6 6l12-12", WHITE, 4)
+    c.solid(circle(100, 100, 72), CREAM, 3, 3, sunken=True)
+    for hour in range(12):
+        u, v = polar(100, 100, 62, hour * 30 - 90)
+        c.fill(circle(u, v, 5 if hour % 3 == 0 else 3), INK)
+    c.solid(circle(100, 100, 34), dark(BRASS, 0.15), 3, 3)
+    c.tube("M100 100V58", dark(BRASS, 0.45), 10)
 
 
 @picture("rooms/g_5/lamp.svg", 120, 120)
@@ -140,28 +139,29 @@ def ledger_big(c):
 
 
 def coin_tray(c, w, h, unit):
-    """A felt tray with the stacks of coins, each capped with its coin's mark."""
-    c.solid(rect(8, 8, w - 16, h - 16, unit * 0.3), MAHOGANY, 5, 3)
-    c.solid(rect(8 + unit * 0.4, 8 + unit * 0.4, w - 16 - unit * 0.8, h - 16 - unit * 0.8, 4), dark(RED, 0.3), 3, 2.5, sunken=True)
-    base = h - 8 - unit * 0.8
-    # The stacks share out the felt, not the whole tray, so that no coin lies on the rim.
-    left, right = 8 + unit * 0.4, w - 8 - unit * 0.4
-    for i, (mark, count) in enumerate(STACKS):
-        x = left + (right - left) * (i + 0.5) / len(STACKS)
-        for n in range(count):
-            y = base - n * unit * 0.36
-            c.solid(ellipse(x, y, unit * 0.62, unit * 0.2), dark(GOLD, 0.1), 2, 2.5)
-            c.line(f"M{x - unit * 0.62} {y}v{unit * 0.14}", dark(GOLD, 0.4), 2)
-        top = base - (count - 1) * unit * 0.36 - unit * 0.55
-        c.solid(circle(x, top - unit * 0.25, unit * 0.45), GOLD, 3, 3)
-        c.symbol(mark, x, top - unit * 0.25, unit * 0.55, dark(BRASS, 0.4))
+    """A round felt tray with twelve hour marks on its rim, and a coin with its mark at some hours."""
+    x, y, r = w / 2, h / 2, min(w, h) / 2 - 8
+    c.cast(circle(x, y, r), unit * 0.2)
+    c.solid(circle(x, y, r), MAHOGANY, 5, 3)
+    c.solid(circle(x, y, r * 0.86), dark(RED, 0.3), 3, 2.5, sunken=True)
+    for hour in range(12):
+        inner = r * (0.88 if hour % 3 else 0.86)
+        c.line(f"M{polar(x, y, inner, hour * 30 - 90)[0]} {polar(x, y, inner, hour * 30 - 90)[1]}"
+               f"L{polar(x, y, r * 0.97, hour * 30 - 90)[0]} {polar(x, y, r * 0.97, hour * 30 - 90)[1]}",
+               GOLD, unit * (0.09 if hour % 3 else 0.14))
+    c.solid(circle(x, y, r * 0.08), dark(BRASS, 0.2), 2, 2)
+    for mark, hour in COINS.items():
+        u, v = polar(x, y, r * 0.62, hour * 30 - 90)
+        c.solid(circle(u, v, r * 0.17), GOLD, 3, 3)
+        c.flat(circle(u, v, r * 0.13), dark(GOLD, 0.1), 2)
+        c.symbol(mark, u, v, r * 0.19, dark(BRASS, 0.4))
 
 
-@picture("rooms/g_5/coins.svg", 260, 160)
+@picture("rooms/g_5/coins.svg", 170, 170)
 def coins(c):
-    coin_tray(c, 260, 160, 40)
+    coin_tray(c, 170, 170, 40)
 
 
-@picture("rooms/g_5/coins_big.svg", 820, 560)
+@picture("rooms/g_5/coins_big.svg", 560, 560)
 def coins_big(c):
-    coin_tray(c, 820, 560, 120)
+    coin_tray(c, 560, 560, 120)
