@@ -5,7 +5,8 @@ from kit import *
 from pictures import wings
 
 FEATHER = "#f1e6cf"
-# Each hat: its ribbon, the pin on the ribbon, and how many feathers it wears.
+# Each hat: its ribbon, the pin on the ribbon, and how many feathers it wears. The label gives the
+# hats by their shapes, and the hatbox wants their pins in the label's order.
 HATS = {"cloche": (GREEN, "leaf", 4), "boater": (BLUE, "drop", 1), "top": (RED, "heart", 2)}
 PEGS = ("cloche", "boater", "top")
 LABEL = ("boater", "top", "cloche")
@@ -126,13 +127,12 @@ def hatbox_lock(c, open_):
         c.solid("M26 104Q26 72 160 70Q294 72 294 104Q294 128 160 130Q26 128 26 104Z", "#d99aa8", 5)
         c.line("M160 70V130", PLUM, 10)
         c.solid("M160 70Q130 30 118 58Q126 74 160 70Q190 30 202 58Q194 74 160 70Z", PLUM, 3, 3)
-    # The lock's three windows on the front, each with a symbol drum.
-    c.solid(rect(94, 158, 132, 52, 8), wings.GILT, 3, 3)
-    for i in range(3):
-        c.solid(rect(104 + i * 40, 166, 32, 36, 4), CREAM, 2, 2, sunken=True)
-    if open_:
-        for i, sign in enumerate(("drop", "heart", "leaf")):
-            c.symbol(sign, 120 + i * 40, 184, 22, INK)
+    # The lock's plate on the front: two rows of three signed buttons.
+    c.solid(rect(100, 150, 120, 68, 8), wings.GILT, 3, 3)
+    for i, sign in enumerate(("star", "heart", "leaf", "drop", "moon", "bell")):
+        x, y = 124 + (i % 3) * 36, 168 + (i // 3) * 32
+        c.solid(circle(x, y, 13), CREAM, 2, 2, sunken=open_ and sign in ("drop", "heart", "leaf"))
+        c.symbol(sign, x, y, 15, INK)
 
 
 @picture("rooms/e_2/hatbox.svg", 340, 280, open_=False)
@@ -162,24 +162,14 @@ def label_big(c):
     c.line("M190 380H630", dark(CREAM, 0.4), 4)
 
 
-def bow(c, x, y, colour, pin, size=1):
-    with c.at(x, y, scale=size):
-        c.solid("M0 0Q-30-26-40-6Q-40 18 0 0Q30-26 40-6Q40 18 0 0Z", colour, 3, 3)
-        c.line("M0 0L-14 28M0 0L14 28", colour, 8)
-        # The knot is big enough for its pin to be read, since the pin, not the colour, names the hat.
-        c.solid(circle(0, 0, 17), colour, 2, 2.5)
-        c.symbol(pin, 0, 0, 24, WHITE, 1.5)
-
-
-BOWS = ((RED, "heart"), (GREEN, "leaf"), (BLUE, "drop"))
-
-
 def lock_plate(c, knob):
-    c.solid(rect(10, 10, 140, 100, 12), wings.GILT, 4, 3)
-    for i, (colour, pin) in enumerate(BOWS):
-        bow(c, 36 + i * 44, 40, colour, pin, 0.42)
-    c.solid(rect(28, 62, 104, 30, 5), CREAM, 2, 2, sunken=True)
-    c.solid(circle(80, 100, 10 if knob else 7), BRASS if knob else INK, 2, 2.5)
+    """The cupboard's escutcheon, whose knob is missing: a bare square socket, or the knob fitted."""
+    c.solid(rect(40, 14, 80, 92, 30), wings.GILT, 4, 3)
+    if knob:
+        c.solid(circle(80, 60, 26), BRASS, 3, 3)
+        c.solid(circle(80, 60, 12), light(BRASS, 0.3), 2, 2)
+    else:
+        c.solid(rect(70, 50, 20, 20, 3), INK, 2, 2, sunken=True)
 
 
 @picture("rooms/e_2/lock_plate.svg", 160, 120, knob=False)
@@ -188,9 +178,3 @@ def lock_plate_picture(c, knob):
     lock_plate(c, knob)
 
 
-@picture("rooms/e_2/bows.svg", 600, 150)
-def bows(c):
-    """The plates over the cupboard lock's three wheels: a red, a green and a blue bow."""
-    for x, (colour, pin) in zip((125, 300, 475), BOWS):
-        c.solid(rect(x - 70, 8, 140, 134, 18), CREAM, 4, 3)
-        bow(c, x, 66, colour, pin, 1.45)
