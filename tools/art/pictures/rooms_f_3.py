@@ -7,8 +7,10 @@ from kit import *
 from pictures import wings
 
 # The jars on the long shelf, from the left; the bin's lock wants how many there are of each kind.
-JARS = ("jam", "honey", "pickle", "honey", "jam", "honey", "jam", "pickle", "honey")
-KINDS = ("jam", "honey", "pickle")
+# The shelf keeps its jars in a round of four, honey, jam, jam and pickles, but three places stand
+# empty. The bread bin's buttons want the missing jars, the empty places taken from the left.
+SHELF = ("honey", "jam", "jam", None, "honey", None, "jam", "pickle", None)
+KINDS = ("jam", "honey", "pickle", "plum")
 TIN = "#4f7fb0"
 ICE = "#dfe9ea"
 
@@ -53,27 +55,51 @@ def pickle(c, x, y):
     c.solid(rect(x - 22, y - 54, 44, 14, 4), STEEL, 3, 3)
 
 
-KIND_DRAW = {"jam": jam, "honey": honey, "pickle": pickle}
+def plum(c, x, y):
+    c.solid(ellipse(x, y + 4, 28, 30), PLUM, 3, 3)
+    c.solid(rect(x - 18, y - 40, 36, 14, 4), OCHRE, 3, 3)
+    c.solid(circle(x, y + 6, 10), light(PLUM, 0.35), 2, 2)
+
+
+KIND_DRAW = {"jam": jam, "honey": honey, "pickle": pickle, "plum": plum}
 
 
 @picture("rooms/f_3/jar_shelf.svg", 760, 190)
 def jar_shelf(c):
-    """Nine jars of jam, honey and pickles along a stone shelf, mixed as they came in."""
+    """Jars of honey, jam and pickles along a stone shelf, in their round, and three rings in the dust."""
     c.cast(rect(10, 146, 740, 26, 4), 8)
     c.solid(rect(10, 146, 740, 26, 4), STONE, 6)
     for x in (80, 680):
         c.solid(f"M{x - 20} 172h40l-10 16h-20z", dark(STONE, 0.2), 3, 3)
-    for i, kind in enumerate(JARS):
-        KIND_DRAW[kind](c, 60 + i * 80, 110)
+    for i, kind in enumerate(SHELF):
+        if kind:
+            KIND_DRAW[kind](c, 60 + i * 80, 110)
+        else:
+            c.line(ellipse(60 + i * 80, 144, 26, 5), dark(STONE, 0.35), 3, 0.9)
 
 
 for _kind in KINDS:
-    @picture(f"rooms/f_3/label_{_kind}.svg", 110, 110)
-    def label(c, kind=_kind):
-        """The little enamel plate over a window of the bin's lock: the jars it counts."""
-        c.solid(circle(55, 55, 48), CREAM, 4, 3)
-        with c.at(55, 62, scale=0.8):
+    @picture(f"rooms/f_3/jar/{_kind}.svg", 120, 120)
+    def jar_button(c, kind=_kind):
+        """A jar as the bread bin's buttons show it."""
+        with c.at(60, 70, scale=1.25):
             KIND_DRAW[kind](c, 0, 0)
+
+
+@picture("rooms/f_3/gaps.svg", 560, 120)
+def gaps(c):
+    """Chalked inside the bin's lid: the shelf, its empty places numbered from the left."""
+    c.solid(rect(6, 6, 548, 108, 12), dark(TIN, 0.45), 4, 3)
+    c.line("M30 86H530", CREAM, 4, 0.9)
+    number = 0
+    for i, kind in enumerate(SHELF):
+        x = 50 + i * 57.5
+        if kind:
+            c.line(rect(x - 14, 44, 28, 40, 6), CREAM, 3, 0.7)
+        else:
+            number += 1
+            c.line(rect(x - 14, 44, 28, 40, 6), YELLOW, 3, 0.9)
+            c.text(str(number), x, 28, 26, YELLOW)
 
 
 @picture("rooms/f_3/bread_bin.svg", 300, 210, open_=False)
@@ -90,9 +116,9 @@ def bread_bin(c, open_):
         c.line("M84 58l10 10M110 52l10 10M136 52l10 10", dark(OCHRE, 0.3), 3)
     else:
         c.solid(rect(14, 40, 272, 40, 16), light(TIN, 0.15), 6, 3)
-        c.solid(rect(110, 46, 80, 28, 6), BRASS, 3, 3)
-        for i in range(3):
-            c.solid(rect(118 + i * 22, 52, 18, 16, 3), CREAM, 2, 2)
+        c.solid(rect(100, 46, 100, 28, 6), BRASS, 3, 3)
+        for i in range(4):
+            c.solid(circle(114 + i * 24, 60, 8), CREAM, 2, 2)
 
 
 @picture("rooms/f_3/ice_chest.svg", 360, 400, state="shut")
@@ -118,12 +144,14 @@ def ice_chest(c, state):
     if state == "shut":
         for u, v in ((124, 184), (236, 184), (124, 266), (236, 266)):
             c.screw(u, v, 9)
-        c.symbol("sun", 150, 225, 40, GOLD, 2)
-        c.symbol("moon", 210, 225, 40, SILVER, 2)
+        c.line("M140 212H220M140 238H220", dark(IRON, 0.2), 5, 0.6)
     else:
-        for x in (150, 210):
-            c.solid(circle(x, 225, 24), CREAM, 3, 3)
-            c.solid(f"M{x - 5} 225L{x} 200L{x + 5} 225Z", RED, 2, 2)
+        # Behind the plate, two rows of six little levers.
+        for row in range(2):
+            for i in range(6):
+                x, y = 132 + i * 19, 204 + row * 42
+                c.line(f"M{x} {y + 12}V{y - 8}", INK, 4)
+                c.solid(circle(x, y - 10, 5), RED if (row, i) == (1, 5) else STEEL, 2, 2)
 
 
 def tin_body(c, x, y, open_=False):
