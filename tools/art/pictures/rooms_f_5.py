@@ -9,7 +9,9 @@ from kit import *
 from pictures import wings
 
 # The ticket's price for each garment; the line hangs them in the order that the press's wheels read.
-TICKET = (("shirt", 5), ("sock", 1), ("towel", 8), ("apron", 3))
+# The laundress's ticket gives each garment the mark that she stitches into it; the line hangs them
+# in a row, and the linen press's keys take their marks in the line's order.
+TICKET = (("shirt", "moon"), ("sock", "bell"), ("towel", "leaf"), ("apron", "star"))
 LINE = ("towel", "shirt", "apron", "sock")
 PRESS = "#6f8fae"
 
@@ -83,11 +85,12 @@ def ticket(c, w, h, ink):
     c.cast(rect(8, 8, w - 16, h - 16, 6), 6)
     c.solid(rect(8, 8, w - 16, h - 16, 6), PARCHMENT, 3, 3)
     c.solid(circle(w / 2, h * 0.07, w * 0.04), dark(PARCHMENT, 0.4), 2, 2, sunken=True)
-    for row, (name, price) in enumerate(TICKET):
+    for row, (name, mark) in enumerate(TICKET):
         y = h * (0.22 + row * 0.2)
         draw, colour = GARMENTS[name]
         draw(c, w * 0.32, y, w / 460, colour)
-        c.text(f"{price}D", w * 0.7, y, h * 0.09, INK, ink)
+        c.line(f"M{w * 0.48} {y}h{w * 0.08}", INK, ink * 0.6)
+        c.symbol(mark, w * 0.7, y, h * 0.11, INK, ink * 0.5)
 
 
 @picture("rooms/f_5/ticket.svg", 90, 120)
@@ -117,9 +120,12 @@ def linen_press(c, open_):
     for x in (44, 184):
         c.solid(rect(x, 84, 132, 480, 8), light(PRESS, 0.08), 5, 3)
         c.line(rect(x + 18, 110, 96, 190, 8) + rect(x + 18, 340, 96, 190, 8), dark(PRESS, 0.3), 4)
-    c.solid(rect(110, 290, 140, 64, 8), BRASS, 4, 3)
-    for i in range(4):
-        c.solid(rect(122 + i * 31, 300, 24, 44, 4), CREAM, 2, 2)
+    # The press's safe plate: three lamps over two rows of five marked keys.
+    c.solid(rect(100, 276, 160, 92, 8), BRASS, 4, 3)
+    for lamp in range(3):
+        c.flat(circle(156 + lamp * 24, 290, 6), IRON, 2)
+    for i in range(10):
+        c.solid(circle(120 + (i % 5) * 30, 316 + (i // 5) * 30, 11), CREAM, 2, 2)
 
 
 @picture("rooms/f_5/mangle.svg", 440, 400, handle=False, sheet=False)
