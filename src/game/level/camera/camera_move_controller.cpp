@@ -225,6 +225,10 @@ Routine CameraMoveController::ZoomVelocity(float velocity) {
   }
 }
 
+bool CameraMoveController::IsZoomedIn() const {
+  return startOrtographicSize != 0 && mainCam->size < startOrtographicSize;
+}
+
 void CameraMoveController::MoveCameraToPosition(Vec3 target, bool zoomIn) {
   easedMove.Stop();
   easedMove = Start(MoveToPoint(target, zoomIn));

@@ -52,6 +52,8 @@ class CameraMoveController : public Component {
   Vec3 GetMainCamPos() const;
   Vec3 GetCenterOfTheScreenWorldPoint() const;
   bool IsZoomEnabled() const { return zoomEnabled; }
+  // The room is pinched closer than its widest view.
+  bool IsZoomedIn() const;
   float GetStartOrtographicSize() const { return startOrtographicSize; }
   float GetScrollVelocity() const { return velocityScrolling; }
   void SetScrollVelocity(float value) { velocityScrolling = value; }

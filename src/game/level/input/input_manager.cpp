@@ -25,6 +25,13 @@ bool BackKeyBelongsToZoomZone() {
          shell::UIManager::instance->IsGameplayOnlyActive();
 }
 
+// With no close-up open, the back key first brings a pinched room back to its widest view.
+bool BackKeyZoomsOut() {
+  const auto& camera = CameraMoveController::instance;
+  return camera && camera->IsZoomedIn() && !ZoomZoneController::instance->isSomethingOpened() &&
+         shell::UIManager::instance->IsGameplayOnlyActive();
+}
+
 }  // namespace
 
 void InputManager::Describe(Type<InputManager>& type) {
@@ -118,11 +125,16 @@ void InputManager::OneShake() {
 }
 
 void InputManager::SystemBackDownButton() {
-  if (!isPressed && !BackKeyBelongsToZoomZone()) systemBackDownButton();
+  if (!isPressed && !BackKeyBelongsToZoomZone() && !BackKeyZoomsOut()) systemBackDownButton();
 }
 
 void InputManager::SystemBackButton() {
   if (isPressed) return;
+  if (BackKeyZoomsOut()) {
+    const auto& camera = CameraMoveController::instance;
+    if (!isBlockerActive()) camera->MoveCameraToPosition(camera->GetCameraPosition(), false);
+    return;
+  }
   if (!BackKeyBelongsToZoomZone()) return systemBackButton();
   if (const auto puzzle = AnimatingMiniGame())
     return Log("animationInProgress: {}", puzzle->node->name);
