@@ -25,7 +25,9 @@ def padlock_wheels(c, x, y, count):
 # The three scents on the vanity, left to right, with how many of the four marks each is filled
 # to; the drawer's lock asks for them in the order of its plate.
 SCENTS = (("rose", ROSE, "heart", 2), ("violet", "#8a6bb0", "star", 3), ("lily", "#e2b93b", "drop", 1))
-LOCK_ORDER = ("violet", "lily", "rose")
+# The drawer's keys carry the stoppers' signs, and its plate asks for the scents from the fullest
+# down: the star, the heart, the drop.
+KEYS = ("heart", "star", "drop", "moon", "leaf", "bell")
 
 
 @picture("rooms/e_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -66,25 +68,27 @@ def perfumes(c):
         scent_bottle(c, 50 + i * 80, colour, stopper, level)
 
 
-@picture("rooms/e_4/lock_plate.svg", 600, 130)
+@picture("rooms/e_4/lock_plate.svg", 300, 130)
 def bottle_plate(c):
-    """The labels over the drawer lock's windows: the stoppers of the scents in the lock's order."""
-    scents = {name: (colour, stopper) for name, colour, stopper, _ in SCENTS}
-    for x, name in zip((110, 300, 490), LOCK_ORDER):
-        colour, stopper = scents[name]
-        c.solid(rect(x - 56, 12, 112, 106, 16), CREAM, 4, 3)
-        c.symbol(stopper, x, 65, 70, colour, 3)
+    """Engraved over the drawer's keys: bottles from the fullest to the emptiest, one after another."""
+    plate = rect(8, 8, 284, 114, 16)
+    c.solid(plate, wings.GILT, 4, 3)
+    for i, level in enumerate((3, 2, 1)):
+        x = 56 + i * 70
+        bottle = f"M{x - 18} 104V58Q{x - 18} 48 {x - 7} 44V32H{x + 7}V44Q{x + 18} 48 {x + 18} 58V104Z"
+        c.solid(bottle, CREAM, 3, 2.5)
+        c.fill(rect(x - 15, 102 - level * 16, 30, level * 16), dark(wings.GILT, 0.45))
+        if i:
+            c.solid(f"M{x - 46} 72h10v-7l12 11-12 11v-7h-10z", dark(wings.GILT, 0.45), outline=2)
 
 
 def drawer_lock(c, open_):
+    """The drawer's plate as the room shows it: six little keys under a gilt rim."""
     c.solid(rect(10, 10, 120, 50, 10), wings.GILT, 3, 3)
-    for i, name in enumerate(LOCK_ORDER):
-        colour, stopper = {n: (col, st) for n, col, st, _ in SCENTS}[name]
-        c.symbol(stopper, 34 + i * 36, 26, 16, colour, 1.5)
-        c.solid(rect(24 + i * 36, 36, 20, 18, 3), CREAM, 1, 2, sunken=True)
-        if open_:
-            level = {n: lv for n, _, _, lv in SCENTS}[name]
-            c.text(str(level), 34 + i * 36, 45, 12, INK, 2.5)
+    for i, sign in enumerate(KEYS):
+        x, y = 30 + (i % 3) * 40, 24 + (i // 3) * 22
+        c.solid(circle(x, y, 9), CREAM, 1.5, 2, sunken=open_ and sign in ("star", "heart", "drop"))
+        c.symbol(sign, x, y, 11, INK)
 
 
 @picture("rooms/e_4/drawer_lock.svg", 140, 70, open_=False)
