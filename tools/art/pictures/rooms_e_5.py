@@ -1,5 +1,6 @@
-"""The boudoir: a garden trellis on the walls, a glass cabinet shut by a ring of letters, a reading
-stand for a picture book, and a folding screen before the wall safe. Draw it with
+"""The boudoir: a garden trellis of ten panes and a leafy one on the walls, a glass cabinet shut by
+a ring of letters, a reading stand for a picture book with pressed flowers in it, and a folding
+screen before the wall safe, whose keys stand in two rows of five as the panes do. Draw it with
 tools/art/draw.py rooms/e_5/ and commit both."""
 
 from kit import *
@@ -25,24 +26,85 @@ def lattice(left, right, top, bottom, pitch):
     return path
 
 
+# Three climbers flower in the panes of the left trellis, which stand in two rows of five like the
+# safe's keys 0 to 4 and 5 to 9. The pressed flowers in the picture book give their order, so the
+# code is the panes of the clematis, the rose and the bellflower: 2, 5, 9.
+FLOWERS = {"clematis": (0, 2), "rose": (1, 0), "bell": (1, 4)}  # row, column
+PRESSED = ("clematis", "rose", "bell")
+CLEMATIS, BELLFLOWER = "#8a6bb0", "#6f9fd8"
+
+
+def flower(c, kind, x, y, size=1):
+    """A climber's flower: a red rose, a purple six-petalled clematis or a blue bell, told by shape."""
+    with c.at(x, y, scale=size):
+        if kind == "rose":
+            c.solid(circle(0, 0, 22), RED, 3, 3)
+            c.line("M-10 -4Q0 -16 10 -4Q4 10 -6 4Q-2 -4 4 -2", dark(RED, 0.35), 3)
+        elif kind == "clematis":
+            for petal in range(6):
+                c.solid(circle(*polar(0, 0, 15, petal * 60), 10), CLEMATIS, 2, 2.5)
+            c.solid(circle(0, 0, 7), YELLOW, 2, 2)
+        else:
+            c.solid("M-16 -14Q0 -26 16 -14L20 14L10 8L0 16L-10 8L-20 14Z", BELLFLOWER, 3, 3)
+            c.line("M0 -22V-30", LEAF, 4)
+
+
 def trellis(c, left, right, top, bottom):
+    """The leafy trellis: diagonal laths and leaves, and no flower."""
     c.fill(rect(left, top, right - left, bottom - top), dark(wings.PLUM_WALL, 0.2))
     c.line(lattice(left, right, top, bottom, 70), light(wings.GILT, 0.1), 5, 0.55)
     for x, y in ((left + 60, top + 80), (left + 240, top + 210), (right - 90, top + 130), (left + 150, bottom - 90),
                  (right - 200, bottom - 160)):
         c.fill(ellipse(x - 16, y + 8, 18, 10) + ellipse(x + 18, y + 6, 16, 9), LEAF, 0.8)
-        c.solid(circle(x, y, 15), ROSE, 2, 2)
+    c.line(rect(left, top, right - left, bottom - top, 8), wings.GILT, 8)
+
+
+def paned_trellis(c, left, right, top, bottom):
+    """The flowering trellis: upright and level laths in two rows of five panes, a vine through them."""
+    c.fill(rect(left, top, right - left, bottom - top), dark(wings.PLUM_WALL, 0.2))
+    w, h = (right - left) / 5, (bottom - top) / 2
+    laths = "".join(f"M{left + w * i} {top}V{bottom}" for i in range(1, 5)) + f"M{left} {top + h}H{right}"
+    c.line(laths, light(wings.GILT, 0.1), 7, 0.7)
+    c.line(f"M{left + 20} {bottom - 20}C{left + 200} {top + 40} {right - 260} {bottom - 10} {right - 20} {top + 30}", LEAF, 5, 0.8)
+    for i in range(10):
+        x, y = left + w * (i % 5 + 0.5), top + h * (i // 5 + 0.5)
+        c.fill(ellipse(x - 30, y + 36, 14, 8) + ellipse(x + 28, y - 34, 12, 7), LEAF, 0.75)
+    for kind, (row, column) in FLOWERS.items():
+        flower(c, kind, left + w * (column + 0.5), top + h * (row + 0.5), 1.6)
     c.line(rect(left, top, right - left, bottom - top, 8), wings.GILT, 8)
 
 
 @picture("rooms/e_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
-    # Where the panels would be, two gilt trellises climbed by roses: one behind the cabinet, one
-    # behind the screen.
+    # Where the panels would be, two gilt trellises: the flowering one behind the cabinet, a leafy
+    # one behind the screen.
     wings.dressing_skin(c, panels=(1000, 1500))
-    trellis(c, 120, 720, 200, 660)
+    paned_trellis(c, 120, 720, 200, 660)
     trellis(c, 2020, 2700, 200, 660)
     wings.lighting(c, wings.DRESSING_LIGHT)
+
+
+@picture("rooms/e_5/pressed.svg", 140, 90)
+def pressed(c):
+    """The card of pressed flowers that the mended book keeps, as it sticks out of the book."""
+    with c.at(70, 45, -6):
+        c.solid(rect(-60, -36, 120, 72, 6), CREAM, 3, 3)
+        for i, kind in enumerate(PRESSED):
+            flower(c, kind, -36 + i * 36, 2, 0.6)
+
+
+@picture("rooms/e_5/pressed_big.svg", 700, 380)
+def pressed_big(c):
+    """The card of pressed flowers, one after another, each on its sprig."""
+    c.cast(rect(20, 20, 660, 340, 14), 8)
+    c.solid(rect(20, 20, 660, 340, 14), CREAM, 4, 3)
+    for i, kind in enumerate(PRESSED):
+        x = 130 + i * 220
+        c.line(f"M{x} 300Q{x - 20} 250 {x} 200", LEAF, 6)
+        c.fill(ellipse(x - 22, 262, 18, 9), LEAF)
+        flower(c, kind, x, 160, 2.4)
+        if i:
+            c.solid(f"M{x - 130} 160h24v-12l22 20-22 20v-12h-24z", dark(CREAM, 0.45), outline=2)
 
 
 @picture("rooms/e_5/ring_lock.svg", 160, 160)
@@ -111,30 +173,3 @@ def folding_screen(c):
 def screen_folded(c):
     c.shadow(380, 500, 70, 10)
     screen_panel(c, 320, 120)
-
-
-def tree(c, x, y, s):
-    with c.at(x, y, scale=s):
-        c.tube("M0 30V-4", WALNUT, 9, 3)
-        c.solid(circle(0, -22, 28), FOREST, None, 3)
-
-
-def cloud(c, x, y, s):
-    with c.at(x, y, scale=s):
-        c.solid("M-44 18a20 20 0 0 1 10-36a30 30 0 0 1 56-6a22 22 0 0 1 30 42Z", WHITE, 5, 3)
-
-
-def rainbow_band(c, x, y, s):
-    """One band of a rainbow: the plate asks how many there are."""
-    with c.at(x, y, scale=s):
-        c.line(arc(0, 26, 44, 180, 360), INK, 16)
-        c.line(arc(0, 26, 44, 180, 360), light(RED, 0.25), 10)
-
-
-@picture("rooms/e_5/safe_labels.svg", 600, 130)
-def safe_labels(c):
-    """The plates over the safe's three wheels: a tree, a cloud and a band of the rainbow."""
-    # Each sized and set to stay on its plate: the cloud is the widest, the tree the tallest.
-    for x, (draw, y, size) in zip((125, 300, 475), ((tree, 78, 1), (cloud, 70, 0.85), (rainbow_band, 70, 1.1))):
-        c.solid(rect(x - 56, 12, 112, 106, 16), CREAM, 4, 3)
-        draw(c, x, y, size)
