@@ -6,8 +6,19 @@ from kit import *
 from pictures import puzzle_hexagon_lamps as brooch, wings
 
 SKIN = "#eebf98"
-# The brooch as the lady wears it, left to right, with the corner that sparkles on each gem.
-WORN = (("ruby", 4), ("sapphire", 1), ("emerald", 5), ("topaz", 2))
+# The brooch as the lady wears it, clasp up, left to right, with the corner that sparkles on each gem
+# (clockwise from the top, 0 to 5). In its box it lies clasp down, so each gem there wants the
+# corner opposite: ruby 2, sapphire 0, emerald 3, topaz 5. The middle gems sparkle only at their
+# top or bottom corner, which no neighbour shares.
+WORN = (("ruby", 5), ("sapphire", 3), ("emerald", 0), ("topaz", 2))
+
+
+def clasp(c, x, y, scale=1, turn=0):
+    """The brooch's clasp: a gold bar with its pin, which says which way up the brooch is."""
+    with c.at(x, y, turn, scale):
+        c.solid(rect(-60, -14, 120, 28, 12), GOLD, 4, 3)
+        c.line("M-48 0H40", dark(GOLD, 0.4), 5)
+        c.solid(circle(48, 0, 9), dark(GOLD, 0.2), 3, 2)
 
 
 @picture("rooms/e_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -38,6 +49,8 @@ def worn_brooch(c, x, y, scale):
     """The four settings on their chain, each with one corner sparkling."""
     with c.at(x, y, scale=scale):
         c.line("M-330 0H330", GOLD, 10)
+        clasp(c, 0, -92, 1.2)
+        c.line("M0 -78V-8", GOLD, 8)
         for i, (gem, lit) in enumerate(WORN):
             gx = -285 + i * 190
             brooch.setting(c, gem, gx, 0, 0.72)
@@ -67,14 +80,24 @@ def portrait(c):
 
 @picture("rooms/e_3/portrait_big.svg", 1000, 620)
 def portrait_big(c):
-    """The brooch as the portrait shows it, large enough to read each sparkle."""
+    """The lady and her brooch, large enough to read each sparkle and which way up the clasp is."""
     c.cast(rect(20, 20, 960, 580, 24), 10)
     c.solid(rect(20, 20, 960, 580, 24), GOLD, 10, 4)
     c.fill(rect(56, 56, 888, 508, 12), c.radial(500, 250, 500, light(ROSE, 0.2), dark(PLUM, 0.1)))
-    c.solid("M70 564C70 300 300 240 500 232C700 240 930 300 930 564Z", dark(PLUM, 0.05), 8, 3)
-    c.solid("M380 236Q500 300 620 236V56H380Z", SKIN, 5, 3)
-    c.line("M380 236Q500 300 620 236", dark(SKIN, 0.3), 4)
-    worn_brooch(c, 500, 410, 1.18)
+    c.solid("M70 564C70 330 300 290 500 282C700 290 930 330 930 564Z", dark(PLUM, 0.05), 8, 3)
+    c.solid("M450 290Q500 318 550 290V200H450Z", SKIN, 4, 3)
+    c.solid(ellipse(500, 150, 62, 80), SKIN, 5, 3)
+    c.fill("M436 150Q428 56 500 56Q572 56 564 150Q556 86 500 86Q444 86 436 150Z", dark(OCHRE, 0.45))
+    for x in (476, 524):
+        c.fill(ellipse(x, 146, 6, 4), INK)
+    c.line("M486 196Q500 204 514 196", RED, 4)
+    worn_brooch(c, 500, 452, 1.12)
+
+
+@picture("rooms/e_3/clasp_down.svg", 240, 80)
+def clasp_down(c):
+    """Under the brooch in its box: the clasp, at the bottom, for the brooch lies upside down."""
+    clasp(c, 120, 40, 1.5, 180)
 
 
 @picture("rooms/e_3/gloom.svg", 600, 540)
