@@ -188,3 +188,42 @@ def dial_plate(c):
         c.solid(rect(-26, -42, 52, 84, 4), WHITE, 3, 2.5)
         c.fill("".join(rect(-26, y, 52, 7) for y in (-30, 26)), RED, 0.6)
         c.tube("M-36 -42H36", BRASS, 7, 2.5)
+
+
+# The tiles over the patience table: what each record does to the cat. Only the sun's tune wakes
+# it, so that is the record that the gramophone wants.
+TILES = (("moon", False), ("sun", True), ("star", False))
+
+
+def cat_face(c, x, y, awake):
+    c.solid(f"M{x - 40} {y - 10}L{x - 34} {y - 46}L{x - 12} {y - 30}H{x + 12}L{x + 34} {y - 46}L{x + 40} {y - 10}"
+            f"Q{x + 44} {y + 34} {x} {y + 36}Q{x - 44} {y + 34} {x - 40} {y - 10}Z", ORANGE, 4, 3)
+    for side in (-1, 1):
+        if awake:
+            c.solid(ellipse(x + side * 16, y + 2, 7, 9), WHITE, 2, 2)
+            c.fill(circle(x + side * 16, y + 3, 4), INK)
+        else:
+            c.line(f"M{x + side * 16 - 9} {y + 2}Q{x + side * 16} {y + 10} {x + side * 16 + 9} {y + 2}", INK, 4)
+    c.line(f"M{x - 6} {y + 18}Q{x} {y + 23} {x + 6} {y + 18}", INK, 3)
+    if not awake:
+        c.text("z", x + 48, y - 40, 30, BLUE, 4)
+
+
+def tiles(c, w, h):
+    for i, (sign, awake) in enumerate(TILES):
+        x = w / 6 + i * w / 3
+        c.solid(rect(x - w / 6 + 6, 6, w / 3 - 12, h - 12, 10), WHITE, 4, 3)
+        c.line(rect(x - w / 6 + 16, 16, w / 3 - 32, h - 32, 6), BLUE, 4)
+        with c.at(x, h / 2, scale=h / 260):
+            c.symbol(sign, 0, -64, 56, {"sun": GOLD, "moon": BLUE, "star": ORANGE}[sign], 3)
+            cat_face(c, 0, 36, awake)
+
+
+@picture("rooms/f_1/tiles.svg", 300, 110)
+def tiles_small(c):
+    tiles(c, 300, 110)
+
+
+@picture("rooms/f_1/tiles_big.svg", 900, 330)
+def tiles_big(c):
+    tiles(c, 900, 330)
