@@ -35,8 +35,8 @@ def socket(c, gem):
         c.tube(circle(80, 80, 70), BRASS, 6)
     # Small prints above and below, of the cut and of the colour's sign, which the gem in the socket
     # leaves showing.
-    c.symbol(CUTS[cut], 80, 22, 26, COLOURS[colour], 2)
-    c.symbol(SIGNS[colour], 80, 136, 28, COLOURS[colour], 2)
+    c.symbol(CUTS[cut], 80, 21, 36, COLOURS[colour], 2.5)
+    c.symbol(SIGNS[colour], 80, 139, 36, COLOURS[colour], 2.5)
 
 
 def gem_picture(c, gem):
