@@ -183,6 +183,10 @@ def dial_plate(c):
     """The larder's lock plate, close: no order of turns, as the towel keeps that. Its enamel tag
     shows a towel on its rail, to send the player to the towel for the order."""
     bare_plate(c)
+    # Eight notches round the dial: each drag about it turns the dial on by one.
+    for notch in range(8):
+        inner, outer = polar(640, 350, 268, notch * 45 - 90), polar(640, 350, 300, notch * 45 - 90)
+        c.line(f"M{inner[0]} {inner[1]}L{outer[0]} {outer[1]}", dark(BRASS, 0.35), 10)
     with c.at(160, 350, scale=1.6):
         c.solid("M-46 -70H46V70H-46Z", light(LARDER, 0.1), 5, 3)
         c.solid(rect(-26, -42, 52, 84, 4), WHITE, 3, 2.5)
