@@ -47,6 +47,33 @@ TEST_F(WalletTest, ADamagedSeedOrSaveDoesNotStopTheStart) {
   EXPECT_THAT(Balances(), ElementsAre(150, 3, 2));
 }
 
+TEST_F(WalletTest, AStoredValueThatCannotBeReadCostsNoOtherField) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    const char* stored;
+    List<int> balances;
+    const char* start = "restart\nwait 0.2";
+  } cases[] = {
+      {R"({"coinsBalance":3000000000,"hintsBalance":40,"skipsBalance":9,"adsAreRemoved":true})",
+       {kMost, 40, 9}},
+      {R"({"coinsBalance":-5000000000,"hintsBalance":2.5,"skipsBalance":9,"adsAreRemoved":true})",
+       {0, 2, 9}},
+      {R"({"coinsBalance":"many","hintsBalance":40,"skipsBalance":9,"adsAreRemoved":true})",
+       {150, 40, 9},
+       "restart\nuntil error coinsBalance"},
+  };
+  for (const auto& wallet : cases) {
+    SCOPED_TRACE(wallet.stored);
+    Save().SetString("LocalUserInventory", wallet.stored);
+    WALK(wallet.start);
+    EXPECT_EQ(Balances(), wallet.balances);
+    EXPECT_TRUE(Wallet().adsAreRemoved);
+  }
+  Wallet().AddHints(1);
+  EXPECT_EQ(Save().GetString("LocalUserInventory"),
+            R"({"coinsBalance":150,"hintsBalance":41,"skipsBalance":9,"adsAreRemoved":true})");
+}
+
 TEST_F(WalletTest, BalancesStayBetweenZeroAndTheLargestInteger) {
   constexpr int kMost = std::numeric_limits<int>::max();
   WALK("wait 0.2");

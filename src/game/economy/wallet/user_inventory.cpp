@@ -11,6 +11,11 @@ namespace {
 
 constexpr char kStoredKey[] = "LocalUserInventory";
 
+std::int64_t ClampToInt64(double number) {
+  constexpr double kWidest = 9.0e18;
+  return number != number ? 0 : static_cast<std::int64_t>(std::clamp(number, -kWidest, kWidest));
+}
+
 int AsBalance(std::int64_t amount) {
   return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
 }
@@ -28,8 +33,20 @@ std::string UserInventory::GetJson() const {
   return json;
 }
 
+// Each field is read on its own, so that a balance that cannot be read never costs the player the
+// others, or the removal of ads that they bought. A balance out of range is taken as the nearest.
 void UserInventory::LoadFromJson(std::string_view json) {
-  JsonAsset::LoadFromJson(json);
+  const Result<Json> parsed = Json::Parse(json);
+  if (!parsed || !parsed->IsObject()) return JsonAsset::LoadFromJson(json);
+  for (const Json::Member& member : parsed->Members()) {
+    Json field = Json::Object();
+    const bool isBalance = member.key != "adsAreRemoved" && member.value.IsNumber();
+    field.Set(member.key, isBalance ? Json(AsBalance(ClampToInt64(member.value.Number())))
+                                    : member.value);
+    if (const Result<> merged = GetType().Merge(AsOwner(*this), field); !merged) {
+      LogError("{} keeps its {}, as it cannot be read: {}", Where(), member.key, merged.Error());
+    }
+  }
   for (const Currency currency : AllValues<Currency>()) {
     BalanceOf(currency) = AsBalance(BalanceOf(currency));
   }
