@@ -57,6 +57,7 @@ TEST_F(ProgressTest, StoredStatesDecideThePlayList) {
       {"Completed Skipped FinalFinished", "1Completed 2Skipped *3FinalFinished", 0},
       {"Completed FinalSkipped Locked", "1Completed 2Skipped *3Active", 0},
       {"Completed Nonsense Locked", "1Completed *2Active 3Locked", 1},
+      {"Locked Nonsense Active", "2Skipped *3Active 1Locked", 1},
   };
   for (const auto& each : cases) {
     StoreStates(each.states);
@@ -65,6 +66,22 @@ TEST_F(ProgressTest, StoredStatesDecideThePlayList) {
     EXPECT_EQ(TakeErrors().Count(), each.errors) << each.states;
     player.Quit();
   }
+}
+
+TEST_F(ProgressTest, StatesAndAScoreThatCannotBeAreMendedOnceAndStoredSo) {
+  Save().SetInt("LevelStateCell_TTest_1", 3);
+  Save().SetInt("LevelStateCell_TTest_2", 3);
+  Save().SetInt("LevelStateCell_TTest_3", 9);
+  Save().SetInt(SingleLevel::kScoreKey, std::numeric_limits<int>::min());
+  player.Frames(1);
+  EXPECT_EQ(PlayList(), "1Completed 2Completed *3Active");
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("Test_1 Completed, Test_2 Completed, Test_3 Locked"),
+                          HasSubstr("is taken as 20")));
+  WALK("expect stored LevelStateCell_TTest_1 Completed\n expect stored previousScore 20");
+  WALK("restart\n frames 1");
+  EXPECT_EQ(PlayList(), "1Completed 2Completed *3Active");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(ProgressTest, AnyStoredOrderLeavesEachLevelExactlyOnce) {
@@ -77,11 +94,9 @@ TEST_F(ProgressTest, AnyStoredOrderLeavesEachLevelExactlyOnce) {
     std::string stored, sorted, storedAfter;
     int errors;
   } cases[] = {
-      {order("321"), order("321"), order("321"), 0},
-      {order("92"), order("231"), order("231"), 0},
-      {order("113"), order("132"), order("132"), 0},
-      {"{", order("132"), "{", 1},
-      {"{}", order("132"), "{}", 1},
+      {order("321"), order("321"), order("321"), 0}, {order("92"), order("231"), order("231"), 0},
+      {order("113"), order("132"), order("132"), 0}, {"{", order("132"), order("132"), 1},
+      {"{}", order("132"), order("132"), 1},
   };
   player.Frames(1);
   for (const auto& each : cases) {

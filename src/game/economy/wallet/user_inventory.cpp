@@ -41,8 +41,8 @@ void UserInventory::LoadFromJson(std::string_view json) {
   for (const Json::Member& member : parsed->Members()) {
     Json field = Json::Object();
     const bool isBalance = member.key != "adsAreRemoved" && member.value.IsNumber();
-    field.Set(member.key, isBalance ? Json(AsBalance(ClampToInt64(member.value.Number())))
-                                    : member.value);
+    field.Set(member.key,
+              isBalance ? Json(AsBalance(ClampToInt64(member.value.Number()))) : member.value);
     if (const Result<> merged = GetType().Merge(AsOwner(*this), field); !merged) {
       LogError("{} keeps its {}, as it cannot be read: {}", Where(), member.key, merged.Error());
     }

@@ -84,6 +84,8 @@ class LevelOrder : public Component {
 
   void ApplyOrder(const List<std::string>& levelNames);
   void GenerateLevels();
+  void LoadStates();
+  void MendScore();
   void AppendLevels(const List<LevelState>& states);
   void AppendActiveLevel();
   void AppendFinalLevels();

@@ -22,7 +22,8 @@ void LevelOrder::SortLevelsByOrder(bool loadLevelAfterGenerate) {
   if (MergeJson(order, text) && order.levelNames) {
     ApplyOrder(*order.levelNames);
   } else {
-    LogError("The stored level order cannot be read: {}", text);
+    LogError("The stored level order cannot be read, and is stored anew as it stands: {}", text);
+    Stored().SetString(kOrderKey, GetDefaultLevelOrder());
   }
 
   Log("GenerateLevels pre : {}", BoolText(loadLevelAfterGenerate));
@@ -54,9 +55,8 @@ void LevelOrder::ApplyOrder(const List<std::string>& levelNames) {
 
 void LevelOrder::GenerateLevels() {
   Log("<color=white>GENERATE LEVELS called</color>");
+  LoadStates();
   for (const Ref<SingleLevel>& level : defaultLevels) {
-    level->LoadLevelState();
-    level->LoadDownloadState();
     if (unlockAllLevels) level->levelState = LevelState::Completed;
   }
   finalLevels.clear();
@@ -66,6 +66,47 @@ void LevelOrder::GenerateLevels() {
   AppendLevels({LevelState::Locked});
   Log("<color=white>GENERATE LEVELS FOUND ACTIVE {} : {}</color>", BoolText(foundActive),
       activeLevelIndex);
+}
+
+// States that the save holds by number are stored anew by name. One that cannot be read at all
+// is taken from the levels after it: passed without a score if the player has gone beyond it,
+// and otherwise not yet reached. Whatever was mended is logged once, as the next start reads it.
+void LevelOrder::LoadStates() {
+  using Reading = SingleLevel::Reading;
+  List<std::string> mended;
+  bool reachedLater = false;
+  for (int i = defaultLevels.Count() - 1; i >= 0; --i) {
+    SingleLevel& level = *defaultLevels[i];
+    const Reading state = level.LoadLevelState();
+    if (state == Reading::Unreadable) {
+      level.SetLevelState(reachedLater ? LevelState::Skipped : LevelState::Locked);
+    }
+    if (level.LoadDownloadState() == Reading::Unreadable) level.SaveDownloadState();
+    if (state != Reading::Read) mended.Insert(0, level.levelName + " " + NameOf(level.levelState));
+    reachedLater |= level.levelState != LevelState::Locked;
+  }
+  if (!mended.empty()) {
+    LogError("{} stored level states could not be read as they stood, and are now: {}",
+             mended.Count(), Join(mended, ", "));
+  }
+  MendScore();
+}
+
+// A score below nothing cannot be; the finished levels have scored at least their least.
+void LevelOrder::MendScore() {
+  const int stored = Stored().GetInt(SingleLevel::kScoreKey);
+  if (!Stored().Has(SingleLevel::kScoreKey) || stored >= 0) return;
+  const auto finished =
+      std::count_if(defaultLevels.begin(), defaultLevels.end(), [](const Ref<SingleLevel>& level) {
+        return level->levelState == LevelState::Completed ||
+               level->levelState == LevelState::FinalFinished;
+      });
+  const int least = static_cast<int>(finished) * SingleLevel::kLeastPoints;
+  LogError(
+      "The stored score of {} cannot be, and is taken as {}, the least that {} finished levels "
+      "score",
+      stored, least, finished);
+  Stored().SetInt(SingleLevel::kScoreKey, least);
 }
 
 void LevelOrder::AppendLevels(const List<LevelState>& states) {

@@ -14,15 +14,20 @@ namespace {
 using services::GameServicesController;
 using DoneState = LevelDoneDialog::LevelDoneState;
 
-constexpr int kLeastPoints = 10;
-
+// A save of an older or a foreign kind may hold a state by its number.
 template <class State>
-void LoadStored(const std::string& key, State& state) {
-  if (!Stored().Has(key)) return;
-  const std::string name = Stored().GetString(key);
-  const std::optional<State> stored = ParseEnum<State>(name);
-  if (!stored) return LogError("The stored {} is no state: \"{}\"", key, name);
-  state = *stored;
+SingleLevel::Reading LoadStored(const std::string& key, State& state) {
+  if (!Stored().Has(key)) return SingleLevel::Reading::Read;
+  if (const std::optional<State> named = ParseEnum<State>(Stored().GetString(key))) {
+    state = *named;
+    return SingleLevel::Reading::Read;
+  }
+  const List<State> states = AllValues<State>();
+  const int number = Stored().GetInt(key, -1);
+  if (!states.HasIndex(number)) return SingleLevel::Reading::Unreadable;
+  state = states[number];
+  Stored().SetString(key, NameOf(state));
+  return SingleLevel::Reading::Mended;
 }
 
 }  // namespace
@@ -65,7 +70,7 @@ void SingleLevel::TakeStepsOfFile() const {
 }
 
 std::string SingleLevel::StateKey() const { return "LevelState" + NameOf(levelWorld) + levelName; }
-void SingleLevel::LoadLevelState() { LoadStored(StateKey(), levelState); }
+SingleLevel::Reading SingleLevel::LoadLevelState() { return LoadStored(StateKey(), levelState); }
 void SingleLevel::SaveLevelState() const { Stored().SetString(StateKey(), NameOf(levelState)); }
 void SingleLevel::ClearLevelsState() const { Stored().Delete(StateKey()); }
 
@@ -95,7 +100,9 @@ std::string SingleLevel::DownloadStateKey() const {
   return "LevelDownloadState" + NameOf(levelWorld) + levelName;
 }
 
-void SingleLevel::LoadDownloadState() { LoadStored(DownloadStateKey(), downloadState); }
+SingleLevel::Reading SingleLevel::LoadDownloadState() {
+  return LoadStored(DownloadStateKey(), downloadState);
+}
 void SingleLevel::ClearDownloadState() const { Stored().Delete(DownloadStateKey()); }
 
 void SingleLevel::SaveDownloadState() const {

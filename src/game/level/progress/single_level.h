@@ -19,10 +19,15 @@ class SingleLevel : public Asset {
               Cell_T);
 
   static constexpr const char* kScoreKey = "previousScore";
+  static constexpr int kLeastPoints = 10;
+
+  // What loading found in the save: the name of a state (or nothing), a number that was taken as
+  // its state and written back by name, or a value that is neither.
+  enum class Reading { Read, Mended, Unreadable };
 
   static void Describe(Type<SingleLevel>& type);
 
-  void LoadLevelState();
+  Reading LoadLevelState();
   void SaveLevelState() const;
   void SetLevelState(LevelState state);
   void SetLevelActive();
@@ -31,7 +36,7 @@ class SingleLevel : public Asset {
   void SetLevelFinalSkipped();
   void ClearLevelsState() const;
 
-  void LoadDownloadState();
+  Reading LoadDownloadState();
   void SaveDownloadState() const;
   void SetDownloadState(DownloadState state);
   void ClearDownloadState() const;
