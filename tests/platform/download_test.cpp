@@ -147,14 +147,49 @@ TEST_F(DownloadTest, ABadAnswerFailsAndLeavesNothingBehind) {
       {{altered}, "digest"},
       {{zip + "more"}, "too large"},
       {{zip, 503}, "503"}};
-  Launch();
   for (const auto& [page, reason] : cases) {
     server.Put(pack.FileName(), page);
+    Launch();
     EXPECT_THAT(Download().Error(), HasSubstr(reason));
     EXPECT_TRUE(NothingIsLeft()) << reason;
     EXPECT_EQ(SizeLeft(), pack.size);
   }
   server.Put(pack.FileName(), {zip});
+  Launch();
+  EXPECT_TRUE(Download());
+}
+
+TEST_F(DownloadTest, APackThatCannotBeHadIsAskedForLessAndLessOften) {
+  const auto seconds = [&](double wanted) {
+    for (int frame = 0; frame < wanted * 60; ++frame) world->Step(1.0f / 60);
+  };
+  server.Put(pack.FileName(), {"", 404});
+  Launch();
+  for (const double wait : {0.0, 4.0, 1.5, 9.0, 1.5}) {
+    seconds(wait);
+    EXPECT_FALSE(Download());
+  }
+  EXPECT_EQ(server.RequestCount(pack.FileName()), 3);
+  EXPECT_LE(server.RequestCount(kCatalogueFile), 4);
+
+  std::string altered = zip;
+  altered[zip.size() / 2] ^= 1;
+  server.Put(pack.FileName(), {altered});
+  Launch();
+  for (const double wait : {0.0, 60.0, 600.0}) {
+    seconds(wait);
+    EXPECT_THAT(Download().Error(), HasSubstr("digest"));
+  }
+  EXPECT_EQ(server.RequestCount(pack.FileName()), 4);
+
+  // The server mends the pack, and its catalogue is written anew.
+  server.Put(pack.FileName(), {zip});
+  server.Put(kCatalogueFile, {WriteCatalogue({pack}) + "\n"});
+  const int catalogues = server.RequestCount(kCatalogueFile);
+  seconds(30);
+  EXPECT_FALSE(Download());
+  StepUntil([&] { return server.RequestCount(kCatalogueFile) > catalogues; });
+  seconds(0.5);
   EXPECT_TRUE(Download());
 }
 
@@ -195,11 +230,13 @@ TEST_F(DownloadTest, ContentThatCannotBeReadIsLoggedByName) {
 
 TEST_F(DownloadTest, SurvivesTheFailureOfEachWrite) {
   server.Put(kCatalogueFile, {"", 404});
-  Launch();
   std::atomic<int> left = 0;
-  host->Get<DataFolder>().injectFault = [&] { return --left == 0; };
+  const auto relaunch = [&] {
+    Launch();
+    host->Get<DataFolder>().injectFault = [&] { return --left == 0; };
+  };
   int failures = 0;
-  for (left = 1; !Download(); left = ++failures + 1) {
+  for (left = 1, relaunch(); !Download(); left = ++failures + 1, relaunch()) {
     ASSERT_TRUE(NothingIsLeft()) << "write " << failures + 1;
     ASSERT_LT(failures, 1000);
   }

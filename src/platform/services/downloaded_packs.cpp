@@ -14,6 +14,10 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 constexpr float kMostDownloadSeconds = 30 * 60;
+// After a failure a pack waits this long before it is asked for again, twice as long after each
+// further one, up to the longest wait.
+constexpr double kFirstWaitSeconds = 5;
+constexpr double kLongestWaitSeconds = 10 * 60;
 
 // A pack on its way to the disk. It gets its name there only if it is what the catalogue promised.
 class IncomingPack {
@@ -27,6 +31,9 @@ class IncomingPack {
     return draft->Append(bytes);
   }
 
+  // Whether what the server sent is not the pack that the catalogue promised.
+  bool IsNotAsPromised() const { return notAsPromised; }
+
   Result<> Finish(const Result<int>& status) {
     Result<> outcome = Check(status);
     if (outcome) outcome = draft->Finish();
@@ -39,6 +46,7 @@ class IncomingPack {
     if (!status) return Failure{status.Error()};
     if (const auto answer = BodyOf(WebResponse{*status, ""}); !answer)
       return Failure{answer.Error()};
+    notAsPromised = true;
     if (size != pack.size) return Failure{"the pack is cut short"};
     if (digest.Finish() != pack.sha256) return Failure{"the pack's digest is wrong"};
     return CheckZip(draft->Path());
@@ -48,6 +56,7 @@ class IncomingPack {
   std::optional<DataFolder::Draft> draft;
   Sha256 digest;
   std::int64_t size = 0;
+  bool notAsPromised = false;
 };
 
 }  // namespace
@@ -85,9 +94,21 @@ void DownloadedPacks::RefreshCatalogue() {
   });
 }
 
+void DownloadedPacks::RefreshCatalogueInTime() {
+  const double now = host.inbox->Elapsed();
+  if (now < catalogueRetryAt) return;
+  catalogueWait = std::clamp(catalogueWait * 2, kFirstWaitSeconds, kLongestWaitSeconds);
+  catalogueRetryAt = now + catalogueWait;
+  RefreshCatalogue();
+}
+
 Result<> DownloadedPacks::AdoptCatalogue(const std::string& text) {
   Result<List<ContentPack>> packs = ParseCatalogue(text);
   if (!packs) return Failure{packs.Error()};
+  if (std::exchange(catalogueText, text) != text) {
+    refused.clear();
+    catalogueWait = 0;
+  }
   catalogue = std::move(*packs);
   const List<std::string> local = host.Get<ContentFiles>().ListFiles("");
   catalogue->RemoveIf([&](const ContentPack& pack) {
@@ -114,6 +135,10 @@ List<ContentPack> DownloadedPacks::Missing() const {
 
 Request<> DownloadedPacks::Install(const ContentPack& pack) {
   if (mounted.contains(pack.name)) return Answered(host.inbox, Done());
+  if (const auto refusal = Refused(pack)) {
+    RefreshCatalogueInTime();
+    return Answered(host.inbox, Result<>(Failure{*refusal}));
+  }
   std::shared_ptr<Waiters> waiters = downloads[pack.name].lock();
   const bool underWay = waiters != nullptr;
   if (!underWay) downloads[pack.name] = waiters = std::make_shared<Waiters>();
@@ -123,25 +148,52 @@ Request<> DownloadedPacks::Install(const ContentPack& pack) {
 }
 
 void DownloadedPacks::Download(const ContentPack& pack, std::shared_ptr<Waiters> waiters) {
-  const auto conclude = [this, pack, waiters](const Result<>& received) {
+  const auto conclude = [this, pack, waiters](const Result<>& received, bool notAsPromised) {
     const Result<> outcome = received ? Mount(pack) : received;
     downloads.erase(pack.name);
+    if (outcome) {
+      refused.erase(pack.name);
+    } else {
+      Refuse(pack, outcome.Error(), notAsPromised);
+    }
     for (const Reply<>& reply : *waiters) reply.Send(outcome);
-    // The server may have newer packs than this catalogue knows.
-    if (!outcome) RefreshCatalogue();
+    if (!outcome) RefreshCatalogueInTime();
   };
 
   const std::string& catalogueAddress = host.Get<Configuration>().contentCatalogue;
-  if (catalogueAddress.empty()) return conclude(Failure{"no content server is configured"});
+  if (catalogueAddress.empty()) {
+    return conclude(Failure{"no content server is configured"}, true);
+  }
   const auto incoming =
       std::make_shared<IncomingPack>(pack, host.Get<DataFolder>(), Folder() / pack.FileName());
   Transfer transfer{catalogueAddress.substr(0, catalogueAddress.rfind('/') + 1) + pack.FileName(),
                     pack.size, kMostDownloadSeconds};
   transfer.take = [incoming](std::string_view bytes) { return incoming->Take(bytes); };
   transfer.finish = [incoming, conclude, inbox = host.inbox](const Result<int>& status) {
-    inbox->Post([conclude, received = incoming->Finish(status)] { conclude(received); });
+    inbox->Post(
+        [conclude, received = incoming->Finish(status),
+         notAsPromised = incoming->IsNotAsPromised()] { conclude(received, notAsPromised); });
   };
   host.Get<Network>().Start(std::move(transfer));
+}
+
+void DownloadedPacks::Refuse(const ContentPack& pack, const std::string& reason,
+                             bool untilNewCatalogue) {
+  Refusal& refusal = refused[pack.name];
+  refusal.reason = reason;
+  refusal.untilNewCatalogue = untilNewCatalogue;
+  refusal.wait = std::clamp(refusal.wait * 2, kFirstWaitSeconds, kLongestWaitSeconds);
+  refusal.retryAt = host.inbox->Elapsed() + refusal.wait;
+}
+
+std::optional<std::string> DownloadedPacks::Refused(const ContentPack& pack) const {
+  const auto found = refused.find(pack.name);
+  if (found == refused.end()) return std::nullopt;
+  const Refusal& refusal = found->second;
+  if (refusal.untilNewCatalogue) return refusal.reason + ", and the catalogue has not changed";
+  if (host.inbox->Elapsed() >= refusal.retryAt) return std::nullopt;
+  return fmt::format("{}, and it is asked for again in {:.0f} s", refusal.reason,
+                     std::ceil(refusal.retryAt - host.inbox->Elapsed()));
 }
 
 Result<> DownloadedPacks::Mount(const ContentPack& pack) {

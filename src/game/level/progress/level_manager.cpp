@@ -96,6 +96,7 @@ void LevelManager::OnDisable() {
 
 void LevelManager::LoadLevel() {
   if (IsLoading()) DestroyCurrent();
+  HideNoInternet();
   loading.Stop();
   Cancel(&LevelManager::LoadingFinished);
   InteractionController::instance->Setup();
@@ -141,9 +142,10 @@ Routine LevelManager::Fill(Ref<FetchablesHolder> holder) {
   }
 }
 
+// Once for each load: the player who closed it knows, and the loading panel tries on by itself.
 void LevelManager::ShowNoInternet() {
   Log("loading.. failed show dialog");
-  didShowNoInternet = true;
+  if (std::exchange(didShowNoInternet, true)) return;
   UIManager::instance->showDialog(DialogIDs::NoInternetLevelDialog);
   if (const auto downloads = AssetManagementController::instance) {
     downloads->NoInternetOnLevelLoadShown();
