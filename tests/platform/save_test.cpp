@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,9 +85,14 @@ class UnwritableFolder {
   ~UnwritableFolder() { vfs->xSetSystemCall(vfs, nullptr, nullptr); }
 
  private:
+  // Also a file without the owner's write permission, as for anyone but the superuser.
   static int Open(const char* path, int flags, int mode) {
     const bool writes = flags & (O_WRONLY | O_RDWR | O_CREAT);
-    if (writes && std::string_view(path).starts_with(root)) return errno = EACCES, -1;
+    struct stat status {};
+    const bool readOnly = stat(path, &status) == 0 && !(status.st_mode & S_IWUSR);
+    if (writes && (readOnly || std::string_view(path).starts_with(root))) {
+      return errno = EACCES, -1;
+    }
     return open(path, flags, mode);
   }
 
@@ -184,6 +190,31 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenIsReadAndLeftAsItIs) {
   save->Commit();
   save.reset();
   EXPECT_EQ(WholeFrameOnDisk(), 5);
+}
+
+TEST_F(SaveTest, AFileThatMayOnlyBeReadIsReadInAFolderThatMayNotBeWritten) {
+  {
+    SqliteSettings save(file);
+    SaveFrame(save, 3);
+  }
+  namespace fs = std::filesystem;
+  fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const auto before = Contents(folder);
+  {
+    const UnwritableFolder unwritable(folder.Root());
+    SqliteSettings save(file);
+    EXPECT_EQ(save.GetInt("frame"), 3);
+    SaveFrame(save, 4);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Cannot save")));
+  }
+  EXPECT_EQ(Contents(folder), before);
+}
+
+TEST_F(SaveTest, ASaveThatIsAFolderIsRefusedInPlainWords) {
+  std::filesystem::create_directory(file);
+  EXPECT_THAT([&] { SqliteSettings save(file); },
+              testing::ThrowsMessage<Fault>(HasSubstr("is a folder, not a file")));
 }
 
 TEST_F(SaveTest, AReadOnlySaveChangesNothingOnTheDisk) {

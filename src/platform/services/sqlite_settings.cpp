@@ -117,6 +117,11 @@ class ScratchFolder {
 
 SqliteSettings::SqliteSettings(fs::path path, Access access)
     : file(std::move(path)), access(access), database(nullptr, &sqlite3_close) {
+  if (fs::is_directory(file)) {
+    throw Fault(fmt::format("The save {} is a folder, not a file. Move it away, or choose another "
+                            "folder with --data.",
+                            file.string()));
+  }
   if (!fs::exists(file)) return;
   try {
     if (access == Access::ReadOnly) {
@@ -153,6 +158,9 @@ void SqliteSettings::LoadCopy() {
     if (!fs::exists(file.string() + ending)) continue;
     fs::copy_file(file.string() + ending, copy.string() + ending, error);
     if (error) throw SqliteError{SQLITE_CANTOPEN, "cannot copy it: " + error.message()};
+    // The copy keeps the file's mode, and SQLite reads a log only beside a file it may write.
+    fs::permissions(copy.string() + ending, fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::add, error);
   }
   Open(copy);
   Load();
