@@ -12,6 +12,12 @@ struct Committer {
   explicit Committer(World& world) : settings(world.host.Get<StoredSettings>()) {
     world.During(Phase::Commit, [this] { settings.Commit(); });
   }
+  Committer(const Committer&) = delete;
+  // The game ends: one more try, and then what the disk would not take is lost.
+  ~Committer() {
+    settings.Commit();
+    if (settings.IsFailing()) LogError("The game ends, and what it could not save is lost");
+  }
 
   StoredSettings& settings;
 };

@@ -36,6 +36,8 @@ class StoredSettings {
   // The engine's call at the end of a frame, on pause and on quit. Changes that cannot be written
   // are logged once and kept for the next call.
   void Commit();
+  // Whether changes wait in memory because the last attempt to write them failed.
+  bool IsFailing() const { return failing; }
 
  protected:
   // New values by key; none for a deleted key.

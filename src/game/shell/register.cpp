@@ -14,6 +14,7 @@
 #include "game/shell/screens/gameplay_screen.h"
 #include "game/shell/screens/loading_panel.h"
 #include "game/shell/screens/main_menu_screen.h"
+#include "game/shell/screens/save_notice.h"
 #include "game/shell/screens/scroll_arrows.h"
 #include "game/shell/sound/mixer_controller.h"
 #include "game/shell/sound/sound_components.h"
@@ -34,6 +35,7 @@ void Register([[maybe_unused]] Registry& registry) {
   registry.Add<DisableIfPlatform, DialogsDimController, ToggleObjectsController>();
   registry.Add<LoadingPanel, GameplayScreen, MainMenuScreen, MainMenuScreenButtonAnimations>();
   registry.Add<ChooseLevelDialog, ChooseLevelButton>();
+  registry.Add<SaveNotice>();
   registry.Add<PzScrollViewControl, PzChoseLevelButtonsActions>();
   registry.Add<MainSettingsDialog, SettingsDialog, PzResetLevelDialog, PzResetProgressDialog>();
   registry.Add<PzQuitDialog, SkipPuzzleDialog, QuitTempFix, NoMoreLevelsDialog>();

@@ -15,12 +15,26 @@ namespace {
 
 using namespace engine;
 
+// A save in memory, which a full disk refuses while the walk says so.
+class ScriptedSettings : public StoredSettings {
+ public:
+  explicit ScriptedSettings(Switchboard& switchboard) : switchboard(switchboard) {}
+
+ private:
+  Result<> Write(const Changes&) override {
+    if (switchboard.ConductOf(Service::Disk) == Conduct::Fails) return Failure{"the disk is full"};
+    return Done();
+  }
+
+  Switchboard& switchboard;
+};
+
 void ProvideStorage(Host& host, const HeadlessOptions& options, Switchboard& switchboard) {
   const Access access = options.readOnly ? Access::ReadOnly : Access::ReadWrite;
   auto& folder = host.Provide<DataFiles, DataFolder>(options.dataFolder, access);
   folder.injectFault = [&] { return switchboard.ConductOf(Service::Disk) == Conduct::Fails; };
   if (options.dataFolder.empty()) {
-    host.Provide<StoredSettings>();
+    host.Provide<StoredSettings, ScriptedSettings>(switchboard);
   } else {
     host.Provide<StoredSettings, SqliteSettings>(folder.Root() / SqliteSettings::kFile, access);
   }

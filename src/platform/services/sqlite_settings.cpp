@@ -118,9 +118,10 @@ class ScratchFolder {
 SqliteSettings::SqliteSettings(fs::path path, Access access)
     : file(std::move(path)), access(access), database(nullptr, &sqlite3_close) {
   if (fs::is_directory(file)) {
-    throw Fault(fmt::format("The save {} is a folder, not a file. Move it away, or choose another "
-                            "folder with --data.",
-                            file.string()));
+    throw Fault(
+        fmt::format("The save {} is a folder, not a file. Move it away, or choose another "
+                    "folder with --data.",
+                    file.string()));
   }
   if (!fs::exists(file)) return;
   try {
