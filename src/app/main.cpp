@@ -9,7 +9,6 @@
 #include "platform/desktop/drawing/image_files.h"
 #include "platform/desktop/game_loop.h"
 #include "platform/desktop/heap.h"
-#include "platform/desktop/log_file.h"
 #include "platform/desktop/mounted_files.h"
 #include "platform/services/data_folder.h"
 
@@ -65,7 +64,6 @@ Result<> ProvideHost(Host& host, const Options& options) {
   } catch (const std::exception& refusal) {
     return Failure{refusal.what()};
   }
-  host.Provide<platform::LogFile>(host.Get<platform::DataFolder>().Root());
   return Done();
 }
 
@@ -102,6 +100,7 @@ int main(int argc, char** argv) {
   platform::SetUpHeap();
   Options options;
   options.services.versionName = app::VersionName();
+  options.services.keepLog = true;
   CLI::App cli("Latchkey, an escape-room game.");
   AddOptions(cli, options);
   CLI11_PARSE(cli, argc, argv);

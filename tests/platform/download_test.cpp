@@ -255,6 +255,19 @@ TEST_F(DownloadTest, QuittingCancelsADownload) {
   EXPECT_TRUE(NothingIsLeft());
 }
 
+TEST_F(DownloadTest, WhatTheStartLogsIsInTheLogFile) {
+  scratch.Write("data/save.db", std::string(500, 'x'));
+  scratch.Write("data/configuration.json", R"({"contentCatalogue": 5})");
+  {
+    Host game;
+    game.Provide<ContentFiles, MountedFiles>().Mount(In("slim"));
+    ProvideDesktopServices(game, {.dataFolder = In("data"), .keepLog = true});
+  }
+  const std::string log = *scratch.Read("data/latchkey.log");
+  EXPECT_THAT(log, HasSubstr("error: The save is damaged"));
+  EXPECT_THAT(log, HasSubstr("error: configuration.json"));
+}
+
 TEST_F(DownloadTest, TheWebTellsRefusalsFromFailures) {
   server.Put("page", {"hello"});
   server.Put("moved", {"", 302, "/page"});

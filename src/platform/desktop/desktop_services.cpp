@@ -3,6 +3,7 @@
 #include "platform/desktop/analytics_journal.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/installed_fonts.h"
+#include "platform/desktop/log_file.h"
 #include "platform/desktop/threaded_network.h"
 #include "platform/panels/panels.h"
 #include "platform/services/configuration_file.h"
@@ -20,6 +21,8 @@ void ProvideDesktopServices(Host& host, const DesktopOptions& options) {
   const std::filesystem::path folder =
       options.dataFolder.empty() ? UserDataFolder() : std::filesystem::path(options.dataFolder);
   const auto& root = host.Provide<DataFiles, DataFolder>(folder).Root();
+  // Before the save and the configuration, whose troubles the player may need to read.
+  if (options.keepLog) host.Provide<LogFile>(root);
   host.Provide<StoredSettings, SqliteSettings>(root / SqliteSettings::kFile);
   host.Provide<Configuration>(LoadConfiguration(host));
   const Calendar& calendar = host.Provide<Calendar, SystemCalendar>();

@@ -12,6 +12,7 @@ struct DesktopOptions {
   std::string versionName;
   engine::List<engine::Device::Message> messages;
   std::string notificationPayload;
+  bool keepLog = false;  // in latchkey.log beside the save, from the moment the folder is known
 };
 
 // Gives a host that has its MountedFiles the save, the device, the web and the outside services.
