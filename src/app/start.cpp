@@ -1,6 +1,7 @@
 #include "app/start.h"
 
 #include "engine/register.h"
+#include "game/level/progress/level_order.h"
 #include "game/register.h"
 
 namespace app {
@@ -23,6 +24,11 @@ Result<> StartGame(const std::string& mainScene) {
   static_cast<Template*>(*scene)->Instantiate();
   // It is built once, and its expanded tree would hold megabytes for the rest of the run.
   CurrentAssets().Unload(mainScene);
+  // Without a room there is nothing to show but the loading panel.
+  const auto order = game::level::LevelOrder::instance;
+  if (order && order->defaultLevels.empty()) {
+    return Failure{fmt::format("{}: {}", mainScene, game::level::LevelOrder::kNoRooms)};
+  }
   return Done();
 }
 

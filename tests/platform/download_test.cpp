@@ -156,21 +156,26 @@ TEST_F(DownloadTest, ABadAnswerFailsAndLeavesNothingBehind) {
   }
   server.Put(pack.FileName(), {zip});
   Launch();
-  EXPECT_TRUE(Download());
+  const Result<> whole = Download();
+  EXPECT_TRUE(whole) << whole.Error();
 }
 
 TEST_F(DownloadTest, APackThatCannotBeHadIsAskedForLessAndLessOften) {
   const auto seconds = [&](double wanted) {
     for (int frame = 0; frame < wanted * 60; ++frame) world->Step(1.0f / 60);
   };
+  // A loader that fetches the room again and again.
   server.Put(pack.FileName(), {"", 404});
   Launch();
   for (const double wait : {0.0, 4.0, 1.5, 9.0, 1.5}) {
     seconds(wait);
-    EXPECT_FALSE(Download());
+    EXPECT_FALSE(Await(Content().Fetch(kCellar)));
   }
   EXPECT_EQ(server.RequestCount(pack.FileName()), 3);
   EXPECT_LE(server.RequestCount(kCatalogueFile), 4);
+  // The player who asks for it gets a try at once.
+  EXPECT_FALSE(Download());
+  EXPECT_EQ(server.RequestCount(pack.FileName()), 4);
 
   std::string altered = zip;
   altered[zip.size() / 2] ^= 1;
@@ -180,7 +185,7 @@ TEST_F(DownloadTest, APackThatCannotBeHadIsAskedForLessAndLessOften) {
     seconds(wait);
     EXPECT_THAT(Download().Error(), HasSubstr("digest"));
   }
-  EXPECT_EQ(server.RequestCount(pack.FileName()), 4);
+  EXPECT_EQ(server.RequestCount(pack.FileName()), 5);
 
   // The server mends the pack, and its catalogue is written anew.
   server.Put(pack.FileName(), {zip});
@@ -230,13 +235,11 @@ TEST_F(DownloadTest, ContentThatCannotBeReadIsLoggedByName) {
 
 TEST_F(DownloadTest, SurvivesTheFailureOfEachWrite) {
   server.Put(kCatalogueFile, {"", 404});
+  Launch();
   std::atomic<int> left = 0;
-  const auto relaunch = [&] {
-    Launch();
-    host->Get<DataFolder>().injectFault = [&] { return --left == 0; };
-  };
+  host->Get<DataFolder>().injectFault = [&] { return --left == 0; };
   int failures = 0;
-  for (left = 1, relaunch(); !Download(); left = ++failures + 1, relaunch()) {
+  for (left = 1; !Download(); left = ++failures + 1) {
     ASSERT_TRUE(NothingIsLeft()) << "write " << failures + 1;
     ASSERT_LT(failures, 1000);
   }

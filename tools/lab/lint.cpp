@@ -52,19 +52,23 @@ class Linter {
 
   void Check(const std::string& list, const ContentItem& item) {
     if (item.node) {
+      // The game itself reports, with the item's place, what it switches off as it builds it.
       const Ref<Node> built = Content().Instantiate(item);
-      CheckBuilt(list, *built);
-      built->DestroyNow();
+      if (built) CheckBuilt(list, *built, /*refusalsReported=*/true);
+      if (built) built->DestroyNow();
     } else if (const auto loaded = assets.Load(item.file, TypeOf<Asset>()); !loaded) {
       LogError("{}: item {}: {}", list, item.address, loaded.Error());
     }
   }
 
-  void CheckBuilt(const std::string& file, const Node& built) {
+  void CheckBuilt(const std::string& file, const Node& built, bool refusalsReported = false) {
     CheckSortingLayers(file, built);
     Expectations expect;
     expect.Gather(built);
-    for (const std::string& mistake : expect.mistakes) LogError("{}: {}", file, mistake);
+    for (const std::string& mistake : expect.mistakes) {
+      if (!refusalsReported || !expect.refusals.Contains(mistake))
+        LogError("{}: {}", file, mistake);
+    }
   }
 
   void CheckSortingLayers(const std::string& file, const Node& built) {

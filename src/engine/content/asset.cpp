@@ -101,7 +101,8 @@ Ref<Node> Template::Instantiate(const Ref<Node>& parent) const {
   return built;
 }
 
-Ref<Node> BuildNode(const Json& json, Node& parent, Reader& reader) {
+Ref<Node> BuildNode(const Json& json, Node& parent, Reader& reader,
+                    const std::function<void(Node&)>& vet) {
   NodeBuilder builder(reader);
   const Ref<Node> node = parent.AddChild(json["name"].Text(), false);
   builder.AddContents(*node, json);
@@ -109,6 +110,7 @@ Ref<Node> BuildNode(const Json& json, Node& parent, Reader& reader) {
   builder.Link();
   const bool active = builder.IsActive(json);
   reader.node = nullptr;
+  if (vet) vet(*node);
   node->SetActive(active);
   return node;
 }

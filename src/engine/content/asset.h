@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 #include "engine/core/json.h"
@@ -54,7 +56,9 @@ class Template : public Asset {
   Json node;  // expanded
 };
 
-// Builds expanded node JSON below `parent`. No callback runs until every field is read.
-Ref<Node> BuildNode(const Json& json, Node& parent, Reader& reader);
+// Builds expanded node JSON below `parent`. No callback runs until every field is read, and then
+// `vet` sees the node before it becomes active.
+Ref<Node> BuildNode(const Json& json, Node& parent, Reader& reader,
+                    const std::function<void(Node&)>& vet = {});
 
 }  // namespace engine

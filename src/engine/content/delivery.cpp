@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/host/content_files.h"
 #include "engine/host/content_packs.h"
+#include "engine/reflect/expectations.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ Delivery::~Delivery() = default;
 Request<List<ContentItem>> Delivery::Fetch(const Labels& labels, MergeMode mode) {
   const Reply<List<ContentItem>> reply(world.host.inbox);
   const auto request = reply.GetRequest();
-  Obtain(labels, [=, this](const Result<>& obtained) {
+  Obtain(labels, ContentPacks::Asker::Game, [=, this](const Result<>& obtained) {
     if (!obtained) return reply.Fail(obtained.Error());
     const Result<List<ContentItem>> items = index->Find(labels, mode);
     if (!items && reported.insert(items.Error()).second) LogError("{}", items.Error());
@@ -45,7 +46,8 @@ Request<std::int64_t> Delivery::DownloadSize(const Labels& labels, MergeMode) {
 Request<> Delivery::Download(const Labels& labels, MergeMode) {
   const Reply<> reply(world.host.inbox);
   const auto request = reply.GetRequest();
-  Obtain(labels, [reply](const Result<>& obtained) { reply.Send(obtained); });
+  Obtain(labels, ContentPacks::Asker::Player,
+         [reply](const Result<>& obtained) { reply.Send(obtained); });
   return request;
 }
 
@@ -63,22 +65,40 @@ void Delivery::WithMissing(const Labels& labels,
   awaited ? awaited->Then(this, select) : select();
 }
 
-void Delivery::Obtain(const Labels& labels, Continuation next) {
-  WithMissing(labels, [this, next](const auto& missing) { InstallInTurn(missing, next); });
+void Delivery::Obtain(const Labels& labels, ContentPacks::Asker asker, Continuation next) {
+  WithMissing(labels,
+              [this, asker, next](const auto& missing) { InstallInTurn(missing, asker, next); });
 }
 
-void Delivery::InstallInTurn(List<ContentPack> missing, Continuation next) {
+void Delivery::InstallInTurn(List<ContentPack> missing, ContentPacks::Asker asker,
+                             Continuation next) {
   if (missing.empty()) return next(Done());
   const ContentPack pack = missing.front();
   missing.RemoveAt(0);
-  packs.Install(pack).Then(this, [=, this](const Result<>& installed) {
+  packs.Install(pack, asker).Then(this, [=, this](const Result<>& installed) {
     if (!installed) {
       LogWarning("Cannot download {}: {}", pack.name, installed.Error());
       return next(installed);
     }
     index->Invalidate();
     reported.clear();
-    InstallInTurn(missing, next);
+    InstallInTurn(missing, asker, next);
+  });
+}
+
+// A component that lacks what its code cannot run without is switched off, with the reason,
+// before it can fail inside. The lint reports the same, from the same declarations.
+void Delivery::TurnOffWhatLacks(const ContentItem& item, Node& built) const {
+  Expectations expect;
+  expect.Gather(built);
+  for (const std::string& refusal : expect.refusals) {
+    LogError("{}: {}; it is switched off", item.address, refusal);
+  }
+  built.Search(Inactive::Include, [&](Node& each) {
+    for (const auto& component : each.Components()) {
+      if (expect.refused.Contains(component.get())) component->SetEnabled(false);
+    }
+    return false;
   });
 }
 
@@ -87,7 +107,8 @@ Ref<Node> Delivery::Instantiate(const ContentItem& item, const Ref<Node>& parent
   Instance instance;
   Reader reader(world.GetAssets());
   reader.borrowed = &instance.borrowed;
-  instance.node = BuildNode(*item.node, parent ? *parent : world.Root(), reader);
+  instance.node = BuildNode(*item.node, parent ? *parent : world.Root(), reader,
+                            [&](Node& built) { TurnOffWhatLacks(item, built); });
   reader.LogProblems();
   instances.Add(instance);
   return instance.node;

@@ -7,14 +7,13 @@
 
 #include "engine/content/assets.h"
 #include "engine/core/enums.h"
+#include "engine/host/content_packs.h"
 #include "engine/host/request.h"
 
 namespace engine {
 
-class ContentPacks;
 class ItemIndex;
 class World;
-struct ContentPack;
 
 // Whether an item must carry all the labels of a lookup, or any of them.
 ENUM(MergeMode, Intersection, Union);
@@ -45,6 +44,8 @@ class Delivery : public Object {
   // Bytes that are still to be downloaded. A pack comes whole, so in either mode it counts as
   // soon as one of the labels is its own.
   Request<std::int64_t> DownloadSize(const Labels& labels, MergeMode mode);
+  // Asked for on purpose, as a download dialog does: packs that failed lately are tried again at
+  // once, where Fetch, which a loader repeats, waits until they are due.
   Request<> Download(const Labels& labels, MergeMode mode);
   // Deletes all downloads. Fails while one is under way.
   Result<> ClearDownloads();
@@ -75,8 +76,9 @@ class Delivery : public Object {
 
   // These go on at once when there is nothing to wait for.
   void WithMissing(const Labels& labels, std::function<void(const List<ContentPack>&)> next);
-  void Obtain(const Labels& labels, Continuation next);
-  void InstallInTurn(List<ContentPack> missing, Continuation next);
+  void Obtain(const Labels& labels, ContentPacks::Asker asker, Continuation next);
+  void InstallInTurn(List<ContentPack> missing, ContentPacks::Asker asker, Continuation next);
+  void TurnOffWhatLacks(const ContentItem& item, Node& built) const;
 
   void ReturnReleased();
   Asset* Borrow(const ContentItem& item, const TypeInfo& wanted);

@@ -320,6 +320,8 @@ class Expander {
     const std::string address = Value(json["use"], scope).Text();
     if (open.Contains(address)) Fail(json, address + " includes itself");
     const Json& document = *Template(At(json, address));
+    // Only a condition may drop what a template yields; a file of nothing is a mistake.
+    if (document.IsNull()) Fail(json, address + " holds null, not a node or a value");
     Json arguments =
         json.Has("with") ? Arguments(json["with"], scope, document) : At(json, Json::Object());
 

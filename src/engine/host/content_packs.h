@@ -31,8 +31,11 @@ class ContentPacks {
   // While no catalogue is known and one is on its way: the request to wait for before Missing.
   virtual std::optional<Request<>> AwaitedCatalogue() { return std::nullopt; }
   virtual List<ContentPack> Missing() const = 0;
-  // On success the pack's files are among the ContentFiles, in this run and in later ones.
-  virtual Request<> Install(const ContentPack& pack) = 0;
+  // Whether the player asked for a download, or the game only needs the content again.
+  enum class Asker { Game, Player };
+  // On success the pack's files are among the ContentFiles, in this run and in later ones. A pack
+  // that failed may be refused for a while when only the game asks for it again.
+  virtual Request<> Install(const ContentPack& pack, Asker asker = Asker::Game) = 0;
   // Forgets every installed pack. Fails while one is being downloaded.
   virtual Result<> RemoveAll() = 0;
 };

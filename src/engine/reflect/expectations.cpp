@@ -24,12 +24,14 @@ void Expectations::Gather(const Node& root) {
   root.Search(Inactive::Include, [&](const Node& each) {
     for (const auto& component : each.Components()) {
       node = &each;
+      asked = component.get();
       where = component->Where();
       Ask(component->GetType(), AsOwner(*component));
     }
     return false;
   });
   node = nullptr;
+  asked = nullptr;
   where.clear();
 }
 
@@ -88,6 +90,23 @@ void Expectations::ChildOrder(const Node* of, List<std::string_view> names) {
   }
 }
 
+void Expectations::AtLeast(std::string_view field, double value, double least) {
+  if (value < least)
+    Refuse(fmt::format("needs {} of at least {}, and has {}", field, least, value));
+}
+
+void Expectations::Above(std::string_view field, double value, double bound) {
+  if (value <= bound) Refuse(fmt::format("needs {} above {}, and has {}", field, bound, value));
+}
+
+void Expectations::Alone(const Object& component) {
+  if (!node) return;
+  const auto same = [&](const auto& other) { return &other->GetType() == &component.GetType(); };
+  if (std::count_if(node->Components().begin(), node->Components().end(), same) > 1) {
+    Refuse("is on its node more than once");
+  }
+}
+
 void Expectations::Offers(std::string_view kind, std::string_view name) {
   if (!name.empty()) offered.Add({std::string(kind), std::string(name), where});
 }
@@ -99,6 +118,13 @@ void Expectations::Uses(std::string_view kind, std::string_view name) {
 void Expectations::Mistake(std::string_view text) {
   const std::string line = fmt::format("{}: {}", where, text);
   if (!mistakes.Contains(line)) mistakes.Add(line);
+}
+
+void Expectations::Refuse(std::string_view text) {
+  Mistake(text);
+  const std::string line = fmt::format("{}: {}", where, text);
+  if (!refusals.Contains(line)) refusals.Add(line);
+  if (asked && !refused.Contains(asked)) refused.Add(asked);
 }
 
 }  // namespace engine

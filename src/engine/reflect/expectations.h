@@ -48,6 +48,18 @@ class Expectations {
   // The first children, named so and in this order, since code takes them by their index.
   void ChildOrder(List<std::string_view> names) { ChildOrder(node, std::move(names)); }
   void ChildOrder(const Node* of, List<std::string_view> names);
+  // What code cannot run without at all: numbers that it counts or indexes with, lists that it
+  // takes entries of, a node to itself. Besides being a mistake, such a lack makes the game switch
+  // the component off as it builds it, rather than let it fail inside.
+  void AtLeast(std::string_view field, double value, double least);
+  void Above(std::string_view field, double value, double bound);
+  template <class Entries>
+  void NotEmpty(std::string_view field, const Entries& entries) {
+    if (entries.empty()) Refuse(std::string("needs at least one entry in ").append(field));
+  }
+  // That the component asked is the only one of its type on its node.
+  void Alone(const Object& component);
+  void Refuse(std::string_view text);
   // An empty name is none.
   void Offers(std::string_view kind, std::string_view name);
   void Uses(std::string_view kind, std::string_view name);
@@ -55,6 +67,8 @@ class Expectations {
   void Mistake(std::string_view text);
 
   List<std::string> mistakes;
+  List<std::string> refusals;   // those of the mistakes that Refuse made
+  List<const Object*> refused;  // their components
   List<Mention> offered;
   List<Mention> used;
 
@@ -62,6 +76,7 @@ class Expectations {
   std::string Of(const Node& other) const;
 
   const Node* node = nullptr;
+  const Object* asked = nullptr;  // the component
   std::string where;
   bool followsAssets = false;
   std::set<const Object*> askedAssets;

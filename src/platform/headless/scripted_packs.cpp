@@ -17,8 +17,8 @@ List<ContentPack> ScriptedPacks::Missing() const {
   return missing;
 }
 
-Request<> ScriptedPacks::Install(const ContentPack& pack) {
-  if (!pack.sha256.empty()) return DownloadedPacks::Install(pack);
+Request<> ScriptedPacks::Install(const ContentPack& pack, Asker asker) {
+  if (!pack.sha256.empty()) return DownloadedPacks::Install(pack, asker);
   return host.Get<Switchboard>().Serve(Service::Download, [this, name = pack.name]() -> Result<> {
     if (host.Get<Device>().NetworkReachability() == Reachability::None) {
       return Failure{"the device is offline"};

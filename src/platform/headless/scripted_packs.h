@@ -13,7 +13,7 @@ class ScriptedPacks : public DownloadedPacks {
   void Withhold(const std::string& label, std::int64_t size = 1'000'000);
 
   engine::List<engine::ContentPack> Missing() const override;
-  engine::Request<> Install(const engine::ContentPack& pack) override;
+  engine::Request<> Install(const engine::ContentPack& pack, Asker asker = Asker::Game) override;
 
  private:
   engine::List<engine::ContentPack> withheld;

@@ -46,10 +46,11 @@ class IncomingPack {
     if (!status) return Failure{status.Error()};
     if (const auto answer = BodyOf(WebResponse{*status, ""}); !answer)
       return Failure{answer.Error()};
-    notAsPromised = true;
-    if (size != pack.size) return Failure{"the pack is cut short"};
-    if (digest.Finish() != pack.sha256) return Failure{"the pack's digest is wrong"};
-    return CheckZip(draft->Path());
+    Result<> promised = size != pack.size                ? Failure{"the pack is cut short"}
+                        : digest.Finish() != pack.sha256 ? Failure{"the pack's digest is wrong"}
+                                                         : CheckZip(draft->Path());
+    notAsPromised = !promised;
+    return promised;
   }
 
   ContentPack pack;
@@ -114,7 +115,12 @@ Result<> DownloadedPacks::AdoptCatalogue(const std::string& text) {
   catalogue->RemoveIf([&](const ContentPack& pack) {
     return !mounted.contains(pack.name) && local.Contains(pack.list);
   });
-  for (const ContentPack& pack : Missing()) Mount(pack);
+  // A pack on its way is mounted when it arrives: its file may land at any moment, and a look at
+  // it now could take it for a broken one and remove it.
+  for (const ContentPack& pack : Missing()) {
+    const auto download = downloads.find(pack.name);
+    if (download == downloads.end() || download->second.expired()) Mount(pack);
+  }
   return Done();
 }
 
@@ -133,9 +139,9 @@ List<ContentPack> DownloadedPacks::Missing() const {
   return missing;
 }
 
-Request<> DownloadedPacks::Install(const ContentPack& pack) {
+Request<> DownloadedPacks::Install(const ContentPack& pack, Asker asker) {
   if (mounted.contains(pack.name)) return Answered(host.inbox, Done());
-  if (const auto refusal = Refused(pack)) {
+  if (const auto refusal = Refused(pack, asker)) {
     RefreshCatalogueInTime();
     return Answered(host.inbox, Result<>(Failure{*refusal}));
   }
@@ -186,12 +192,12 @@ void DownloadedPacks::Refuse(const ContentPack& pack, const std::string& reason,
   refusal.retryAt = host.inbox->Elapsed() + refusal.wait;
 }
 
-std::optional<std::string> DownloadedPacks::Refused(const ContentPack& pack) const {
+std::optional<std::string> DownloadedPacks::Refused(const ContentPack& pack, Asker asker) const {
   const auto found = refused.find(pack.name);
   if (found == refused.end()) return std::nullopt;
   const Refusal& refusal = found->second;
   if (refusal.untilNewCatalogue) return refusal.reason + ", and the catalogue has not changed";
-  if (host.inbox->Elapsed() >= refusal.retryAt) return std::nullopt;
+  if (asker == Asker::Player || host.inbox->Elapsed() >= refusal.retryAt) return std::nullopt;
   return fmt::format("{}, and it is asked for again in {:.0f} s", refusal.reason,
                      std::ceil(refusal.retryAt - host.inbox->Elapsed()));
 }

@@ -15,7 +15,7 @@ class DownloadedPacks : public engine::ContentPacks, public engine::Object {
 
   std::optional<engine::Request<>> AwaitedCatalogue() override;
   engine::List<engine::ContentPack> Missing() const override;
-  engine::Request<> Install(const engine::ContentPack& pack) override;
+  engine::Request<> Install(const engine::ContentPack& pack, Asker asker = Asker::Game) override;
   engine::Result<> RemoveAll() override;
 
  protected:
@@ -25,7 +25,8 @@ class DownloadedPacks : public engine::ContentPacks, public engine::Object {
   // Everybody who waits for one download. Dropping it answers them with a failure.
   using Waiters = engine::List<engine::Reply<>>;
   // A pack that could not be had. One that the server gave otherwise than the catalogue promised
-  // is not asked for again until the catalogue changes; another waits longer after each failure.
+  // is not asked for again until the catalogue changes; another waits longer after each failure,
+  // unless the player asks for it.
   struct Refusal {
     std::string reason;
     bool untilNewCatalogue = false;
@@ -42,7 +43,7 @@ class DownloadedPacks : public engine::ContentPacks, public engine::Object {
   void RemoveUnlisted() const;
   void Download(const engine::ContentPack& pack, std::shared_ptr<Waiters> waiters);
   void Refuse(const engine::ContentPack& pack, const std::string& reason, bool untilNewCatalogue);
-  std::optional<std::string> Refused(const engine::ContentPack& pack) const;
+  std::optional<std::string> Refused(const engine::ContentPack& pack, Asker asker) const;
   engine::Result<> Mount(const engine::ContentPack& pack);
   std::filesystem::path Folder() const;
 

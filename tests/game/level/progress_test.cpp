@@ -170,6 +170,22 @@ TEST_F(ProgressTest, ABrokenNextRoomIsTriedAgainAsOneThatCannotBeHad) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("rooms/test_2.items.json: line 1")));
 }
 
+TEST_F(ProgressTest, ABoardThatLacksWhatItsCodeTakesIsSwitchedOffWithTheReason) {
+  const TemporaryFolder overlay;
+  std::filesystem::create_directories(overlay.Path() / "rooms");
+  std::ofstream(overlay.Path() / "rooms/crates.items.json") << R"({"labels": "Test_1", "items": [
+      {"labels": "InteractableAssets", "name": "Crates",
+       "components": [{"type": "PzSokoban", "row": 6, "col": 7, "field": [{}, {}]}]}]})";
+  player.Mount(overlay.Path());
+  WALK("until playing Test_1\n expect error \"needs a field for each of its 6 rows\"");
+  const List<std::string>& log = player.history["log"];
+  EXPECT_THAT(
+      log, Contains(AllOf(HasSubstr("rooms/crates.items.json"),
+                          HasSubstr("PzSokoban: needs a field"), HasSubstr("it is switched off"))));
+  EXPECT_FALSE(player.Find("Crates")->Components().front()->IsEnabled());
+  WALK("tap Crates\n wait 1\n tap Door");
+}
+
 TEST_F(ProgressTest, TheStartVersionIsWrittenOnceAndMayBeUnreadable) {
   player.Frames(1);
   EXPECT_TRUE(VersionController::IsLatestVersion());

@@ -6,7 +6,11 @@
 namespace game::level {
 
 void MiniGameInputController::Describe(Type<MiniGameInputController>& type) {
-  type.Fields(FIELD(isAnimationActive), FIELD(actualMiniGameID));
+  type.Fields(FIELD(isAnimationActive), FIELD(actualMiniGameID))
+      .Expects([](const MiniGameInputController& self, Expectations& expect) {
+        // Two would both hear every touch, and both finish the minigame.
+        expect.Alone(self);
+      });
 }
 
 void MiniGameInputController::OnEnable() {

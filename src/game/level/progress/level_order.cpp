@@ -28,7 +28,8 @@ void BlurThroughNextLoad() {
 void LevelOrder::Describe(Type<LevelOrder>& type) {
   type.Fields(FIELD(levelManager), FIELD(defaultLevels), FIELD(activeLevelIndex),
               FIELD(startedLevelIndex), FIELD(unlockAllLevels), FIELD(levelText))
-      .Expects([](const LevelOrder&, Expectations& expect) {
+      .Expects([](const LevelOrder& self, Expectations& expect) {
+        if (self.defaultLevels.empty()) expect.Mistake(kNoRooms);
         for (const char* id : {kFinishLevel, kLevelSkipped}) expect.Uses(kReactionIds, id);
       })
       .Operations(OPERATION(ActiveLevelStarted), OPERATION(SpawnLevelByIndex),

@@ -25,6 +25,7 @@ class LevelOrder : public Component {
   };
 
   static constexpr const char* kOrderKey = "DefaultLevelOrder";
+  static constexpr const char* kNoRooms = "has no rooms: its list of levels is empty";
 
   static void Describe(Type<LevelOrder>& type);
 

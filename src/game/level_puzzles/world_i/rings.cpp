@@ -89,7 +89,8 @@ void Rod_MG_Controller_I_1::Describe(Type<Rod_MG_Controller_I_1>& type) {
       .Fields(FIELD(left_Holder), FIELD(center_Holder), FIELD(right_Holder), FIELD(rings),
               FIELD(border), FIELD(mg_finished))
       .Operations(OPERATION(MG_Finished), OPERATION(CheckGameFinished))
-      .Expects([](const Rod_MG_Controller_I_1&, Expectations& expect) {
+      .Expects([](const Rod_MG_Controller_I_1& self, Expectations& expect) {
+        expect.NotEmpty("rings", self.rings);
         shell::Plays(expect,
                      {SoundItem::C2LockButton, SoundItem::G4TileSelect, SoundItem::G4Reset});
       });

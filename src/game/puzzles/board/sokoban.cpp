@@ -14,7 +14,16 @@ void PzSokoban::Describe(engine::Type<PzSokoban>& type) {
       .Fields(FIELD(row), FIELD(col), FIELD(dolly), FIELD(resetButton), FIELD(dollyMovementTime),
               FIELD(dollyRotationTime), FIELD(field), FIELD(onClick), FIELD(onFollowPath),
               FIELD(onMoveBox), FIELD(onFinish), FIELD(onReset), FIELD(dollyIndex))
-      .Operations(OPERATION(ResetScene));
+      .Operations(OPERATION(ResetScene))
+      .Expects([](const PzSokoban& self, Expectations& expect) {
+        expect.AtLeast("row", self.row, 1);
+        expect.AtLeast("col", self.col, 1);
+        // The rules take the fields row by row.
+        if (self.field.Count() != self.row * self.col) {
+          expect.Refuse(fmt::format("needs a field for each of its {} rows of {}, and has {}",
+                                    self.row, self.col, self.field.Count()));
+        }
+      });
 }
 
 void PzSokoban::DefineMatrix() {

@@ -44,12 +44,30 @@ Ref<Node> PzMatch3::MatchGrid::Token() const {
 }
 
 void PzMatch3::Describe(Type<PzMatch3>& type) {
-  type.Base<KitPuzzle>().Fields(
-      FIELD(kind), FIELD(lightningPremold), FIELD(onDestroyParticle), FIELD(maxConnectionDistance),
-      FIELD(gridHolder), FIELD(tokens), FIELD(spawnPositionHolder), FIELD(neighborDistance),
-      FIELD(swapSpeed), FIELD(destroyAnimationName), FIELD(fadeOutTo), FIELD(fadeTime),
-      FIELD(tokensToCollect), FIELD(onClick), FIELD(onFinish), FIELD(canClick), FIELD(canSwap),
-      FIELD(canSelect), FIELD(lightningSide));
+  type.Base<KitPuzzle>()
+      .Fields(FIELD(kind), FIELD(lightningPremold), FIELD(onDestroyParticle),
+              FIELD(maxConnectionDistance), FIELD(gridHolder), FIELD(tokens),
+              FIELD(spawnPositionHolder), FIELD(neighborDistance), FIELD(swapSpeed),
+              FIELD(destroyAnimationName), FIELD(fadeOutTo), FIELD(fadeTime),
+              FIELD(tokensToCollect), FIELD(onClick), FIELD(onFinish), FIELD(canClick),
+              FIELD(canSwap), FIELD(canSelect), FIELD(lightningSide))
+      .Expects([](const PzMatch3& self, Expectations& expect) {
+        expect.NotEmpty("tokens", self.tokens);
+        expect.Above("neighborDistance", self.neighborDistance, 0);
+        expect.Above("maxConnectionDistance", self.maxConnectionDistance, 0);
+        // A spawn position heads each column of the grid's cells, which fill it row by row.
+        const Node* spawns = self.spawnPositionHolder.Get();
+        const Node* cells = self.gridHolder.Get();
+        expect.Children(spawns, 1);
+        if (spawns && cells && spawns->ChildCount() > 0 &&
+            cells->ChildCount() % spawns->ChildCount() != 0) {
+          expect.Refuse(fmt::format("needs whole rows of {} cells in {}, and has {}",
+                                    spawns->ChildCount(), cells->Path(), cells->ChildCount()));
+        }
+        for (const Collectable& goal : self.tokensToCollect) {
+          expect.AtLeast("an amount in tokensToCollect", goal.amount, 0);
+        }
+      });
 }
 
 // The board.
