@@ -85,6 +85,17 @@ TEST(LevelChecks, ABoardMustHoldWhatItsCodeTakes) {
               Contains(HasSubstr("main.json: /Game:LevelOrder: has no rooms")));
 }
 
+TEST(LevelChecks, TheGameRefusesToStartWithoutARoom) {
+  Host host;
+  host.Provide<ContentFiles, platform::MemoryFiles>().files = {
+      {"main.json", R"({"name": "Game", "components": [
+          {"type": "FetchablesHolder"}, {"type": "LevelManager", "holders": "."},
+          {"type": "LevelOrder", "levelManager": ".", "defaultLevels": []}]})"}};
+  platform::ProvideHeadless(host);
+  World world(app::GameRegistry(), host);
+  EXPECT_THAT(app::StartGame().Error(), HasSubstr("main.json: has no rooms"));
+}
+
 TEST(LevelChecks, AConditionMustNameAnObjectOfItsRoom) {
   EXPECT_THAT(LintRoom("Door", "Finish level", "[]"), ElementsAre());
   EXPECT_THAT(LintRoom("Dor", "Finish level", "[]"), ElementsAre(HasSubstr("names \"Dor\"")));
