@@ -20,6 +20,10 @@ void SaveNotice::OnFrame() {
   if (!failing && std::exchange(wasFailing, failing)) Hide();
 }
 
+double SaveNotice::SecondsToFrameWork() const {
+  return Stored().IsFailing() != wasFailing ? 0 : kNever;
+}
+
 void SaveNotice::Hide() { visuals->SetActive(false); }
 
 }  // namespace game::shell

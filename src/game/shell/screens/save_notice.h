@@ -17,6 +17,8 @@ class SaveNotice : public Component {
 
  private:
   void OnFrame() override;
+  // Only when saving has started or stopped failing since the last frame.
+  double SecondsToFrameWork() const override;
 
   bool wasFailing = false;
 };
