@@ -117,6 +117,15 @@ def turn_hint(c):
         c.symbol("arrow", *polar(180, 180, 160, tip), 30, WHITE, turn=tip + 90)
 
 
+@picture("rooms/a_4/aim_hint.svg", 700, 700)
+def aim_hint(c):
+    """Chalk on the wall by the loaded dart: turn it from upright towards the target, and let go."""
+    c.line(arc(350, 350, 125, -86, -54), WHITE, 7, 0.8)
+    c.symbol("arrow", *polar(350, 350, 125, -54), 30, WHITE, turn=36)
+    for radius in range(175, 336, 32):
+        c.solid(circle(*polar(350, 350, radius, -47), 8), WHITE, 0, 0)
+
+
 def block_box(c, open_):
     wood = OAK
     c.shadow(150, 232, 136, 10)
