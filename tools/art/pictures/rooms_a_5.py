@@ -8,11 +8,14 @@ from pictures.puzzle_jigsaw import SCENE
 from pictures.puzzle_torn_picture import cut
 
 # The plate behind the shutter gives each symbol its number of pips; the ticker's tape gives the
-# order. The safe's code in rooms/a_5/room.items.json is the pips of the tape's symbols in turn.
+# order. The hours at which the safe's dial in rooms/a_5/room.items.json is let go are the pips of the
+# tape's symbols in turn.
 LEGEND = (("sun", 2), ("moon", 7), ("star", 5), ("heart", 1))
 TAPE = ("star", "moon", "sun")
 CODE = "".join(str(dict(LEGEND)[symbol]) for symbol in TAPE)
 PLATE = "#7a8088"
+# The lamps of the case's signal panel that are lit before its first press, as (row, column).
+LIT_AT_FIRST = ((0, 3), (0, 5), (1, 0), (2, 0), (3, 0), (3, 1), (3, 3))
 
 
 @picture("rooms/a_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -143,15 +146,17 @@ def case(c, open_):
         c.line(f"M{x} 260V386", dark(wood, 0.2), 14)
     c.solid(rect(20, 200, 300, 70, 8), wood, 6)
     c.grain(30, 210, 280, 50, wood)
-    c.solid(rect(40, 40, 260, 164, 6), dark(TEAL, 0.35), 4, 3, sunken=True)
-    for i in range(9):
-        if i == 4:
-            continue
-        x, y = 60 + i % 3 * 76, 52 + i // 3 * 50
-        c.solid(rect(x, y, 68, 44, 4), (SKY, light(SKY, 0.3), BLUE, GREEN, None, SAGE, BLUE, MAHOGANY, light(BLUE, 0.2))[i], 3, 2)
+    c.solid(rect(40, 40, 260, 164, 6), dark(PLATE, 0.35), 4, 3, sunken=True)
+    # The signal panel of lamps: the few that are lit at first, or every one once it is solved.
+    for row in range(4):
+        for column in range(6):
+            lit = open_ or (row, column) in LIT_AT_FIRST
+            x, y = 58 + column * 38, 56 + row * 34
+            c.solid(rect(x, y, 32, 28, 4), GOLD if lit else dark(PLATE, 0.2), 3, 2)
+            if lit:
+                c.symbol("star", x + 16, y + 14, 18, light(YELLOW, 0.4))
     if open_:
         c.solid("M40 40L10 10H270L300 40Z", glass_tint(), 4, 3)
-        c.fill(rect(40, 40, 260, 164), dark(TEAL, 0.5), 0.6)
         c.solid(rect(100, 120, 140, 40, 6), dark(wood, 0.3), 3, 2, sunken=True)
     else:
         c.fill(rect(36, 36, 268, 172, 6), GLASS, 0.3)
