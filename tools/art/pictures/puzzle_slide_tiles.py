@@ -55,8 +55,8 @@ def tile(c, number):
     row, col = divmod(number - 1, 3)
     harbour(c, 5 - TILE * col, 5 - TILE * row)
     c.line(rect(3, 3, TILE + 4, TILE + 4, 6), INK, 6)
-    c.solid(circle(30, 30, 19), CREAM, None, 3)
-    c.text(number, 30, 31, 24)
+    # The same rivet at every tile's top left tells which way up it is, but not where it goes.
+    c.solid(circle(24, 24, 9), BRASS, None, 3)
 
 
 for _number in range(1, 9):
