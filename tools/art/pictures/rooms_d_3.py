@@ -8,6 +8,12 @@ from pictures import wings
 # The evening's wireless programme: a station for each day, as the framed card lists them.
 PROGRAMME = (("MON", "bell"), ("TUE", "star"), ("WED", "moon"), ("THU", "heart"), ("FRI", "sun"))
 BAIZE = "#2f6a4a"
+# The card that each portrait along the wall holds, left to right, and the order in which the
+# matched pairs lie on the card table. The drawer's code in rooms/d_3/room.items.json is the
+# portraits' numbers taken in the pairs' order: 2, 5, 7, 3.
+PORTRAITS = (("star", 3), ("sun", 7), ("heart", 5), ("moon", 2))
+PAIRS = ("moon", "heart", "sun", "star")
+SUIT = {"star": BLUE, "sun": GOLD, "heart": RED, "moon": PLUM}
 
 
 @picture("rooms/d_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -23,12 +29,17 @@ def backdrop(c):
     c.fill(rect(left, 660, right - left, wings.FLOOR - 660), dark(wings.PARLOUR_WOOD, 0.1))
     c.line(f"M{left} 70V{wings.FLOOR}M{right} 70V{wings.FLOOR}", dark(wings.PARLOUR_WOOD, 0.3), 8)
     # Sconces of brass hooks and a line of framed silhouettes along the rest of the wall.
-    for x in range(1320, wings.WIDTH - 200, 420):
+    # Each holds a playing card tucked into its frame.
+    for x, (symbol, number) in zip(range(1240, 2141, 300), PORTRAITS):
         c.cast(ellipse(x, 330, 56, 70), 6)
         c.solid(ellipse(x, 330, 56, 70), BRASS, 4, 3)
         c.flat(ellipse(x, 330, 42, 56), CREAM, 3)
         with c.at(x, 330):
             c.fill("M-16 40q0-30 8-40q-14-6-6-24q12-10 20 4q6 16-4 20q10 14 10 40z", INK, 0.8)
+        with c.at(x + 58, 420, turn=8):
+            c.solid(rect(-40, -54, 80, 108, 8), WHITE, 4, 3)
+            c.symbol(symbol, 0, -18, 40, SUIT[symbol], 2)
+            c.text(number, 0, 36, 44, INK, 5)
     wings.lighting(c)
 
 
@@ -135,16 +146,22 @@ def deck(c):
             c.line("M-24-36L24 36M24-36L-24 36", light(RED, 0.3), 3)
 
 
-@picture("rooms/d_3/card_table.svg", 380, 260)
-def card_table(c):
+@picture("rooms/d_3/card_table.svg", 380, 260, open_=False)
+@picture("rooms/d_3/card_table_open.svg", 380, 260, open_=True)
+def card_table(c, open_):
     wood = WALNUT
     c.shadow(190, 250, 170, 10)
     for x, lean in ((70, -14), (310, 14)):
         c.line(f"M{x} 110L{x + lean} 246", dark(wood, 0.3), 14)
     c.solid(ellipse(190, 100, 176, 60), wood, 8)
     c.solid(ellipse(190, 94, 156, 48), BAIZE, 4, 3)
-    c.solid(rect(150, 146, 80, 26, 5), dark(wood, 0.15), 4, 3)
-    c.solid(circle(190, 159, 6), BRASS, outline=2)
+    if open_:
+        c.solid(rect(142, 146, 96, 40, 5), dark(wood, 0.15), 4, 3)
+        c.fill(rect(150, 150, 80, 16, 3), dark(wood, 0.7))
+        c.solid(circle(190, 176, 6), BRASS, outline=2)
+    else:
+        c.solid(rect(150, 146, 80, 26, 5), dark(wood, 0.15), 4, 3)
+        c.solid(circle(190, 159, 6), BRASS, outline=2)
 
 
 def cards_on_table(c, faces):
@@ -165,7 +182,12 @@ def cards_dealt(c):
 
 @picture("rooms/d_3/cards_matched.svg", 380, 260)
 def cards_matched(c):
-    cards_on_table(c, ("heart", "heart", "star", "star", "moon", "moon", "sun", "sun"))
+    """The matched pairs gathered in a row across the baize, each pair fanned."""
+    for i, symbol in enumerate(PAIRS):
+        for lean in (-9, 9):
+            with c.at(76 + i * 76 + lean * 0.7, 92, scale=(1, 0.66), turn=lean):
+                c.solid(rect(-27, -38, 54, 76, 6), WHITE, 2, 2.5)
+                c.symbol(symbol, 0, 0, 40, SUIT[symbol], 1.5)
 
 
 @picture("rooms/d_3/card_today.svg", 120, 120)
