@@ -48,11 +48,11 @@ def car(c):
 
 
 def sawn_edges(c, index):
-    # From the top of the car to its bottom, at each of the cuts.
-    cuts = (None, (14, 418), (14, 355), (16, 355), (196, 436), None)
-    for x, cut in ((1, cuts[index]), (179, cuts[index + 1])):
-        if cut:
-            c.line(f"M{x} {cut[0]}V{cut[1]}", INK, 3, 0.7)
+    # Every block is sawn square from top to bottom, so that where one ends shows even where the
+    # car's picture runs on across the cut: a dark kerf at each side, with the lit edge inside it.
+    for x, inside in ((3, 9), (177, 171)):
+        c.line(f"M{inside} 4V436", WHITE, 4, 0.45)
+        c.line(f"M{x} 0V440", INK, 5, 0.85)
 
 
 strips("car_toy", 5, 180, 440, car, sawn_edges)
