@@ -130,9 +130,11 @@ void PzMatrixSlide::Holding(Vec3 position) {
             core::Straight(piece, piece->Position()));
 }
 
-void PzMatrixSlide::Released(Vec3, bool, const Hit& hit) {
+void PzMatrixSlide::Released(Vec3 position, bool, const Hit& hit) {
   if (pressedFieldId < 0 || !canClick || !TakesInput()) return;
-  if (!hit || hit.GetNode() != selectedObj) return;
+  // A quick drag of one field may first reach the next field in the frame that lets go.
+  if (hit && hit.GetNode() != selectedObj) return Holding(position);
+  if (!hit) return;
   // A tap on a free field turns nothing.
   const int id = board.Covering(pressedFieldId);
   if (id == BlockRules::kFree || !pieces[id].canRotate) return;

@@ -34,6 +34,19 @@ TEST_F(MatrixSlideTest, NoBlockMovesForAPressThatIsOverOrOnNothingOrWhileItMayNo
   EXPECT_EQ(FieldOf("Cube"), "Field11");
 }
 
+// A flick: the pointer is first over the next field in the frame in which it lets go.
+TEST_F(MatrixSlideTest, ABlockFollowsADragThatReachesTheNextFieldOnlyAsItLetsGo) {
+  WALK("press Box/Field11");
+  player.Game().input.Release(0, Vec2(ScreenPointOf("Field6")));
+  WALK("frames 1 \n until free");
+  EXPECT_EQ(FieldOf("Cube"), "Field6");
+  // Let go over the bar beside it, it stays.
+  WALK("press Box/Field6");
+  player.Game().input.Release(0, Vec2(ScreenPointOf("Field7")));
+  WALK("frames 1 \n until free");
+  EXPECT_EQ(FieldOf("Cube"), "Field6");
+}
+
 TEST_F(MatrixSlideTest, ATapOnAFreeFieldTurnsNothingAndABoxedInBlockShowsNoSign) {
   WALK(R"(tap Box/Field2
           until free
