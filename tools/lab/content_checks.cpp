@@ -1,3 +1,4 @@
+#include "lab/checks/board_checks.h"
 #include "lab/checks/language_checks.h"
 #include "lab/checks/level_checks.h"
 #include "lab/checks/room_checks.h"
@@ -8,6 +9,7 @@ namespace lab {
 const List<ContentCheck>& ContentChecks() {
   static const List<ContentCheck> checks = {
       // One line for each file in checks/.
+      CheckBoards,
       CheckLanguages,
       CheckLevels,
       CheckRooms,
