@@ -1,6 +1,6 @@
 """The sketching board: a board of limed deal on an easel's ledge, a sheet of cartridge paper
-clipped to it with two brass clips, the four soft pencil marks of the figure, and a brush and an
-ink pot on the ledge."""
+clipped to it with two brass clips, the four soft pencil marks of the figure, an ink pot on the
+ledge, and the brush that rests there and is drawn where it lays its ink."""
 
 from kit import *
 
@@ -17,14 +17,21 @@ def board(c):
                             (1010, 520, 12, "#5c8a4a"), (160, 640, 6, "#3f6fa8"), (940, 610, 9, "#c8563a")):
         c.fill(circle(x, y, r), colour, 0.8)
         c.fill(circle(x + r * 1.6, y + r * 0.8, r * 0.35), colour, 0.7)
-    # The ledge, with the brush and the ink pot.
+    # The ledge, with the ink pot; the brush is a piece of its own.
     c.solid(rect(10, 640, 1080, 50, 8), dark(DEAL, 0.3), 8)
     c.solid(rect(930, 600, 70, 56, 14), INK_BLUE, 6)
     c.solid(rect(944, 588, 42, 18, 6), dark(INK_BLUE, 0.3), outline=3)
-    c.tube("M90 650L330 636", OAK, 12)
-    c.solid("M330 628L380 634L330 646Z", INK_BLUE, outline=3)
     for x, y in ((24, 24), (1076, 24), (24, 616), (1076, 616)):
         c.screw(x, y, 8)
+
+
+@picture("puzzles/sketch_easel/brush.svg", 200, 40)
+def brush(c):
+    """The ink brush, with its inked tip at the left end, where it lays the ink, and its handle
+    running right to where the finger holds it."""
+    c.tube("M62 20H190", OAK, 12)
+    c.solid(rect(44, 12, 22, 16, 3), BRASS, outline=3)
+    c.solid("M46 13Q22 14 6 20Q22 26 46 27Z", INK_BLUE, outline=3)
 
 
 @picture("puzzles/sketch_easel/paper.svg", 800, 560)

@@ -19,6 +19,12 @@ void DragByOffset::Follow(Vec3 screenPosition) const {
                     core::FingerAt(startingMousePosition));
 }
 
+void ShowBrushAt(Node& brush, Vec3 point) {
+  const Ref<Node> tip = brush.Find(kBrushTip);
+  const Vec3 reach = tip ? tip->Position() - brush.Position() : Vec3(0);
+  brush.SetPositionXY(Vec2(point - reach));
+}
+
 void TurnTowards(Node& node, float target, float step) {
   const float now = node.LocalAngle();
   const float left = DeltaAngle(now, target);

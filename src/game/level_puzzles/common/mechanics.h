@@ -24,6 +24,12 @@ class DragByOffset {
   Vec3 startingMousePosition;
 };
 
+// A brush that paints a little away from the finger, so that the finger hides nothing of the
+// stroke, is drawn where it paints: with its child `kBrushTip`, the point of its bristles, on the
+// point that the finger paints. The brush keeps its depth.
+inline constexpr std::string_view kBrushTip = "Tip";
+void ShowBrushAt(Node& brush, Vec3 point);
+
 // Turns a node about z towards `target` degrees the shorter way, by `step` degrees at most.
 void TurnTowards(Node& node, float target, float step);
 

@@ -68,11 +68,11 @@ void PaintMGController::Pressed(Vec3 position, const Hit& hit) {
 void PaintMGController::Holding(Vec3 position) {
   LevelPuzzle::Holding(position);
   if (mg_finished) return;
+  const Vec2 tip = Vec2(core::FingerAt(position)) + offestMouse;
   if (holding) {
     SetTouchable(*mainBrush, false);
-    drag.Follow(position);
+    ShowBrushAt(*mainBrush, Vec3(tip, 0));
   }
-  const Vec2 tip = Vec2(core::FingerAt(position)) + offestMouse;
   const Hit touched = CastRay(tip, Vec2(0), kUnlimited, {.layerMask = layerMask});
   if (!touched) return;
   Log("hit2D: {}", HitName(touched));

@@ -30,6 +30,7 @@ class PaintRules {
 
 // A picture to be finished with three paints. The brush is dragged into a paint, then over the
 // picture; its tip, not the finger, is what touches them, and a finger alone touches them too. The
+// brush is carried with its tip there, so that the player sees where the paint goes. The
 // room's reactions show the painted parts, which are this node's children; when every one shows,
 // the puzzle is won, though the last part shows only after the stroke that painted it.
 class PaintMGController : public LevelPuzzle {
@@ -47,9 +48,9 @@ class PaintMGController : public LevelPuzzle {
   // What the brush's tip can touch: the paints, green, pink and white, and the picture.
   Ref<Node> greenPaint, pinkPaint, whitePaint, painting;
   Ref<Node> greenBrush, pinkBrush, whiteBrush;  // the paint that the brush shows
-  Ref<Node> mainBrush;
-  int layerMask = -1;  // of the paints and the picture
-  Vec2 offestMouse;    // from the finger to the brush's tip, in world units
+  Ref<Node> mainBrush;                          // with its child "Tip" at the point of its bristles
+  int layerMask = -1;                           // of the paints and the picture
+  Vec2 offestMouse;  // from the finger to the brush's tip, in world units
 
  protected:
   void OnEnable() override;

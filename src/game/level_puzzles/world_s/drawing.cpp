@@ -1,6 +1,7 @@
 #include "game/level_puzzles/world_s/drawing.h"
 
 #include "engine/physics/queries.h"
+#include "game/level_puzzles/common/mechanics.h"
 
 namespace game::world_s {
 namespace {
@@ -124,6 +125,7 @@ void Cell_S_Drawing::Pressed(Vec3 position, const Hit& hit) {
   LevelPuzzle::Pressed(position, hit);
   if (hit.GetNode() != paper || !paper || finished || !started) return;
   currentBrush = CopyBrush(node->Child(0));
+  if (inkedBrush && !brushHome) brushHome = inkedBrush->LocalPosition();
   PlaySound(SoundItem::S1PaintBrush);
 }
 
@@ -139,7 +141,9 @@ void Cell_S_Drawing::Holding(Vec3 position) {
   }
   // The offset is the same on the screen however the close-up is scaled; the points are kept in
   // the puzzle's own space, where the figure and the rectangle are.
-  Vec3 point = node->ToLocal(Vec3(world.x - kBrushOffset, world.y, world.z));
+  const Vec3 inked(world.x - kBrushOffset, world.y, world.z);
+  if (inkedBrush) level_puzzles::ShowBrushAt(*inkedBrush, inked);
+  Vec3 point = node->ToLocal(inked);
   point.z = kInkDepth;
   if (std::abs(point.x - lastMousePos.x) < kUnmoved &&
       std::abs(point.y - lastMousePos.y) < kUnmoved)
@@ -156,6 +160,9 @@ void Cell_S_Drawing::AddPoint(Vec3 position, LineRenderer& line) {
 void Cell_S_Drawing::Released(Vec3 position, bool isClick, const Hit& hit) {
   LevelPuzzle::Released(position, isClick, hit);
   currentBrush = nullptr;
+  // The brush goes back to where it rests.
+  if (inkedBrush && brushHome)
+    inkedBrush->SetLocalPosition(*std::exchange(brushHome, std::nullopt));
   if (!finished && started) CheckMatch();
 }
 

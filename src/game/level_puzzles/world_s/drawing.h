@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/line_renderer.h"
 
 #include "game/level_puzzles/common/level_puzzle.h"
@@ -52,7 +54,7 @@ class Cell_S_Drawing : public LevelPuzzle {
   Ref<Node> brushPremold;  // a hidden LineRenderer, copied for every stroke and the check line
   Ref<LineRenderer> lineToMatchTo;  // the figure, in the puzzle's own space
   float drawingThreshold = 15;
-  Ref<Node> inkedBrush;
+  Ref<Node> inkedBrush;  // drawn where it paints while a stroke goes on, if there is one
   // (least x, greatest x) and (least y, greatest y) of the points that count, in the puzzle's own
   // space, all four taken in.
   List<Vec2> range;
@@ -70,6 +72,8 @@ class Cell_S_Drawing : public LevelPuzzle {
   void CheckMatch();
   void CheckIfFinished();
   Ref<LineRenderer> CopyBrush(const Ref<Node>& parent) const;
+
+  std::optional<Vec3> brushHome;  // where the inked brush rests, while a stroke carries it
 };
 
 }  // namespace game::world_s

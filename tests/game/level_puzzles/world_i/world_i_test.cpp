@@ -183,5 +183,22 @@ TEST_F(WorldIPuzzleTest, APartThatShowsAfterItsStrokeStillWinsTheBoard) {
   EXPECT_EQ(finishes, 1);
 }
 
+class PaintingTest : public BenchTest {};
+
+// The brush paints up and to the left of the finger; wherever it was taken hold of, its tip is
+// drawn on the point that paints.
+TEST_F(PaintingTest, TheBrushIsCarriedWithItsTipOnThePointThatPaints) {
+  OpenBoard("painting");
+  const Ref<Node> brush = player.Require("Painting/Brush");
+  const Vec3 rest = brush->Position();
+  WALK("press Painting/Brush + (0.4, -0.4) \n move Painting/GreenPaint + (0.64, -0.64) in 0.3");
+  const Vec3 tip = player.Require("Painting/Brush/Tip")->Position();
+  const Vec3 pot = player.Require("Painting/GreenPaint")->Position();
+  EXPECT_NEAR(tip.x, pot.x, 0.05f);
+  EXPECT_NEAR(tip.y, pot.y, 0.05f);
+  WALK("expect active GreenPaint/Taken \n release");
+  EXPECT_NEAR(Distance(brush->Position(), rest), 0, 1e-4f);
+}
+
 }  // namespace
 }  // namespace tests

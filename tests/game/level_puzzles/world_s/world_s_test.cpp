@@ -97,6 +97,20 @@ TEST_F(SketchEaselTest, AStrokeStopsAtAClipAndInkOutsideTheSheetNeverCounts) {
   EXPECT_TRUE(puzzle->finished);
 }
 
+TEST_F(SketchEaselTest, TheBrushIsDrawnWithItsTipOnTheInkAndGoesBackToTheLedgeAfterwards) {
+  Open();
+  const Ref<Node> brush = player.Require("InkBrush");
+  const Vec3 rest = brush->Position();
+  // The finger a unit to the right of the mark inks the mark itself.
+  WALK("press Mark0 + (1, 0) \n move Mark1 + (1, 0) in 0.3");
+  const Vec3 tip = player.Require("InkBrush/Tip")->Position();
+  const Vec3 mark = player.Require("Mark1")->Position();
+  EXPECT_NEAR(tip.x, mark.x, 0.05f);
+  EXPECT_NEAR(tip.y, mark.y, 0.05f);
+  WALK("release");
+  EXPECT_NEAR(Distance(brush->Position(), rest), 0, 1e-4f);
+}
+
 TEST_F(SketchEaselTest, HalfTheFigureIsNoMatch) {
   const Ref<Cell_S_Drawing> puzzle = Open();
   WALK(
