@@ -55,7 +55,9 @@ def niche_lit(c):
         y = 100 + row * 60
         band(c, kind, 110, y, 96, CREAM)
         c.line(f"M166 {y}h22", INK, 3)
-        c.symbol(glyph, 214, y, 36, dark(TERRACOTTA, 0.2))
+        # Each sign on a roundel of its own, so that the dark top of the niche does not swallow it.
+        c.solid(circle(214, y, 24), CREAM, outline=3)
+        c.symbol(glyph, 214, y, 34, dark(TERRACOTTA, 0.2), 2)
 
 
 def amphora(c, kind, colour):
