@@ -1,6 +1,6 @@
 """The twin bedroom of a naturalist guest: two beds under green quilts, a case of pinned
-butterflies whose labels are too small to read bare-eyed, two trays of woodland finds, and a
-specimen box locked by four wheels.
+butterflies whose labels are too small to read bare-eyed, a tray of woodland finds, the twins'
+jigsaw of a balloon on the nightstand, and a specimen box locked by four wheels.
 
 Draw it with tools/art/draw.py rooms/j_3/ and commit both."""
 
@@ -115,6 +115,31 @@ def tray(c, done):
 
 picture("rooms/j_3/tray.svg", 220, 90, done=False)(tray)
 picture("rooms/j_3/tray_done.svg", 220, 90, done=True)(tray)
+
+
+def jigsaw(c, done):
+    """The twins' jigsaw in its little frame: a balloon over green hills, muddled until it is put
+    together."""
+    c.shadow(110, 84, 100, 8)
+    c.solid(rect(20, 10, 180, 76, 6), OAK, 5)
+    sky, hill, balloon = "#a8d4ec", "#7fb069", "#d8553f"
+    # Three by three pieces, 52 by 20 each, at their places or muddled.
+    cells = [(0, 0), (1, 0), (2, 0), (0, 1), (1, 1), (2, 1), (0, 2), (1, 2), (2, 2)]
+    order = range(9) if done else (4, 0, 2, 7, 8, 1, 6, 3, 5)
+    for place, piece in enumerate(order):
+        x, y = 32 + cells[place][0] * 52, 18 + cells[place][1] * 20
+        px, py = cells[piece]
+        c.fill(rect(x, y, 52, 20), hill if py == 2 else sky)
+        if (px, py) == (1, 0):
+            c.fill(circle(x + 26, y + 14, 9), balloon)
+        if (px, py) == (1, 1):
+            c.fill(rect(x + 21, y + 2, 10, 8, 2), "#8a5a30")
+    c.line("M84 18V78M136 18V78M32 38H188M32 58H188", dark(OAK, 0.3), 2, 0.8)
+    c.line("M32 18H188V78H32Z", INK, 3)
+
+
+picture("rooms/j_3/jigsaw.svg", 220, 100, done=False)(jigsaw)
+picture("rooms/j_3/jigsaw_done.svg", 220, 100, done=True)(jigsaw)
 
 
 def box(c, open_):
