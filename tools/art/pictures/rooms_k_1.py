@@ -77,33 +77,53 @@ def junction(c, wired):
     c.solid(circle(75, 20, 5), "#7fe07a" if wired else dark(RED, 0.4), 2, 2)
 
 
+# The lid's sliding picture, by the tile in each place from the top left, row by row; 8 is the gap.
+LID_MUDDLED = (0, 4, 1, 3, 5, 7, 6, 2, 8)
+
+
+def lid_picture(c, x, y, size, places):
+    """The puzzle box's sliding picture of green hills under a sky, three tiles by three."""
+    tile = size / 3
+    for place, piece in enumerate(places):
+        if piece == 8:
+            continue
+        px, py = x + (place % 3) * tile, y + (place // 3) * tile
+        row = piece // 3
+        c.fill(rect(px, py, tile, tile), ("#a8d4ec", "#7fb069", "#5c8a4a")[row])
+        if piece == 1:
+            c.fill(circle(px + tile / 2, py + tile / 2, tile / 4), YELLOW)
+        if piece == 4:
+            c.fill(rect(px + tile / 3, py + tile / 4, tile / 3, tile / 2), CREAM)
+    c.line("".join(f"M{x + i * tile} {y}V{y + size}M{x} {y + i * tile}H{x + size}" for i in range(4)), dark(PINE, 0.4), 2)
+
+
 def box(c, open):
     c.shadow(100, 112, 94, 9)
     if open:
         c.solid(polygon([(22, 40), (178, 40), (166, 4), (34, 4)]), puzzle_tangram.MUSTARD, 4, 3)
         c.solid(rect(14, 46, 172, 62, 6), light(PINE, 0.05), 5)
         c.solid(rect(26, 50, 148, 14, 3), dark(PINE, 0.35), 3, 2, sunken=True)
-        with c.at(100, 22, scale=0.14):
-            c.fill(polygon(wing_k_house()), wing_k.PAPER_TEAL)
+        lid_picture(c, 88, 9, 24, range(9))
     else:
         c.solid(rect(14, 46, 172, 62, 6), PINE, 5)
         c.solid(rect(10, 30, 180, 22, 6), puzzle_tangram.MUSTARD, 4, 3)
-        with c.at(100, 78, scale=0.12):
-            c.fill(polygon(wing_k_house()), dark(PINE, 0.4))
+        lid_picture(c, 76, 54, 48, LID_MUDDLED)
     c.grain(20, 60, 160, 40, PINE, spacing=14, opacity=0.3)
-
-
-def wing_k_house():
-    """The tangram's house outline about its middle, in pixels."""
-    points = puzzle_tangram.FIGURES["tangram"]["outline"]
-    return [(x * 100 - 240, 10 - y * 100) for x, y in points]
 
 
 @picture("rooms/k_1/puzzle_box.svg", 200, 120, open=False)
 @picture("rooms/k_1/puzzle_box_open.svg", 200, 120, open=True)
 def puzzle_box(c, open):
-    """A plywood box whose lid carries a sunken house; open, the house is built on the lid."""
+    """A plywood box whose lid carries a sliding picture of hills, muddled until it is slid whole."""
     box(c, open)
+
+
+@picture("rooms/k_1/tea_towel.svg", 90, 130)
+def tea_towel(c):
+    """A linen tea towel over the cupboard's handle, printed with the lid's view whole."""
+    c.solid("M10 8H80L84 122H6Z", CREAM, outline=3)
+    c.line("M10 20H80M8 110H82", puzzle_tangram.TOMATO, 4, 0.8)
+    lid_picture(c, 21, 34, 48, range(9))
 
 
 @picture("rooms/k_1/boat_picture.svg", 200, 160)
