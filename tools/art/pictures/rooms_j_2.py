@@ -5,7 +5,7 @@ flowers, and a painting of roses that hides the wall safe.
 Draw it with tools/art/draw.py rooms/j_2/ and commit both."""
 
 from kit import *
-from pictures import puzzle_lacing, wing_j, wings
+from pictures import puzzle_lacing, puzzle_linked_dials, wing_j, wings
 
 ROSE_QUILT, LACE = "#e7a6ae", "#f4e6c8"
 # The flowers of the press, each pressed beside the sign of the safe's key that it stands for.
@@ -196,6 +196,27 @@ def quilt(c):
             rose(c, x, y, 0.55)
     c.line("M8 90H652", dark(ROSE_QUILT, 0.2), 2, 0.6)
     c.line(shape, INK, 3)
+
+
+def dial_toy(c, solved):
+    """A child's toy of four linked dials on a painted board, hung from a ribbon: each arrow points
+    where the board's deal leaves it, or up once it is solved."""
+    c.line("M95 4L40 34M95 4L150 34", "#c8566e", 4)
+    c.cast(rect(10, 30, 170, 90, 10), 8)
+    c.solid(rect(10, 30, 170, 90, 10), "#f1d7a8", 5)
+    # Against the clock from up, as the board deals them.
+    dealt = {"sun": 0, "star": 180, "moon": 0, "leaf": 270}
+    for place, (mark, colour) in enumerate(puzzle_linked_dials.DIALS):
+        x, y = 38 + place * 38, 78
+        c.solid(circle(x, y, 16), colour, outline=3)
+        c.symbol(mark, x, y + 28, 12, dark(colour, 0.3))
+        with c.at(x, y, 0 if solved else -dealt[mark]):
+            c.solid("M0 -13L6 -2H2V10H-2V-2H-6Z", INK)
+        c.fill(circle(x, 44, 3), GOLD)
+
+
+picture("rooms/j_2/dial_toy.svg", 190, 130, solved=False)(dial_toy)
+picture("rooms/j_2/dial_toy_done.svg", 190, 130, solved=True)(dial_toy)
 
 
 @picture("rooms/j_2/painting.svg", 320, 260)

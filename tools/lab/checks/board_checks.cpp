@@ -21,7 +21,7 @@ using namespace game::level;
 const List<std::string> kNotYetMended = {
     "Level_B_1: swap_figures", "Level_I_3: lanterns",  "Level_O_5: code_panel",
     "Cell_A: slide_tiles",     "Cell_B: swap_figures", "Cell_F: drag_rotation_sequence",
-    "Cell_H: winch",           "Cell_J: visit_once",
+    "Cell_H: winch",
 };
 
 // A board is "puzzles/<name>/board.json"; the common board that they all build on is none.
