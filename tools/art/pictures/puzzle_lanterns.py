@@ -37,6 +37,13 @@ for _mark, _colour in MARKS.items():
     picture(f"puzzles/lanterns/tag_{_mark}.svg", 120, 120, mark=_mark, colour=_colour)(_tag)
 
 
+# Marks that a room may give the lanterns' signs, for tags that name them by those marks.
+CRESTS = {"leaf": dark(GREEN, 0.3), "drop": dark(SKY, 0.45), "bell": dark(GOLD, 0.55), "crown": dark(ROSE, 0.45)}
+
+for _mark, _colour in CRESTS.items():
+    picture(f"puzzles/lanterns/tag_{_mark}.svg", 120, 120, mark=_mark, colour=_colour)(_tag)
+
+
 @picture("puzzles/lanterns/flame.svg", 260, 300)
 def flame(c):
     c.glow(130, 150, 125, 140, LAMPLIGHT, 0.9)

@@ -1,5 +1,6 @@
 """The lantern court: a garden diorama in a dark case, a brazier to light it by, a paper screen
-before a shrine hung with scrolls, and a lacquered box whose wheels stand under four signs.
+before a shrine hung with scrolls, an urn whose band pairs the lanterns' signs with crests, and a
+lacquered box whose wheels stand under four signs.
 
 Draw it with tools/art/draw.py rooms/i_3/ and commit both."""
 
@@ -11,6 +12,11 @@ from pictures import wing_i, wings
 SCROLLS = (("moon", 3), ("sun", 1), ("star", 4), ("heart", 2))
 WHEELS = ("heart", "star", "sun", "moon")
 LACQUER, PAPER = "#8c2f2a", "#f1e6c8"
+# The urn's painted band gives each lantern's sign a crest; the diorama's fence names the lanterns,
+# in the order to light them, by those crests.
+CRESTS = (("moon", "leaf"), ("sun", "drop"), ("star", "bell"), ("heart", "crown"))
+LANTERN_ORDER = ("sun", "heart", "moon", "star")
+FENCE_TAGS = tuple(dict(CRESTS)[sign] for sign in LANTERN_ORDER)
 SHRINE = (4.2, 0.9)  # the middle of the shrine's alcove, behind the screen
 
 
@@ -132,3 +138,31 @@ def legend(c):
         c.solid(circle(x, 75, 60), LACQUER)
         c.flat(circle(x, 75, 48), CREAM, 3)
         c.symbol(sign, x, 75, 56, dark(LACQUER, 0.1))
+
+
+def urn_band(c, x, y, width):
+    """The urn's black band: each sign, in red, over its crest, in cream."""
+    step = width / 4
+    for place, (sign, crest) in enumerate(CRESTS):
+        u = x + step * (place + 0.5)
+        c.symbol(sign, u, y - step * 0.3, step * 0.42, "#c8733f")
+        c.line(f"M{u} {y - step * 0.02}V{y + step * 0.12}", "#c8733f", max(1.5, step * 0.04))
+        c.symbol(crest, u, y + step * 0.36, step * 0.42, PAPER)
+
+
+@picture("rooms/i_3/urn.svg", 170, 220)
+def urn(c):
+    """A black-figure urn whose band pairs the lanterns' signs with their crests."""
+    c.shadow(85, 212, 60, 7)
+    c.solid("M50 20H120L110 50Q150 90 128 160Q110 200 85 204Q60 200 42 160Q20 90 60 50Z", "#c8733f", 5)
+    c.fill("M40 96Q85 86 130 96L128 154Q85 164 42 154Z", "#2e2420")
+    urn_band(c, 44, 124, 82)
+    c.tube("M58 56Q20 60 38 96M112 56Q150 60 132 96", "#c8733f", 8, 3)
+
+
+@picture("rooms/i_3/urn_band.svg", 800, 420)
+def urn_band_big(c):
+    """The urn's band, seen close: the four signs over their crests."""
+    c.solid(rect(10, 10, 780, 400, 40), "#c8733f", 8)
+    c.solid(rect(40, 50, 720, 320, 24), "#2e2420", 5)
+    urn_band(c, 60, 200, 680)
