@@ -7,8 +7,11 @@ Draw it with tools/art/draw.py rooms/j_4/ and commit both."""
 from kit import *
 from pictures import puzzle_tubes, wing_j, wings
 
-# The desk's wheels, as groups of blue dots under the red scribble of the card.
+# The desk's wheels, left to right, stand under these signs, and take the dots that the card, under
+# its red scribble, counts under each sign; the card has them in an order of its own.
+WHEELS = ("moon", "leaf", "star", "drop")
 CODE = (3, 6, 1, 4)
+CARD = ("star", "drop", "moon", "leaf")
 SCRIBBLE = "#d0403c"
 
 
@@ -98,11 +101,15 @@ picture("rooms/j_4/drawer_open.svg", 260, 100, open_=True)(drawer)
 
 
 def card(c, read):
-    """The card: blue dots in four groups, lost in red scribble unless seen through red glass."""
+    """The card: four signs, each over a group of dots, lost in red scribble unless seen through red
+    glass."""
     c.cast(rect(10, 10, 780, 420, 12), 8)
     c.solid(rect(10, 10, 780, 420, 12), CREAM, 5)
-    for i, count in enumerate(CODE):
+    counts = dict(zip(WHEELS, CODE))
+    for i, sign in enumerate(CARD):
+        count = counts[sign]
         cx = 115 + i * 190
+        c.symbol(sign, cx, 85, 64, "#3b2030" if read else "#b8424c")
         spots = [(cx + dx * 40, 220 + dy * 40) for dx, dy in
                  ((0, 0), (-1, -1), (1, 1), (-1, 1), (1, -1), (-1, 0), (1, 0))]
         chosen = {1: [0], 3: [1, 0, 2], 4: [1, 2, 3, 4], 6: [1, 3, 5, 2, 4, 6]}[count]
@@ -121,6 +128,16 @@ def card(c, read):
 
 picture("rooms/j_4/card_big.svg", 800, 440, read=False)(card)
 picture("rooms/j_4/card_read.svg", 800, 440, read=True)(card)
+
+
+@picture("rooms/j_4/desk_signs.svg", 760, 150)
+def desk_signs(c):
+    """The brass plate over the desk's wheels, with a sign over each."""
+    c.solid(rect(10, 20, 740, 110, 14), BRASS, 5)
+    for place, sign in enumerate(WHEELS):
+        x = 116 + place * 176
+        c.solid(circle(x, 75, 42), CREAM, outline=3)
+        c.symbol(sign, x, 75, 50, "#3b2030")
 
 
 @picture("rooms/j_4/red_glass.svg", 110, 110)
