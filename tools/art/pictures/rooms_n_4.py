@@ -61,10 +61,11 @@ def hourglass(c, x, y, colour, state, stripes):
             c.fill("M48 40H142Q140 110 95 150Q50 110 48 40Z", SAND)
         if state == "run":
             c.fill("M95 180L146 292H44Z", SAND)
+            # Dark and well apart, so that they can be counted at the room's own zoom.
             for i in range(stripes):
-                yy = 286 - i * 16
+                yy = 284 - i * 15
                 half = (yy - 180) / 112 * 51
-                c.line(f"M{95 - half + 5:.0f} {yy}H{95 + half - 5:.0f}", dark(SAND, 0.45), 6)
+                c.line(f"M{95 - half + 5:.0f} {yy}H{95 + half - 5:.0f}", "#5e3b1c", 8)
         c.line("M40 30Q40 140 95 165Q40 190 40 300H150Q150 190 95 165Q150 140 150 30Z", INK, 6)
         for yy in (10, 300):
             c.solid(rect(14, yy, 162, 22, 8), colour, 5, 5)
