@@ -13,11 +13,12 @@ TAGS = {"lamp": 2, "radio": 0, "kettle": 4, "fan": 1, "bell": 3}
 
 
 def tag(c, x, y, socket):
+    """Large enough that its dots can be counted at the room's own zoom."""
     name, colour = puzzle_wiring.SOCKETS[socket]
-    c.solid(rect(x - 18, y - 11, 36, 22, 4), colour, 3, 3)
+    c.solid(rect(x - 35, y - 17, 70, 34, 6), colour, 3, 3)
     ink = INK if colour in (WHITE, YELLOW) else WHITE
     for i in range(socket + 1):
-        c.fill(circle(x + (i - socket / 2) * 6, y, 2.2), ink)
+        c.fill(circle(x + (i - socket / 2) * 12.5, y, 5), ink)
 
 
 def lead(c, points, socket):
@@ -133,7 +134,7 @@ def standard_lamp(c, lit):
     c.tube("M85 120V396", wing_k.CHROME, 8)
     c.solid(ellipse(85, 400, 50, 12), wing_k.CHROME, 4, 3)
     c.tube("M110 402Q150 404 164 414", "#2b2b2b", 5, 2)
-    tag(c, 140, 392, TAGS["lamp"])
+    tag(c, 130, 392, TAGS["lamp"])
 
 
 @picture("rooms/k_3/kettle.svg", 150, 150, on=False)
@@ -146,7 +147,7 @@ def kettle(c, on):
     c.line("M110 60Q140 70 126 112", INK, 6)
     c.tube("M28 74L8 54", wing_k.CHROME, 10)
     c.tube("M116 120Q136 126 146 140", "#2b2b2b", 5, 2)
-    tag(c, 128, 110, TAGS["kettle"])
+    tag(c, 110, 110, TAGS["kettle"])
 
 
 @picture("rooms/k_3/fan.svg", 170, 200)
@@ -160,7 +161,7 @@ def fan(c):
     c.tube("M85 134V180", wing_k.CHROME, 8)
     c.solid(ellipse(85, 186, 44, 9), wing_k.CHROME, 3, 3)
     c.tube("M120 188Q150 190 164 198", "#2b2b2b", 5, 2)
-    tag(c, 146, 176, TAGS["fan"])
+    tag(c, 132, 176, TAGS["fan"])
 
 
 @picture("rooms/k_3/doorbell.svg", 140, 170)
