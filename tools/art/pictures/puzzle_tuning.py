@@ -1,5 +1,6 @@
 """The lodge's wireless, close to: a long dial of stations, each marked by a sign, behind a needle
-on a sliding knob; the moon's station lies between 1.8 and 2.1 right of the middle."""
+on a sliding knob, whose track is marked with arrows; the moon's station lies between 1.8 and 2.1
+right of the middle."""
 
 from kit import *
 from pictures.wing_m import BEAM, LEATHER
@@ -23,9 +24,13 @@ def wireless(c):
         u = 550 + x * 100
         c.symbol(sign, u, 215, 40, dark(BRASS, 0.45) if sign != "moon" else MIDNIGHT, 2.5)
     c.glow(550, 190, 460, 90, YELLOW, 0.3)
-    for x in (200, 900):
-        c.solid(circle(x, 490, 56), dark(CASE, 0.3), 6, 4)
-        c.solid(circle(x, 490, 36), BRASS, 4, 3)
+    # No knobs but the needle's own: a maker's plate on the cloth, and arrows along the needle's
+    # track, which say that its knob slides.
+    c.solid(rect(450, 460, 200, 60, 14), dark(CASE, 0.3), 5, 3)
+    c.solid(circle(550, 490, 16), BRASS, 3, 2)
+    c.line("M150 318H950", dark(CASE, 0.35), 6)
+    for x, way in ((170, -1), (930, 1)):
+        c.solid(f"M{x} 304L{x + way * 24} 318L{x} 332Z", BRASS, outline=2)
 
 
 @picture("puzzles/tuning/needle.svg", 120, 220)
