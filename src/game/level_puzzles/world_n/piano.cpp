@@ -100,7 +100,8 @@ void Cell_N_PianoMG::Pressed(Vec3 position, const Hit& hit) {
     Reset_Game();
     return;
   }
-  if (currentId < 0 || finished || keys.IndexOf(pressed) < 0) return;
+  // A key plays whenever it is pressed, the recording heard or not, so that no tap goes unanswered.
+  if (finished || keys.IndexOf(pressed) < 0) return;
   isAnimationActive = true;
   const std::vector<std::string> parts = Parts(pressed->name);
   if (parts.size() < 5) return;
@@ -151,7 +152,9 @@ int Cell_N_PianoMG::GetNextId() const {
 }
 
 void Cell_N_PianoMG::Key_Press(const Ref<Cell_N_PianoKey>& key, int id, const std::string& note) {
+  // The tune is judged on the last notes played, so that a slip is mended by playing it again.
   playerPattern.Add(note);
+  while (playerPattern.Count() > pattern.Count()) playerPattern.erase(playerPattern.begin());
   showing.Stop();
   for (const Ref<Node>& lit : notes_keys) {
     if (lit) lit->SetActive(false);
@@ -175,8 +178,6 @@ void Cell_N_PianoMG::CheckIfFinished() {
     finished = true;
     ButtonAtRest();
     Win();
-  } else if (playerPattern.Count() > pattern.Count()) {
-    playerPattern.clear();
   }
 }
 

@@ -22,7 +22,8 @@ class Cell_N_PianoKey : public Component {
 };
 
 // A piano that first plays its tune: the play button starts a recording, and the note sheet shows
-// one note a beat while the key of each lights. The tune played back on the keys wins.
+// one note a beat while the key of each lights. The tune played back on the keys wins, judged on
+// the last notes played.
 class Cell_N_PianoMG : public LevelPuzzle {
  public:
   Cell_N_PianoMG();
@@ -51,8 +52,8 @@ class Cell_N_PianoMG : public LevelPuzzle {
   Color playingModeButtonColor;
 
   List<std::string> pattern{"G", "G", "D", "D", "E", "E", "D"};
-  List<std::string> playerPattern;
-  int currentId = -1;  // the note shown last; the keys play from the first on
+  List<std::string> playerPattern;  // the last notes played, as many as the tune has at most
+  int currentId = -1;               // the note shown last
   bool finished = false;
 
  protected:

@@ -104,30 +104,27 @@ class PianoTest : public BenchTest {
   }
 };
 
-TEST_F(PianoTest, TheKeysWaitForTheTunesFirstNote) {
+TEST_F(PianoTest, TheKeysPlayBeforeTheTuneIsHeardAndCountToo) {
   const Ref<Cell_N_PianoMG> piano = Open();
-  Play("G");
-  EXPECT_TRUE(piano->playerPattern.empty());
-  WALK("tap \"N2 ZZ Piano buton play clue\" \n wait 1");
-  Play("G");
-  EXPECT_TRUE(piano->playerPattern.empty());
-  WALK("until active Sheet/Note1");
-  Play("G");
+  WALK("tap N2-ZZ-Piano-5-G \n until free");
   EXPECT_THAT(piano->playerPattern, ElementsAre("G"));
+  // The play button starts the tune and the notes over, and the keys play at once after it.
+  WALK("tap \"N2 ZZ Piano buton play clue\" \n wait 0.5");
+  EXPECT_TRUE(piano->playerPattern.empty());
+  Play("GGDDEED");
+  EXPECT_TRUE(piano->finished);
+  EXPECT_EQ(finishes, 1);
 }
 
-TEST_F(PianoTest, AWrongNoteSpoilsTheNextSevenAndThePlayButtonStartsOver) {
+TEST_F(PianoTest, TheTuneIsJudgedOnTheLastNotesSoASlipIsMendedByPlayingOn) {
   const Ref<Cell_N_PianoMG> piano = Open();
   WALK("tap \"N2 ZZ Piano buton play clue\" \n until active Sheet/Note1");
-  Play("C");
-  Play("GGDDEED");
+  Play("GGDC");
   EXPECT_FALSE(piano->finished);
-  EXPECT_TRUE(piano->playerPattern.empty());
-  Play("GGD");
-  WALK("tap \"N2 ZZ Piano buton play clue\"");
-  EXPECT_TRUE(piano->playerPattern.empty());
-  WALK("until active Sheet/Note1");
-  Play("GGDDEED");
+  Play("GGDDEE");
+  EXPECT_FALSE(piano->finished) << "one note short";
+  EXPECT_EQ(piano->playerPattern.Count(), 7);
+  Play("D");
   EXPECT_TRUE(piano->finished);
   EXPECT_EQ(finishes, 1);
 }
