@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/animation/tween.h"
 #include "game/level_puzzles/common/level_puzzle.h"
 
@@ -23,7 +25,8 @@ class Cell_N_PuzzleRotate : public Component {
   float rotSpeed = 0;
 
  protected:
-  void OnStart() override { nextRotation = Vec3(0); }
+  // From the angle that it is laid at, so that its first tap turns it a quarter like any other.
+  void OnStart() override { nextRotation = Vec3(0, 0, std::round(node->LocalAngle())); }
   void OnFrame() override;
 
  private:

@@ -176,16 +176,18 @@ class LineTilesTest : public BenchTest {
 
 TEST_F(LineTilesTest, ATapWhileTheLastStillTurnsIsRefusedAndFourComeRoundAgain) {
   const Ref<Cell_N_PuzzleRotateMG> puzzle = Open();
-  // Tile 1 starts at a quarter turn; its first tap aims it a quarter short of upright all the same.
+  // Tile 1 starts at a quarter turn; its first tap turns it a quarter on, upright, and no more.
   WALK("tap Tiles/Tile1 \n tap Tiles/Tile2");
-  EXPECT_EQ(Aim(1), -90);
+  EXPECT_EQ(Aim(1), 0);
   EXPECT_EQ(Aim(2), 0);
+  WALK("frames 3");
+  const float turning = game::RoundAngle(player.Require("Tile1")->LocalAngle());
+  EXPECT_TRUE(turning < 90 && turning > 0) << turning << ": it turns the short way from 90";
   for (int tap = 2; tap <= 4; ++tap) {
     WALK("until field Lines Cell_N_PuzzleRotateMG.use true \n tap Tiles/Tile1");
   }
-  EXPECT_EQ(Aim(1), 0);
-  WALK("until field Lines Cell_N_PuzzleRotateMG.use true");
-  EXPECT_EQ(game::RoundAngle(player.Require("Tile1")->LocalAngle()), 0);
+  WALK("until field Lines Cell_N_PuzzleRotateMG.use true \n wait 1");
+  EXPECT_EQ(game::RoundAngle(player.Require("Tile1")->LocalAngle()), 90);
 }
 
 TEST_F(BenchTest, ABeadStaysOnItsRodAndCountsOnTheEdgeOfItsNotch) {
