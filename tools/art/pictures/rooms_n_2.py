@@ -82,11 +82,12 @@ def train_box(c):
 def box_open(c, laid):
     c.solid("M20 90L40 8H300L320 90Z", dark("#6d8fc0", 0.2), 5)
     box_body(c)
-    c.solid(rect(70, 14, 200, 70, 4), dark(PINE, 0.3), 3, sunken=True)
+    # The tiles lie in square cells, as in the framed picture, so that the laid track joins.
+    c.solid(rect(124, 13, 92, 72, 4), dark(PINE, 0.3), 3, sunken=True)
     for i, (kind, angle) in enumerate(RAILWAY):
         col, row = i % 3, i // 3
         turn = -angle if laid else 90 * ((i * 7) % 4)
-        with c.at(120 + col * 50, 26 + row * 22, turn, 0.15):
+        with c.at(148 + col * 22, 27 + row * 22, turn, 22 / 140):
             with c.at(-70, -70):
                 track(c, kind)
 
