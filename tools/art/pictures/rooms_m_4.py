@@ -9,7 +9,8 @@ from pictures import puzzle_chimes as chimes
 from pictures import wing_m, wings
 from pictures.wing_m import BEAM, HIDE, LOG, PLANK, TARTAN_GREEN, TARTAN_NAVY
 
-# The frieze carves the bells' tune; the boathouse flies its flags left to right, and the chart
+# The frieze carves the bells' tune on a staff whose lines it gives the bells' signs; the
+# boathouse flies its flags left to right, and the chart
 # gives each flag's sign its number of dots, the strongbox's wheels.
 TUNE = ("star", "moon", "star", "sun", "heart")
 FLAGS = ("leaf", "heart", "drop")
@@ -107,17 +108,28 @@ def spyglass_set(c):
         c.tube("M-90 0H-40", dark(LEATHER, 0.1), 28, 3)
 
 
-@picture("rooms/m_4/frieze.svg", 520, 140)
+# The frieze's staff: the height of each bell's line, by its sign, from the top.
+STAFF = ("sun", "star", "moon", "heart")
+
+
+@picture("rooms/m_4/frieze.svg", 520, 180)
 def frieze(c):
-    """A carved board over the bells: their tune, sign by sign."""
-    c.cast(rect(10, 10, 500, 120, 10), 8)
-    c.solid(rect(10, 10, 500, 120, 10), BEAM, 6)
-    c.solid(rect(26, 26, 468, 88, 6), light(BEAM, 0.15), 4, 3, sunken=True)
+    """A carved board over the bells: at its left each bell's sign on its own line of a staff, and
+    along the staff the tune in plain notes, each on the line of its bell."""
+    c.cast(rect(10, 10, 500, 160, 10), 8)
+    c.solid(rect(10, 10, 500, 160, 10), BEAM, 6)
+    c.solid(rect(26, 26, 468, 128, 6), light(BEAM, 0.15), 4, 3, sunken=True)
+    rows = {mark: 45 + 30 * row for row, mark in enumerate(STAFF)}
+    c.line("".join(f"M116 {y}H484" for y in rows.values()), dark(BEAM, 0.35), 3)
+    c.line("M116 34V146", dark(BEAM, 0.45), 4)
+    for mark, y in rows.items():
+        c.symbol(mark, 72, y, 27, chimes.MARKS[mark], 2.5)
     for i, mark in enumerate(TUNE):
-        c.symbol(mark, 80 + i * 90, 70, 54, chimes.MARKS[mark], 3)
+        x = 164 + i * 72
+        c.solid(ellipse(x, rows[mark], 17, 12.5), dark(BEAM, 0.75), outline=2)
 
 
-@picture("rooms/m_4/frieze_big.svg", 1000, 270)
+@picture("rooms/m_4/frieze_big.svg", 1000, 346)
 def frieze_big(c):
     with c.at(0, 0, scale=1.92):
         frieze(c)
