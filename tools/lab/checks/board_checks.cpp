@@ -19,8 +19,8 @@ using namespace game::level;
 // one, as "Cell_X: board". Mend the rooms and take their line away; a line that no longer holds is
 // a mistake too, so that the list only shrinks.
 const List<std::string> kNotYetMended = {
-    "Level_B_1: swap_figures", "Level_O_5: code_panel",          "Cell_A: slide_tiles",
-    "Cell_B: swap_figures",    "Cell_F: drag_rotation_sequence", "Cell_H: winch",
+    "Level_B_1: swap_figures",        "Cell_A: slide_tiles", "Cell_B: swap_figures",
+    "Cell_F: drag_rotation_sequence", "Cell_H: winch",
 };
 
 // A board is "puzzles/<name>/board.json"; the common board that they all build on is none.
