@@ -47,6 +47,62 @@ void PzMinigamePairs::SelectPart(Ref<Node> part) {
   Compare();
 }
 
+bool PzMinigamePairs::IsPart(const Ref<Node>& node) const {
+  return node && (firstPairs.Contains(node) || secondPairs.Contains(node));
+}
+
+void PzMinigamePairs::Pressed(Vec3 position, const Hit& hit) {
+  KitPuzzle::Pressed(position, hit);
+  PutDown(false);
+  pressed = nullptr;
+  if (!canPlay || IsOver() || dealing || !hit || !IsPart(hit.GetNode())) return;
+  pressed = hit.GetNode();
+  pressedAt = pressed->Position();
+  fingerAt = core::FingerAt(position);
+}
+
+// Carried only once the finger has left the spot, so that a tap still lands on the part itself.
+void PzMinigamePairs::Holding(Vec3 position) {
+  KitPuzzle::Holding(position);
+  if (!pressed) return;
+  const Vec3 finger = core::FingerAt(position);
+  if (carry.IsHolding()) return carry.Follow(finger);
+  constexpr float kCarryFrom = 0.3f;
+  if (SquaredLength(Vec2(finger - fingerAt)) < kCarryFrom * kCarryFrom) return;
+  carry.Grab(pressed, finger, {.sortingOrder = 10});
+  carry.Follow(finger);
+}
+
+// The part's own tap, which comes after, finds the pair already being dealt with and is ignored.
+void PzMinigamePairs::Released(Vec3 position, bool isClick, const Hit& hit) {
+  KitPuzzle::Released(position, isClick, hit);
+  const Ref<Node> part = std::exchange(pressed, nullptr);
+  const Ref<Node> target = hit ? hit.GetNode() : nullptr;
+  const bool tried = part && !isClick && !dealing && target != part && IsPart(target);
+  const bool stays = tried && IsPair(firstPairs, secondPairs, part, target);
+  PutDown(stays);
+  if (!tried) return;
+  if (firstClicked) EndDeselection();
+  onClick.InvokeEvents();
+  Animate(part, true);
+  Animate(target, true);
+  firstClicked = part;
+  secondClicked = target;
+  Compare();
+}
+
+void PzMinigamePairs::PutDown(bool stays) {
+  if (!carry.IsHolding()) return;
+  const Ref<Node> part = carry.LetGo();
+  if (part && !stays) part->SetPosition(pressedAt);
+}
+
+void PzMinigamePairs::OnDisable() {
+  KitPuzzle::OnDisable();
+  PutDown(false);
+  pressed = nullptr;
+}
+
 void PzMinigamePairs::Compare() {
   LogWarning("PZ: First :{} second: {}", firstClicked->name, secondClicked->name);
   if (IsPair(firstPairs, secondPairs, firstClicked, secondClicked)) return Remove();

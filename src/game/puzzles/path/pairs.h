@@ -2,6 +2,7 @@
 
 #include "game/level/actions/event_to_invoke.h"
 #include "game/puzzles/common/kit_puzzle.h"
+#include "game/puzzles/core/drag_session.h"
 #include "game/puzzles/path/pair_rules.h"
 
 namespace game::kit {
@@ -10,8 +11,9 @@ using kit::KitPuzzle;
 using kit::PzEventSystem;
 
 // Pairs to find among parts that content hands over as they are tapped: two chosen parts that
-// belong together shrink away, and none left wins. A choice is taken only once the last two are
-// dealt with.
+// belong together shrink away, and none left wins. A part can also be carried onto another, which
+// tries the two as a pair, whatever was chosen before. A choice is taken only once the last two
+// are dealt with.
 class PzMinigamePairs : public KitPuzzle {
  public:
   static void Describe(Type<PzMinigamePairs>& type);
@@ -20,8 +22,16 @@ class PzMinigamePairs : public KitPuzzle {
   void Deselect();
   void Remove();
 
+  void Pressed(Vec3 position, const Hit& hit) override;
+  void Holding(Vec3 position) override;
+  void Released(Vec3 position, bool isClick, const Hit& hit) override;
+
  private:
   void OnCreate() override;
+  void OnDisable() override;
+  bool IsPart(const Ref<Node>& node) const;
+  // Puts a carried part down; back where it was taken from unless `stays`.
+  void PutDown(bool stays);
   void Compare();
   void EndDeselection();
   void TakeOutPair();
@@ -36,6 +46,10 @@ class PzMinigamePairs : public KitPuzzle {
   PzEventSystem onClick;
 
   bool dealing = false;  // a deselection or a removal is under way
+
+  Ref<Node> pressed;         // the part under the finger, which a move beyond a tap carries
+  Vec3 pressedAt, fingerAt;  // where it and the finger were, in the world
+  core::DragSession carry;
 };
 
 // Pairs joined by a tap on one half and then on the other; a chosen half grows while chosen, and

@@ -250,6 +250,27 @@ TEST_F(PathTest, AChoiceMadeWhileAPairIsTakenAwayIsIgnored) {
           expect not active Keys/KeyDrop)");
 }
 
+TEST_F(PathTest, AKeyDraggedOntoAPadlockIsTriedThere) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoard("padlocks"));
+  // A wrong key dragged over lets both go; a lock chosen before is let go by the drag.
+  WALK(R"(drag Keys/KeyDrop to Locks/LockSun
+          wait 0.5
+          expect active Keys/KeyDrop
+          expect field Padlocks PzMinigamePairs.firstClicked null
+          expect field Keys/KeyDrop Node.scale [1, 1, 1]
+          expect field Keys/KeyDrop Node.position [1.8, -1.7, 0]
+          tap Locks/LockLeaf
+          drag Keys/KeySun to Locks/LockSun
+          wait 0.5
+          expect not active Keys/KeySun
+          expect not active Locks/LockSun
+          expect field Padlocks PzMinigamePairs.firstClicked null
+          expect field Locks/LockLeaf Node.scale [1, 1, 1]
+          drag Locks/LockDrop to Keys/KeyDrop
+          wait 0.5
+          expect not active Keys/KeyDrop)");
+}
+
 TEST_F(PathTest, AWrongPairGoesBackEachToItsOwnSize) {
   ASSERT_NO_FATAL_FAILURE(OpenBoard("clock_cards"));
   WALK(R"(tap Clocks/Clock3_00
