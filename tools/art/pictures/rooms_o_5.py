@@ -1,5 +1,5 @@
 """The dial works at the top of the clock tower: the great going train under the roof, three
-wheels with coloured, signed bands and their spokes, a power panel, a cabinet with a keypad, a
+wheels with coloured, signed bands, each hung by a rod that bears its numeral, a power panel, a cabinet with a keypad, a
 spindle that lacks its gear, a control box of linked dials and the box that holds the key.
 
 Draw it with tools/art/draw.py rooms/o_5/ and commit both."""
@@ -8,24 +8,31 @@ from kit import *
 from pictures import wing_o, wings
 
 OAK_CASE = "#6b4429"
-# The great wheels, left to right: band colour and sign, and their spokes.
-WHEELS = ((RED, "circle", 6, -5.6), (YELLOW, "triangle", 4, -1.2), (BLUE, "square", 7, 3.4))
+# The great wheels, left to right: band colour and sign, and the numeral on the tag of its rod. The
+# cabinet's keypad takes the numerals in the order of the bands on its plate: four, seven and six.
+WHEELS = ((RED, "circle", "VI", -5.6), (YELLOW, "triangle", "IV", -1.2), (BLUE, "square", "VII", 3.4))
+SPOKES = 8
 
 
 @picture("rooms/o_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "o")
     # The going train's great wheels, each on an iron bracket from the beam.
-    for colour, sign, spokes, at in WHEELS:
+    for colour, sign, numeral, at in WHEELS:
         x, y = wings.px(at, 2.6)
         c.tube(f"M{x} 94V{y}", wing_o.BEAM, 20, 3)
+        # The rod's tag, an enamel plate edged in the wheel's colour.
+        c.cast(rect(x - 62, 118, 124, 64, 10), 5)
+        c.solid(rect(x - 62, 118, 124, 64, 10), colour, 4, 3)
+        c.solid(rect(x - 52, 126, 104, 48, 6), CREAM, 2, 2)
+        c.text(numeral, x, 150, 32, INK, 4.5, spacing=7.4)
         c.cast(circle(x, y, 150), 12)
         c.solid(cog(x, y, 150, 24), "#8c6a3a", 8)
         c.fill(circle(x, y, 118), "#eee8dc")
         c.line(circle(x, y, 118), INK, 4)
         c.tube(circle(x, y, 104), colour, 18, 3)
-        for i in range(spokes):
-            c.tube(polyline([(x, y), polar(x, y, 96, -90 + 360 * i / spokes)]), "#8c6a3a", 12, 3)
+        for i in range(SPOKES):
+            c.tube(polyline([(x, y), polar(x, y, 96, -90 + 360 * i / SPOKES)]), "#8c6a3a", 12, 3)
         c.solid(circle(x, y, 26), BRASS, 5, 3)
         c.symbol(sign, x, y, 24, colour, 2)
 
