@@ -12,13 +12,11 @@ SPADE = "M0 -46C30 -16 46 0 34 20C26 32 10 30 4 20L12 44H-12L-4 20C-10 30 -26 32
 CLUB = ("M0 -46A18 18 0 0 1 14 -16A18 18 0 1 1 8 16L14 44H-14L-8 16A18 18 0 1 1 -14 -16A18 18 0 0 1 0 -46Z")
 SUITS = {"heart": (RED, SYMBOLS["heart"]), "diamond": (RED, SYMBOLS["diamond"]),
          "spade": (INK, SPADE), "club": (INK, CLUB)}
-# The framed cards, left to right: each suit and its pips; the last comes out of the chip tray.
+# The framed cards, left to right: each suit and its rank; the last comes out of the chip tray.
 CARDS = (("club", 4), ("heart", 7), ("spade", 2))
-# The cabinet's wheels are marked, left to right, with these suits; each takes its card's pips.
+# The cabinet's wheels are marked, left to right, with these suits; each takes its card's rank.
 WHEELS = ("heart", "spade", "club")
 CODE = [dict(CARDS)[suit] for suit in WHEELS]
-PIPS = {2: ((0, -1), (0, 1)), 4: ((-1, -1), (1, -1), (-1, 1), (1, 1)),
-        7: ((-1, -1), (1, -1), (0, -0.5), (-1, 0), (1, 0), (-1, 1), (1, 1))}
 
 
 @picture("rooms/p_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -43,15 +41,16 @@ def suit(c, name, x, y, size):
         c.fill(shape, colour)
 
 
-def card(c, x, y, name, pips, scale=1.0):
-    """A playing card with its pips and no figure: the pips must be counted."""
+def card(c, x, y, name, rank, scale=1.0):
+    """A playing card with its rank in two corners, over its suit, and one great suit in the middle."""
+    colour = SUITS[name][0]
     with c.at(x, y, scale=scale):
         c.solid(rect(-60, -84, 120, 168, 10), WHITE, 4, 3)
-        # The corner marks keep to the corners, clear of the pips that are counted.
-        suit(c, name, -45, -68, 18)
-        suit(c, name, 45, 68, 18)
-        for u, v in PIPS[pips]:
-            suit(c, name, u * 22, v * 40, 28)
+        for turn in (0, 180):
+            with c.at(0, 0, turn):
+                c.text(rank, -38, -58, 30, colour, 5)
+                suit(c, name, -38, -26, 22)
+        suit(c, name, 8, 6, 56)
 
 
 def frame(c, filled, scale=1):
@@ -60,10 +59,10 @@ def frame(c, filled, scale=1):
         c.cast(rect(14, 14, 452, 232, 8), 8)
         c.solid(rect(14, 14, 452, 232, 8), BRASS, 6)
         c.solid(rect(32, 32, 416, 196, 4), CUSHION, 4, 3, sunken=True)
-        for i, (name, pips) in enumerate(CARDS):
+        for i, (name, rank) in enumerate(CARDS):
             x = 100 + i * 140
             if i < 2 or filled:
-                card(c, x, 130, name, pips, 0.95)
+                card(c, x, 130, name, rank, 0.95)
             else:
                 c.line(rect(x - 57, 50, 114, 160, 10), light(CUSHION, 0.3), 3)
         c.fill(rect(32, 32, 416, 60), WHITE, 0.08)
