@@ -1,8 +1,9 @@
 """The tally alcove: a wall cupboard that keeps the clerk's abacus, the cabinet of tally drawers
 that has lost its pull, a sheet of postage stamps pinned too small to read without a glass, and
-the strongbox whose plate gives the order in which the stamps are counted.
+the strongbox whose plate gives the order in which the stamps' values are read.
 
-The sheet holds four crowns, two anchors and five birds; the strongbox's plate runs crown, anchor,
+Each emblem is printed at one value: the crown at 4, the anchor at 2, the bird at 5 and the leaf at
+7, three of each, so that counting them tells nothing; the strongbox's plate runs crown, anchor,
 bird, so its wheels read 4, 2 and 5.
 
 Draw it with tools/art/draw.py rooms/q_2/ and commit both."""
@@ -10,7 +11,8 @@ Draw it with tools/art/draw.py rooms/q_2/ and commit both."""
 from kit import *
 from pictures import wing_q, wings
 
-STAMPS = ["crown", "bird", "anchor", "bird", "crown", "bird", "crown", "anchor", "bird", "crown", "bird", "leaf"]
+STAMPS = ["crown", "bird", "anchor", "leaf", "bird", "crown", "leaf", "anchor", "leaf", "anchor", "bird", "crown"]
+VALUES = {"crown": 4, "anchor": 2, "bird": 5, "leaf": 7}
 STAMP_TONES = {"crown": RED, "anchor": BLUE, "bird": GREEN, "leaf": OCHRE}
 ORDER = ("crown", "anchor", "bird")
 
@@ -126,11 +128,16 @@ def cabinet_even(c):
     cabinet(c, True, True)
 
 
-def stamp(c, kind, x, y, size):
-    """A postage stamp with a perforated edge and its emblem."""
+def stamp(c, kind, x, y, size, value=True):
+    """A postage stamp with a perforated edge and its emblem, and under it the stamp's value in a
+    white band; the plate's stamps go without."""
     w, h = size, size * 1.2
     c.solid(rect(x - w / 2, y - h / 2, w, h, 2), WHITE, 2, 2)
     c.fill(rect(x - w * 0.38, y - h * 0.4, w * 0.76, h * 0.8, 1), STAMP_TONES[kind])
+    if value:
+        c.text(VALUES[kind], x, y + h * 0.22, size * 0.34, WHITE, max(2.5, size * 0.07))
+        y, size = y - h * 0.14, size * 0.7
+        w, h = size, size * 1.2
     emblem = {"crown": "crown", "anchor": "keyhole", "bird": "drop", "leaf": "leaf"}[kind]
     if kind == "anchor":
         c.line(f"M{x} {y - h * 0.28}V{y + h * 0.26}M{x - w * 0.22} {y - h * 0.14}H{x + w * 0.22}"
@@ -189,7 +196,7 @@ def order_plate(c, x, y):
     """The brass plate on the box's lid: the three emblems in the order of its wheels."""
     c.solid(rect(x - 120, y - 34, 240, 68, 8), BRASS, 4)
     for i, kind in enumerate(ORDER):
-        stamp(c, kind, x - 70 + i * 70, y, 40)
+        stamp(c, kind, x - 70 + i * 70, y, 40, value=False)
 
 
 @picture("rooms/q_2/strongbox.svg", 340, 300)
