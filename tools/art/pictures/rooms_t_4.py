@@ -1,5 +1,6 @@
 """What only room t_4 has: the crest hall, with the banner of the sanctum's crest, the baize
-board of loose clock hands, the hand box whose dial is let go at the hour of each kind's count,
+board whose clock face shows three kinds of hand at three hours, the hand box whose dial is let go
+at the hour of each kind,
 the crest cabinet that wants a handle, and the bracket clock that wants its pendulum bob."""
 
 from kit import *
@@ -10,9 +11,11 @@ SIGN_COLOURS = {"crown": GOLD, "sun": ORANGE, "bell": BRASS, "moon": SILVER, "cr
                 "hourglass": SKY, "keyhole": STEEL, "heart": ROSE}
 GROUNDS = ("#26335c", "#3c2a52", "#1f4a44")
 BAIZE = "#2f5a48"
-# How many hands of each kind the board holds, in the order of the plate over the hand box's dial,
-# which is let go at those hours.
+# The hour at which each kind of hand stands on the board's face, in the order of the plate over
+# the hand box's dial, which is let go at those hours; and how long each is drawn there, so that
+# the three stay apart where they cross.
 HANDS = {"spade": 5, "arrow": 3, "baton": 8}
+LENGTHS = {"spade": 0.62, "arrow": 0.5, "baton": 0.74}
 
 
 @picture("rooms/t_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -66,15 +69,21 @@ def hand(c, x, y, kind, turn):
 
 @picture("rooms/t_4/hand_board.svg", 440, 320)
 def hand_board(c):
-    """A baize board of spare hands on pins, of three kinds and mixed up."""
+    """A baize board with a clockmaker's trial face, on whose one arbor a hand of each kind is set
+    at its own hour."""
     c.cast(rect(10, 10, 420, 300, 10), 10)
     wings.block(c, rect(10, 10, 420, 300, 10), wing_t.WALNUT_DEEP, 7)
     c.fill(rect(30, 30, 380, 260, 4), BAIZE)
-    spots = [(60 + 45 * k, y) for y in (150, 280) for k in range(8)]
-    kinds = ["spade"] * HANDS["spade"] + ["arrow"] * HANDS["arrow"] + ["baton"] * HANDS["baton"]
-    c.random.shuffle(kinds)
-    for (x, y), kind in zip(spots, kinds):
-        hand(c, x, y, kind, c.random.uniform(-12, 12))
+    x, y = 220, 160
+    c.solid(circle(x, y, 122), wing_t.SANCTUM_BRASS, 4, 3)
+    c.solid(circle(x, y, 110), CREAM, 2, 2.5)
+    for hour in range(12):
+        c.line(polyline([polar(x, y, 104, -90 + 30 * hour), polar(x, y, 96, -90 + 30 * hour)]), INK, 3)
+        u, v = polar(x, y, 82, -90 + 30 * hour)
+        c.text(hour or 12, u, v, 18, INK, 2.6, spacing=7.4)
+    for kind, hour in HANDS.items():
+        with c.at(x, y, 0, LENGTHS[kind]):
+            hand(c, 0, 0, kind, 30 * hour)
 
 
 def hand_box_picture(c, open_):
@@ -105,7 +114,7 @@ def hand_box_open(c):
 
 @picture("rooms/t_4/wheel_marks.svg", 560, 170)
 def wheel_marks(c):
-    """Over the hand box's dial: the kinds of hand whose counts it is let go at, in turn."""
+    """Over the hand box's dial: the kinds of hand at whose hours it is let go, in turn."""
     c.solid(rect(6, 6, 548, 158, 14), dark(wing_t.SANCTUM_BRASS, 0.1), 5)
     for kind, x in zip(HANDS, (105, 280, 455)):
         c.solid(rect(x - 50, 18, 100, 134, 10), CREAM, 3, 2.5)
