@@ -1,16 +1,22 @@
-"""What only room t_3 has: the drawing office, with the sketch of three wheels under its cloth, the
-plan chest whose keypad asks for their teeth, the drafting table with its stylus board, and the
-case of linked sliders that holds the key."""
+"""What only room t_3 has: the drawing office, with the sketch of three lettered wheels under its
+cloth, the parts list pinned beside it that numbers each letter, the plan chest whose keypad asks
+for the wheels' numbers, the drafting table with its stylus board, and the case of linked sliders
+that holds the key."""
 
 from kit import *
 from pictures import wings, wing_t
 
 SIGNS = (("sun", GOLD), ("moon", SILVER), ("star", "#f2e2a0"))
-# The teeth of the sketch's wheels, in the order of the signs over the plan chest's keypad: sun,
-# moon, star.
-TEETH = {"sun": 6, "moon": 9, "star": 5}
+# The part letter that the sketch gives each sign's wheel, and the parts list's number for each
+# letter, one of them for no wheel of the sketch. In the order of the signs over the plan chest's
+# keypad, sun, moon and star, the wheels are D, A and B: six, nine and five.
+LETTERS = {"sun": "D", "moon": "A", "star": "B"}
+PARTS = (("A", 9), ("B", 5), ("C", 3), ("D", 6))
+TEETH = 10  # alike, so that the teeth tell nothing
 # Where the sketch draws them, left to right, which is not the chest's order.
 SKETCH_ORDER = ("moon", "star", "sun")
+# Where the parts list hangs on the panelling, in the world.
+PARTS_AT = (-6.4, 2.0)
 PAPER = "#f1e8d2"
 
 
@@ -20,7 +26,22 @@ def backdrop(c):
     wing_t.glazed_bay(c, 40, width=220, seed=5)
     wing_t.glazed_bay(c, 2760, width=220, seed=6)
     drafting_table(c, *wings.px(-1.5, -3.1))
+    parts_list(c, *wings.px(*PARTS_AT))
 
+
+def parts_list(c, x, y):
+    """A card of part letters and their numbers, pinned to the panelling."""
+    card = rect(x - 92, y - 112, 184, 224, 4)
+    c.cast(card, 8)
+    c.solid(card, PAPER, outline=3)
+    c.gear(x, y - 80, 18, 8, "#d9c9a3", 0, 0, 2.5, "#4a3a30")
+    c.line(f"M{x - 70} {y - 56}H{x + 70}", "#4a3a30", 3)
+    for k, (letter, number) in enumerate(PARTS):
+        v = y - 28 + k * 38
+        c.text(letter, x - 40, v, 28, "#4a3a30", 4)
+        c.line(f"M{x - 16} {v}H{x + 16}", "#4a3a30", 3, 0.7)
+        c.text(number, x + 40, v, 28, "#4a3a30", 4)
+    c.fill(circle(x, y - 104, 7), RED)
 
 def drafting_table(c, x, floor):
     """A tall drafting table: splayed walnut legs, a foot rail and a sloped top."""
@@ -38,14 +59,19 @@ def gear(c, x, y, teeth, sign, colour):
 
 @picture("rooms/t_3/sketch.svg", 460, 260)
 def sketch(c):
-    """A sheet of wheel drawings pinned to the panelling: three wheels, each with its sign."""
+    """A sheet of wheel drawings pinned to the panelling: three wheels, each with its sign, and a
+    draughtsman's balloon with its part letter."""
     sheet = rect(10, 10, 440, 240, 4)
     c.cast(sheet, 8)
     c.solid(sheet, PAPER, outline=3)
     c.line("".join(f"M30 {y}H430" for y in range(40, 240, 30)), "#c9d6dc", 1.5, 0.6)
     colours = dict(SIGNS)
     for k, sign in enumerate(SKETCH_ORDER):
-        gear(c, 90 + k * 140, 136, TEETH[sign], sign, colours[sign])
+        x = 90 + k * 140
+        gear(c, x, 118, TEETH, sign, colours[sign])
+        c.line(f"M{x + 30} {168}L{x + 44} {196}", "#4a3a30", 2.5)
+        c.solid(circle(x + 52, 212, 20), PAPER, outline=2.5, ink="#4a3a30")
+        c.text(LETTERS[sign], x + 52, 212, 22, "#4a3a30", 3.5)
     for x in (24, 436):
         c.fill(circle(x, 22, 7), RED)
 
