@@ -178,6 +178,32 @@ TEST_F(LevelPuzzleTest, ASwapCutShortLeavesThePartsWhereTheRulesPutThem) {
   EXPECT_EQ(finishes, 0);
 }
 
+// Only a tap selects or swaps; a drag, or a press held too long, shakes the part it began on and
+// leaves it where it stood, unselected. A swap made during a shake still lands on the slots.
+TEST_F(LevelPuzzleTest, ATouchThatIsNoTapShakesThePartAndMovesNothing) {
+  OpenBoard("car_toy");
+  const Ref<Node> first = player.Require("CarToy/Part1"), second = player.Require("CarToy/Part2");
+  const Vec3 firstHome = first->LocalPosition(), secondHome = second->LocalPosition();
+  for (const std::string_view touch :
+       {"drag CarToy/Part1 to CarToy/Part3", "press CarToy/Part1 \n wait 0.4 \n release"}) {
+    SCOPED_TRACE(touch);
+    WALK(touch);
+    float farthest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+      WALK("frames 1");
+      farthest = std::max(farthest, Distance(first->LocalPosition(), firstHome));
+    }
+    EXPECT_GT(farthest, 0.05f);
+    WALK("wait 0.5");
+    EXPECT_NEAR(Distance(first->LocalPosition(), firstHome), 0, 1e-5);
+    EXPECT_LT(first->LocalScale().x, 1.01f);
+    EXPECT_EQ(first->Get<CarToyPart>()->currentPosition, 0);
+  }
+  WALK("drag CarToy/Part1 to CarToy/Part3 \n tap CarToy/Part2 \n tap CarToy/Part1 \n until free");
+  EXPECT_NEAR(Distance(first->LocalPosition(), secondHome), 0, 1e-4);
+  EXPECT_NEAR(Distance(second->LocalPosition(), firstHome), 0, 1e-4);
+}
+
 // Laid out solved, the toy is not won as it opens, but once a part swapped with itself has glided.
 TEST_F(LevelPuzzleTest, APartSwappedWithItselfStaysAndIsLookedAtAfterItsGlide) {
   OpenWith(R"({"use": "puzzles/common/swap_row.json",

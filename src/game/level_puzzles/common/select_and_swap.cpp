@@ -1,5 +1,8 @@
 #include "game/level_puzzles/common/select_and_swap.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 
@@ -15,6 +18,31 @@ void SwapPart::ShowSelected(bool selected) { node->Get<Animator>()->SetBool(high
 void SwapPart::ShowMoving(bool isMoving) {
   moving = isMoving;
   SetSpriteRenderer();
+}
+
+void SwapPart::Refuse() {
+  if (moving) return;
+  StopShaking();
+  shakeHome = node->LocalPosition();
+  shaking = Start(Shake());
+}
+
+// Side to side, three times, dying away.
+Routine SwapPart::Shake() {
+  constexpr float kSeconds = 0.3f, kReach = 0.12f, kWaves = 3;
+  for (float elapsed = 0; elapsed < kSeconds; elapsed += DeltaTime()) {
+    const float left = 1 - elapsed / kSeconds;
+    const float sway = std::sin(2 * std::numbers::pi_v<float> * kWaves * elapsed / kSeconds);
+    node->SetLocalPosition(shakeHome + Vec3(kReach * left * sway, 0, 0));
+    co_await NextFrame();
+  }
+  node->SetLocalPosition(shakeHome);
+}
+
+void SwapPart::StopShaking() {
+  if (!shaking.IsRunning()) return;
+  shaking.Stop();
+  node->SetLocalPosition(shakeHome);
 }
 
 int SwapPart::OrderBySlot(int base, int lastSlot) const {
@@ -49,9 +77,19 @@ List<List<int>> SwapPuzzle::AcceptedSlots() const {
   return rules::SwapRules::OwnSlots(home);
 }
 
+void SwapPuzzle::Pressed(Vec3, const Hit& hit) {
+  const int index = core::IndexOfHit(allBlocks, hit);
+  pressed = index >= 0 ? allBlocks[index] : nullptr;
+}
+
+// Only a tap selects or swaps. Any other touch that began or ended on a part shakes that part, the
+// one it began on first, so that it is seen to have been refused.
 void SwapPuzzle::Released(Vec3, bool isClick, const Hit& hit) {
   const int index = core::IndexOfHit(allBlocks, hit);
-  if (!TakesTaps() || !canMoveAgain || index < 0) return;
+  const Ref<SwapPart> began = std::exchange(pressed, nullptr);
+  if (!TakesTaps() || !canMoveAgain) return;
+  if (!isClick && (began || index >= 0)) (began ? began : allBlocks[index])->Refuse();
+  if (index < 0) return;
   const Ref<SwapPart> part = allBlocks[index];
   if (isClick && tempBlock) {
     tempBlock->Deselect();
@@ -78,12 +116,15 @@ void SwapPuzzle::SwitchPosition(Ref<SwapPart> first, Ref<SwapPart> second) {
 void SwapPuzzle::Swap(int first, int second) {
   if (first == second && allBlocks.HasIndex(first)) {
     SwapPart& part = *allBlocks[first];
+    part.StopShaking();
     return Move(part, PlaceInSlot(part, part.node->Position()));
   }
   if (!board.Swap(first, second)) return;
   SwapPart &a = *allBlocks[first], &b = *allBlocks[second];
   a.currentPosition = board.SlotOf(first);
   b.currentPosition = board.SlotOf(second);
+  a.StopShaking();
+  b.StopShaking();
   const Vec3 from = a.node->Position(), to = b.node->Position();
   Move(a, PlaceInSlot(a, to));
   Move(b, PlaceInSlot(b, from));

@@ -15,6 +15,8 @@ class SwapPart : public Component {
   void Deselect() { ShowSelected(false); }
   void ShowMoving(bool isMoving);
   bool IsMoving() const { return moving; }
+  // A short shake on the spot, for a touch that moves nothing: a drag, or a press held too long.
+  void Refuse();
   // Sets the drawing order for where the part is, or is going.
   virtual void SetSpriteRenderer() = 0;
 
@@ -32,7 +34,13 @@ class SwapPart : public Component {
  private:
   friend class SwapPuzzle;
 
+  Routine Shake();
+  // Back where it stood, for a part that is about to glide.
+  void StopShaking();
+
   bool moving = false;
+  RoutineHandle shaking;
+  Vec3 shakeHome;  // local
 };
 
 // Parts stand in slots. A tap selects one, a second tap swaps the two, and the puzzle is won when
@@ -42,6 +50,7 @@ class SwapPuzzle : public LevelPuzzle {
   SwapPuzzle() : LevelPuzzle({.exitDelay = 0.45f, .logs = kLogGameFinished}) {}
   static void Describe(Type<SwapPuzzle>& type);
 
+  void Pressed(Vec3 position, const Hit& hit) override;
   void Released(Vec3 position, bool isClick, const Hit& hit) override;
   void SwitchPosition(Ref<SwapPart> first, Ref<SwapPart> second);
   virtual void CheckGameFinished();
@@ -76,6 +85,7 @@ class SwapPuzzle : public LevelPuzzle {
   void Move(SwapPart& part, Vec3 target);
 
   Ref<SwapPart> tempBlock;  // the selected part
+  Ref<SwapPart> pressed;    // the part under the finger when it came down
   bool canMoveAgain = true;
 };
 
