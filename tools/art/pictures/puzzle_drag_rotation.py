@@ -18,12 +18,12 @@ def turn_arrow(c, x, y, anticlockwise, colour):
         c.solid(rect(x - 11, y - 11, 22, 22, 3), colour, outline=3)
 
 
-def bare_plate(c):
+def bare_plate(c, rivets=True):
     """The lock plate and the well that the dial turns in, with no order on it."""
     c.solid(rect(4, 4, 1092, 692, 16), light(IRON, 0.55), 8, sunken=True)
     c.grain(20, 20, 1060, 660, STEEL, spacing=26, opacity=0.25)
     c.solid(circle(640, 350, 290), dark(IRON, 0.4), 8, sunken=True)
-    for angle in range(0, 360, 30):
+    for angle in range(0, 360, 30) if rivets else ():
         x, y = polar(640, 350, 272, angle)
         c.rivet(x, y, 7, BRASS)
     c.solid("M615 22H665L640 70Z", RED, 4)
@@ -46,11 +46,12 @@ def dial(c):
     c.cast(circle(250, 250, 236), 10)
     c.solid(circle(250, 250, 236), BRASS, 10)
     c.solid(circle(250, 250, 176), light(BRASS, 0.3), 6, sunken=True)
-    for angle in range(0, 360, 15):
-        inner = 196 if angle % 45 else 184
-        x1, y1 = polar(250, 250, inner, angle)
+    # A tick at each eighth, one drag's turn apart, so that after each turn they meet the plate's
+    # notches again.
+    for angle in range(0, 360, 45):
+        x1, y1 = polar(250, 250, 184, angle)
         x2, y2 = polar(250, 250, 226, angle)
-        c.line(f"M{x1:.1f} {y1:.1f}L{x2:.1f} {y2:.1f}", INK, 6 if angle % 45 == 0 else 3)
+        c.line(f"M{x1:.1f} {y1:.1f}L{x2:.1f} {y2:.1f}", INK, 7)
     c.solid("M228 30H272L250 92Z", MIDNIGHT, 4)
     c.gear(250, 250, 96, 10, COPPER, spokes=4)
     c.solid(circle(250, 250, 34), dark(BRASS), 4)

@@ -182,8 +182,9 @@ def notes(c):
 def dial_plate(c):
     """The larder's lock plate, close: no order of turns, as the towel keeps that. Its enamel tag
     shows a towel on its rail, to send the player to the towel for the order."""
-    bare_plate(c)
-    # Eight notches round the dial: each drag about it turns the dial on by one.
+    bare_plate(c, rivets=False)
+    # Eight notches round the dial, and nothing else on its rim: each drag about it turns the dial
+    # on by one, and its own eight ticks come to rest on them.
     for notch in range(8):
         inner, outer = polar(640, 350, 268, notch * 45 - 90), polar(640, 350, 300, notch * 45 - 90)
         c.line(f"M{inner[0]} {inner[1]}L{outer[0]} {outer[1]}", dark(BRASS, 0.35), 10)
