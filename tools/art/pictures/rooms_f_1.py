@@ -214,6 +214,14 @@ def cat_face(c, x, y, awake):
         c.text("z", x + 48, y - 40, 30, BLUE, 4)
 
 
+@picture("rooms/f_1/snore.svg", 130, 130)
+def snore(c):
+    """What rises from the sleeping cat under a tap: three z's, growing as they go up."""
+    for x, y, size in ((30, 104, 26), (62, 70, 36), (100, 30, 46)):
+        c.text("z", x, y, size, WHITE, 11)
+        c.text("z", x, y, size, BLUE, 6)
+
+
 def tiles(c, w, h):
     for i, (sign, awake) in enumerate(TILES):
         x = w / 6 + i * w / 3
