@@ -5,6 +5,7 @@
 #include "game/level/animation/skeleton_playback.h"
 #include "game/level/camera/background.h"
 #include "game/level/camera/camera_move_controller.h"
+#include "game/level/camera/pan_cue.h"
 #include "game/level/camera/parallax.h"
 #include "game/level/events/multi_event.h"
 #include "game/level/input/controller.h"
@@ -70,6 +71,7 @@ void Register([[maybe_unused]] Registry& registry) {
   registry.Add<Background>();
   registry.Add<CameraMoveController>();
   registry.Add<ParallaxLayer, ParallaxMove, ParallaxCameraObject, ParallaxEditor>();
+  registry.Add<PanCue>();
   registry.Add<AssetBar>();
   registry.Add<InventoryController>();
   registry.Add<InventoryObject, ClickableInventoryObject, SelectableInventoryObject,
