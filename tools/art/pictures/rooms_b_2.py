@@ -4,13 +4,17 @@ Draw it with tools/art/draw.py rooms/b_2/ and commit both."""
 
 from kit import *
 from pictures import wings
-from pictures.prop_parts import DEALT_AGES, SORTED_AGES, board, leaf, pot_row
+from pictures.prop_parts import board, leaf
 from pictures.puzzle_nesting_dolls import COLOURS as DOLLS, doll_shape
+from pictures.puzzle_plaques import SIGNS
 
-# The tubs carry a mark and their trees so many oranges; the gardener's label lists the marks in
-# the order of the seed box's three wheels, so the box opens at 2, 5, 4.
-TUBS = (("circle", 4), ("triangle", 2), ("square", 5))
+# The tubs carry a mark and their trees so many oranges and a painted tag; the gardener's label lists
+# the marks in the order of the seed box's three digits, so the box opens at 2, 5, 4. The plaque
+# stand on the cabinet marks its plaques with the tubs' marks, and each plaque must show its tree's
+# tag: star, moon, heart.
+TUBS = (("circle", 4, "moon"), ("triangle", 2, "heart"), ("square", 5, "star"))
 LABEL = ("triangle", "square", "circle")
+STAND = ("square", "circle", "triangle")
 TUB, ORANGE_FRUIT = "#4f7d6a", "#ef8a2c"
 
 
@@ -44,8 +48,9 @@ def backdrop(c):
     wings.lighting(c, strength=0.12)
 
 
-def orange_tree(c, mark, fruit):
-    """A clipped orange tree in a square tub, the tub's mark painted on its front."""
+def orange_tree(c, mark, fruit, tag):
+    """A clipped orange tree in a square tub, the tub's mark painted on its front and a painted
+    tag hung from its lowest branch."""
     c.shadow(150, 488, 110, 12)
     c.tube("M150 360V200", "#7a5a3c", 14, 3)
     wings.foliage(c, 150, 150, 120, 110, "#4f8a4a")
@@ -60,18 +65,51 @@ def orange_tree(c, mark, fruit):
         c.line(f"M{x} 362L{x - 4 if x < 150 else x + 4} 484", dark(TUB, 0.3), 4)
     c.solid(circle(150, 422, 38), CREAM, 3, 3)
     c.symbol(mark, 150, 422, 44, dark(TUB, 0.35))
+    # The tag, on a string from the branch, clear of the fruit.
+    c.line("M150 236V262", "#6b4128", 3)
+    c.solid(rect(118, 262, 64, 64, 10), WHITE, 4, 3)
+    c.symbol(tag, 150, 294, 48, SIGNS[tag], 3)
 
 
-for _mark, _fruit in TUBS:
-    picture(f"rooms/b_2/tree_{_mark}.svg", 300, 500, mark=_mark, fruit=_fruit)(orange_tree)
+for _mark, _fruit, _tag in TUBS:
+    picture(f"rooms/b_2/tree_{_mark}.svg", 300, 500, mark=_mark, fruit=_fruit, tag=_tag)(orange_tree)
 
 
-@picture("rooms/b_2/pots.svg", 400, 180, ages=DEALT_AGES)
-@picture("rooms/b_2/pots_sorted.svg", 400, 180, ages=SORTED_AGES)
-def pots(c, ages):
-    """The five pots on the cabinet."""
+def small_plaques(c, signs):
+    """The plaque stand on the cabinet: a board of three arched plaques over the tubs' marks."""
     board(c, 10, 150, 380, 26, OAK)
-    pot_row(c, 50, 152, 75, ages)
+    c.solid(rect(40, 20, 320, 134, 10), OAK, 5)
+    for i, sign in enumerate(signs):
+        x = 100 + i * 100
+        c.solid(arch(x - 34, 30, 68, 88), CREAM, 4, 3, sunken=True)
+        c.symbol(sign, x, 72, 44, SIGNS[sign], 3)
+        c.symbol(STAND[i], x, 136, 20, CREAM)
+
+
+@picture("rooms/b_2/plaques.svg", 400, 180, signs=("sun", "sun", "sun"))
+@picture("rooms/b_2/plaques_set.svg", 400, 180, signs=("star", "moon", "heart"))
+def plaques(c, signs):
+    small_plaques(c, signs)
+
+
+@picture("rooms/b_2/plaque_board.svg", 1100, 700)
+def plaque_board(c):
+    """The plaque stand close to: an oak board with the arched recess of its three plaques."""
+    c.solid(rect(4, 4, 1092, 692, 20), OAK, 10)
+    c.grain(20, 20, 1060, 660, OAK)
+    c.solid(rect(190, 60, 720, 420, 20), dark(OAK, 0.35), 6, sunken=True)
+    for x in (40, 1060):
+        for y in (40, 660):
+            c.screw(x, y, 10)
+
+
+@picture("rooms/b_2/plaque_marks.svg", 760, 130)
+def plaque_marks(c):
+    """Under the plaques, the mark of the tub that each belongs to."""
+    c.solid(rect(10, 10, 740, 110, 12), BRASS, 4, 3)
+    for i, mark in enumerate(STAND):
+        c.solid(circle(380 + (i - 1) * 240, 65, 44), CREAM, 3, 3)
+        c.symbol(mark, 380 + (i - 1) * 240, 65, 56, dark(TUB, 0.35))
 
 
 def doll_row(c, order):
@@ -128,19 +166,21 @@ def seed_box(c, open):
         c.solid("M20 30L-6 12V204L20 210Z", light(wood, 0.1), 5)
     else:
         c.solid(rect(36, 46, 188, 148, 6), light(wood, 0.08), 4, 3)
-        c.solid(rect(70, 100, 120, 44, 6), BRASS, 3, 3)
-        for x in (96, 130, 164):
-            c.solid(rect(x - 12, 106, 24, 32, 3), CREAM, 2, 2, sunken=True)
+        # A small digit pad: its display over two rows of keys.
+        c.solid(rect(66, 96, 128, 92, 6), BRASS, 3, 3)
+        c.solid(rect(78, 104, 104, 22, 3), "#2b2320", 2, 2, sunken=True)
+        for row in range(2):
+            for col in range(5):
+                c.solid(circle(86 + col * 22, 144 + row * 26, 8), CREAM, 2, 2)
     c.text("SEEDS", 130, 78, 26, CREAM, 4)
 
 
-@picture("rooms/b_2/box_front.svg", 900, 300)
-def box_front(c):
-    """The seed box's front in its close-up, over which its three wheels stand."""
+@picture("rooms/b_2/box_band.svg", 700, 120)
+def box_band(c):
+    """The seed box's lid band in its close-up, over its digit pad."""
     wood = "#8d6a48"
-    c.solid(rect(10, 20, 880, 260, 12), wood, 8)
-    c.grain(20, 30, 860, 240, wood)
-    c.text("SEEDS", 450, 90, 70, CREAM, 9)
-    for x in (60, 840):
-        c.screw(x, 60, 12)
-        c.screw(x, 240, 12)
+    c.solid(rect(10, 10, 680, 100, 12), wood, 6)
+    c.grain(20, 20, 660, 80, wood)
+    c.text("SEEDS", 350, 60, 56, CREAM, 8)
+    for x in (50, 650):
+        c.screw(x, 60, 10)
