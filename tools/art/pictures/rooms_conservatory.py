@@ -2,7 +2,7 @@
 
 from kit import *
 from pictures import wings
-from pictures.prop_parts import DEALT_AGES, SORTED_AGES, blossom, board, leaf, pedestal, pot, pot_row
+from pictures.prop_parts import blossom, board, leaf, pedestal, pot
 
 
 def part(name, width, height, x, y):
@@ -98,12 +98,59 @@ def shake_sign(c):
             c.symbol("arrow", 54, 52, 46, RED)
 
 
-@picture("rooms/b_1/seed_tray.svg", 300, 170, ages=DEALT_AGES)
-@picture("rooms/b_1/seed_tray_sorted.svg", 300, 170, ages=SORTED_AGES)
-def seed_tray(c, ages):
-    """The seedlings' tray on the table: the swap board's five pots, dealt or grown in order."""
-    pot_row(c, 38, 136, 56, ages, 0.78)
+@picture("rooms/b_1/seed_tray.svg", 300, 170, tended=False)
+@picture("rooms/b_1/seed_tray_tended.svg", 300, 170, tended=True)
+def seed_tray(c, tended):
+    """The seedlings' tray on the table: two pots of dry, cracked earth and an empty one, or, once
+    tended, two in flower and a sprout."""
+    for i, x in enumerate((60, 150, 240)):
+        if tended and i < 2:
+            c.tube(f"M{x} 100V52", GREEN, 4, 2)
+            for angle in (-150, -30):
+                leaf(c, x, 80, 24, angle)
+            blossom(c, x, 46, 14, ROSE)
+        if tended and i == 2:
+            c.tube(f"M{x} 100V78", GREEN, 4, 2)
+            for angle in (-150, -30):
+                leaf(c, x, 80, 18, angle)
+        pot(c, x, 136, 62, 52)
+        if i < 2:
+            earth = GREEN if tended else "#b08a5c"
+            c.solid(ellipse(x, 88, 24, 6), dark(earth, 0.2) if tended else earth, 2, 2)
+            if not tended:
+                c.line(f"M{x - 14} 88l8 -3l5 4l7 -4", dark(earth, 0.45), 2)
     board(c, 10, 130, 280, 34, SAGE)
+
+
+# The garden compass on the column: each arm of its rose ends in a brand, and the cold frame's knobs
+# carry the same brands, so each knob's arrow is turned to its brand's side of the rose.
+ROSE_ARMS = (("moon", 0), ("leaf", 1), ("star", 2), ("drop", 3))
+FRAME_KNOBS = ("leaf", "drop", "moon", "star")
+ARM_INKS = {"moon": GOLD, "leaf": GREEN, "star": ORANGE, "drop": BLUE}
+
+
+@picture("rooms/b_1/compass.svg", 260, 260)
+def compass(c):
+    """A brass garden compass: a four-armed rose with a brand at the end of each arm."""
+    c.cast(circle(130, 130, 118), 8)
+    c.solid(circle(130, 130, 124), BRASS, 6, 4)
+    c.solid(circle(130, 130, 112), CREAM, 4, 3, sunken=True)
+    c.solid("M130 58L146 114L202 130L146 146L130 202L114 146L58 130L114 114Z", light(BRASS, 0.1), 3, 3)
+    c.rivet(130, 130, 10, dark(BRASS, 0.2))
+    for mark, side in ROSE_ARMS:
+        x, y = polar(130, 130, 80, side * 90 - 90)
+        c.solid(circle(x, y, 30), WHITE, 3, 2)
+        c.symbol(mark, x, y, 42, ARM_INKS[mark], 3)
+    c.screw(130, 20, 6)
+
+
+def knob_row(c, sides):
+    """The cold frame's iron plate in small, its four knobs' arrows turned to `sides`."""
+    c.solid(rect(56, 96, 228, 40, 6), IRON, 3, 2)
+    for i, side in enumerate(sides):
+        x = 84 + i * 57
+        c.solid(circle(x, 116, 15), dark(IRON, 0.25), 2, 2)
+        c.symbol("arrow", x, 116, 20, CREAM, turn=side * 90 - 90)
 
 
 @picture("rooms/b_1/fronds.svg", 520, 300)
@@ -213,16 +260,18 @@ def basket(c, blooms):
 
 @picture("rooms/b_1/frame_shut.svg", 340, 240, state="shut")
 @picture("rooms/b_1/frame_open.svg", 340, 240, state="open")
-@picture("rooms/b_1/frame_sorted.svg", 340, 240, state="sorted")
+@picture("rooms/b_1/frame_set.svg", 340, 240, state="set")
 def cold_frame(c, state):
-    """A low box of boards with a glazed lid; open, its cuttings show, jumbled or in order."""
+    """A low box of boards with a glazed lid; open, its plate of four knobs shows, their arrows
+    all up or turned to the compass."""
     wood = "#8d6a48"
     c.shadow(170, 232, 160, 12)
     if state != "shut":
         c.solid("M26 96L60 6H280L314 96Z", GLASS, 5, 4)
         c.line("M60 6L26 96M170 6V96M280 6L314 96", dark(SAGE_FRAME, 0.1), 7)
         c.fill("M90 20L70 80h18l20-60z", WHITE, 0.5)
-        pot_row(c, 70, 150, 50, DEALT_AGES if state == "open" else SORTED_AGES, 0.8)
+        knob_row(c, (0, 0, 0, 0) if state == "open" else
+                 tuple(dict(ROSE_ARMS)[mark] for mark in FRAME_KNOBS))
     c.solid(rect(16, 130, 308, 96, 8), wood, 6)
     c.grain(24, 138, 292, 80, wood)
     c.line("M16 178H324", dark(wood, 0.3), 4)
