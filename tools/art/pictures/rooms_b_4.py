@@ -8,9 +8,11 @@ from pictures import wings
 from pictures.prop_parts import leaf
 from pictures.puzzle_frog_pond import frog_shape
 
-# What lives in the pond: the trunk's plate lists the creatures in the order of its wheels, so it
-# opens at the turtles, the fish and the dragonflies that the room shows: 2, 3, 4.
+# The trunk's plate lists three creatures in the order of its dial's stops, and the sundial by the
+# pond has each creature carved at an hour, with a frog among them that the plate does not ask for:
+# so the dial stops at 5, 11 and 8.
 PLATE = ("turtle", "fish", "dragonfly")
+SUNDIAL = {"turtle": 5, "fish": 11, "dragonfly": 8, "frog": 2}
 WATER, STONE_FOUNT = "#5d9fa6", "#c9bfa8"
 
 
@@ -148,15 +150,60 @@ def valve_turned(c):
     c.solid(circle(60, 60, 10), dark(BRASS, 0.4), None, 2)
 
 
-@picture("rooms/b_4/plate.svg", 900, 300)
+@picture("rooms/b_4/plate.svg", 700, 150)
 def plate(c):
-    """The trunk's brass plate in its close-up: a creature above each of its wheels."""
-    c.solid(rect(10, 20, 880, 260, 16), BRASS, 6, 4)
-    c.solid(rect(30, 40, 840, 220, 10), light(BRASS, 0.3), 3, 3, sunken=True)
+    """The trunk's brass plate over its dial in the close-up: the creatures in the order of its stops."""
+    c.solid(rect(10, 10, 680, 130, 14), BRASS, 5, 4)
+    c.solid(rect(26, 24, 648, 102, 10), light(BRASS, 0.3), 3, 3, sunken=True)
     for i, name in enumerate(PLATE):
-        CREATURES[name](c, 450 + (i - 1) * 190, 150, 100)
-    for x in (60, 840):
-        c.screw(x, 150, 12)
+        x = 350 + (i - 1) * 200
+        CREATURES[name](c, x, 75, 70)
+        if i:
+            c.symbol("arrow", x - 100, 75, 30, dark(BRASS, 0.45))
+    for x in (44, 656):
+        c.screw(x, 75, 9)
+
+
+def frog_mark(c, x, y, size, turn=0):
+    with c.at(x, y, turn, size / 60):
+        frog_shape(c, 0, 0, 0.5, "Green")
+
+
+def sundial_face(c, radius):
+    """A stone sundial's face: twelve hours round its rim, and a creature carved at four of them."""
+    stone = STONE_FOUNT
+    c.solid(circle(0, 0, radius), stone, 6, 4)
+    c.solid(circle(0, 0, radius * 0.9), light(stone, 0.12), 4, 3, sunken=True)
+    for hour in range(1, 13):
+        x, y = polar(0, 0, radius * 0.8, hour * 30 - 90)
+        c.text(hour, x, y, radius * 0.13, dark(stone, 0.55), radius * 0.022)
+        u, v = polar(0, 0, radius * 0.68, hour * 30 - 90)
+        c.fill(circle(u, v, radius * 0.02), dark(stone, 0.4))
+    marks = dict(CREATURES, frog=frog_mark)
+    for name, hour in SUNDIAL.items():
+        x, y = polar(0, 0, radius * 0.5, hour * 30 - 90)
+        marks[name](c, x, y, radius * 0.26)
+    # The gnomon, its blade pointing to noon.
+    c.solid(f"M{-radius * 0.05} {radius * 0.1}L0 {-radius * 0.32}L{radius * 0.05} {radius * 0.1}Z", dark(BRASS, 0.1), 3, 2)
+
+
+@picture("rooms/b_4/sundial.svg", 260, 380)
+def sundial(c):
+    """The sundial by the pond on its pillar, its face tipped toward the room."""
+    stone = STONE_FOUNT
+    c.shadow(130, 370, 90, 10)
+    c.solid("M96 360L106 170H154L164 360Z", stone, 6)
+    c.solid(rect(70, 344, 120, 24, 6), dark(stone, 0.1), 4)
+    c.solid(rect(80, 150, 100, 24, 6), dark(stone, 0.1), 4)
+    with c.at(130, 92):
+        sundial_face(c, 86)
+
+
+@picture("rooms/b_4/sundial_big.svg", 700, 700)
+def sundial_big(c):
+    """The sundial's face close to."""
+    with c.at(350, 350):
+        sundial_face(c, 330)
 
 
 @picture("rooms/b_4/net.svg", 130, 130)
