@@ -1,30 +1,34 @@
 """The gallery: four portraits of decorated ancestors, a bureau with a lock of coloured stones, a
-glass case with a tray of marbles, and a country view whose tiles have been slid out of place.
+glass case with a tray of marbles, and the family's crest in nine enamel tiles behind a curtain.
 
 Draw it with tools/art/draw.py rooms/c_5/ and commit both."""
 
 from kit import *
 from pictures import wings
 from pictures.puzzle_marble_grooves import MARBLES, ball
-from pictures.puzzle_sliding_picture import S, tile
+from pictures.puzzle_emblem_slide import GROUNDS, SIGNS
 
 # Each ancestor's sash, by its stone, and the medals on it. The bureau's lock wants the stones in
 # the order of the medals, fewest first.
 ANCESTORS = (("Red", 3, "#7a4a3a"), ("Blue", 1, "#4b3b5a"), ("Gold", 4, "#3d5a4a"), ("Green", 2, "#5a4030"))
-# The cell that each tile of the view starts on, in the order of the whole view; the last is the gap.
-START = ((0, 0), (0, 2), (2, 1), (1, 0), (0, 1), (1, 1), (2, 0), (1, 2), (2, 2))
+# The family's crest by rows from the top left, as the card in the glass case shows it; the board
+# behind the curtain is dealt with its tiles turned out of place.
+CREST = ("star", "crown", "moon", "heart", "keyhole", "bell", "sun", "cross", "hourglass")
+TURNED = ("heart", "star", "crown", "keyhole", "bell", "moon", "sun", "cross", "hourglass")
 WOOD = wings.HALL_WOOD
+# Where the portraits hang: two at the far left, one between the bureau and the arch, one by the door.
+PORTRAITS = (-12, -9, -3.4, 8.4)
 
 
 @picture("rooms/c_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.hall_skin(c)
     # Panels of darker paper behind the portraits, each under a little brass lamp.
-    for x in (-12, -9, 8.8, 11.6):
-        left = wings.px(x - 1.45, 0)[0]
-        c.fill(rect(left, 230, 290, 420, 6), dark(wings.HALL_PAPER, 0.18), 0.55)
-        c.line(rect(left + 10, 240, 270, 400, 4), BRASS, 3, 0.6)
-        c.solid(rect(left + 115, 206, 60, 18, 8), BRASS, 3, 3)
+    for x in PORTRAITS:
+        left = wings.px(x - 1.2, 0)[0]
+        c.fill(rect(left, 230, 240, 420, 6), dark(wings.HALL_PAPER, 0.18), 0.55)
+        c.line(rect(left + 10, 240, 220, 400, 4), BRASS, 3, 0.6)
+        c.solid(rect(left + 90, 206, 60, 18, 8), BRASS, 3, 3)
     # A broad arch over the glass case in the middle, with a fanlit niche.
     cx = wings.px(1, 0)[0]
     arch_ = f"M{cx - 300} 676V380A300 170 0 0 1 {cx + 300} 380V676Z"
@@ -82,50 +86,46 @@ def lock_plate(c):
         c.fill(circle(32 + k * 32, 45, 9), MARBLES[name][0], 0.8)
 
 
-def view(c, cells, scale):
-    """The country view in its frame, its tiles standing on `cells`."""
-    side = 3 * S * scale
-    c.cast(rect(0, 0, side + 40, side + 40, 10), 10)
-    c.solid(rect(0, 0, side + 40, side + 40, 10), OCHRE, 6, 4)
-    c.solid(rect(16, 16, side + 8, side + 8, 6), dark(WALNUT, 0.2), 3, 3, sunken=True)
-    for (row, column), (r, k) in cells:
-        with c.at(20 + k * S * scale, 20 + r * S * scale, scale=scale):
-            if (row, column) == (2, 2):
-                c.fill(rect(4, 4, S - 8, S - 8, 10), c.linear(0, 0, 0, S, (0, SAGE), (1, GREEN)))
-                c.line(rect(4, 4, S - 8, S - 8, 10), INK, 5)
-            else:
-                tile(row, column)(c)
-
-
-SOLVED = [((r, k), (r, k)) for r in range(3) for k in range(3)]
-DEALT = [((r, k), cell) for (r, k), cell in zip(((r, k) for r in range(3) for k in range(3)), START) if cell != (2, 2)]
+def crest(c, signs, side):
+    """The crest's nine enamel tiles in a walnut frame `side` across, by rows from the top left."""
+    c.cast(rect(0, 0, side, side, side * 0.04), 10)
+    c.solid(rect(0, 0, side, side, side * 0.04), "#5a3620", 6, 4)
+    cell = (side - side * 0.1) / 3
+    for i, sign in enumerate(signs):
+        x, y = side * 0.05 + (i % 3) * cell, side * 0.05 + (i // 3) * cell
+        c.solid(rect(x + 3, y + 3, cell - 6, cell - 6, cell * 0.1), GROUNDS[sign], 3, 2)
+        c.symbol(sign, x + cell / 2, y + cell / 2, cell * 0.58, SIGNS[sign], 2.5)
 
 
 @picture("rooms/c_5/view_dealt.svg", 360, 360)
 def view_dealt(c):
-    view(c, DEALT, 320 / 588)
+    with c.at(20, 20):
+        crest(c, TURNED, 320)
 
 
 @picture("rooms/c_5/view_whole.svg", 360, 360)
 def view_whole(c):
-    view(c, SOLVED, 320 / 588)
+    with c.at(20, 20):
+        crest(c, CREST, 320)
 
 
 @picture("rooms/c_5/postcard.svg", 130, 100)
 def postcard(c):
     c.solid(rect(6, 6, 118, 88, 6), WHITE, 3, 3)
-    with c.at(14, 12, scale=0.13):
-        view(c, SOLVED, 1)
+    with c.at(38, 14):
+        crest(c, CREST, 72)
 
 
 @picture("rooms/c_5/postcard_big.svg", 760, 560)
 def postcard_big(c):
+    """The card in the glass case: the family's crest as it should stand, and a line of script."""
     c.cast(rect(10, 10, 740, 540, 12), 12)
     c.solid(rect(10, 10, 740, 540, 12), WHITE, 5, 4)
-    with c.at(40, 40, scale=0.78):
-        view(c, SOLVED, 1)
-    c.line("M560 120H720M560 170H720M560 220H690", dark(PARCHMENT, 0.4), 5)
-    c.solid(rect(640, 40, 80, 60, 4), RED, 0, 3)
+    with c.at(60, 50):
+        crest(c, CREST, 460)
+    c.line("M560 140H720M560 190H720M560 240H690", dark(PARCHMENT, 0.4), 5)
+    c.solid(rect(600, 380, 100, 100, 50), RED, 0, 3)
+    c.symbol("crown", 650, 430, 56, dark(RED, 0.35))
 
 
 def vitrine(c, open_, tray):
