@@ -6,18 +6,14 @@ Draw it with tools/art/draw.py rooms/c_2/ and commit both."""
 from kit import *
 from pictures import wings
 
-# The lantern's painted panes, lit: how many of each shape the glass shows. The key cabinet marks
-# its three wheels with the shapes, so the counts in that order open it.
-PANES = (
-    (("triangle", 60, 70), ("circle", 122, 60), ("square", 90, 128), ("triangle", 58, 190)),
-    (("square", 70, 66), ("triangle", 130, 96), ("square", 76, 150), ("square", 136, 200), ("circle", 66, 210)),
-    (("circle", 60, 70), ("triangle", 128, 62), ("square", 96, 124), ("triangle", 60, 196), ("square", 132, 192)),
-)
-WHEEL_SHAPES = ("triangle", "circle", "square")
+# The lantern's painted panes, lit: a digit painted beside each of five shapes. The key cabinet
+# marks its three wheels with three of the shapes, so their digits in that order open it: 2, 4, 7.
+PANES = ((("triangle", 4), ("diamond", 1)), (("circle", 7), ("star", 9)), (("square", 2), ("heart", 5)))
+WHEEL_SHAPES = ("square", "triangle", "circle")
 # The tiles as the tray deals them, row by row, and as they lie once every line makes fifteen.
 DEALT = (8, 9, 6, 7, 5, 1, 4, 3, 2)
 SOLVED = (2, 7, 6, 9, 5, 1, 4, 3, 8)
-GLASS_INKS = {"triangle": RED, "circle": BLUE, "square": GREEN}
+GLASS_INKS = {"triangle": RED, "circle": BLUE, "square": GREEN, "diamond": PLUM, "star": ORANGE, "heart": ROSE}
 WOOD = wings.HALL_WOOD
 
 
@@ -43,8 +39,9 @@ def backdrop(c):
     wings.lighting(c)
 
 
-def lantern(c, lit):
-    """A hanging lantern of three painted panes, with its ring on top."""
+def lantern(c, lit, sooty=False):
+    """A hanging lantern of three painted panes, with its ring on top; sooty, its glass is smudged
+    black, and unlit it is too dark to show what is painted on it."""
     c.line("M120 0V30", IRON, 6)
     c.solid(circle(120, 36, 12), BRASS, 0, 3)
     c.solid("M52 56L120 40L188 56L200 74H40Z", BRASS, 5, 3.5)
@@ -56,15 +53,26 @@ def lantern(c, lit):
         x = 48 + k * 50
         glass = rect(x, 82, 44, 190, 3)
         c.fill(glass, LAMPLIGHT if lit else dark(GLASS, 0.55))
-        # Unlit, the painted glass is too dark to show its shapes.
-        for shape, sx, sy in PANES[k] if lit else ():
-            c.symbol(shape, x + sx * 0.22, 82 + sy * 0.84, 13, GLASS_INKS[shape])
+        for row, (shape, digit) in enumerate(PANES[k] if lit else ()):
+            y = 130 + row * 90
+            c.symbol(shape, x + 22, y - 16, 20, GLASS_INKS[shape])
+            c.text(digit, x + 22, y + 14, 20, INK, 3)
+        if not lit:
+            c.line(f"M{x + 4} 100L{x + 40} 90", WHITE, 3, 0.4)
+        if sooty:
+            c.fill(glass, c.linear(0, 82, 0, 272, (0, "#1c1612", 0.85), (1, "#3a2e24", 0.6)))
+            c.line(f"M{x + 8} 120Q{x + 22} 112 {x + 36} 124M{x + 6} 200Q{x + 20} 192 {x + 38} 206", "#5a4a3a", 4, 0.5)
     c.solid("M40 280H200L176 304H64Z", BRASS, 4, 3.5)
     c.solid(circle(120, 316, 10), BRASS, 0, 3)
 
 
 @picture("rooms/c_2/lantern.svg", 240, 340)
-def lantern_dark(c):
+def lantern_sooty(c):
+    lantern(c, False, True)
+
+
+@picture("rooms/c_2/lantern_clean.svg", 240, 340)
+def lantern_clean(c):
     lantern(c, False)
 
 
@@ -81,8 +89,10 @@ def panes(c):
         c.solid(rect(x, 20, 260, 520, 10), dark(IRON, 0.1), 6, 4)
         c.fill(rect(x + 16, 36, 228, 488, 6), LAMPLIGHT)
         c.fill(rect(x + 16, 36, 228, 488, 6), c.radial(x + 130, 280, 300, (0, WHITE, 0.6), (1, WHITE, 0)))
-        for shape, sx, sy in pane:
-            c.symbol(shape, x + 16 + sx * 1.14, 36 + sy * 2.2, 70, GLASS_INKS[shape], 3)
+        for row, (shape, digit) in enumerate(pane):
+            y = 160 + row * 240
+            c.symbol(shape, x + 130, y - 50, 90, GLASS_INKS[shape], 3)
+            c.text(digit, x + 130, y + 60, 80, INK, 9)
 
 
 @picture("rooms/c_2/cleat.svg", 120, 160)
