@@ -52,14 +52,6 @@ def backdrop(c):
     wings.lighting(c, strength=0.1)
 
 
-@picture("rooms/b_3/mark_circle.svg", 120, 120, mark="circle")
-@picture("rooms/b_3/mark_square.svg", 120, 120, mark="square")
-@picture("rooms/b_3/mark_triangle.svg", 120, 120, mark="triangle")
-@picture("rooms/b_3/mark_star.svg", 120, 120, mark="star")
-def mark(c, mark):
-    c.symbol(mark, 60, 62, 84, MARKS[mark], 3)
-
-
 def hanging_pot(c, mark, size):
     top = 10
     c.line("M120 10L70 300M120 10L170 300", dark(BRASS, 0.2), 4)
@@ -189,15 +181,9 @@ def drag_sign(c):
     c.symbol("circle", 58, 50, 14, INK)
 
 
-@picture("rooms/b_3/case_plate.svg", 900, 260)
-def case_plate(c):
-    """The cupboard's glazed door in its close-up, fronds pressed behind the glass over its lock."""
-    c.solid(rect(10, 20, 880, 220, 14), SAGE, 6, 4)
-    c.solid(rect(40, 44, 820, 172, 8), GLASS, 3, 3, sunken=True)
-    for x, angle in ((150, -60), (330, -110), (570, -70), (750, -120)):
-        frond_length = 150
-        for k in range(7):
-            leaf(c, x + k * 14, 200 - k * 20, frond_length * (1 - k / 9) * 0.5, angle + (k % 2) * 80 - 40, GREEN, 0.3)
-    c.fill("M90 60L60 200h30l30-140z", WHITE, 0.35)
-    for x in (40, 860):
-        c.screw(x, 130, 12)
+# The push buttons of the specimen cupboard's lock, pale so that the lock's ink tints them: the
+# hanging pots' four marks among others that no pot carries.
+CASE_KEYS = ("circle", "square", "triangle", "star", "diamond", "heart", "moon", "drop")
+
+for _key in CASE_KEYS:
+    picture(f"rooms/b_3/keys/{_key}.svg", 120, 120, key=_key)(lambda c, key: c.symbol(key, 60, 60, 96, WHITE))
