@@ -36,12 +36,31 @@ void PuzzleController_G_5::Describe(Type<PuzzleController_G_5>& type) {
       });
 }
 
-bool PuzzleController_G_5::InTakenSlot(const PuzzlePart_G_5& block) {
+// The marks that the board was laid out with are where the rules begin.
+void PuzzleController_G_5::SetUp() {
+  rules = BlockSlotsRules(3, allBlocks.Count());
+  rules.taken = {pos_taken_1, pos_taken_2, pos_taken_3};
+  for (int block = 0; block < allBlocks.Count(); ++block) {
+    rules.laid[block] = allBlocks[block]->correct_place;
+  }
+}
+
+BlockSlotsRules::Beds PuzzleController_G_5::BedsUnder(Vec3 point) const {
+  BlockSlotsRules::Beds beds;
   const List<Ref<BoxCollider>> slots = Slots();
   for (int slot = 0; slot < slots.Count(); ++slot) {
-    if (Taken(slot) && IsInside(*slots[slot], block.node->Position())) return true;
+    if (IsInside(*slots[slot], point)) beds.Add(slot);
   }
-  return false;
+  return beds;
+}
+
+void PuzzleController_G_5::ShowMarks() {
+  pos_taken_1 = rules.taken[0];
+  pos_taken_2 = rules.taken[1];
+  pos_taken_3 = rules.taken[2];
+  for (int block = 0; block < allBlocks.Count(); ++block) {
+    allBlocks[block]->correct_place = rules.laid[block];
+  }
 }
 
 void PuzzleController_G_5::Pressed(Vec3 position, const Hit& hit) {
@@ -53,12 +72,9 @@ void PuzzleController_G_5::Pressed(Vec3 position, const Hit& hit) {
   BlockExit();
   tempBlock = block;
   block->correct_place = false;
-  const List<Ref<BoxCollider>> slots = Slots();
-  for (int slot = 0; slot < slots.Count(); ++slot) {
-    if (IsInside(*slots[slot], block->node->Position()) && Taken(slot)) {
-      Taken(slot) = false;
-      break;
-    }
+  if (const int index = allBlocks.IndexOf(block); index >= 0) {
+    rules.Lift(index, BedsUnder(block->node->Position()));
+    ShowMarks();
   }
   drag.Grab(block->node, position);
 }
@@ -78,7 +94,8 @@ void PuzzleController_G_5::Released(Vec3 position, bool isClick, const Hit& hit)
   if (hit) Log("Pressed: {}", HitName(hit));
   const Ref<PuzzlePart_G_5> block = std::exchange(tempBlock, nullptr);
   if (block && !isClick) {
-    const bool refused = !IsInside(*border, block->node->Position()) || InTakenSlot(*block);
+    const Vec3 at = block->node->Position();
+    const bool refused = rules.Refuses(IsInside(*border, at), BedsUnder(at));
     if (refused) {
       block->SetUpColliderState(false);
       MovePiece(block->node, drag.Home(), core::kGlideSeconds, core::Glide(block->node), [block] {
@@ -100,23 +117,18 @@ void PuzzleController_G_5::Released(Vec3 position, bool isClick, const Hit& hit)
 
 // Blocks that are gliding back are counted where they are going.
 void PuzzleController_G_5::MarkSlots() {
-  const List<Ref<BoxCollider>> slots = Slots();
-  for (int slot = 0; slot < slots.Count(); ++slot) {
-    for (const Ref<PuzzlePart_G_5>& block : allBlocks) {
-      const Vec3 at = IsMoving(*block->node) && block->node == drag.Held()
-                          ? drag.Home()
-                          : block->node->Position();
-      if (!IsInside(*slots[slot], at)) continue;
-      Taken(slot) = true;
-      block->correct_place = true;
-    }
+  for (int index = 0; index < allBlocks.Count(); ++index) {
+    const Node& block = *allBlocks[index]->node;
+    const Vec3 at =
+        IsMoving(block) && allBlocks[index]->node == drag.Held() ? drag.Home() : block.Position();
+    rules.Lay(index, BedsUnder(at));
   }
+  ShowMarks();
 }
 
 void PuzzleController_G_5::CheckGameFinished() {
   MarkSlots();
-  bool won = true;
-  for (const Ref<PuzzlePart_G_5>& block : allBlocks) won = won && block->correct_place;
+  const bool won = rules.IsSolved();
   Log("GAME FINISHED!!!! {}", BoolText(won));
   if (won) return Win();
   PlaySound(SoundItem::G5Tarcza);

@@ -2,6 +2,7 @@
 
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/world_g/block_slots_rules.h"
 
 namespace game::world_g {
 
@@ -36,16 +37,18 @@ class PuzzleController_G_5 : public LevelPuzzle {
   Ref<BoxCollider> finalPos_1, finalPos_2, finalPos_3;
 
  private:
+  void SetUp() override;
   List<Ref<BoxCollider>> Slots() const { return {finalPos_1, finalPos_2, finalPos_3}; }
-  bool& Taken(int slot) { return slot == 0 ? pos_taken_1 : slot == 1 ? pos_taken_2 : pos_taken_3; }
-  // Whether any slot that is taken holds the block's pivot, where slots overlap too.
-  bool InTakenSlot(const PuzzlePart_G_5& block);
+  BlockSlotsRules::Beds BedsUnder(Vec3 point) const;
   void MarkSlots();
+  // The fields show the rules' marks, for the room and the tests to read.
+  void ShowMarks();
 
   Ref<PuzzlePart_G_5> tempBlock;
   DragByOffset drag;
   bool mgSolved = false;
   bool pos_taken_1 = false, pos_taken_2 = false, pos_taken_3 = false;
+  BlockSlotsRules rules{3, 0};
 };
 
 }  // namespace game::world_g
