@@ -2,7 +2,6 @@
 
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
-#include "engine/physics/queries.h"
 
 namespace game::world_s {
 namespace {
@@ -106,24 +105,32 @@ void Cell_S_Marbles::Released(Vec3 position, bool isClick, const Hit& hit) {
   heldRb = nullptr;
 }
 
-int Cell_S_Marbles::CheckMarbles() const {
-  if (!castPos) return 0;
+Shape Cell_S_Marbles::Pen() const {
   const Vec3 centre = castPos->Position();
-  int greens = 0;
-  for (const Ref<Collider>& collider :
-       OverlapBox(Vec2(centre.x, centre.y), kTargetArea * BoardScale())) {
-    if (!collider->node->Get<Cell_S_Marble>()) continue;
-    if (Contains(collider->node->name, "Green")) {
-      ++greens;
-    } else if (Contains(collider->node->name, "Beige")) {
-      return 0;
-    }
+  return Shape(Convex::Box(Rect::Around(Vec2(centre.x, centre.y), kTargetArea * BoardScale())));
+}
+
+// Marbles still hidden, before the board lets them go, lie nowhere.
+List<MarblePenRules::Marble> Cell_S_Marbles::MarblesOnBoard() const {
+  using Colour = MarblePenRules::Colour;
+  List<MarblePenRules::Marble> onBoard;
+  for (const Ref<Node>& marble : marbles) {
+    const Ref<Collider> collider = marble ? marble->Get<Collider>() : nullptr;
+    if (!collider || !collider->IsEnabled() || !marble->IsActiveInHierarchy()) continue;
+    const Colour colour = Contains(marble->name, "Green")   ? Colour::Green
+                          : Contains(marble->name, "Beige") ? Colour::Beige
+                                                            : Colour::Other;
+    onBoard.Add({.shape = collider->WorldShape(), .colour = colour});
   }
-  return greens;
+  return onBoard;
+}
+
+int Cell_S_Marbles::CheckMarbles() const {
+  return castPos ? MarblePenRules::GreensIn(Pen(), MarblesOnBoard()) : 0;
 }
 
 void Cell_S_Marbles::CheckIfFinished() {
-  if (finished || CheckMarbles() != kGreensToWin) return;
+  if (finished || !castPos || !MarblePenRules::IsSolved(Pen(), MarblesOnBoard())) return;
   finished = true;
   Cancel(&Cell_S_Marbles::CheckIfFinished);
   Win();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/level_puzzles/common/level_puzzle.h"
+#include "game/level_puzzles/world_s/marble_pen_rules.h"
 
 namespace engine {
 class Body;
@@ -45,8 +46,6 @@ class Cell_S_Marbles : public LevelPuzzle {
   int mobileIndex = 0;  // the end that the plate goes to
   bool finished = false;
 
-  static constexpr int kGreensToWin = 12;
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -57,6 +56,9 @@ class Cell_S_Marbles : public LevelPuzzle {
   void OnSkipped() override;
   void OnFrame() override;
   void Init();
+  // The pen and the marbles on the board, where they lie now.
+  Shape Pen() const;
+  List<MarblePenRules::Marble> MarblesOnBoard() const;
   // The board's own scale, by which the close-up shrinks it on a squarish screen.
   float BoardScale() const;
 
