@@ -1,29 +1,15 @@
 #include "game/level_puzzles/world_t/line_maze.h"
 
-#include <bit>
-#include <cstdint>
 #include <limits>
 
 namespace game::world_t {
 namespace {
 
-constexpr float kEdgeReach = 2.0f;      // between two nodes that make an edge
-constexpr float kSnapReach = 1.0f;      // from the pen to a node that it snaps to
-constexpr float kOnNode = 0.5f;         // from the end of the drawing to the node it is on
-constexpr float kNeighbourhood = 1.8f;  // about the end of the drawing, for a way on
+constexpr float kSnapReach = 1.0f;  // from the pen to a node that it snaps to
+constexpr float kOnNode = 0.5f;     // from the end of the drawing to the node it is on
 constexpr float kStuckSeconds = 0.5f;
 
-int KeyOfFloat(float value) { return value == 0 ? 0 : std::bit_cast<std::int32_t>(value); }
-
 }  // namespace
-
-Edge::Edge(Ref<Node> from, Ref<Node> to, Vec3 sum)
-    : point{std::move(from), std::move(to)}, sum(sum), id(KeyOf(sum)) {}
-
-int Edge::KeyOf(Vec3 point) {
-  const auto y = static_cast<std::uint32_t>(KeyOfFloat(point.y));
-  return KeyOfFloat(point.x) ^ static_cast<std::int32_t>(y << 2) ^ (KeyOfFloat(point.z) >> 2);
-}
 
 T_3_Maze::T_3_Maze()
     : LevelPuzzle({.id = "Cell_T3_lines",
@@ -53,24 +39,11 @@ void T_3_Maze::SetUp() {
   CalculateAllEdges();
 }
 
-// Keyed by where the nodes stand among themselves, which no zoom of the close-up changes.
-Edge T_3_Maze::MakeEdge(const Ref<Node>& from, const Ref<Node>& to) const {
-  return Edge(from, to, from->LocalPosition() + to->LocalPosition());
-}
-
-bool T_3_Maze::IsOpen(const Edge& edge) const { return edges.Contains(edge); }
-
-// Every pair of nodes near enough, once, however many there are: a line left out of the list could
-// be travelled but never inked, and the board would be won with it bare.
+// The studs where they stand in the maze, which no zoom of the close-up changes.
 void T_3_Maze::CalculateAllEdges() {
-  for (const Ref<Node>& each : nodes) {
-    for (const Ref<Node>& other : nodes) {
-      if (other == each || Distance(Here(each->Position()), Here(other->Position())) > kEdgeReach)
-        continue;
-      const Edge edge = MakeEdge(each, other);
-      if (!IsOpen(edge)) edges.Add(edge);
-    }
-  }
+  List<Vec3> studs;
+  for (const Ref<Node>& each : nodes) studs.Add(Here(each->Position()));
+  rules = LineMazeRules(std::move(studs));
 }
 
 void T_3_Maze::Pressed(Vec3 position, const Hit& hit) {
@@ -101,8 +74,8 @@ void T_3_Maze::Holding(Vec3 position) {
   controller->node->SetPositionXY(Vec2(free->Position()));
   const Ref<Node> from = GetClosestPointByVector(lastPoint);
   if (!from) return;
-  if (IsOpen(MakeEdge(from, free))) return Draw(from, free);
-  if (edges.empty() || CanGoOn(from)) return;
+  if (rules.IsOpen(nodes.IndexOf(from), nodes.IndexOf(free))) return Draw(from, free);
+  if (rules.IsSolved() || rules.CanGoOn(nodes.IndexOf(from))) return;
   Reset_Game(kStuckSeconds);
 }
 
@@ -114,7 +87,8 @@ Ref<Node> T_3_Maze::GetClosestFreePoint(Vec3 screenPosition) const {
   for (const Ref<Node>& each : nodes) {
     const Vec3 at = Here(each->Position());
     if (Distance(at, pen) > kSnapReach || Distance(at, lastPoint) < 1e-4f ||
-        Distance(at, lastPoint) >= kEdgeReach || !IsAngleValid(Vec2(lastPoint), Vec2(at)))
+        Distance(at, lastPoint) >= LineMazeRules::kReach ||
+        !IsAngleValid(Vec2(lastPoint), Vec2(at)))
       continue;
     const float distance = Distance(Vec2(at), finger);
     if (distance < best) {
@@ -148,19 +122,8 @@ void T_3_Maze::Draw(const Ref<Node>& from, const Ref<Node>& to) {
   }
   count += 2;
   lastPoint = Here(to->Position());
-  edges.Remove(MakeEdge(from, to));
+  rules.Ink(nodes.IndexOf(from), nodes.IndexOf(to));
   PlaySound(SoundItem::C2LockButton);
-}
-
-// Whether an edge not yet drawn leaves the end of the drawing.
-bool T_3_Maze::CanGoOn(const Ref<Node>& from) const {
-  const Vec3 end = node->ToWorld(lastPoint);
-  const float reach = Distance(node->ToWorld(lastPoint + Vec3(kNeighbourhood, 0, 0)), end);
-  for (const Ref<Collider>& near : OverlapCircle(Vec2(end), reach)) {
-    if (!nodes.Contains(near->node)) continue;
-    if (IsOpen(MakeEdge(from, near->node))) return true;
-  }
-  return false;
 }
 
 void T_3_Maze::Released(Vec3 position, bool isClick, const Hit& hit) {
@@ -172,7 +135,7 @@ void T_3_Maze::Released(Vec3 position, bool isClick, const Hit& hit) {
 }
 
 void T_3_Maze::CheckIfFinished() {
-  if (finished || !edges.empty()) return;
+  if (finished || !rules.IsSolved()) return;
   finished = true;
   Win();
 }
@@ -188,8 +151,7 @@ void T_3_Maze::Reset_Game(float delay) {
 }
 
 void T_3_Maze::Wipe() {
-  edges.clear();
-  CalculateAllEdges();
+  rules.Wipe();
   if (line) line->positions.clear();
   count = -1;
   started = false;

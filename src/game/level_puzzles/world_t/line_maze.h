@@ -5,28 +5,11 @@
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/maze_helper.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/world_t/line_maze_rules.h"
 
 namespace game::world_t {
 
 using namespace level_puzzles;
-
-// Two nodes of the maze, either way round. Two edges are the same when their ends add up to the
-// same point, so an edge is its own reverse. The key is only a hash: different points may share it.
-class Edge {
- public:
-  Edge(Ref<Node> from, Ref<Node> to, Vec3 sum);
-
-  bool operator==(const Edge& other) const { return id == other.id && sum == other.sum; }
-  int Id() const { return id; }
-  // The key of a point: the bit patterns of its coordinates, mixed, with both zeros alike.
-  static int KeyOf(Vec3 point);
-
-  List<Ref<Node>> point;
-
- private:
-  Vec3 sum;
-  int id;
-};
 
 // A board with no play of its own, which content may name.
 class T_3_Puzzle : public LevelPuzzle {
@@ -52,7 +35,7 @@ class T_3_Maze : public LevelPuzzle {
   void Reset_Game(float delay);
   // Whether the way from the end of the drawing to the node is a diagonal, within a few degrees.
   static bool IsAngleValid(Vec2 from, Vec2 to);
-  int OpenEdges() const { return edges.Count(); }
+  int OpenEdges() const { return rules.OpenLines(); }
 
   Ref<Collider> controller;  // the pen
   Ref<Node> nodesParent;
@@ -73,14 +56,11 @@ class T_3_Maze : public LevelPuzzle {
   void Grab_Controller(Vec3 screenPosition);
   Ref<Node> GetClosestFreePoint(Vec3 screenPosition) const;
   Ref<Node> GetClosestPointByVector(Vec3 local) const;
-  Edge MakeEdge(const Ref<Node>& from, const Ref<Node>& to) const;
-  bool IsOpen(const Edge& edge) const;
   void Draw(const Ref<Node>& from, const Ref<Node>& to);
-  bool CanGoOn(const Ref<Node>& from) const;
   void CheckIfFinished();
   void Wipe();
 
-  List<Edge> edges;  // those not yet drawn
+  LineMazeRules rules;
   DragByOffset drag;
   Vec3 lastPoint{0};  // the end of the drawing, in the puzzle's space
 };

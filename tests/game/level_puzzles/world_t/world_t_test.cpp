@@ -1,6 +1,3 @@
-#include <bit>
-#include <cstdint>
-
 #include "game/level_puzzles/world_t/emblem_slide.h"
 #include "game/level_puzzles/world_t/line_maze.h"
 #include "game/level_puzzles/world_t/peg_solitaire.h"
@@ -11,7 +8,6 @@ namespace {
 
 using engine::Vec2;
 using game::world_t::Cell_T_1_Balls;
-using game::world_t::Edge;
 using game::world_t::T_3_Maze;
 
 TEST(PegBoardTest, AJumpMustBeLongerThanOneHoleShorterThanThreeAndOnALine) {
@@ -165,19 +161,6 @@ TEST(LineMazeTest, OnlyTheTwoDiagonalWindowsAreWays) {
         T_3_Maze::IsAngleValid(from, from + 1.7f * Vec2(std::cos(radians), std::sin(radians))),
         each.valid);
   }
-}
-
-TEST(LineMazeTest, AnEdgeIsItsMidpointAndTwoMidpointsThatShareAKeyAreStillTwo) {
-  const Edge edge(nullptr, nullptr, {1.5f, 2.5f, 0});
-  EXPECT_EQ(edge, Edge(nullptr, nullptr, {1.5f, 2.5f, 0}));
-  // Flipping bit 2 of x and bit 0 of y leaves the mixed key as it was.
-  const auto flip = [](float value, std::uint32_t bit) {
-    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(value) ^ bit);
-  };
-  const Edge twin(nullptr, nullptr, {flip(1.5f, 4), flip(2.5f, 1), 0});
-  EXPECT_EQ(twin.Id(), edge.Id());
-  EXPECT_FALSE(twin == edge);
-  EXPECT_EQ(Edge::KeyOf({-0.0f, 0, 0}), Edge::KeyOf({0, 0, 0}));
 }
 
 TEST_F(SanctumTest, ALineInksOnceAndTravellingItBackInksNothing) {
