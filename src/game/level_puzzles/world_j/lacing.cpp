@@ -21,10 +21,6 @@ void SlippersPoints_J_2::Describe(Type<SlippersPoints_J_2>& type) {
       .Operations(OPERATION(ResetField), OPERATION(SetUpFiledState));
 }
 
-bool IsLacedAsThePattern(const std::vector<int>& stroke, const std::vector<int>& pattern) {
-  return !stroke.empty() && stroke == pattern;
-}
-
 SlippersMGController_J_2::SlippersMGController_J_2()
     : LevelPuzzle({.id = "Cell_J2_mobile", .logs = kLogSkipLoudly, .winEndsOwnMinigame = true}) {}
 
@@ -39,10 +35,16 @@ void SlippersMGController_J_2::Describe(Type<SlippersMGController_J_2>& type) {
       });
 }
 
+void SlippersMGController_J_2::SetUp() {
+  rules.pattern = finalFieldsOrder;
+  for (const Ref<SlippersPoints_J_2>& field : checkedFields) rules.Pass(field->fieldID);
+}
+
 // The lace runs from eyelet to eyelet, never after the finger between them.
 void SlippersMGController_J_2::AddField(const Ref<SlippersPoints_J_2>& field) {
   field->fieldActive = false;
   checkedFields.Add(field);
+  rules.Pass(field->fieldID);
   ++positionCount;
   List<Vec3>& points = current_lineRenderer->positions;
   points.resize(positionCount);
@@ -78,10 +80,7 @@ void SlippersMGController_J_2::Released(Vec3 position, bool isClick, const Hit& 
 }
 
 void SlippersMGController_J_2::CheckGameFinished() {
-  std::vector<int> stroke;
-  for (const Ref<SlippersPoints_J_2>& field : checkedFields) stroke.push_back(field->fieldID);
-  const bool right =
-      IsLacedAsThePattern(stroke, {finalFieldsOrder.begin(), finalFieldsOrder.end()});
+  const bool right = rules.IsSolved();
   Log("GAME FINISHED!!!! {}", BoolText(right));
   if (right) return Win();
   blockClick = true;
@@ -94,6 +93,7 @@ void SlippersMGController_J_2::ResetLines() {
   current_lineRenderer->node->SetActive(false);
   positionCount = 0;
   checkedFields.clear();
+  rules.Unpick();
   for (const Ref<SlippersPoints_J_2>& field : allBlocks) field->ResetField();
   blockClick = false;
   PlaySound(SoundItem::J2WrongCombination);

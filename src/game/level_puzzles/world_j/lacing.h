@@ -2,6 +2,7 @@
 
 #include "engine/graphics/line_renderer.h"
 #include "game/level_puzzles/common/level_puzzle.h"
+#include "game/level_puzzles/world_j/lacing_rules.h"
 
 namespace game::world_j {
 
@@ -18,9 +19,6 @@ class SlippersPoints_J_2 : public Component {
   bool fieldActive = true;  // free to be laced through
   int fieldID = 0;
 };
-
-// Whether the eyelets that a stroke passed, by their numbers, are the pattern.
-bool IsLacedAsThePattern(const std::vector<int>& stroke, const std::vector<int>& pattern);
 
 // The slipper of the rose guest room: a lace drawn in one stroke from eyelet to eyelet must pass
 // them in the order of the pattern. A wrong stroke is unpicked half a second after it ends.
@@ -49,8 +47,11 @@ class SlippersMGController_J_2 : public LevelPuzzle {
   bool blockClick = false;
 
  private:
+  void SetUp() override;
   void AddField(const Ref<SlippersPoints_J_2>& field);
   void CheckGameFinished();
+
+  LacingRules rules;
 };
 
 }  // namespace game::world_j

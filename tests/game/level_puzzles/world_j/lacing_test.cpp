@@ -6,14 +6,24 @@
 namespace tests {
 namespace {
 
-using game::world_j::IsLacedAsThePattern;
+using game::world_j::LacingRules;
+
+LacingRules Laced(engine::List<int> stroke) { return {.pattern = {1, 5, 3}, .stroke = stroke}; }
 
 TEST(LacingRulesTest, AStrokeMustBeThePatternByNumberAndNeverEmpty) {
-  EXPECT_TRUE(IsLacedAsThePattern({1, 5, 3}, {1, 5, 3}));
-  EXPECT_FALSE(IsLacedAsThePattern({1, 5}, {1, 5, 3})) << "too short";
-  EXPECT_FALSE(IsLacedAsThePattern({1, 5, 3, 6}, {1, 5, 3})) << "too long";
-  EXPECT_FALSE(IsLacedAsThePattern({3, 5, 1}, {1, 5, 3})) << "backwards";
-  EXPECT_FALSE(IsLacedAsThePattern({}, {}));
+  LacingRules slipper{.pattern = {1, 5, 3}};
+  slipper.Pass(1);
+  slipper.Pass(5);
+  EXPECT_FALSE(slipper.IsSolved()) << "one eyelet short";
+  slipper.Pass(3);
+  EXPECT_TRUE(slipper.IsSolved());
+  slipper.Unpick();
+  EXPECT_FALSE(slipper.IsSolved()) << "unpicked";
+
+  EXPECT_FALSE(Laced({1, 5, 3, 6}).IsSolved()) << "too long";
+  EXPECT_FALSE(Laced({1, 6, 3}).IsSolved()) << "a wrong eyelet in the middle";
+  EXPECT_FALSE(Laced({3, 5, 1}).IsSolved()) << "backwards";
+  EXPECT_FALSE(LacingRules{}.IsSolved()) << "no pattern and no stroke";
 }
 
 class LacingTest : public BenchTest {
