@@ -1,17 +1,12 @@
 #include "engine/graphics/line_renderer.h"
 
+#include "engine/core/polyline.h"
 #include "engine/graphics/painter.h"
 
 namespace engine {
 namespace {
 
 constexpr float kRoundingStep = 22.5f;  // degrees between the cuts of an end or a corner
-
-float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
-  const float squaredLength = SquaredLength(to - from);
-  const float along = squaredLength > 0 ? Dot(point - from, to - from) / squaredLength : 0;
-  return Distance(point, Lerp(from, to, along));
-}
 
 // A band drawn from one cut across it to the next. Its edges fade over a pixel, which smooths them.
 class Ribbon {
@@ -63,29 +58,7 @@ void LineRenderer::Describe(Type<LineRenderer>& type) {
                                FIELD(endWidth), FIELD(startColor), FIELD(endColor));
 }
 
-// Ramer, Douglas and Peucker's method, with a stack of the stretches' ends in place of recursion.
-void LineRenderer::Simplify(float tolerance) {
-  if (positions.Count() < 3) return;
-  List<Vec3> kept{positions.front()};
-  List<int> ends{positions.Count() - 1};
-  for (int start = 0; !ends.empty();) {
-    const int end = ends.back();
-    int farthest = end;
-    float greatest = tolerance;
-    for (int i = start + 1; i < end; ++i) {
-      const float distance = DistanceToSegment(positions[i], positions[start], positions[end]);
-      if (distance > greatest) std::tie(farthest, greatest) = std::pair(i, distance);
-    }
-    if (farthest != end) {
-      ends.Add(farthest);
-    } else {
-      kept.Add(positions[end]);
-      ends.pop_back();
-      start = end;
-    }
-  }
-  positions = std::move(kept);
-}
+void LineRenderer::Simplify(float tolerance) { positions = SimplifiedLine(positions, tolerance); }
 
 Vec2 LineRenderer::WorldPoint(int index) const {
   return useWorldSpace ? positions[index] : node->ToWorld(positions[index]);
