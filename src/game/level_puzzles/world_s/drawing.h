@@ -5,35 +5,11 @@
 #include "engine/graphics/line_renderer.h"
 
 #include "game/level_puzzles/common/level_puzzle.h"
+#include "game/level_puzzles/world_s/drawing_rules.h"
 
 namespace game::world_s {
 
 using namespace level_puzzles;
-
-// The geometry of the drawing puzzle: how far a painted line lies from the figure it should match.
-class Cell_S_DrawingHelper {
- public:
-  struct Segment {
-    Vec3 a;
-    Vec3 b;
-  };
-
-  // The sum of the squared distances from points 0.1 apart along `toMatch` to the nearest segment
-  // of `drawn`, per unit of the figure's length: 0 for a line on the figure, and nothing added for
-  // strokes away from it.
-  static float DifferenceBetweenLines(const List<Vec3>& drawn, const List<Vec3>& toMatch);
-  // Points at most `maxStep` apart along the line, counted from the start of each segment, with the
-  // end of every segment; never the line's first point.
-  static List<Vec3> WalkAlongLine(const List<Vec3>& line, float maxStep);
-  static float SqrDistanceToLine(const List<Vec3>& line, Vec3 point);
-  static List<Segment> ListSegments(const List<Vec3>& line);
-  static float SqrDistanceToSegment(Vec3 linePoint1, Vec3 linePoint2, Vec3 point);
-  static Vec3 ProjectPointOnLineSegment(Vec3 linePoint1, Vec3 linePoint2, Vec3 point);
-  // `lineVec` of unit length.
-  static Vec3 ProjectPointOnLine(Vec3 linePoint, Vec3 lineVec, Vec3 point);
-  // 0 on the segment, 1 before its first point, 2 beyond its second.
-  static int PointOnWhichSideOfLineSegment(Vec3 linePoint1, Vec3 linePoint2, Vec3 point);
-};
 
 // A sheet of paper that a brush paints on in freehand strokes. After every release the strokes
 // inside the counting rectangle become one simplified line, which wins when it lies near every part
@@ -71,6 +47,7 @@ class Cell_S_Drawing : public LevelPuzzle {
   void AddPoint(Vec3 position, LineRenderer& line);
   void CheckMatch();
   void CheckIfFinished();
+  SketchRules Rules() const;
   Ref<LineRenderer> CopyBrush(const Ref<Node>& parent) const;
 
   std::optional<Vec3> brushHome;  // where the inked brush rests, while a stroke carries it
