@@ -2,14 +2,10 @@
 
 #include <limits>
 
-#include "game/level_puzzles/common/maze_helper.h"
-
 namespace game::world_t {
 namespace {
 
 constexpr float kDropReach = 1.0f;  // from a let-go ball to a hole that takes it
-constexpr float kShortestJump = 1.8f;
-constexpr float kLongestJump = 3.2f;
 constexpr float kSamePlace = 0.00001f;
 
 }  // namespace
@@ -93,35 +89,26 @@ Ref<Node> Cell_T_1_Balls::GetClosestFreePoint(const Node& held) const {
 }
 
 bool Cell_T_1_Balls::IsPointValid(Vec2 point, const Node& held) const {
-  if (!IsJumpValid(lastPoint, point)) return false;
+  if (!PegBoardRules::IsJumpValid(lastPoint, point)) return false;
   return !ballObjects.Any([&](const Ref<Cell_T_1_BallObject>& ball) {
     return ball && ball->node != &held && ball->node->IsActiveInHierarchy() &&
            Distance(Here(ball->node->Position()), point) < kSamePlace;
   });
 }
 
-bool Cell_T_1_Balls::IsJumpValid(Vec2 from, Vec2 to) {
-  const float length = Distance(from, to);
-  return length > kShortestJump && length < kLongestJump && IsAngleValid(from, to);
-}
-
-bool Cell_T_1_Balls::IsAngleValid(Vec2 from, Vec2 to) {
-  const int angle = T_3_MazeHelper::WholeDegreesOf(to - from);
-  const auto within = [angle](int low, int high) {
-    return T_3_MazeHelper::IsWithin(angle, low, high);
-  };
-  return angle == 0 || within(42, 48) || within(67, 70) || within(88, 92) || within(128, 136) ||
-         within(178, 180);
-}
-
 // Every other ball that the straight way from one hole to the other passes over leaves the board.
 void Cell_T_1_Balls::CalculateMove(Vec3 from, Vec3 to, const Ref<Cell_T_1_BallObject>& ball) {
-  const Vec2 way = Vec2(to) - Vec2(from);
-  for (const Hit& hit : AllHitsAlong(Vec2(from), way, Length(way))) {
-    const auto crossed = hit.Get<Cell_T_1_BallObject>();
-    if (!crossed || crossed == ball || !ballObjects.Contains(crossed)) continue;
-    ballObjects.Remove(crossed);
-    crossed->node->SetActive(false);
+  List<Ref<Cell_T_1_BallObject>> others;
+  List<Shape> shapes;
+  for (const Ref<Cell_T_1_BallObject>& other : ballObjects) {
+    const Ref<Collider> collider = other == ball ? nullptr : other->node->Get<Collider>();
+    if (!collider || !collider->IsEnabled() || !other->node->IsActiveInHierarchy()) continue;
+    others.Add(other);
+    shapes.Add(collider->WorldShape());
+  }
+  for (const int crossed : PegBoardRules::Crossed(Vec2(from), Vec2(to), shapes)) {
+    ballObjects.Remove(others[crossed]);
+    others[crossed]->node->SetActive(false);
   }
 }
 
@@ -130,7 +117,7 @@ void Cell_T_1_Balls::Settle(const Ref<Node>& ball, Vec3 target) {
 }
 
 void Cell_T_1_Balls::CheckIfFinished() {
-  if (finished || ballObjects.Count() != 1) return;
+  if (finished || !PegBoardRules::IsSolved(ballObjects.Count())) return;
   finished = true;
   Win();
 }

@@ -2,6 +2,7 @@
 
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/world_t/peg_board_rules.h"
 
 namespace game::world_t {
 
@@ -28,11 +29,6 @@ class Cell_T_1_Balls : public LevelPuzzle {
   bool CheckIfStarted() const;
   void Restart();
   void CheckIfFinished();
-
-  // Whether a jump from one hole to another is far enough, not too far, and on one of the board's
-  // lines; in the puzzle's own space, in which the holes lie a little over a unit apart.
-  static bool IsJumpValid(Vec2 from, Vec2 to);
-  static bool IsAngleValid(Vec2 from, Vec2 to);
 
   List<Ref<Cell_T_1_BallObject>> ballObjects;  // those still on the board
   List<Ref<Node>> ballPositions;               // the holes; hole i is ball i's own

@@ -8,6 +8,7 @@ namespace {
 
 using engine::Vec2;
 using game::world_t::Cell_T_1_Balls;
+using game::world_t::PegBoardRules;
 using game::world_t::T_3_Maze;
 
 TEST(PegBoardTest, AJumpMustBeLongerThanOneHoleShorterThanThreeAndOnALine) {
@@ -27,7 +28,7 @@ TEST(PegBoardTest, AJumpMustBeLongerThanOneHoleShorterThanThreeAndOnALine) {
     const float radians = each.degrees * 3.1415927f / 180;
     const Vec2 from(0.3f, -0.7f);
     const Vec2 to = from + each.length * Vec2(std::cos(radians), std::sin(radians));
-    EXPECT_EQ(Cell_T_1_Balls::IsJumpValid(from, to), each.valid);
+    EXPECT_EQ(PegBoardRules::IsJumpValid(from, to), each.valid);
   }
 }
 

@@ -1,0 +1,45 @@
+#include "game/level_puzzles/world_t/peg_board_rules.h"
+
+#include "game/level_puzzles/common/maze_helper.h"
+
+namespace game::world_t {
+namespace {
+
+constexpr float kShortestJump = 1.8f;
+constexpr float kLongestJump = 3.2f;
+
+using level_puzzles::T_3_MazeHelper;
+
+}  // namespace
+
+bool PegBoardRules::IsJumpValid(Vec2 from, Vec2 to) {
+  const float length = engine::Distance(from, to);
+  return length > kShortestJump && length < kLongestJump && IsAngleValid(from, to);
+}
+
+bool PegBoardRules::IsAngleValid(Vec2 from, Vec2 to) {
+  const int angle = T_3_MazeHelper::WholeDegreesOf(to - from);
+  const auto within = [angle](int low, int high) {
+    return T_3_MazeHelper::IsWithin(angle, low, high);
+  };
+  return angle == 0 || within(42, 48) || within(67, 70) || within(88, 92) || within(128, 136) ||
+         within(178, 180);
+}
+
+List<int> PegBoardRules::Crossed(Vec2 from, Vec2 to, const List<Shape>& others) {
+  const float length = engine::Distance(from, to);
+  const Vec2 direction = engine::Normalized(to - from);
+  List<int> crossed;
+  for (int ball = 0; ball < others.Count(); ++ball) {
+    const Shape& shape = others[ball];
+    if (direction == Vec2()) {
+      if (shape.Contains(from)) crossed.Add(ball);
+      continue;
+    }
+    const auto crossing = shape.Cast(from, direction);
+    if (crossing && crossing->distance <= length) crossed.Add(ball);
+  }
+  return crossed;
+}
+
+}  // namespace game::world_t
