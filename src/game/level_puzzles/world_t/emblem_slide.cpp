@@ -5,8 +5,6 @@
 namespace game::world_t {
 namespace {
 
-constexpr float kOnPoint = 0.4f;
-constexpr float kOnCorner = 0.5f;
 constexpr float kExitSeconds = 0.65f;
 
 }  // namespace
@@ -119,22 +117,23 @@ Vec2 Cell_T_4_MG::PlaceOf(const Cell_T_4_Piece& piece) const {
   return Vec2(node->ToLocal(piece.node->Parent()->ToWorld(WithZ(piece.Place(), 0))));
 }
 
-// The four pieces at the button's corners, from the top left anticlockwise, each move a corner on.
+List<Vec2> Cell_T_4_MG::Places() const {
+  List<Vec2> places;
+  for (const Ref<Cell_T_4_Piece>& piece : pieces) places.Add(PlaceOf(*piece));
+  return places;
+}
+
+// The four pieces at the button's corners, from the top left anticlockwise, each move a corner on,
+// to where the next lies in their own parent's space.
 void Cell_T_4_MG::Turn(int button, bool fast) {
   use = false;
-  const Vec2 centre = Here(*buttons[button]->node);
-  List<Ref<Cell_T_4_Piece>> found;
-  List<Vec2> places;
-  for (const Vec2 offset : checkDirections) {
-    for (const Ref<Cell_T_4_Piece>& piece : pieces) {
-      if (found.Contains(piece) || Distance(PlaceOf(*piece), centre + offset) >= kOnCorner)
-        continue;
-      found.Add(piece);
-      places.Add(piece->Place());
-    }
-  }
+  const List<int> found =
+      EmblemRules::AtCorners(Here(*buttons[button]->node), checkDirections, Places());
   if (found.Count() >= 4) {
-    for (int k = 0; k < 4; ++k) found[k]->SetDestination(places[(k + 1) % 4], fast);
+    List<Vec2> places;
+    for (const Ref<Cell_T_4_Piece>& piece : pieces) places.Add(piece->Place());
+    EmblemRules::Turn(found, places);
+    for (int k = 0; k < 4; ++k) pieces[found[k]]->SetDestination(places[found[k]], fast);
   }
   turns.Add(button);
   const int last = turns.Count();
@@ -157,9 +156,9 @@ void Cell_T_4_MG::TurnEnded() {
 
 void Cell_T_4_MG::CheckIfFinished() {
   if (finished) return;
-  for (int index = 0; index < pieces.Count() && index < piecePoints.Count(); ++index) {
-    if (Distance(PlaceOf(*pieces[index]), Here(*piecePoints[index])) >= kOnPoint) return;
-  }
+  List<Vec2> points;
+  for (const Ref<Node>& point : piecePoints) points.Add(Here(*point));
+  if (!EmblemRules::IsSolved(Places(), points)) return;
   finished = true;
   WinWhenOpen();
 }

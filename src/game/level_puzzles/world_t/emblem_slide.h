@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/level_puzzles/common/level_puzzle.h"
+#include "game/level_puzzles/world_t/emblem_rules.h"
 
 namespace game::world_t {
 
@@ -51,7 +52,7 @@ class Cell_T_4_MG : public LevelPuzzle {
   List<Ref<Collider>> buttons;
   List<Ref<Cell_T_4_Piece>> pieces;
   List<Ref<Node>> piecePoints;
-  std::array<Vec2, 4> checkDirections{Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1)};
+  EmblemRules::Corners checkDirections{Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1)};
   bool use = true;
   bool finished = false;
   bool started = false;
@@ -77,6 +78,7 @@ class Cell_T_4_MG : public LevelPuzzle {
   Vec2 Here(const Node& of) const { return Vec2(node->ToLocal(of.Position())); }
   // Where a piece lies or is going, in the puzzle's space.
   Vec2 PlaceOf(const Cell_T_4_Piece& piece) const;
+  List<Vec2> Places() const;
 
   List<int> scramble;  // the buttons of the turns still to come
   List<int> turns;     // every turn so far, with each four of one button in a row taken out
