@@ -199,4 +199,11 @@ std::optional<Convex::Crossing> Shape::Cast(Vec2 origin, Vec2 direction) const {
   return first;
 }
 
+bool Shape::Meets(Vec2 from, Vec2 to) const {
+  const Vec2 direction = Normalized(to - from);
+  if (direction == Vec2()) return Contains(from);
+  const std::optional<Convex::Crossing> crossing = Cast(from, direction);
+  return crossing && crossing->distance <= Distance(from, to);
+}
+
 }  // namespace engine

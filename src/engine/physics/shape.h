@@ -60,6 +60,9 @@ class Shape {
   Vec2 ClosestPoint(Vec2 point) const;
   bool Overlaps(const Shape& other) const;
   std::optional<Convex::Crossing> Cast(Vec2 origin, Vec2 direction) const;
+  // Whether the straight way from one point to another meets the figure, at its ends too, as a
+  // ray along it would; a way of no length meets it where it holds the point.
+  bool Meets(Vec2 from, Vec2 to) const;
 
  private:
   List<Convex> pieces;

@@ -27,17 +27,9 @@ bool PegBoardRules::IsAngleValid(Vec2 from, Vec2 to) {
 }
 
 List<int> PegBoardRules::Crossed(Vec2 from, Vec2 to, const List<Shape>& others) {
-  const float length = engine::Distance(from, to);
-  const Vec2 direction = engine::Normalized(to - from);
   List<int> crossed;
   for (int ball = 0; ball < others.Count(); ++ball) {
-    const Shape& shape = others[ball];
-    if (direction == Vec2()) {
-      if (shape.Contains(from)) crossed.Add(ball);
-      continue;
-    }
-    const auto crossing = shape.Cast(from, direction);
-    if (crossing && crossing->distance <= length) crossed.Add(ball);
+    if (others[ball].Meets(from, to)) crossed.Add(ball);
   }
   return crossed;
 }
