@@ -3,7 +3,6 @@
 #include "engine/core/strings.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
-#include "engine/physics/queries.h"
 #include "engine/ui/label.h"
 
 namespace game::world_s {
@@ -48,21 +47,37 @@ void Circuit_MG_Ball::Refresh() {
   CheckForCollision();
 }
 
+// Every capacitor of the board, the terminals' own included, where it lies now.
+List<CircuitRules::Capacitor> Circuit_MG_Ball::Capacitors() const {
+  List<CircuitRules::Capacitor> capacitors;
+  const Ref<Circuit_MG_Main> main = Circuit_MG_Main::instance;
+  List<Ref<Node>> left{main ? main->node : node->Parent()};
+  while (!left.empty()) {
+    const Ref<Node> each = left.back();
+    left.pop_back();
+    if (!each || !each->IsActiveInHierarchy()) continue;
+    for (const Ref<Node>& child : each->Children()) left.Add(child);
+    const Ref<Collider> collider = each->Get<Collider>();
+    if (!collider || !collider->IsEnabled() || !Contains(each->name, kCapacitor)) continue;
+    capacitors.Add({.shape = collider->WorldShape(),
+                    .allowed = RIGHT_COLLISIONS.Contains(collider) || each == node});
+  }
+  return capacitors;
+}
+
+// The wires are judged in turn, and the first bad one ends the test: those after it keep their
+// colours.
 void Circuit_MG_Ball::CheckForCollision() {
-  const Vec3 at = node->Position();
-  const Vec2 from(at.x, at.y);
+  const Vec2 from(node->Position());
+  const List<CircuitRules::Capacitor> capacitors = Capacitors();
   for (int index = 0; index < points.Count(); ++index) {
     if (!points[index]) continue;
-    const Vec3 to3 = points[index]->Position();
-    const Vec2 way = Vec2(to3.x, to3.y) - from;
-    const Ref<Node> line = wire.HasIndex(index) ? wire[index] : nullptr;
-    for (const Hit& hit : AllHitsAlong(from, way, Length(way))) {
-      if (!Contains(hit.collider->node->name, kCapacitor)) continue;
-      const bool allowed = RIGHT_COLLISIONS.Contains(hit.collider) || hit.GetNode() == node;
-      collisionState = allowed ? CollisionState::GOOD : CollisionState::BAD;
-      ChangeWireColor(line);
-      if (!allowed) return;
-    }
+    const CircuitRules::Wire judged =
+        CircuitRules::Judge(from, Vec2(points[index]->Position()), capacitors);
+    if (judged == CircuitRules::Wire::Clear) continue;
+    collisionState = judged == CircuitRules::Wire::Bad ? CollisionState::BAD : CollisionState::GOOD;
+    ChangeWireColor(wire.HasIndex(index) ? wire[index] : nullptr);
+    if (collisionState == CollisionState::BAD) return;
   }
 }
 
@@ -158,9 +173,9 @@ void Circuit_MG_Main::Released(Vec3 position, bool isClick, const Hit& hit) {
 
 void Circuit_MG_Main::CheckIfFinished() {
   if (finishedCircuit) return;
-  for (const Ref<Circuit_MG_Ball>& ball : balls) {
-    if (ball && ball->InvalidCollision()) return;
-  }
+  List<bool> bad;
+  for (const Ref<Circuit_MG_Ball>& ball : balls) bad.Add(ball && ball->InvalidCollision());
+  if (!CircuitRules::IsSolved(bad)) return;
   finishedCircuit = true;
   FinishCircuit();
 }

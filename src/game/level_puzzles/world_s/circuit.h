@@ -2,6 +2,7 @@
 
 #include "game/level_puzzles/common/level_puzzle.h"
 #include "game/level_puzzles/common/mechanics.h"
+#include "game/level_puzzles/world_s/circuit_rules.h"
 
 namespace engine {
 class Collider;
@@ -37,6 +38,7 @@ class Circuit_MG_Ball : public Component {
 
  private:
   void OnStart() override;
+  List<CircuitRules::Capacitor> Capacitors() const;
   static Ref<Sprite> WireSprite(const Ref<Node>& wire);
 };
 
