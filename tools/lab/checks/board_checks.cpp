@@ -18,11 +18,7 @@ using namespace game::level;
 // Rooms that still hold a board twice, as "Level_X_n: board", and worlds whose rooms still share
 // one, as "Cell_X: board". Mend the rooms and take their line away. A line that no longer holds
 // is only logged, since rooms are mended apart from this list.
-const List<std::string> kNotYetMended = {
-    "Level_B_1: swap_figures",
-    "Cell_A: slide_tiles",
-    "Cell_B: swap_figures",
-};
+const List<std::string> kNotYetMended = {};
 
 // A board is "puzzles/<name>/board.json"; the common board that they all build on is none.
 bool IsBoard(const std::string& address) {
