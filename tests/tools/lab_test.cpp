@@ -1,4 +1,6 @@
 #include "app/start.h"
+#include "game/economy/hints/hint_manager.h"
+#include "game/level/progress/single_level.h"
 #include "lab/lint.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/memory_files.h"
@@ -52,6 +54,40 @@ TEST(LintTest, NamesTheListOfAnItemWithAMissingFileOrSortingLayer) {
   EXPECT_THAT(mistakes, testing::Contains(HasSubstr("room.items.json: item creak: no file")));
   EXPECT_THAT(mistakes,
               testing::Contains(testing::ContainsRegex("room.items.json: .*Door.*Frnot")));
+}
+
+using HintPlayTest = GameTest;
+
+// In the test room the knob is pressed in the close-up Inner, which opens from Outer. A hint may
+// lead deeper into a shut close-up; one that leads out of the close-up holding its own step, as
+// when its task names the parent zone or the room, sends the player away and back again.
+TEST_F(HintPlayTest, AHintThatLeadsAwayFromTheOpenCloseUpOfItsStepFailsThePlay) {
+  const struct {
+    std::string zone;
+    bool isInnerOpen;
+    bool isFault;
+  } cases[] = {{"Inner", false, false}, {"Outer", true, true}, {"default", true, true}};
+  for (const auto& [zone, isInnerOpen, isFault] : cases) {
+    SCOPED_TRACE(zone);
+    WALK(R"(include tests/fixtures/hints/room.walk
+            tap Key
+            use Key on Chest
+            until reaction unlocked
+            tap Cupboard
+            until zone Outer)");
+    if (isInnerOpen) WALK("tap Lockbox\nuntil zone Inner");
+    const auto& level = *game::economy::HintManager::instance->currentLevel;
+    for (const Ref<game::level::TaskCollection>& step : level.Steps()) {
+      if (step->taskCollectionName == "press") step->tasks[0].zoomZone = zone;
+    }
+    const Result<> hinted = Walk("call HintManager HintButtonClicked");
+    if (isFault) {
+      const std::string why = "the step press is done on Knob in the open close-up Inner";
+      EXPECT_THAT(hinted.Error(), HasSubstr(why + ", but its task names " + zone));
+    } else {
+      EXPECT_TRUE(hinted) << hinted.Error();
+    }
+  }
 }
 
 using RegistryTest = GameTest;

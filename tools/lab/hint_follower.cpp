@@ -3,10 +3,13 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "game/economy/hints/hint_hand_controller.h"
+#include "game/economy/hints/hint_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/level/camera/camera_move_controller.h"
 #include "game/level/input/input_manager.h"
 #include "game/level/progress/level_order.h"
+#include "game/level/zoom/zoom_zone_click_object.h"
+#include "game/level/zoom/zoom_zone_controller.h"
 #include "game/shell/hub/ui_manager.h"
 #include "lab/aim.h"
 
@@ -15,7 +18,10 @@ namespace {
 
 using game::economy::EconomyManager;
 using game::economy::HintHandController;
+using game::economy::HintManager;
 using game::level::InputManager;
+using game::level::InteractableCollection;
+using game::level::ZoomZoneClickObject;
 using Pose = HintHandController::Pose;
 
 constexpr float kPatience = 6;  // seconds: a reaction, the camera's move and the hand's lead-in
@@ -164,6 +170,27 @@ void FollowHints(Player& player) {
     }
   }
   throw Fault("the hints do not lead to the level's end; the last was: " + LastHint(player));
+}
+
+std::string WhyHintLeadsAstray() {
+  const auto zones = game::level::ZoomZoneController::instance;
+  const auto hints = HintManager::instance;
+  if (!zones || !hints || zones->zoomZones.empty()) return "";
+  const List<HintManager::Step> steps = hints->OpenSteps();
+  if (steps.empty() || steps.front().condition->interactableNames.empty()) return "";
+  const HintManager::Step& next = steps.front();
+  // What the step is done on: the target of a drop, the one thing of any other kind.
+  const std::string& target = next.condition->interactableNames.back();
+  const ZoomZoneClickObject& open = *zones->zoomZones.back();
+  const bool isInOpenZone = open.node->GetAllBelow<InteractableCollection>().Any(
+      [&](const Ref<InteractableCollection>& object) {
+        const auto opener = object->node->Get<ZoomZoneClickObject>();
+        return object->interactableName == target || (opener && opener->zoomZoneId == target);
+      });
+  if (!isInOpenZone) return "";
+  return fmt::format("the step {} is done on {} in the open close-up {}, but its task names {}",
+                     next.collection->taskCollectionName, target, open.zoomZoneId,
+                     next.task->zoomZone);
 }
 
 List<std::string> LevelNames(const PlayerOptions& options) {

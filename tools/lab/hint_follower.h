@@ -12,6 +12,11 @@ void TryOneHint(Player& player);
 // Plays the running level to its end, and throws if the hints do not lead there.
 void FollowHints(Player& player);
 
+// A hint may lead into a close-up that is shut, or out of one whose work is over. Why the hint
+// being shown is a fault instead: it leads away from the open close-up in which its own step is
+// done, because the step's task names another zone. Empty if it is not.
+std::string WhyHintLeadsAstray();
+
 List<std::string> LevelNames(const PlayerOptions& options);
 
 }  // namespace lab

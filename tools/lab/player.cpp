@@ -2,6 +2,7 @@
 
 #include "app/build_info.h"
 #include "app/start.h"
+#include "lab/hint_follower.h"
 #include "lab/vocabulary.h"
 #include "platform/desktop/mounted_files.h"
 #include "platform/headless/headless_host.h"
@@ -21,7 +22,13 @@ bool PathEndsWith(const Node& node, const List<std::string>& names) {
 
 Player::Player(const PlayerOptions& options)
     : mainScene(app::kMainScene), listener([this](LogLevel level, std::string_view text) {
-        if (level >= failsFrom && !IsHintDetour(text)) errors.emplace_back(text);
+        if (level >= failsFrom) {
+          if (!IsHintDetour(text)) {
+            errors.emplace_back(text);
+          } else if (const std::string astray = WhyHintLeadsAstray(); !astray.empty()) {
+            errors.push_back(fmt::format("{}: {}", text, astray));
+          }
+        }
         if (level == LogLevel::Fault) Note("fault", std::string(text));
         Note("log", std::string(text));
       }) {

@@ -70,8 +70,9 @@ class Player : public Object {
   std::array<Vec2, 2> fingers;
 };
 
-// The hint manager logs an error whenever it has to lead into or out of a close-up. That is no
-// fault, and in the tutorial it comes unasked.
+// The hint manager logs an error whenever it has to lead into or out of a close-up. That alone is
+// no fault, and in the tutorial it comes unasked; the player counts it as one only when the hint
+// leads away from the place of its own step.
 inline bool IsHintDetour(std::string_view line) { return Contains(line, "nije dobra zoom zona"); }
 
 }  // namespace lab

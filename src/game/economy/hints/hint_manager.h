@@ -53,17 +53,18 @@ class HintManager : public Component {
   bool hintEnabled = true;
   std::string moveCameraString;
 
- private:
   // A condition that is still open, and where it belongs.
   struct Step {
     const level::TaskCollection* collection;
     const level::SingleTask* task;
     const level::TaskCondition* condition;
   };
+  // In the order of the search: the first is the one that the next hint is about.
+  List<Step> OpenSteps() const;
 
+ private:
   void OnCreate() override { instance = this; }
   void OnStart() override;
-  List<Step> OpenSteps() const;
   void ShowStep(const Step& step, bool isNewGroup);
   Routine KeepHandStopped();
 };
