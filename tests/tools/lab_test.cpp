@@ -59,15 +59,21 @@ TEST(LintTest, NamesTheListOfAnItemWithAMissingFileOrSortingLayer) {
 using HintPlayTest = GameTest;
 
 // In the test room the knob is pressed in the close-up Inner, which opens from Outer. A hint may
-// lead deeper into a shut close-up; one that leads out of the close-up holding its own step, as
-// when its task names the parent zone or the room, sends the player away and back again.
-TEST_F(HintPlayTest, AHintThatLeadsAwayFromTheOpenCloseUpOfItsStepFailsThePlay) {
+// lead deeper into a shut close-up. One that leads out of the close-up holding its own step, as
+// when its task names the parent zone or the room, sends the player away and back again; one that
+// shows its step in a close-up that does not hold it points at what cannot be reached.
+TEST_F(HintPlayTest, AHintThatMissesThePlaceOfItsStepFailsThePlay) {
   const struct {
     std::string zone;
     bool isInnerOpen;
-    bool isFault;
-  } cases[] = {{"Inner", false, false}, {"Outer", true, true}, {"default", true, true}};
-  for (const auto& [zone, isInnerOpen, isFault] : cases) {
+    std::string fault;
+  } cases[] = {
+      {"Inner", false, ""},
+      {"Outer", true, "in the open close-up Inner, and its task names Outer"},
+      {"default", true, "in the open close-up Inner, and its task names default"},
+      {"Outer", false, "not in the open close-up Outer, and its task names Outer"},
+  };
+  for (const auto& [zone, isInnerOpen, fault] : cases) {
     SCOPED_TRACE(zone);
     WALK(R"(include tests/fixtures/hints/room.walk
             tap Key
@@ -81,11 +87,10 @@ TEST_F(HintPlayTest, AHintThatLeadsAwayFromTheOpenCloseUpOfItsStepFailsThePlay) 
       if (step->taskCollectionName == "press") step->tasks[0].zoomZone = zone;
     }
     const Result<> hinted = Walk("call HintManager HintButtonClicked");
-    if (isFault) {
-      const std::string why = "the step press is done on Knob in the open close-up Inner";
-      EXPECT_THAT(hinted.Error(), HasSubstr(why + ", but its task names " + zone));
-    } else {
+    if (fault.empty()) {
       EXPECT_TRUE(hinted) << hinted.Error();
+    } else {
+      EXPECT_THAT(hinted.Error(), HasSubstr("the step press is done on Knob, " + fault));
     }
   }
 }

@@ -126,7 +126,7 @@ void TopUpWallet() {
 std::string LastHint(Player& player) {
   std::string last = "none";
   for (const std::string& line : player.history["log"]) {
-    if (Contains(line, "Prikazi condition") || IsHintDetour(line)) last = line;
+    if (IsHintShown(line) || IsHintDetour(line)) last = line;
   }
   return last;
 }
@@ -172,10 +172,11 @@ void FollowHints(Player& player) {
   throw Fault("the hints do not lead to the level's end; the last was: " + LastHint(player));
 }
 
-std::string WhyHintLeadsAstray() {
+std::string WhyHintIsAstray(bool isDetour) {
   const auto zones = game::level::ZoomZoneController::instance;
   const auto hints = HintManager::instance;
-  if (!zones || !hints || zones->zoomZones.empty()) return "";
+  // A level that is being left may hold zones that are already gone.
+  if (!zones || !hints || zones->zoomZones.empty() || !zones->zoomZones.back()) return "";
   const List<HintManager::Step> steps = hints->OpenSteps();
   if (steps.empty() || steps.front().condition->interactableNames.empty()) return "";
   const HintManager::Step& next = steps.front();
@@ -187,10 +188,12 @@ std::string WhyHintLeadsAstray() {
         const auto opener = object->node->Get<ZoomZoneClickObject>();
         return object->interactableName == target || (opener && opener->zoomZoneId == target);
       });
-  if (!isInOpenZone) return "";
-  return fmt::format("the step {} is done on {} in the open close-up {}, but its task names {}",
-                     next.collection->taskCollectionName, target, open.zoomZoneId,
-                     next.task->zoomZone);
+  if (isDetour == isInOpenZone) {
+    return fmt::format("the step {} is done on {}, {} the open close-up {}, and its task names {}",
+                       next.collection->taskCollectionName, target, isInOpenZone ? "in" : "not in",
+                       open.zoomZoneId, next.task->zoomZone);
+  }
+  return "";
 }
 
 List<std::string> LevelNames(const PlayerOptions& options) {

@@ -13,9 +13,10 @@ void TryOneHint(Player& player);
 void FollowHints(Player& player);
 
 // A hint may lead into a close-up that is shut, or out of one whose work is over. Why the hint
-// being shown is a fault instead: it leads away from the open close-up in which its own step is
-// done, because the step's task names another zone. Empty if it is not.
-std::string WhyHintLeadsAstray();
+// being shown, or the lead into or out of a close-up (`isDetour`), is a fault instead: it leads
+// away from the open close-up in which its own step is done, or it shows a step in a close-up that
+// does not hold it; either way the step's task names the wrong zone. Empty if it is not.
+std::string WhyHintIsAstray(bool isDetour);
 
 List<std::string> LevelNames(const PlayerOptions& options);
 

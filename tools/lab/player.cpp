@@ -22,10 +22,9 @@ bool PathEndsWith(const Node& node, const List<std::string>& names) {
 
 Player::Player(const PlayerOptions& options)
     : mainScene(app::kMainScene), listener([this](LogLevel level, std::string_view text) {
-        if (level >= failsFrom) {
-          if (!IsHintDetour(text)) {
-            errors.emplace_back(text);
-          } else if (const std::string astray = WhyHintLeadsAstray(); !astray.empty()) {
+        if (level >= failsFrom && !IsHintDetour(text)) errors.emplace_back(text);
+        if (IsHintDetour(text) || IsHintShown(text)) {
+          if (const std::string astray = WhyHintIsAstray(IsHintDetour(text)); !astray.empty()) {
             errors.push_back(fmt::format("{}: {}", text, astray));
           }
         }

@@ -74,5 +74,6 @@ class Player : public Object {
 // no fault, and in the tutorial it comes unasked; the player counts it as one only when the hint
 // leads away from the place of its own step.
 inline bool IsHintDetour(std::string_view line) { return Contains(line, "nije dobra zoom zona"); }
+inline bool IsHintShown(std::string_view line) { return Contains(line, "Prikazi condition"); }
 
 }  // namespace lab
