@@ -199,6 +199,14 @@ TEST_F(LevelPuzzleTest, ATouchThatIsNoTapShakesThePartAndMovesNothing) {
     EXPECT_LT(first->LocalScale().x, 1.01f);
     EXPECT_EQ(first->Get<CarToyPart>()->currentPosition, 0);
   }
+  // A close-up shut in the middle of a shake finds the part at home when it opens again.
+  WALK(R"(drag CarToy/Part1 to CarToy/Part3
+          frames 3
+          call CarToy SetActive false
+          wait 0.5
+          call CarToy SetActive true
+          frames 1)");
+  EXPECT_NEAR(Distance(first->LocalPosition(), firstHome), 0, 1e-5);
   WALK("drag CarToy/Part1 to CarToy/Part3 \n tap CarToy/Part2 \n tap CarToy/Part1 \n until free");
   EXPECT_NEAR(Distance(first->LocalPosition(), secondHome), 0, 1e-4);
   EXPECT_NEAR(Distance(second->LocalPosition(), firstHome), 0, 1e-4);

@@ -24,6 +24,7 @@ void SwapPart::Refuse() {
   if (moving) return;
   StopShaking();
   shakeHome = node->LocalPosition();
+  offHome = true;
   shaking = Start(Shake());
 }
 
@@ -37,12 +38,15 @@ Routine SwapPart::Shake() {
     co_await NextFrame();
   }
   node->SetLocalPosition(shakeHome);
+  offHome = false;
 }
 
+// The routine may already have been ended with the close-up, so the part is put back by the flag.
 void SwapPart::StopShaking() {
-  if (!shaking.IsRunning()) return;
+  if (!offHome) return;
   shaking.Stop();
   node->SetLocalPosition(shakeHome);
+  offHome = false;
 }
 
 int SwapPart::OrderBySlot(int base, int lastSlot) const {

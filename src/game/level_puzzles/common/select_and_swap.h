@@ -35,12 +35,14 @@ class SwapPart : public Component {
   friend class SwapPuzzle;
 
   Routine Shake();
-  // Back where it stood, for a part that is about to glide.
+  // Back where it stood, for a part that is about to glide, or whose close-up shuts mid-shake.
   void StopShaking();
+  void OnDisable() override { StopShaking(); }
 
   bool moving = false;
   RoutineHandle shaking;
-  Vec3 shakeHome;  // local
+  bool offHome = false;  // shaken away from `shakeHome`
+  Vec3 shakeHome;        // local
 };
 
 // Parts stand in slots. A tap selects one, a second tap swaps the two, and the puzzle is won when
