@@ -32,7 +32,11 @@ class Canvases : public EngineTest {
 
   void Press(Vec2 point) { Send(&Input::Press, point); }
   void Move(Vec2 point) { Send(&Input::Move, point); }
-  void Release(Vec2 point) { Send(&Input::Release, point); }
+  // A release away from where the finger last was moves it there first, in a frame of its own.
+  void Release(Vec2 point) {
+    Send(&Input::Release, point);
+    if (world->input.IsPointerDown()) Frames(1);
+  }
   void Tap(Vec2 point) {
     Press(point);
     Release(point);

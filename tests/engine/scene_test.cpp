@@ -305,5 +305,24 @@ TEST_F(SceneTest, TheFastestDoubleClickStillTakesFourFrames) {
   }
 }
 
+// A quick drag whose last move and release come within one frame is seen at its end while held.
+TEST_F(SceneTest, AFingerLetsGoInTheFrameAfterItsLastMove) {
+  world->input.Press(0, {5, 5});
+  Frames(1);
+  world->input.Move(0, {40, 5});
+  world->input.Release(0, {60, 5});
+  const struct {
+    TouchPhase phase;
+    Vec2 position;
+  } frames[] = {{TouchPhase::Moved, {60, 5}}, {TouchPhase::Ended, {60, 5}}};
+  for (const auto& expected : frames) {
+    Frames(1);
+    ASSERT_EQ(world->input.Touches().Count(), 1);
+    EXPECT_EQ(world->input.Touches()[0].phase, expected.phase);
+    EXPECT_EQ(world->input.Touches()[0].position, expected.position);
+  }
+  EXPECT_EQ(world->input.Touches()[0].movement, Vec2());
+}
+
 }  // namespace
 }  // namespace tests

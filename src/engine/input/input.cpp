@@ -58,8 +58,13 @@ bool Input::TakeTouch(const Event& event) {
   touch->movement += event.position - touch->position;
   touch->position = event.position;
   if (touch->movement != Vec2()) touch->phase = TouchPhase::Moved;
-  if (event.kind == Event::Release) touch->phase = TouchPhase::Ended;
-  return true;
+  // A finger lets go in a frame of its own, after the frame in which it last moved, so that what
+  // follows it (an item pulled from the bar, a dragged piece) sees where it went while still held.
+  if (event.kind == Event::Release && touch->phase != TouchPhase::Moved) {
+    touch->phase = TouchPhase::Ended;
+    return true;
+  }
+  return event.kind != Event::Release;
 }
 
 bool Input::TakeBackKey(bool down) {
