@@ -17,7 +17,7 @@ void PzStopwatch::Stopwatch::Show(StopwatchRules::Time time) const {
 
 void PzStopwatch::Describe(Type<PzStopwatch>& type) {
   type.Base<KitPuzzle>().Fields(FIELD(stopwatch), FIELD(canClick), FIELD(incorrectWait),
-                                FIELD(finishedCountWait), FIELD(allCompleted));
+                                FIELD(finishedCountWait), FIELD(showsTarget), FIELD(allCompleted));
 }
 
 void PzStopwatch::OnStart() {
@@ -29,10 +29,10 @@ void PzStopwatch::OnStart() {
 
 void PzStopwatch::Reset(int index) {
   rules.Reset(index);
-  stopwatch[index].Show(rules.Target(index));
+  stopwatch[index].Show(showsTarget ? rules.Target(index) : StopwatchRules::Time{});
 }
 
-// A count cannot go on while the close-up is shut, so a running stopwatch goes back to its time.
+// A count cannot go on while the close-up is shut, so a running stopwatch goes back to rest.
 void PzStopwatch::OnDisable() {
   KitPuzzle::OnDisable();
   for (int index = 0; index < stopwatch.Count(); ++index) {

@@ -39,7 +39,7 @@ class PzStopwatch : public KitPuzzle {
   Routine StopwatchCount(int index);
   void CheckIfDone(int index);
   void WaitAfterIncorrect(int index);
-  // Back to showing its time, with the count at 0.0.
+  // Back to rest, with the count at 0.0.
   void Reset(int index);
   void CheckWin();
 
@@ -48,6 +48,8 @@ class PzStopwatch : public KitPuzzle {
   bool canClick = true;
   float incorrectWait = 1;         // seconds
   float finishedCountWait = 0.5f;  // seconds
+  // Unset, a watch at rest reads 0.0, for a room whose clues give its time.
+  bool showsTarget = true;
   PzEventSystem allCompleted;
 };
 

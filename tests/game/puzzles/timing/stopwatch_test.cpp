@@ -50,5 +50,37 @@ TEST_F(StopwatchTest, ACountCutShortByTheCloseUpStartsAgainFromNothing) {
           expect active Watch1/Tenths/0)");
 }
 
+// A room whose clues give the times hides them on the watches.
+class HiddenStopwatchTest : public BenchTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(
+        OpenWith(R"({"use": "puzzles/stopwatch/board.json", "with": {"shown": false}})"));
+  }
+};
+
+TEST_F(HiddenStopwatchTest, AWatchRestsAtNothingBeforeAndAfterAWrongStopAndStillStopsOnItsTime) {
+  WALK(R"(expect active Watch1/Seconds/0
+          expect active Watch1/Tenths/0
+          expect active Watch2/Seconds/0
+          expect active Watch2/Tenths/0
+          tap Watch1/Crown
+          until active Watch1/Tenths/3
+          tap Watch1/Crown
+          until reaction Stopwatch_wrong
+          expect active Watch1/Seconds/0
+          expect active Watch1/Tenths/0
+          tap Watch1/Crown
+          until active Watch1/Seconds/2
+          until active Watch1/Tenths/5
+          tap Watch1/Crown
+          tap Watch2/Crown
+          until active Watch2/Seconds/1
+          until active Watch2/Tenths/8
+          tap Watch2/Crown
+          until field Stopwatch MinigameObject.isActive false)");
+  EXPECT_EQ(finishes, 1);
+}
+
 }  // namespace
 }  // namespace tests
