@@ -1,5 +1,6 @@
 """The potter's room: a lidded basket with a brush, a table drifted over with sand on the shards of a
-vase, a reed mat over a wall safe, and a tally tablet that counts for each sign of the vase.
+vase, a reed mat over a wall safe, a tally tablet that counts for each sign of the vase, and a kiln
+whose timers are marked with signs.
 
 Draw it with tools/art/draw.py rooms/l_4/ and commit both."""
 
@@ -12,6 +13,10 @@ TALLY = (("heart", 2), ("hourglass", 9), ("sun", 4), ("drop", 7))
 COUNTS = dict(TALLY)
 CODE = [COUNTS[sign] for sign in puzzle_vase.BAND]
 COLOURS = dict(zip(puzzle_vase.BAND, puzzle_vase.BAND_COLOURS))
+# The plate under each of the kiln's timers: the sign of its seconds and the sign of its tenths,
+# each read as its count on the tally.
+KILN = (("heart", "sun"), ("sun", "hourglass"))
+TIMES = [tuple(COUNTS[sign] for sign in plate) for plate in KILN]
 REED = "#c9a45a"
 
 
@@ -188,6 +193,18 @@ def kiln(c, state):
 picture("rooms/l_4/kiln.svg", 380, 380, state="bare")(kiln)
 picture("rooms/l_4/kiln_handle.svg", 380, 380, state="handle")(kiln)
 picture("rooms/l_4/kiln_open.svg", 380, 380, state="open")(kiln)
+
+
+@picture("rooms/l_4/kiln_plates.svg", 1100, 700)
+def kiln_plates(c):
+    """The kiln's timers as the fire door's close-up shows them: a clay plate under each, which
+    spells its time in signs, the way the watch writes seconds and tenths."""
+    for x, plate in zip((290, 810), KILN):
+        c.cast(rect(x - 150, 548, 300, 104, 14), 6)
+        c.solid(rect(x - 150, 548, 300, 104, 14), "#e4dccb", 6)
+        for dx, sign in zip((-70, 70), plate):
+            c.symbol(sign, x + dx, 600, 64, COLOURS[sign], 2.5)
+        c.fill(circle(x, 626, 9), INK)
 
 
 @picture("rooms/l_4/handle.svg", 160, 80)
