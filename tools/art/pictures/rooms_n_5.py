@@ -1,6 +1,9 @@
 """The toy theatre: bunting along the walls; the theatre with its curtains drawn or parted, its
 footlights, the frog picture and the starry drop on its stage; the playbill that gives each mark its
-animal; the switchboard of the stage lights; the ticket box."""
+animal; the switchboard of the stage lights; the ticket box.
+
+The footlights' caps, from the left, give the order in which to join the drop's stars, each of
+which carries the cap's mark beside it."""
 
 from kit import *
 from pictures import wings
@@ -8,6 +11,11 @@ from pictures.wing_n import CRAYON, MINT, PRIMROSE, SKIRTING, animal
 from pictures.puzzle_frog_rings import PAD, WATER
 
 BILL = (("heart", RED, "cat"), ("moon", YELLOW, "fish"), ("star", BLUE, "duck"))
+# The footlights' caps from the left, the middle one on the bulb that the frog gives up.
+CAPS = (("triangle", GREEN), ("circle", RED), ("square", BLUE), ("diamond", ORANGE), ("cross", PLUM))
+# The drop's stars in the order to join them, in world units about the close-up's middle, as the
+# room's constellation takes them.
+DROP_STARS = ((1.2, 2.0), (-3.6, 1.2), (-1.2, -0.2), (3.4, 0.6), (-2.8, -2.2))
 
 
 @picture("rooms/n_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -83,7 +91,8 @@ def frog_picture_done(c):
 
 def sky(c, lit, done):
     c.solid(rect(8, 8, 244, 144, 8), MIDNIGHT if lit else dark(MIDNIGHT, 0.5), 4, 3)
-    stars = ((150, 40), (50, 70), (100, 95), (190, 85), (70, 130))
+    # The close-up's stars, drawn small, so that the drop looks the same near and far.
+    stars = [(130 + 22 * x, 80 - 20 * y) for x, y in DROP_STARS]
     if done:
         c.line(polyline(stars), light(GOLD, 0.3), 3)
     for x, y in stars:
@@ -96,17 +105,35 @@ for name, lit, done in (("sky", False, False), ("sky_lit", True, False), ("sky_d
         sky(c, lit, done)
 
 
-@picture("rooms/n_5/footlights.svg", 560, 70)
-@picture("rooms/n_5/footlights_lit.svg", 560, 70, lit=True)
+@picture("rooms/n_5/footlights.svg", 560, 100)
+@picture("rooms/n_5/footlights_lit.svg", 560, 100, lit=True)
 def footlights(c, lit=False):
-    c.solid(rect(10, 30, 540, 30, 8), dark(GOLD, 0.2), 4, 3)
-    for i in range(5):
+    """The row of footlights, each bulb under a coloured cap with a white mark; unlit, the middle
+    socket is empty."""
+    c.solid(rect(10, 62, 540, 30, 8), dark(GOLD, 0.2), 4, 3)
+    for i, (mark, colour) in enumerate(CAPS):
         x = 60 + i * 110
+        if i == 2 and not lit:
+            c.solid(ellipse(x, 62, 26, 14), EBONY, 3, 2, sunken=True)
+            continue
         if lit:
-            c.glow(x, 26, 50, 30, LAMPLIGHT, 0.8)
-        c.solid(ellipse(x, 30, 26, 16), LAMPLIGHT if lit else dark(CREAM, 0.2), 3, 2)
-    if not lit:
-        c.solid(ellipse(280, 30, 26, 16), EBONY, 3, 2, sunken=True)
+            c.glow(x, 44, 62, 46, LAMPLIGHT, 0.8)
+        c.solid(f"M{x - 40} 66V40A40 36 0 0 1 {x + 40} 40V66Z", colour if lit else dark(colour, 0.25), 4, 2)
+        c.symbol(mark, x, 42, 40, WHITE)
+
+
+@picture("rooms/n_5/drop.svg", 1100, 700)
+def drop(c):
+    """The starry drop as its close-up shows it: no chart, and beside each star the mark of its
+    footlight."""
+    c.solid(rect(4, 4, 1092, 692, 20), MIDNIGHT, 10, sunken=True)
+    for i in range(50):
+        x, y = c.random.uniform(30, 1070), c.random.uniform(30, 670)
+        c.fill(circle(x, y, c.random.uniform(1.5, 3.5)), LAMPLIGHT, 0.5)
+    for (x, y), (mark, colour) in zip(DROP_STARS, CAPS):
+        u, v = 550 + 100 * x + 70, 350 - 100 * y + 50
+        c.solid(circle(u, v, 30), colour, 4, 3)
+        c.symbol(mark, u, v, 32, WHITE)
 
 
 @picture("rooms/n_5/switchboard.svg", 260, 300)
