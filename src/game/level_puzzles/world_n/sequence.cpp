@@ -20,7 +20,7 @@ void Cell_N_3_MG2::Describe(Type<Cell_N_3_MG2>& type) {
       .Fields(FIELD(startButton), FIELD(resetButton), FIELD(numbers), FIELD(buttons),
               FIELD(markedButtons), FIELD(pattern), FIELD(playerPattern), FIELD(delay),
               FIELD(currentIndex), FIELD(finished), FIELD(started), FIELD(canClick),
-              FIELD(finalNumber))
+              FIELD(showsPattern), FIELD(finalNumber))
       .Operations(OPERATION(Reset_Game), OPERATION(CheckIfFinished))
       .Expects([](const Cell_N_3_MG2& self, Expectations& expect) {
         shell::Plays(expect, {SoundItem::C2LockButton, SoundItem::N3DrawerButtons});
@@ -57,6 +57,10 @@ void Cell_N_3_MG2::Click(const Ref<Node>& button) const {
 }
 
 Routine Cell_N_3_MG2::StartGameLoop() {
+  if (!showsPattern) {
+    canClick = true;
+    co_return;
+  }
   co_await Seconds(delay);
   const Ref<Node> lit = markedButtons[pattern[currentIndex]];
   lit->SetActive(true);

@@ -8,7 +8,7 @@ using namespace level_puzzles;
 
 // Buttons of a grid that light one after another once the start button is pressed; the player
 // presses them again in that order, each marked with the number of its press. The last press of a
-// try, right or wrong, shows the order again.
+// try, right or wrong, shows the order again, unless the room's clues give it instead.
 class Cell_N_3_MG2 : public LevelPuzzle {
  public:
   Cell_N_3_MG2();
@@ -33,6 +33,9 @@ class Cell_N_3_MG2 : public LevelPuzzle {
   bool finished = false;
   bool started = false;
   bool canClick = false;  // the player's turn
+  // Unset, the order is never shown: the start and every new try give the player the turn at
+  // once, for a room whose clues give the order.
+  bool showsPattern = true;
   Ref<Node> finalNumber;  // shown at the win
 
  protected:

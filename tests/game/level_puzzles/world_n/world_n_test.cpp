@@ -224,6 +224,28 @@ TEST_F(BenchTest, TheRightButtonsInTheWrongOrderShowTheOrderAgain) {
   EXPECT_TRUE(phone->playerPattern.empty());
 }
 
+TEST_F(BenchTest, APhoneThatHidesItsOrderLightsNothingAndGivesEveryTryAtOnce) {
+  OpenWith(R"({"use": "puzzles/toy_phone/board.json", "with": {"shown": false}})");
+  const Ref<Cell_N_3_MG2> phone = player.Require("Phone")->Get<Cell_N_3_MG2>();
+  WALK(R"(tap Handset
+          expect field Phone Cell_N_3_MG2.canClick true
+          wait 2
+          expect not active Lights/Button5
+          tap Buttons/Button1
+          tap Buttons/Button5
+          tap Buttons/Button9
+          tap Buttons/Button3
+          expect field Phone Cell_N_3_MG2.canClick true
+          expect not active Lights/Button1
+          tap Buttons/Button5
+          tap Buttons/Button1
+          tap Buttons/Button9
+          tap Buttons/Button3
+          until field Phone MinigameObject.isActive false)");
+  EXPECT_TRUE(phone->finished);
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(BenchTest, APatchworkDealtSolvedWaitsForATapAndFourTapsComeRound) {
   OpenBoard("quilt_patches");
   const auto patches = player.Require("Patches")->Get<Cell_N_MG3>();
