@@ -1,6 +1,9 @@
-"""The night nursery: a starry window and a moon lamp on the walls; the toy wardrobe that keeps the
-telephone; the cot, its drawer and its quilt, whose stitched marks glow once the night light is
-wound; the bead frame on the wall and the patchwork box that drops from it."""
+"""The night nursery: a starry window and a moon lamp on the walls; the mobile over the cot; the toy
+wardrobe that keeps the telephone; the cot, its drawer and its quilt, whose stitched marks glow once
+the night light is wound; the bead frame on the wall and the patchwork box that drops from it.
+
+The telephone's sticker says to ring the mobile's pictures from the lowest up: its buttons carry
+them among others."""
 
 from kit import *
 from pictures import puzzle_bead_frame, puzzle_quilt_patches, wings
@@ -9,6 +12,17 @@ from pictures.wing_n import CRAYON, MINT, PRIMROSE, SKIRTING, animal
 # The quilt's six triangles, by rows from the top left, and the mark stitched on each.
 QUILT = ("heart", "star", "moon", "star", "heart", "star")
 NIGHT = "#2c3566"
+# The mobile over the cot, from the left: each picture, its colour and the length of its string in
+# pixels; the longest hangs lowest and is rung first.
+MOBILE = (("heart", RED, 190), ("star", light(GOLD, 0.1), 70), ("moon", GOLD, 250), ("bell", BLUE, 130))
+# The telephone's nine buttons, by rows from the top left: the room's telephone wants the mobile's
+# pictures from the lowest up, which are the buttons of its order [4, 0, 8, 2].
+FACES = (("heart", RED), ("sun", ORANGE), ("star", light(GOLD, 0.1)), ("drop", TEAL), ("moon", GOLD),
+         ("leaf", GREEN), ("crown", PLUM), ("diamond", ROSE), ("bell", BLUE))
+ORDER = [FACES.index((name, colour)) for name, colour, _ in sorted(MOBILE, key=lambda each: -each[2])]
+assert ORDER == [4, 0, 8, 2]
+# Where the board puts its buttons, in world units about its middle.
+BUTTONS = [(x, y) for y in (1.3, 0.0, -1.3) for x in (-3.2, -1.9, -0.6)]
 
 
 @picture("rooms/n_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -18,18 +32,13 @@ def backdrop(c):
     c.fill(rect(0, 0, wings.WIDTH, wings.HEIGHT), NIGHT, 0.28)
     for x in (300, 2700):
         c.glow(x, 500, 300, 400, NIGHT, 0.25)
-    # A paper moon and stars hung along the picture rail.
-    for i, x in enumerate(range(260, 2800, 330)):
-        c.line(f"M{x} 214v{50 + 30 * (i % 3)}", dark(SKIRTING, 0.4), 2)
-        y = 270 + 30 * (i % 3)
-        if i % 3 == 1:
-            c.solid(SYMBOLS_MOON(x, y), GOLD, 3, 3)
-        else:
-            c.solid(star(x, y, 20), light(GOLD, 0.2), 3, 3)
-
-
-def SYMBOLS_MOON(x, y):
-    return f"M{x + 6} {y - 22}A22 22 0 1 0 {x + 20} {y + 12}A18 18 0 0 1 {x + 6} {y - 22}Z"
+    # The mobile over the cot, hung from a bar on the picture rail.
+    left, top = wings.px(-6.6, 4.06)
+    c.solid(rect(left - 30, top - 6, 60 + 120 * (len(MOBILE) - 1), 12, 6), WALNUT, 3, 2)
+    for i, (name, colour, length) in enumerate(MOBILE):
+        x = left + 120 * i
+        c.line(f"M{x} {top}v{length}", dark(SKIRTING, 0.5), 3)
+        c.symbol(name, x, top + length + 30, 60, colour, 3)
 
 
 @picture("rooms/n_3/wardrobe.svg", 320, 480)
@@ -50,6 +59,25 @@ def wardrobe(c, opened=False):
             c.symbol("star", x + 59, 165, 50, WHITE, 2)
         c.solid(circle(150, 260, 9), BRASS, outline=2)
         c.solid(circle(172, 260, 9), BRASS, outline=2)
+
+
+@picture("rooms/n_3/phone_faces.svg", 1100, 700)
+def phone_faces(c):
+    """What the nursery's telephone carries over its board: a picture on each button, and a sticker
+    between the handset and the round button of pictures on strings, the lowest marked for the
+    first press and the highest for the fourth."""
+    for (x, y), (name, colour) in zip(BUTTONS, FACES):
+        c.symbol(name, 550 + 100 * x, 345 - 100 * y, 46, colour, 2.5)
+    c.solid(rect(770, 294, 240, 142, 14), WHITE, 4, 2)
+    c.line("M786 308H994", WALNUT, 6)
+    # Each picture on the sticker is a press mark, red with a dot for each press.
+    for k in range(4):
+        x, length = 962 - 58 * k, 16 + 20 * (3 - k)
+        y = 308 + length + 20
+        c.line(f"M{x} 308v{length}", INK, 3)
+        c.solid(circle(x, y, 22), RED, 3, 2)
+        for dot in range(k + 1):
+            c.fill(circle(x + (dot - k / 2) * 10, y, 4), WHITE)
 
 
 @picture("rooms/n_3/phone_small.svg", 150, 110)
