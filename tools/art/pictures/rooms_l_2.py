@@ -7,8 +7,8 @@ Draw it with tools/art/draw.py rooms/l_2/ and commit both."""
 from kit import *
 from pictures import wing_l, wings
 
-# What the painted table holds, and how many of each: the casket's wheels take three of the counts,
-# in the order of the papyrus.
+# What the painted table holds, and how many of each: the casket's dial is let go at three of the
+# counts, as hours, in the order of the papyrus.
 OFFERINGS = {"goose": 3, "loaf": 5, "jar": 2, "lotus": 4}
 PAPYRUS = ("goose", "loaf", "jar")
 CODE = [OFFERINGS[name] for name in PAPYRUS]
@@ -173,7 +173,7 @@ def sand(c):
 
 
 def casket(c, open_):
-    """A cedar casket banded in bronze, with three wheels set in its lock plate."""
+    """A cedar casket banded in bronze, with a dial set in its lock plate."""
     c.shadow(170, 214, 150, 10)
     c.solid(rect(30, 90, 280, 120, 8), "#8c5430", 7)
     if open_:
@@ -183,9 +183,9 @@ def casket(c, open_):
         c.solid("M24 90Q170 40 316 90Z", "#8c5430", 6)
     for x in (60, 280):
         c.solid(rect(x - 10, 90, 20, 120, 3), dark(BRASS, 0.2), 3, 3)
-    c.solid(rect(110, 120, 120, 60, 6), dark(BRASS, 0.1), 4, 3)
-    for k in range(3):
-        c.solid(rect(124 + 34 * k, 130, 24, 40, 4), CREAM, 3, 2.5, sunken=True)
+    c.solid(rect(120, 110, 100, 80, 6), dark(BRASS, 0.1), 4, 3)
+    c.solid(circle(170, 150, 30), CREAM, 3, 2.5)
+    c.line("M170 150V128", RED, 5)
 
 
 picture("rooms/l_2/casket.svg", 340, 230, open_=False)(casket)
@@ -210,17 +210,3 @@ def amphora(c):
     c.tube("M64 60Q30 60 40 110M96 60Q130 60 120 110", "#b8703f", 8, 3)
     c.line("M40 130H120M36 160H124", wing_l.LAPIS, 4, 0.8)
 
-
-@picture("rooms/l_2/casket_front.svg", 1000, 560)
-def casket_front(c):
-    """The casket's front as the close-up shows it, with the lock plate in the middle."""
-    c.solid(rect(10, 10, 980, 540, 16), "#8c5430", 8)
-    c.grain(30, 30, 940, 500, "#8c5430")
-    for x in (90, 910):
-        c.solid(rect(x - 30, 10, 60, 540, 4), dark(BRASS, 0.2), 4, 3)
-        for y in range(50, 540, 70):
-            c.rivet(x, y, 7, light(BRASS, 0.2))
-    c.solid(rect(200, 80, 600, 400, 20), dark(BRASS, 0.1), 6, 4)
-    wing_l.winged_sun(c, 500, 120, 200)
-    for k, name in enumerate(("lotus", "lotus")):
-        DRAW[name](c, 260 + 480 * k, 420, 1.3)
