@@ -145,10 +145,13 @@ def safe(c, opened=False):
         c.solid("M256 44L296 30V270L256 256Z", light(GREEN, 0.1), 5)
     else:
         c.solid(rect(44, 44, 212, 212, 12), light(GREEN, 0.12), 4, 3)
+        # The marks in a row over the dial.
         for i, colour in enumerate((RED, YELLOW, BLUE)):
-            c.solid(rect(70 + i * 56, 120, 44, 60, 6), colour, 3, 3)
-            c.solid(rect(78 + i * 56, 130, 28, 40, 4), CREAM, 2, 2, sunken=True)
-        c.solid(circle(150, 222, 16), BRASS, 3, 3)
+            c.solid(circle(94 + i * 56, 80, 18), colour, 3, 2)
+            c.symbol(("heart", "moon", "star")[i], 94 + i * 56, 80, 20, WHITE)
+        c.solid(circle(150, 170, 58), CREAM, 4, 3)
+        c.solid(circle(150, 170, 22), BRASS, 3, 3)
+        c.line("M150 170V122", RED, 6)
 
 
 @picture("rooms/n_4/safe_cover.svg", 240, 120)
