@@ -1,8 +1,9 @@
-"""The night nursery: a starry window and a moon lamp on the walls; the mobile over the cot; the toy
-wardrobe that keeps the telephone; the cot, its drawer and its quilt, whose stitched marks glow once
-the night light is wound; the bead frame on the wall and the patchwork box that drops from it.
+"""The night nursery: a starry window and a moon lamp on the walls; paper shapes hung from the
+picture rail; the toy wardrobe that keeps the telephone; the cot, its drawer and its quilt, whose
+stitched marks glow once the night light is wound; the bead frame on the wall and the patchwork box
+that drops from it.
 
-The telephone's sticker says to ring the mobile's pictures from the lowest up: its buttons carry
+The telephone's sticker says to ring the paper shapes from the lowest up: its buttons carry
 them among others."""
 
 from kit import *
@@ -12,14 +13,14 @@ from pictures.wing_n import CRAYON, MINT, PRIMROSE, SKIRTING, animal
 # The quilt's six triangles, by rows from the top left, and the mark stitched on each.
 QUILT = ("heart", "star", "moon", "star", "heart", "star")
 NIGHT = "#2c3566"
-# The mobile over the cot, from the left: each picture, its colour and the length of its string in
-# pixels; the longest hangs lowest and is rung first.
-MOBILE = (("heart", RED, 190), ("star", light(GOLD, 0.1), 70), ("moon", GOLD, 250), ("bell", BLUE, 130))
-# The telephone's nine buttons, by rows from the top left: the room's telephone wants the mobile's
-# pictures from the lowest up, which are the buttons of its order [4, 0, 8, 2].
+# The paper shapes hung from the picture rail over the cot, from the left: each one, its colour and
+# the length of its string in pixels; the longest hangs lowest and is rung first.
+SHAPES = (("heart", RED, 190), ("star", light(GOLD, 0.1), 70), ("moon", GOLD, 250), ("bell", BLUE, 130))
+# The telephone's nine buttons, by rows from the top left: the room's telephone wants the paper
+# shapes from the lowest up, which are the buttons of its order [4, 0, 8, 2].
 FACES = (("heart", RED), ("sun", ORANGE), ("star", light(GOLD, 0.1)), ("drop", TEAL), ("moon", GOLD),
          ("leaf", GREEN), ("crown", PLUM), ("diamond", ROSE), ("bell", BLUE))
-ORDER = [FACES.index((name, colour)) for name, colour, _ in sorted(MOBILE, key=lambda each: -each[2])]
+ORDER = [FACES.index((name, colour)) for name, colour, _ in sorted(SHAPES, key=lambda each: -each[2])]
 assert ORDER == [4, 0, 8, 2]
 # Where the board puts its buttons, in world units about its middle.
 BUTTONS = [(x, y) for y in (1.3, 0.0, -1.3) for x in (-3.2, -1.9, -0.6)]
@@ -32,10 +33,9 @@ def backdrop(c):
     c.fill(rect(0, 0, wings.WIDTH, wings.HEIGHT), NIGHT, 0.28)
     for x in (300, 2700):
         c.glow(x, 500, 300, 400, NIGHT, 0.25)
-    # The mobile over the cot, hung from a bar on the picture rail.
+    # The paper shapes over the cot, hung from the picture rail.
     left, top = wings.px(-6.6, 4.06)
-    c.solid(rect(left - 30, top - 6, 60 + 120 * (len(MOBILE) - 1), 12, 6), WALNUT, 3, 2)
-    for i, (name, colour, length) in enumerate(MOBILE):
+    for i, (name, colour, length) in enumerate(SHAPES):
         x = left + 120 * i
         c.line(f"M{x} {top}v{length}", dark(SKIRTING, 0.5), 3)
         c.symbol(name, x, top + length + 30, 60, colour, 3)
