@@ -1,7 +1,7 @@
 """The day nursery: a giraffe height chart and a mobile on its walls; the blackboard whose chalk
 animals are counted in dots; the play table whose drawer wants its knob, and the mouse board in
 it; the toy chest and the marble box in it; three painted blocks; the toy cupboard and its
-padlock, with the marks of its three wheels."""
+button padlock, with the marks of the order of its presses."""
 
 from kit import *
 from pictures import wings
@@ -172,7 +172,11 @@ def padlock(c, opened=False):
     c.tube(shackle, STEEL, 14, 4)
     c.solid(rect(20, 70, 100, 80, 14), BRASS, 6, 4)
     for i, colour in enumerate((RED_, YELLOW, BLUE_)):
-        c.solid(circle(42 + i * 28, 110, 9), colour, outline=2)
+        c.solid(circle(42 + i * 28, 90, 8), colour, outline=2)
+    # Its two rows of buttons.
+    for row in range(2):
+        for column in range(5):
+            c.solid(circle(34 + column * 18, 114 + row * 18, 6), dark(BRASS, 0.3), outline=2)
 
 
 @picture("rooms/n_1/lock_marks.svg", 560, 130)
