@@ -48,8 +48,8 @@ Cell_T_4_MG::Cell_T_4_MG()
 
 void Cell_T_4_MG::Describe(Type<Cell_T_4_MG>& type) {
   type.Base<LevelPuzzle>()
-      .Fields(FIELD(buttons), FIELD(pieces), FIELD(piecePoints), FIELD(use), FIELD(finished),
-              FIELD(started), FIELD(shuffling))
+      .Fields(FIELD(buttons), FIELD(pieces), FIELD(piecePoints), FIELD(deal), FIELD(use),
+              FIELD(finished), FIELD(started), FIELD(shuffling))
       .Operations(OPERATION(Shuffle), OPERATION(CheckIfFinished), OPERATION(CheckIfStarted),
                   OPERATION(MarkNextTurn))
       .Expects([](const Cell_T_4_MG&, Expectations& expect) {
@@ -72,7 +72,10 @@ void Cell_T_4_MG::OnFrame() {
 
 void Cell_T_4_MG::Shuffle() {
   scramble.clear();
-  for (int turn = 0; turn < kScrambleTurns && !buttons.empty(); ++turn) {
+  for (const int button : deal) {
+    if (button >= 0 && button < buttons.Count()) scramble.Add(button);
+  }
+  for (int turn = 0; deal.empty() && turn < kScrambleTurns && !buttons.empty(); ++turn) {
     scramble.Add(turn < 4 && turn < buttons.Count() ? turn : Random().Below(buttons.Count()));
   }
   BlockExit();

@@ -33,8 +33,9 @@ class Cell_T_4_Piece : public Component {
 
 // The pieces of an emblem about buttons, each with a piece at each of its four corners. A press on
 // a button turns those four a place round it, a quarter turn anticlockwise. Once every piece is
-// shown the board scrambles itself with ten quick turns; it is won when a turn of the player's
-// leaves every piece on its own point.
+// shown the board scrambles itself with ten quick turns, or with the turns that the room deals when
+// its picture shows the scramble; it is won when a turn of the player's leaves every piece on its
+// own point.
 class Cell_T_4_MG : public LevelPuzzle {
  public:
   Cell_T_4_MG();
@@ -52,6 +53,7 @@ class Cell_T_4_MG : public LevelPuzzle {
   List<Ref<Collider>> buttons;
   List<Ref<Cell_T_4_Piece>> pieces;
   List<Ref<Node>> piecePoints;
+  List<int> deal;  // the buttons, from 0, of the scramble's turns; none: ten, mostly at random
   EmblemRules::Corners checkDirections{Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1)};
   bool use = true;
   bool finished = false;

@@ -311,6 +311,20 @@ TEST_F(SanctumTest, FourTurnsOfAButtonBringItsTilesBackAndAPressMidTurnIsIgnored
   for (int tile = 1; tile <= 9; ++tile) EXPECT_NEAR(Distance(at(tile), before[tile - 1]), 0, 1e-4);
 }
 
+// A room that shows the scrambled emblem deals the turns its picture was drawn from, every time.
+TEST_F(SanctumTest, AnEmblemGivenItsDealOpensScrambledByThoseTurnsAlone) {
+  OpenWith(R"({"use": "puzzles/emblem_slide/board.json", "with": {"deal": [1, 2, 0, 3, 1]}})");
+  WALK("until free \n expect sound T4Switch times 5");
+  // Its tiles by rows from the top left: crown, sun, bell, moon, cross, star, hourglass, keyhole,
+  // heart. The places that those turns leave them in, tile by tile.
+  const Vec2 places[] = {{-3.6f, 0}, {-1.6f, -2}, {-3.6f, 2}, {-3.6f, -2}, {0.4f, 0},
+                         {-1.6f, 2}, {0.4f, -2},  {-1.6f, 0}, {0.4f, 2}};
+  for (int tile = 1; tile <= 9; ++tile) {
+    const Vec2 at = Vec2(player.Require(fmt::format("Emblem/Tile{}", tile))->LocalPosition());
+    EXPECT_NEAR(Distance(at, places[tile - 1]), 0, 1e-4) << "tile " << tile;
+  }
+}
+
 TEST_F(SanctumTest, AnEmblemShutWhileItScramblesIsScrambledWhenItOpensAgain) {
   OpenBoard("emblem_slide");
   ForceCloseUpShut();
