@@ -1,5 +1,6 @@
-"""The gallery: four portraits of decorated ancestors, a bureau with a lock of coloured stones, a
-glass case with a tray of marbles, and the family's crest in nine enamel tiles behind a curtain.
+"""The gallery: four portraits of ancestors, each with his year on the frame, a bureau with a dial
+lock of signs, a glass case with a tray of marbles, and the family's crest in nine enamel tiles
+behind a curtain.
 
 Draw it with tools/art/draw.py rooms/c_5/ and commit both."""
 
@@ -7,14 +8,32 @@ from kit import *
 from pictures import wings
 from pictures.puzzle_marble_grooves import MARBLES, ball
 from pictures.puzzle_emblem_slide import GROUNDS, SIGNS
+from pictures import puzzle_symbol_dial
 
-# Each ancestor's sash, by its stone, and the medals on it. The bureau's lock wants the stones in
-# the order of the medals, fewest first.
-ANCESTORS = (("Red", 3, "#7a4a3a"), ("Blue", 1, "#4b3b5a"), ("Gold", 4, "#3d5a4a"), ("Green", 2, "#5a4030"))
-# The family's crest by rows from the top left, as the card in the glass case shows it; the board
-# behind the curtain is dealt with its tiles turned out of place.
+# Each ancestor's sash, by its stone, and the year on his frame. The bureau's dial, whose lamps run
+# along a line of years, wants the stones' signs from the eldest to the youngest.
+ANCESTORS = (("Red", 1765, "#7a4a3a"), ("Blue", 1712, "#4b3b5a"), ("Gold", 1791, "#3d5a4a"), ("Green", 1738, "#5a4030"))
+# The family's crest by rows from the top left, as the card in the glass case shows it.
 CREST = ("star", "crown", "moon", "heart", "keyhole", "bell", "sun", "cross", "hourglass")
-TURNED = ("heart", "star", "crown", "keyhole", "bell", "moon", "sun", "cross", "hourglass")
+# The turns that the board behind the curtain deals, by its buttons from 0, as the room's
+# "deal" gives them; a turn moves the four tiles about its button a corner on, anticlockwise.
+DEAL = (1, 2, 0, 3, 1)
+
+
+def dealt(signs, turns):
+    tiles = list(signs)
+    for button in turns:
+        row, column = divmod(button, 2)
+        top_left = 3 * row + column
+        top_right, bottom_left, bottom_right = top_left + 1, top_left + 3, top_left + 4
+        moved = tiles[:]
+        moved[bottom_left], moved[bottom_right] = tiles[top_left], tiles[bottom_left]
+        moved[top_right], moved[top_left] = tiles[bottom_right], tiles[top_right]
+        tiles = moved
+    return tuple(tiles)
+
+
+TURNED = dealt(CREST, DEAL)
 WOOD = wings.HALL_WOOD
 # Where the portraits hang: two at the far left, one between the bureau and the arch, one by the door.
 PORTRAITS = (-12, -9, -3.4, 8.4)
@@ -38,7 +57,7 @@ def backdrop(c):
     wings.lighting(c)
 
 
-def portrait(c, stone, medals, coat):
+def portrait(c, stone, year, coat):
     c.cast(rect(10, 10, 220, 280, 8), 10)
     c.solid(rect(10, 10, 220, 280, 8), GOLD, 6, 4)
     c.solid(rect(28, 28, 184, 244, 4), dark(TEAL, 0.35), 3, 3, sunken=True)
@@ -58,32 +77,43 @@ def portrait(c, stone, medals, coat):
         ball(c, colour, sign)
     if stone in ("Red", "Gold"):
         c.fill("M100 146Q120 136 140 146Q130 156 120 150Q110 156 100 146Z", dark(coat, 0.4))
-    for k in range(medals):
-        x = 112 + k * 24
-        c.line(f"M{x} 184V196", RED, 7)
-        c.solid(circle(x, 206, 10.5), GOLD, 0, 3)
+    # His year on a brass plate over the foot of the frame, large enough to be read from the room.
+    c.solid(rect(58, 246, 124, 50, 8), BRASS, 3, 3)
+    c.text(year, 120, 271, 30, INK, 4.5)
 
 
-for _stone, _medals, _coat in ANCESTORS:
-    picture(f"rooms/c_5/portrait_{_stone.lower()}.svg", 240, 300, stone=_stone, medals=_medals, coat=_coat)(portrait)
-
-
-def stone(c, name):
-    with c.at(20, 20, scale=1):
-        ball(c, *MARBLES[name])
-
-
-for _stone in MARBLES:
-    picture(f"rooms/c_5/stone_{_stone.lower()}.svg", 140, 140, name=_stone)(stone)
+for _stone, _year, _coat in ANCESTORS:
+    picture(f"rooms/c_5/portrait_{_stone.lower()}.svg", 240, 300, stone=_stone, year=_year, coat=_coat)(portrait)
 
 
 @picture("rooms/c_5/lock_plate.svg", 160, 90)
 def lock_plate(c):
-    """The bureau's lock: four windows of coloured stones on a brass plate."""
-    c.solid(rect(8, 8, 144, 74, 10), BRASS, 4, 3.5)
-    for k, name in enumerate(("Red", "Red", "Red", "Red")):
-        c.solid(rect(18 + k * 32, 24, 28, 42, 5), dark(BRASS, 0.5), 0, 2.5, sunken=True)
-        c.fill(circle(32 + k * 32, 45, 9), MARBLES[name][0], 0.8)
+    """The bureau's lock: a little dial of signs and four dark lamps on a teal plate."""
+    c.solid(rect(8, 8, 144, 74, 10), dark(TEAL, 0.45), 4, 3.5)
+    c.solid(circle(44, 45, 27), BRASS, 3, 2.5)
+    c.fill("M40 12H48L44 20Z", RED)
+    for k, (sign, colour) in enumerate(puzzle_symbol_dial.SIGNS):
+        x, y = polar(44, 45, 17, -90 + 60 * k)
+        c.fill(circle(x, y, 5), light(colour, 0.3))
+    for k in range(4):
+        c.solid(circle(86 + k * 18, 36, 6), dark(IRON, 0.3), 0, 2, sunken=True)
+    c.solid(circle(122, 64, 9), RED, 0, 2.5)
+
+
+@picture("rooms/c_5/dial_panel.svg", 1100, 700)
+def dial_panel(c):
+    """The bureau's dial lock, whose card is a line of years over its four lamps: the first lamp
+    for the earliest of the century, the last for the latest."""
+    puzzle_symbol_dial.panel(c, False)
+    c.solid(rect(650, 96, 400, 150, 14), PARCHMENT, 4, 3)
+    c.text(1700, 730, 140, 34, dark(PARCHMENT, 0.7), 5)
+    c.text(1800, 970, 140, 34, dark(PARCHMENT, 0.7), 5)
+    c.line("M690 200H1010", dark(PARCHMENT, 0.6), 6)
+    c.fill("M1030 200L1002 184V216Z", dark(PARCHMENT, 0.6))
+    for k in range(4):
+        x = 700 + 100 * k
+        c.solid(circle(x, 200, 14), light(PARCHMENT, 0.3), 0, 3)
+        c.line(f"M{x} 232V{300 + 40}", dark(PARCHMENT, 0.35), 3, 0.7)
 
 
 def crest(c, signs, side):
