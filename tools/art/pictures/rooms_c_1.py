@@ -7,12 +7,13 @@ from pictures import wings
 from pictures import puzzle_animal_jigsaw as animals
 from pictures.puzzle_torn_picture import SCENE
 
-# The coats from the left: the badge sewn on each, and its buttons. Ordered by their buttons, the
-# badges give the order of the toy trunk's beds.
+# The coats from the left: the badge sewn on each, and its buttons. Each of the toy trunk's beds
+# has a brass plate of studs under it, and wants the animal of the coat with as many buttons.
 COATS = (("bat", 4, PLUM), ("koala", 1, SAGE), ("kangoo", 5, BRICK), ("spider", 2, TEAL), ("snake", 3, OCHRE))
+STUDS = (4, 3, 2, 5, 1)
 # The animals as the trunk's board first deals them, and as they lie once sorted.
 DEALT = ("snake", "kangoo", "koala", "bat", "spider")
-SORTED = ("koala", "spider", "snake", "bat", "kangoo")
+SORTED = tuple(next(badge for badge, buttons, _ in COATS if buttons == studs) for studs in STUDS)
 WOOD = wings.HALL_WOOD
 
 
@@ -122,6 +123,16 @@ def beds(c, order):
     for i, animal in enumerate(order):
         with c.at(14 + i * 64, 16, scale=0.32):
             getattr(animals, animal)(c)
+
+
+@picture("rooms/c_1/bed_plates.svg", 1100, 700)
+def bed_plates(c):
+    """The studded plates under the beds of the trunk's board, laid over it in the close-up."""
+    for i, studs in enumerate(STUDS):
+        x = 150 + i * 200
+        c.solid(rect(x - 74, 500, 148, 44, 10), BRASS, 3, 3)
+        for k in range(studs):
+            c.solid(circle(x + (k - (studs - 1) / 2) * 27, 522, 9.5), dark(WALNUT, 0.2), 0, 2.5)
 
 
 @picture("rooms/c_1/beds_dealt.svg", 340, 96)
