@@ -35,8 +35,8 @@ def dealt(signs, turns):
 
 TURNED = dealt(CREST, DEAL)
 WOOD = wings.HALL_WOOD
-# Where the portraits hang: two at the far left, one between the bureau and the arch, one by the door.
-PORTRAITS = (-12, -9, -3.4, 8.4)
+# Where the portraits hang: three along the left wall, one between the bureau and the arch.
+PORTRAITS = (-13.3, -10.75, -8.2, -3.4)
 
 
 @picture("rooms/c_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
