@@ -9,15 +9,18 @@ from pictures import puzzle_chimes as chimes
 from pictures import wing_m, wings
 from pictures.wing_m import BEAM, HIDE, LOG, PLANK, TARTAN_GREEN, TARTAN_NAVY
 
-# The frieze carves the bells' tune on a staff whose lines it gives the bells' signs; the
-# boathouse flies its flags left to right, and the chart
+# The frieze carves the bells' tune on a staff whose lines it numbers as the ringers number their
+# bells, from the left of the beam, the cracked one counted; the boathouse flies its flags left to
+# right, and the chart
 # gives each flag's sign its number of dots, the strongbox's wheels.
 TUNE = ("star", "moon", "star", "sun", "heart")
 FLAGS = ("leaf", "heart", "drop")
 CHART = {"heart": 5, "leaf": 2, "drop": 7, "sun": 4}
 FLAG_COLOURS = {"heart": RED, "leaf": GREEN, "drop": BLUE, "sun": YELLOW}
-# The fish on each plaque, left to right: the knocks of each knocker.
-FISH = (3, 1, 2)
+# The catch on each plaque, left to right: a kind of fish and how many; the knockers' cards show a
+# kind each, and each knocker takes as many knocks as its kind's plaque holds fish.
+PLAQUES = (("trout", 2), ("perch", 3), ("pike", 1))
+KNOCKERS = ("perch", "pike", "trout")
 LAKE, FAR_HILL = "#7fb0c8", "#6f8f7a"
 
 
@@ -108,14 +111,17 @@ def spyglass_set(c):
         c.tube("M-90 0H-40", dark(LEATHER, 0.1), 28, 3)
 
 
-# The frieze's staff: the height of each bell's line, by its sign, from the top.
+# The frieze's staff: the height of each bell's line, by its sign, from the top; and each bell's
+# number, its place along the beam from the left.
 STAFF = ("sun", "star", "moon", "heart")
+BEAM_ORDER = ("star", "sun", "heart", "cracked", "moon")
+ROMAN = {1: "I", 2: "II", 3: "III", 4: "IV", 5: "V"}
 
 
 @picture("rooms/m_4/frieze.svg", 520, 180)
 def frieze(c):
-    """A carved board over the bells: at its left each bell's sign on its own line of a staff, and
-    along the staff the tune in plain notes, each on the line of its bell."""
+    """A carved board over the bells: at its left the number of a bell on each line of a staff,
+    and along the staff the tune in plain notes, each on the line of its bell."""
     c.cast(rect(10, 10, 500, 160, 10), 8)
     c.solid(rect(10, 10, 500, 160, 10), BEAM, 6)
     c.solid(rect(26, 26, 468, 128, 6), light(BEAM, 0.15), 4, 3, sunken=True)
@@ -123,7 +129,7 @@ def frieze(c):
     c.line("".join(f"M116 {y}H484" for y in rows.values()), dark(BEAM, 0.35), 3)
     c.line("M116 34V146", dark(BEAM, 0.45), 4)
     for mark, y in rows.items():
-        c.symbol(mark, 72, y, 27, chimes.MARKS[mark], 2.5)
+        c.text(ROMAN[BEAM_ORDER.index(mark) + 1], 72, y, 20, dark(BEAM, 0.75), 3.2)
     for i, mark in enumerate(TUNE):
         x = 164 + i * 72
         c.solid(ellipse(x, rows[mark], 17, 12.5), dark(BEAM, 0.75), outline=2)
@@ -139,7 +145,7 @@ def frieze_big(c):
 @picture("rooms/m_4/bells_rung.svg", 460, 200, rung=True)
 def bells(c, rung):
     """The sleigh bells hung along the beam; rung, they glow."""
-    for i, mark in enumerate(("star", "sun", "heart", "cracked", "moon")):
+    for i, mark in enumerate(BEAM_ORDER):
         x = 50 + i * 90
         c.line(f"M{x} 0V60", IRON, 4)
         colour = STONE if mark == "cracked" else BRASS
@@ -207,21 +213,46 @@ def crook(c):
     c.tube("M40 290V270", IRON, 12, 3)
 
 
-def fish(c, x, y, size=1.0):
+# Each kind by its own outline, so that none is told from another by its colour alone: the pike
+# long with a beak of a snout, the perch deep-bellied under a comb of spines, the trout speckled.
+FISH_BODIES = {
+    "pike": "M-52 0Q-44-9-20-10Q12-12 30-6L46-18V18L30 6Q12 12-20 10Q-44 9-52 0Z",
+    "perch": "M-38 0Q-26-30 8-24L14-34L20-22Q28-16 30-8L44-20V20L30 8Q14 26-10 22Q-32 16-38 0Z",
+    "trout": "M-40 0Q-10-22 24-10L40-22V22L24 10Q-10 22-40 0Z",
+}
+FISH_COLOURS = {"pike": "#8fa58a", "perch": "#b8a870", "trout": "#8aa0a8"}
+
+
+def fish(c, kind, x, y, size=1.0):
     with c.at(x, y, scale=size):
-        c.solid("M-40 0Q-10-22 24-10L40-22V22L24 10Q-10 22-40 0Z", "#8aa0a8", 3, 2.5)
-        c.fill(circle(-28, -3, 3.5), INK)
+        c.solid(FISH_BODIES[kind], FISH_COLOURS[kind], 3, 2.5)
+        if kind == "perch":
+            c.line("M-20-12V14M-6-16V18M8-16V16", dark(FISH_COLOURS[kind], 0.4), 3)
+        if kind == "trout":
+            for spot in ((-6, -5), (6, 2), (-16, 4), (14, -5)):
+                c.fill(circle(*spot, 2.6), dark(FISH_COLOURS[kind], 0.5))
+        eye = {"pike": -42, "perch": -28, "trout": -28}[kind]
+        c.fill(circle(eye, -3, 3.5), INK)
 
 
 @picture("rooms/m_4/plaques.svg", 540, 220)
 def plaques(c):
-    """Three plaques of fish caught in the lake, left to right."""
-    for i, count in enumerate(FISH):
+    """Three plaques of fish caught in the lake, left to right, each of one kind."""
+    for i, (kind, count) in enumerate(PLAQUES):
         x = 90 + i * 180
         c.cast(rect(x - 80, 20, 160, 180, 20), 8)
         c.solid(rect(x - 80, 20, 160, 180, 20), BEAM, 6)
         for j in range(count):
-            fish(c, x, 60 + j * 48 + (3 - count) * 24, 1.2)
+            fish(c, kind, x, 60 + j * 48 + (3 - count) * 24, 1.2)
+
+
+@picture("rooms/m_4/tally_1.svg", 140, 100, kind=KNOCKERS[0])
+@picture("rooms/m_4/tally_2.svg", 140, 100, kind=KNOCKERS[1])
+@picture("rooms/m_4/tally_3.svg", 140, 100, kind=KNOCKERS[2])
+def tally(c, kind):
+    """A knocker's card with its fish on it, and no count: the plaques keep the count."""
+    c.solid(rect(8, 8, 124, 84, 10), WHITE, 3, 3)
+    fish(c, kind, 70, 50, 1.15)
 
 
 @picture("rooms/m_4/plaques_big.svg", 1000, 410)
