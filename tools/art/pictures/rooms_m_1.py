@@ -10,7 +10,8 @@ from pictures.wing_m import ANTLER, BEAM, CHINK, LOG, PLANK, points
 
 # The mounts over the mantel, left to right: the sign on each plaque and the points of a side.
 MOUNTS = (("star", 4), ("moon", 3), ("leaf", 2))
-# The slate lists the signs in this order; the cabinet takes their points, both sides counted.
+# The slate lists the signs in this order; the cabinet's dial is let go at their points, both sides
+# counted, as hours.
 SLATE = ("moon", "leaf", "star")
 CODE = [2 * dict(MOUNTS)[sign] for sign in SLATE]
 
@@ -199,7 +200,7 @@ def slate(c):
 @picture("rooms/m_1/cabinet.svg", 320, 560, open_=False)
 @picture("rooms/m_1/cabinet_open.svg", 320, 560, open_=True)
 def cabinet(c, open_):
-    """The gun cabinet, locked by three wheels of figures in its door."""
+    """The gun cabinet, locked by a dial of hours in its door."""
     c.shadow(160, 548, 150, 14)
     c.cast(rect(20, 20, 280, 520, 10), 10)
     c.solid(rect(20, 20, 280, 520, 10), BEAM, 8)
@@ -214,9 +215,13 @@ def cabinet(c, open_):
         for y, h in ((56, 220), (296, 216)):
             c.solid(rect(44, y, 232, h, 6), dark(BEAM, 0.1), 5, 3, sunken=True)
             c.grain(56, y + 10, 208, h - 20, BEAM, True, 18)
-        c.solid(rect(110, 250, 100, 60, 8), BRASS, 5, 3)
-        for i in range(3):
-            c.solid(rect(120 + i * 28, 262, 22, 36, 4), CREAM, 2, 2, sunken=True)
+        c.solid(circle(160, 282, 46), BRASS, 5, 3)
+        c.solid(circle(160, 282, 36), CREAM, 2, 2, sunken=True)
+        for hour in range(12):
+            with c.at(160, 282, hour * 30):
+                c.line("M0-34V-26", INK, 3 if hour % 3 == 0 else 1.6)
+        c.solid(circle(160, 282, 16), dark(BRASS, 0.15), 3, 2)
+        c.line("M160 282V254", INK, 3.5)
     c.solid(rect(40, 512, 240, 28, 4), dark(BEAM, 0.2), 4, 3)
 
 
