@@ -1,5 +1,5 @@
 """The balcony room: French windows onto a balcony, a tray garden on a table before them, a rack of
-glass tubes of marbles on the wall, and a writing desk whose door four wheels lock. A card of red
+glass tubes of marbles on the wall, and a writing desk whose door a keypad locks. A card of red
 and blue scribble hides its numbers from all but a red glass.
 
 Draw it with tools/art/draw.py rooms/j_4/ and commit both."""
@@ -7,8 +7,8 @@ Draw it with tools/art/draw.py rooms/j_4/ and commit both."""
 from kit import *
 from pictures import puzzle_tubes, wing_j, wings
 
-# The desk's wheels, left to right, stand under these signs, and take the dots that the card, under
-# its red scribble, counts under each sign; the card has them in an order of its own.
+# The figures of the desk's keypad, left to right, stand under these signs, and take the dots that
+# the card, under its red scribble, counts under each sign; the card has them in an order of its own.
 WHEELS = ("moon", "leaf", "star", "drop")
 CODE = (3, 6, 1, 4)
 CARD = ("star", "drop", "moon", "leaf")
@@ -130,14 +130,18 @@ picture("rooms/j_4/card_big.svg", 800, 440, read=False)(card)
 picture("rooms/j_4/card_read.svg", 800, 440, read=True)(card)
 
 
-@picture("rooms/j_4/desk_signs.svg", 760, 150)
+# The keypad's figures stand 1.125 units apart, a hundred pixels to the unit.
+FIGURE_STEP = 112.5
+
+
+@picture("rooms/j_4/desk_signs.svg", 520, 120)
 def desk_signs(c):
-    """The brass plate over the desk's wheels, with a sign over each."""
-    c.solid(rect(10, 20, 740, 110, 14), BRASS, 5)
+    """The brass plate over the keypad's display, with a sign over each of its figures."""
+    c.solid(rect(10, 14, 500, 92, 14), BRASS, 5)
     for place, sign in enumerate(WHEELS):
-        x = 116 + place * 176
-        c.solid(circle(x, 75, 42), CREAM, outline=3)
-        c.symbol(sign, x, 75, 50, "#3b2030")
+        x = 260 + (place - 1.5) * FIGURE_STEP
+        c.solid(circle(x, 60, 36), CREAM, outline=3)
+        c.symbol(sign, x, 60, 44, "#3b2030")
 
 
 @picture("rooms/j_4/red_glass.svg", 110, 110)
