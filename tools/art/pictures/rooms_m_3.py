@@ -10,14 +10,18 @@ from pictures import puzzle_sink as sink_board
 from pictures import wing_m, wings
 from pictures.wing_m import BEAM, LOG, PLANK
 
-# The mugs on the dresser's hooks, left to right: the blue ones turn the blue handle as many
-# eighths as there are of them, the red ones the red handle.
+# The mugs on the dresser's hooks, left to right, which the music box's plate counts by sign.
 MUGS = ("red", "blue", "green", "red", "red", "green", "blue", "red", "green", "red")
 MUG_COLOURS = {"red": RED, "blue": BLUE, "green": GREEN}
 MUG_SIGNS = {"red": "heart", "blue": "drop", "green": "leaf"}
 # The guitar's strings, thick to thin, by their numbers, and the tune by those numbers.
 STRINGS = (1, 2, 4, 3, 5, 6)
 TUNE = (2, 1, 4, 3, 2, 5, 6, 2)
+# The trail map by the door: the signs on its ring of eight places round the lodge, from the top
+# and clockwise as the handles' marks go. Each handle's pointer goes to the place of its own sign:
+# the blue drop to the third, the red heart to the sixth; the others lead nowhere.
+MAP_PINS = {1: "leaf", 3: "drop", 5: "moon", 6: "heart", 8: "star"}
+PIN_COLOURS = {"leaf": GREEN, "drop": BLUE, "moon": "#6d5a9e", "heart": RED, "star": "#c99a1e"}
 
 
 @picture("rooms/m_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -99,20 +103,54 @@ def mugs(c):
 
 @picture("rooms/m_3/note.svg", 240, 300)
 def note(c):
-    """A note pinned by the sink: a blue mug for the blue handle and a red one for the red, each
-    turning it round as far as its mugs go."""
+    """A note pinned by the sink: each handle with its pointer led off to a map pin of its own
+    sign."""
     c.cast(rect(14, 14, 212, 272, 6), 8)
     c.solid(rect(14, 14, 212, 272, 6), PARCHMENT, 4, 3)
     c.solid(circle(120, 24, 9), RED, 2, 2)
-    for y, colour in ((100, "blue"), (210, "red")):
-        mug(c, 64, y, colour)
-        c.line(f"M96 {y}h14", INK, 3)
-        c.line(f"M108 {y - 6}l8 6l-8 6", INK, 3)
-        c.solid(circle(172, y, 38), light(wing_m.CHINK, 0.1), 3, 2.5)
-        c.fill(circle(172, y - 30, 6), MUG_COLOURS[colour])
-        c.line(f"M172 {y - 44}a44 44 0 0 1 40 30", INK, 3)
-        c.line(f"M206 {y - 20}l6 6l6-10", INK, 3)
-        c.symbol(MUG_SIGNS[colour], 172, y + 4, 30, MUG_COLOURS[colour], 2)
+    for y, colour, sign in ((100, BLUE, "drop"), (210, RED, "heart")):
+        with c.at(30, y - 44, scale=88 / 180):
+            sink_board.handle(c, colour, sign)
+        c.line(f"M74 {y - 34}Q120 {y - 60} 150 {y - 14}", INK, 3)
+        c.line(f"M140 {y - 20}l10 6l2-12", INK, 3)
+        map_pin(c, 176, y + 6, sign, 0.9)
+
+
+def map_pin(c, x, y, sign, size=1.0):
+    """A map pin: a round head bearing a sign, on a short point."""
+    with c.at(x, y, scale=size):
+        c.solid("M-8 18L0 44L8 18Z", dark(IRON, 0.1), 2, 2)
+        c.solid(circle(0, 0, 26), PIN_COLOURS[sign], 3, 2.5)
+        c.symbol(sign, 0, 0, 28, WHITE, 2)
+
+
+@picture("rooms/m_3/trail_map.svg", 320, 320)
+def trail_map(c):
+    """The trail map of the woods round the lodge, pinned up: the lodge in the middle, a ring of
+    eight places about it with a north mark at the top, and pins of signs on some of them."""
+    c.cast(rect(14, 14, 292, 292, 6), 8)
+    c.solid(rect(14, 14, 292, 292, 6), PARCHMENT, 4, 3)
+    c.line("M160 14V306M14 160H306", dark(PARCHMENT, 0.12), 2)  # its folds
+    c.solid(ellipse(262, 176, 36, 60), light(BLUE, 0.45), 2, 2)  # the lake to the east
+    for x, y in ((262, 34), (290, 44), (276, 64)):
+        c.solid(f"M{x} {y}l12 24h-24z", light(GREEN, 0.2), 2, 2)  # pines in the north-east
+    for place in range(8):
+        u, v = polar(160, 160, 104, -90 + 45 * place)
+        c.line(f"M160 160L{u} {v}", dark(PARCHMENT, 0.3), 2.5)
+        c.solid(circle(u, v, 9), dark(PARCHMENT, 0.35), 2, 2)
+    c.solid("M136 176V152L160 132L184 152V176Z", BEAM, 3, 2.5)  # the lodge
+    c.solid(rect(154, 160, 12, 16), dark(BEAM, 0.4))
+    c.text("N", 38, 36, 18, INK, 3)  # north is up, as the handles' marks are
+    c.line("M38 74V50M31 57L38 48L45 57", INK, 3)
+    for place, sign in MAP_PINS.items():
+        u, v = polar(160, 160, 104, -90 + 45 * (place - 1))
+        map_pin(c, u, v - 30, sign, 0.8)
+
+
+@picture("rooms/m_3/trail_map_big.svg", 640, 640)
+def trail_map_big(c):
+    with c.at(0, 0, scale=2):
+        trail_map(c)
 
 
 @picture("rooms/m_3/note_big.svg", 480, 600)
