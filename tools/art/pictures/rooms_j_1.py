@@ -73,7 +73,7 @@ def sampler(c, scale):
         c.text("ABCDEFGHIJ", w / 2, 100, 30, dark(RED, 0.1), 4)
         for i, (name, colour) in enumerate(LEGEND):
             col, row = i % 3, i // 3
-            x, y = 170 + col * 180, 190 + row * 120
+            x, y = 170 + col * 180, 175 + row * 115  # clear of the stitched border below
             c.symbol(name, x, y, 58, colour, 2.5)
             c.text(str(i + 1), x, y + 50, 26, INK, 4)
         c.line(f"M80 {h - 70}" + "".join(f"l15-10l15 10" for _ in range(18)), GREEN, 3, 0.8)
