@@ -1,4 +1,4 @@
-"""The guest bathroom: a basin under a mirror cabinet, a rail of three striped towels, a claw-foot
+"""The guest bathroom: a basin under a mirror cabinet, a framed panel of picture tiles, a claw-foot
 bath with a child's slate on its rack, and a cold radiator whose pipes want laying.
 
 Draw it with tools/art/draw.py rooms/j_5/ and commit both."""
@@ -6,11 +6,16 @@ Draw it with tools/art/draw.py rooms/j_5/ and commit both."""
 from kit import *
 from pictures import wing_j, wings
 
-# The towels, left to right: colour, the mark stitched on its corner, and its stripes. The
-# cabinet's windows, by their tabs, take the stripes of the towel of each colour.
-TOWELS = (("rose", ROSE, "heart", 1), ("green", SAGE, "leaf", 3), ("blue", wing_j.SPRIG, "drop", 4))
-TABS = ("blue", "rose", "green")
-CODE = "".join(str(next(n for name, _, _, n in TOWELS if name == tab)) for tab in TABS)
+# The picture tiles of the framed panel, in rows 1 to 3 and columns A to E; each motif comes three
+# times. The cabinet's tabs name a tile each, by its column and row, and its windows take the motifs
+# of those tiles, from the motifs in this order.
+MOTIFS = ("heart", "leaf", "drop", "star", "moon")
+MOTIF_COLOURS = {"heart": "#c8506a", "leaf": "#5f8f4e", "drop": wing_j.SPRIG, "star": "#c99a1e", "moon": "#3f4f86"}
+TILES = (("heart", "drop", "leaf", "moon", "star"),
+         ("leaf", "star", "moon", "heart", "drop"),
+         ("moon", "heart", "drop", "star", "leaf"))
+TABS = ("C3", "D1", "B2")
+CODE = "".join(str(MOTIFS.index(TILES[int(tab[1]) - 1]["ABCDE".index(tab[0])])) for tab in TABS)
 ENAMEL, WATER = "#f7f4ee", "#9cc9dc"
 
 
@@ -73,42 +78,46 @@ def basin(c):
         c.solid(circle(x, 58, 12), SILVER, outline=2.5)
 
 
-def towel(c, x, colour, mark, stripes, big):
-    w, h = (150, 320) if big else (56, 130)
-    top = 40 if big else 14
-    shape = rect(x - w / 2, top, w, h, 8 if big else 4)
-    c.solid(shape, colour, outline=3 if big else 2.5)
-    band = h / (stripes + 1) / 3
-    for i in range(stripes):
-        y = top + h * (i + 1) / (stripes + 1)
-        c.fill(rect(x - w / 2, y - band / 2, w, band), WHITE, 0.85)
-    # The mark on a sewn-on label, which reads where the towel's own colour does not.
-    lx, ly = x + w * 0.26, top + h - w * 0.17
-    c.solid(circle(lx, ly, w * 0.16), CREAM, outline=2 if big else 1.5)
-    c.symbol(mark, lx, ly, w * 0.22, dark(colour, 0.45), 0)
+def tile(c, x, y, size, motif):
+    """A glazed picture tile, its motif in the middle."""
+    c.solid(rect(x - size / 2, y - size / 2, size, size, size * 0.08), CREAM, outline=max(1.5, size / 40))
+    c.symbol(motif, x, y, size * 0.62, MOTIF_COLOURS[motif], max(1.5, size / 45))
 
 
-def towels(c, big):
-    w = 700 if big else 260
-    bar = 30 if big else 10
-    c.tube(f"M10 {bar}H{w - 10}", BRASS, 12 if big else 6, 3)
-    for i, (_, colour, mark, stripes) in enumerate(TOWELS):
-        towel(c, (i + 0.5) * (w / 3), colour, mark, stripes, big)
+def tiles(c, big):
+    """A frame of fifteen picture tiles, with the letters of its columns over them and the numbers
+    of its rows down the left."""
+    scale = 700 / 260 if big else 1
+    with c.at(0, 0, scale=scale):
+        c.cast(rect(6, 6, 248, 138, 6), 6)
+        c.solid(rect(6, 6, 248, 138, 6), wing_j.DADO, 4)
+        for col, letter in enumerate("ABCDE"):
+            c.text(letter, 62 + col * 40, 22, 11, INK, 2.2)
+        for row in range(3):
+            c.text(str(row + 1), 24, 52 + row * 38, 11, INK, 2.2)
+            for col in range(5):
+                tile(c, 62 + col * 40, 52 + row * 38, 34, TILES[row][col])
 
 
-picture("rooms/j_5/towels.svg", 260, 150, big=False)(towels)
-picture("rooms/j_5/towels_big.svg", 700, 380, big=True)(towels)
+picture("rooms/j_5/tiles.svg", 260, 150, big=False)(tiles)
+picture("rooms/j_5/tiles_big.svg", 700, 404, big=True)(tiles)
 
 
 @picture("rooms/j_5/tabs.svg", 600, 80)
 def tabs(c):
-    """The brass tabs over the cabinet lock's windows: a colour and a mark for each."""
-    marks = {name: (colour, mark) for name, colour, mark, _ in TOWELS}
+    """The enamel tabs over the cabinet lock's windows, each naming a tile by column and row."""
     for i, name in enumerate(TABS):
-        colour, mark = marks[name]
         x = 110 + i * 190
-        c.solid(rect(x - 70, 10, 140, 60, 10), colour, outline=3)
-        c.symbol(mark, x, 40, 36, dark(colour, 0.4), 0)
+        c.solid(rect(x - 70, 10, 140, 60, 10), ENAMEL, outline=3)
+        c.text(name, x, 40, 30, wing_j.SPRIG, 4.5)
+
+
+def motif(c, sign):
+    tile(c, 60, 60, 108, sign)
+
+
+for _sign in MOTIFS:
+    picture(f"rooms/j_5/motif_{_sign}.svg", 120, 120, sign=_sign)(motif)
 
 
 def bath(c, full):
