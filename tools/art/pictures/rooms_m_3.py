@@ -10,10 +10,14 @@ from pictures import puzzle_sink as sink_board
 from pictures import wing_m, wings
 from pictures.wing_m import BEAM, LOG, PLANK
 
-# The mugs on the dresser's hooks, left to right, which the music box's plate counts by sign.
+# The plain enamel mugs on the dresser's hooks, left to right.
 MUGS = ("red", "blue", "green", "red", "red", "green", "blue", "red", "green", "red")
 MUG_COLOURS = {"red": RED, "blue": BLUE, "green": GREEN}
-MUG_SIGNS = {"red": "heart", "blue": "drop", "green": "leaf"}
+# The sums burnt into the breadboard, each of signs and a total; the music box's plate asks for the
+# leaf, the heart and the drop, which the sums make three, five and two, each sum needing the last.
+SUMS = ((("leaf", "leaf"), 6), (("leaf", "drop", "drop"), 7), (("heart", "drop"), 7))
+VALUES = {"leaf": 3, "drop": 2, "heart": 5}
+assert all(sum(VALUES[sign] for sign in signs) == total for signs, total in SUMS)
 # The guitar's strings, thick to thin, by their numbers, and the tune by those numbers.
 STRINGS = (1, 2, 4, 3, 5, 6)
 TUNE = (2, 1, 4, 3, 2, 5, 6, 2)
@@ -57,7 +61,6 @@ def mug(c, x, y, colour):
     c.tube(f"M{x + 22} {y - 20}q20 0 20 16t-20 16", paint, 7, 2.5)
     c.solid(rect(x - 24, y - 36, 48, 64, 8), paint, 4, 3)
     c.fill(rect(x - 24, y - 36, 48, 10, 6), WHITE, 0.5)
-    c.symbol(MUG_SIGNS[colour], x, y + 2, 26, WHITE, 1.5)
 
 
 @picture("rooms/m_3/sink.svg", 520, 230)
@@ -91,14 +94,25 @@ def jug_full(c):
     c.line(ellipse(60, 26, 30, 8), INK, 3)
 
 
-@picture("rooms/m_3/mugs.svg", 700, 160)
-def mugs(c):
-    """The mugs on their hooks, close to."""
-    c.solid(rect(10, 10, 680, 26, 5), dark(PLANK, 0.1), 5, 3)
-    for i, colour in enumerate(MUGS):
-        u = 44 + i * 68
-        c.tube(f"M{u} 36v22q0 10-10 10", dark(IRON, 0.1), 5, 2)
-        mug(c, u - 6, 106, colour)
+@picture("rooms/m_3/breadboard.svg", 300, 260)
+def breadboard(c):
+    """The cook's breadboard hung on a nail, with sums of signs burnt into it."""
+    burnt = "#4a2a16"
+    c.cast("M40 40H260Q280 40 280 60V230Q280 250 260 250H40Q20 250 20 230V60Q20 40 40 40Z", 8)
+    c.solid("M40 40H260Q280 40 280 60V230Q280 250 260 250H40Q20 250 20 230V60Q20 40 40 40Z", light(PLANK, 0.15), 6)
+    c.solid("M130 40Q130 10 150 10Q170 10 170 40Z", light(PLANK, 0.15), 5, 3)
+    c.solid(circle(150, 28, 7), dark(PLANK, 0.5), 2, 2)
+    c.grain(34, 56, 232, 184, light(PLANK, 0.15), False, 16)
+    for row, (signs, total) in enumerate(SUMS):
+        y = 90 + row * 60
+        x = 52
+        for i, sign in enumerate(signs):
+            if i:
+                c.text("+", x - 12, y, 20, burnt, 3.5)
+            c.symbol(sign, x + 12, y, 36, burnt, 0)
+            x += 56
+        c.text("=", 206, y, 20, burnt, 3.5)
+        c.text(str(total), 240, y, 28, burnt, 4)
 
 
 @picture("rooms/m_3/note.svg", 240, 300)
@@ -266,7 +280,8 @@ def music_box(c, open_):
 @picture("rooms/m_3/plate_heart.svg", 110, 110, sign="heart")
 @picture("rooms/m_3/plate_drop.svg", 110, 110, sign="drop")
 def plate_sign(c, sign):
-    """A sign engraved on the music box's plate in place of a figure: count the mugs that bear it."""
-    colour = {MUG_SIGNS[k]: v for k, v in MUG_COLOURS.items()}[sign]
+    """A sign engraved on the music box's plate in place of a figure, which the breadboard's sums
+    turn into one."""
+    colour = {"heart": RED, "drop": BLUE, "leaf": GREEN}[sign]
     c.solid(rect(10, 10, 90, 90, 12), CREAM, 3, 3)
     c.symbol(sign, 55, 55, 56, colour, 3)
