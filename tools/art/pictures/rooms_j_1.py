@@ -1,4 +1,4 @@
-"""The blue guest room: a white iron bed under a patchwork quilt, a sampler of numbered motifs, a
+"""The blue guest room: a white iron bed under a patchwork quilt, a sampler of motifs in a square, a
 blanket chest at the bed's foot with a toy crate game inside, and an embroidery frame on its stand
 by the muslin-hung window.
 
@@ -8,13 +8,17 @@ from kit import *
 from pictures import wing_j, wings
 
 SPRIG, MUSLIN = wing_j.SPRIG, wing_j.MUSLIN
-# The sampler's motifs, each with its numeral and its thread.
-LEGEND = (("heart", RED), ("star", GOLD), ("leaf", GREEN), ("bell", BRASS), ("crown", PLUM),
-          ("sun", ORANGE), ("drop", BLUE), ("diamond", TEAL), ("moon", MIDNIGHT))
+# The sampler's motifs, each with its thread, stitched in a square of three by three, row by row.
+LEGEND = (("star", GOLD), ("leaf", GREEN), ("crown", PLUM), ("moon", MIDNIGHT), ("sun", ORANGE),
+          ("heart", RED), ("bell", BRASS), ("drop", BLUE), ("diamond", TEAL))
 THREADS = dict(LEGEND)
-# The quilt's middle row, left to right: its motifs, read by the sampler's numerals, open the chest.
+# The number square engraved on the chest's lock plate, row by row: each motif's figure is the one
+# in its place on the plate's square.
+SQUARE = (2, 7, 6, 9, 5, 1, 4, 3, 8)
+# The quilt's middle row, left to right: its motifs, read through the two squares, open the chest.
 MEDALLIONS = ("moon", "heart", "bell")
-CODE = "".join(str([name for name, _ in LEGEND].index(m) + 1) for m in MEDALLIONS)
+CODE = "".join(str(SQUARE[[name for name, _ in LEGEND].index(m)]) for m in MEDALLIONS)
+assert CODE == "914"
 # The plain patches around them, in two blues.
 PATCH_BLUES = (SPRIG, "#dfe7f1")
 
@@ -63,7 +67,8 @@ def stamp_lavender(x, y):
 
 
 def sampler(c, scale):
-    """Linen in a maple frame: a stitched alphabet, and nine motifs over their numerals."""
+    """Linen in a maple frame: a stitched alphabet, and nine motifs in a stitched square of three
+    by three."""
     w, h = 700, 560
     with c.at(0, 0, scale=scale):
         c.cast(rect(10, 10, w - 20, h - 20, 10), 10)
@@ -71,11 +76,10 @@ def sampler(c, scale):
         c.fill(rect(44, 44, w - 88, h - 88), "#f1ead8")
         c.line(rect(60, 60, w - 120, h - 120), SPRIG, 4, 0.7)
         c.text("ABCDEFGHIJ", w / 2, 100, 30, dark(RED, 0.1), 4)
+        c.line("".join(f"M{200 + i * 100} 140V440M200 {140 + i * 100}H500" for i in range(4)), SPRIG, 3.5)
         for i, (name, colour) in enumerate(LEGEND):
             col, row = i % 3, i // 3
-            x, y = 170 + col * 180, 175 + row * 115  # clear of the stitched border below
-            c.symbol(name, x, y, 58, colour, 2.5)
-            c.text(str(i + 1), x, y + 50, 26, INK, 4)
+            c.symbol(name, 250 + col * 100, 190 + row * 100, 64, colour, 2.5)
         c.line(f"M80 {h - 70}" + "".join(f"l15-10l15 10" for _ in range(18)), GREEN, 3, 0.8)
 
 
@@ -194,16 +198,16 @@ picture("rooms/j_1/tin.svg", 220, 130, solved=False)(tin)
 picture("rooms/j_1/tin_solved.svg", 220, 130, solved=True)(tin)
 
 
-@picture("rooms/j_1/chest_plate.svg", 900, 460)
+@picture("rooms/j_1/chest_plate.svg", 760, 600)
 def chest_plate(c):
-    """The brass plate of the blanket chest's lock: a garland of sprigs over a bed for its windows."""
-    c.cast(rect(20, 20, 860, 420, 30), 8)
-    c.solid(rect(20, 20, 860, 420, 30), BRASS, 6)
-    c.solid(rect(70, 126, 760, 302, 18), dark(BRASS, 0.25), 4, 3, sunken=True)
-    for x, y in ((56, 56), (844, 56), (56, 404), (844, 404)):
+    """The brass plate of the blanket chest's lock: a square of figures engraved over a bed for its
+    windows."""
+    c.cast(rect(20, 20, 720, 560, 30), 8)
+    c.solid(rect(20, 20, 720, 560, 30), BRASS, 6)
+    for x, y in ((56, 56), (704, 56), (56, 544), (704, 544)):
         c.screw(x, y, 11)
-    c.line("M120 78Q290 30 450 78T780 78", dark(BRASS, 0.45), 4)
-    for i in range(9):
-        x = 150 + i * 75
-        with c.at(x, 80 + (8 if i % 2 else -8), scale=1.3):
-            c.fill(wing_j.SPRIG_MOTIF.replace("m0 0", "M0 0", 1), dark(BRASS, 0.45))
+    engraved = dark(BRASS, 0.5)
+    c.line("".join(f"M{269 + i * 74} 40V262M269 {40 + i * 74}H491" for i in range(4)), engraved, 4)
+    for i, figure in enumerate(SQUARE):
+        c.text(figure, 306 + i % 3 * 74, 77 + i // 3 * 74, 40, engraved, 5)
+    c.solid(rect(70, 290, 620, 270, 18), dark(BRASS, 0.25), 4, 3, sunken=True)
