@@ -187,14 +187,16 @@ TEST_F(DownloadTest, APackThatCannotBeHadIsAskedForLessAndLessOften) {
   }
   EXPECT_EQ(server.RequestCount(pack.FileName()), 5);
 
-  // The server mends the pack, and its catalogue is written anew.
+  // The server mends the pack, and its catalogue is written anew. Until the new catalogue has
+  // come, the pack stays refused: the server holds it, since a refresh that the last failure
+  // started may still be on its way and would otherwise fetch it at any moment.
+  const std::string mended = WriteCatalogue({pack}) + "\n";
   server.Put(pack.FileName(), {zip});
-  server.Put(kCatalogueFile, {WriteCatalogue({pack}) + "\n"});
-  const int catalogues = server.RequestCount(kCatalogueFile);
+  server.Put(kCatalogueFile, {.body = mended, .held = true});
   seconds(30);
   EXPECT_FALSE(Download());
-  StepUntil([&] { return server.RequestCount(kCatalogueFile) > catalogues; });
-  seconds(0.5);
+  server.Release();
+  StepUntil([&] { return scratch.Read(std::string("data/") + kCatalogueFile) == mended; });
   EXPECT_TRUE(Download());
 }
 
