@@ -1,20 +1,26 @@
-"""The palm house: a curvilinear glasshouse of four kinds of palm in marked tubs, a workbench, and
-the gate's mechanism beside the door, overgrown with vines.
+"""The palm house: a curvilinear glasshouse of four kinds of palm in hooped tubs, a potting table,
+a shelf with a sowing stencil, and the gate's mechanism beside the door, overgrown with vines.
 
 Draw it with tools/art/draw.py rooms/b_5/ and commit both."""
 
 from kit import *
 from pictures import wings
-from pictures.prop_parts import leaf
+from pictures.prop_parts import board, lathe, leaf, slab
 
-# The palms from the left, each with the mark on its tub. The almanac draws them in the order of
-# the gate's four wheels, so it opens at drop, star, moon, bell.
-PALMS = (("fan", "moon"), ("date", "bell"), ("coconut", "drop"), ("sago", "star"))
-ALMANAC = ("coconut", "sago", "fan", "date")
+# The almanac's chart of the beds, read row by row from the corner with the leaf. The stencil on
+# the shelf lets four of its marks through, numbered by pips, so that the gate's four wheels open
+# at drop, star, moon, bell; leaf is on the wheels and in the chart, but under no hole.
+CHART = (("moon", "star", "drop", "leaf"),
+         ("star", "bell", "leaf", "drop"),
+         ("leaf", "drop", "bell", "moon"),
+         ("drop", "bell", "moon", "star"))
+HOLES = ((0, 2), (1, 0), (2, 3), (3, 1))
+PALMS = ("fan", "date", "coconut", "sago")
 TUB = "#8a5a3c"
 FROND, FROND_DARK = "#5c8c4c", "#3f6e3e"
-
-
+PAINT = dark(wings.SAGE_IRON, 0.05)
+TIN = "#a9b3b0"
+CELL = 118
 @picture("rooms/b_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     """Ribs of iron that rise straight and then curve in overhead, banded by rings of glazing."""
@@ -75,14 +81,16 @@ def fan(c, x, y, size, angle):
     c.line(blades, dark(FROND, 0.3), 2.5)
 
 
-def tub(c, mark):
+def tub(c):
+    """A plain tub of staves, bound with two iron hoops."""
     c.solid("M110 470H250L238 590H122Z", TUB, 6)
+    c.line("".join(f"M{x} 478L{x - (x - 180) * 0.08:.0f} 588" for x in (146, 180, 214)), dark(TUB, 0.3), 3)
+    for y, inset in ((500, 3), (566, 8)):
+        c.solid(f"M{108 + inset} {y}H{252 - inset}l-1 12H{109 + inset}Z", IRON, 2, 2)
     c.solid(rect(100, 458, 160, 20, 6), light(TUB, 0.15), 4)
-    c.solid(circle(180, 530, 34), CREAM, 3, 3)
-    c.symbol(mark, 180, 530, 42, dark(TUB, 0.4))
 
 
-def palm(c, kind, mark, silhouette=False):
+def palm(c, kind, silhouette=False):
     if kind == "fan":
         c.tube("M180 470V260", "#8a6a4a", 16, 3)
         for angle, size in ((-150, 130), (-110, 150), (-70, 150), (-30, 130), (-90, 120)):
@@ -106,25 +114,34 @@ def palm(c, kind, mark, silhouette=False):
             frond(c, 180, 362, 120, angle, FROND_DARK, 0.1)
     if not silhouette:
         c.shadow(180, 592, 100, 10)
-        tub(c, mark)
+        tub(c)
 
 
-for _kind, _mark in PALMS:
-    picture(f"rooms/b_5/palm_{_kind}.svg", 360, 600, kind=_kind, mark=_mark)(palm)
+for _kind in PALMS:
+    picture(f"rooms/b_5/palm_{_kind}.svg", 360, 600, kind=_kind)(palm)
+
+
+def grid(c, x, y, colour):
+    """The frame that the chart and the stencil share: four by four cells, a leaf at the top left."""
+    c.solid(rect(x - 30, y - 30, CELL * 4 + 60, CELL * 4 + 60, 14), colour, 6, 4)
+    c.solid(circle(x - 4, y - 4, 20), CREAM, 2, 3)
+    c.symbol("leaf", x - 4, y - 4, 26, FROND_DARK)
 
 
 def almanac_page(c, w, h):
+    """The head gardener's chart of the beds: a palm at the side, a mark in every bed."""
     c.cast(rect(10, 10, w - 20, h - 20, 10), 8)
     c.solid(rect(10, 10, w - 20, h - 20, 10), PARCHMENT, 6, 4)
     c.line(rect(30, 30, w - 60, h - 60, 6), dark(SAGE, 0.2), 4, 0.8)
-    for i, kind in enumerate(ALMANAC):
-        x = w * (0.16 + i * 0.227)
-        scale = w / 1000 * 0.62
-        with c.at(x - 180 * scale, h * 0.1, scale=scale):
-            palm(c, kind, None, silhouette=True)
-        c.solid(rect(x - w * 0.05, h * 0.74, w * 0.1, w * 0.1, 6), WHITE, 2, 3, sunken=True)
-    c.line(f"M{w * 0.1} {h * 0.93}H{w * 0.86}", dark(SAGE, 0.45), 5)
-    c.symbol("arrow", w * 0.89, h * 0.93, 36, dark(SAGE, 0.45))
+    with c.at(40, 110, scale=0.82):
+        palm(c, "fan", silhouette=True)
+    left, top = w - 80 - CELL * 4, (h - CELL * 4) / 2
+    grid(c, left, top, light(PARCHMENT, 0.3))
+    for row, marks in enumerate(CHART):
+        for column, mark in enumerate(marks):
+            x, y = left + column * CELL, top + row * CELL
+            c.solid(rect(x + 6, y + 6, CELL - 12, CELL - 12, 8), light(SAGE, 0.45), 2, 2, sunken=True)
+            c.symbol(mark, x + CELL / 2, y + CELL / 2, 62, dark(SAGE, 0.75))
 
 
 @picture("rooms/b_5/almanac.svg", 180, 130)
@@ -136,6 +153,96 @@ def almanac(c):
 @picture("rooms/b_5/almanac_big.svg", 1000, 720)
 def almanac_big(c):
     almanac_page(c, 1000, 720)
+
+
+def stencil_plate(c, x, y):
+    """A tin sowing stencil: four holes punched in a plate of the chart's size, each with its pips."""
+    grid(c, x, y, TIN)
+    scored = "".join(f"M{x + k * CELL} {y}v{CELL * 4}M{x} {y + k * CELL}h{CELL * 4}" for k in range(1, 4))
+    c.line(scored, dark(TIN, 0.25), 2, 0.6)
+    for number, (row, column) in enumerate(HOLES, 1):
+        hx, hy = x + column * CELL, y + row * CELL
+        c.solid(rect(hx + 16, hy + 10, CELL - 32, CELL - 42, 10), "#24201c", 3, 3, sunken=True)
+        for k in range(number):
+            c.solid(circle(hx + CELL / 2 + (k - (number - 1) / 2) * 22, hy + CELL - 18, 8), dark(TIN, 0.6), 0, 1)
+    for px_, py_ in ((x - 14, y + CELL * 4 + 14), (x + CELL * 4 + 14, y - 14), (x + CELL * 4 + 14, y + CELL * 4 + 14)):
+        c.rivet(px_, py_, 7, STEEL)
+
+
+@picture("rooms/b_5/stencil.svg", 130, 150)
+def stencil(c):
+    c.line("M65 4L22 40M65 4L108 40", IRON, 3)
+    c.solid(circle(65, 6, 5), BRASS, 2, 2)
+    with c.at(20, 40, scale=0.16):
+        stencil_plate(c, 30, 30)
+
+
+@picture("rooms/b_5/stencil_big.svg", 640, 640)
+def stencil_big(c):
+    c.cast(rect(20, 20, 600, 600, 14), 10)
+    stencil_plate(c, 84, 84)
+
+
+@picture("rooms/b_5/potting_table.svg", 600, 340, open=False)
+@picture("rooms/b_5/potting_table_open.svg", 600, 340, open=True)
+def potting_table(c, open):
+    """The palm house's potting table, painted like its ironwork, with a drawer under its top."""
+    c.shadow(300, 326, 290, 14)
+    for x in (40, 520):
+        c.solid(rect(x, 60, 40, 262, 6), PAINT, 5)
+    c.solid(rect(60, 250, 480, 22, 4), dark(PAINT, 0.1), 4)
+    for x in (110, 170, 230):
+        c.solid(lathe(x, 196, (0, 20), (50, 28), (54, 22)), "#b5653f", 3, 3)
+    c.solid("M330 248Q340 200 400 204Q470 200 480 248Z", "#8a6a4a", 4, 3)
+    c.solid(rect(40, 56, 520, 84, 6), PAINT, 5)
+    c.grain(50, 66, 500, 64, PAINT, opacity=0.25)
+    if open:
+        c.solid(rect(180, 84, 240, 96, 6), dark(PAINT, 0.15), 4)
+        c.fill(rect(196, 96, 208, 40, 4), "#24201c")
+        c.solid(rect(276, 150, 48, 14, 6), BRASS, 2, 2)
+    else:
+        c.solid(rect(200, 76, 200, 48, 5), dark(PAINT, 0.2), 3, 3, sunken=True)
+    slab(c, 20, 34, 560, light(OAK, 0.1), 22)
+
+
+@picture("rooms/b_5/drawer_front.svg", 200, 60)
+def drawer_front(c):
+    c.solid(rect(4, 6, 192, 48, 5), light(PAINT, 0.08), 4)
+    c.solid(rect(76, 26, 48, 12, 6), BRASS, 2, 2)
+    c.solid(circle(100, 17, 5), "#24201c", 1, 1)
+
+
+@picture("rooms/b_5/seedling_pot.svg", 160, 200)
+def seedling_pot(c):
+    """A young fan palm in a clay pot, heavy enough to hide what lies under it."""
+    c.shadow(80, 192, 60, 7)
+    c.tube("M80 140V80", "#8a6a4a", 8, 2)
+    for angle in (-150, -120, -90, -60, -30):
+        fan(c, *polar(80, 86, 16, angle), 46, angle)
+    c.solid("M34 130H126L114 192H46Z", "#b5653f", 4)
+    c.solid(rect(28, 120, 104, 18, 5), light("#b5653f", 0.15), 3)
+
+
+def clay_pot(c, x, top, bottom):
+    half = (bottom - top) * 0.6
+    c.solid(f"M{x - half} {top}H{x + half}L{x + half * 0.75:.0f} {bottom}H{x - half * 0.75:.0f}Z", "#b5653f", 4, 3)
+    c.solid(rect(x - half - 4, top - 4, half * 2 + 8, 12, 4), light("#b5653f", 0.15), 2, 2)
+
+
+@picture("rooms/b_5/shelf.svg", 460, 250)
+def shelf(c):
+    """A plank on iron brackets under the glazing, with spare pots, a sack of grit and two pegs."""
+    c.cast(rect(20, 96, 420, 26), 8)
+    for x in (70, 390):
+        c.tube(f"M{x} 120V200L{x + (30 if x < 200 else -30)} 122", wings.SAGE_IRON, 8, 2)
+    board(c, 20, 96, 420, 26, OAK)
+    for x, top in ((70, 40), (126, 44)):
+        clay_pot(c, x, top, 96)
+    c.solid("M330 96Q310 40 350 26Q380 20 400 30Q420 50 410 96Z", "#c9b48a", 4, 3)
+    c.line("M348 30Q366 42 392 30", dark("#c9b48a", 0.4), 3)
+    for x in (150, 300):
+        c.tube(f"M{x} 122V150", IRON, 8, 2)
+        c.solid(circle(x, 152, 6), STEEL, 2, 2)
 
 
 @picture("rooms/b_5/gate_box.svg", 260, 320, state="bare")
