@@ -3,6 +3,8 @@
 from kit import *
 from pictures import wings
 from pictures.prop_parts import blossom, board, leaf, pedestal, pot
+from pictures.puzzle_sowing_bench import CANVAS as SOWING_CANVAS, LOAM as SOWING_LOAM, SAND as SOWING_SAND
+from pictures.puzzle_sowing_bench import STRIPE as SOWING_STRIPE
 
 
 def part(name, width, height, x, y):
@@ -98,28 +100,32 @@ def shake_sign(c):
             c.symbol("arrow", 54, 52, 46, RED)
 
 
-@picture("rooms/b_1/seed_tray.svg", 300, 170, tended=False)
-@picture("rooms/b_1/seed_tray_tended.svg", 300, 170, tended=True)
+@picture("rooms/b_1/seed_tray.svg", 340, 190, tended=False)
+@picture("rooms/b_1/seed_tray_tended.svg", 340, 190, tended=True)
 def seed_tray(c, tended):
-    """The seedlings' tray on the table: two pots of dry, cracked earth and an empty one, or, once
-    tended, two in flower and a sprout."""
-    for i, x in enumerate((60, 150, 240)):
-        if tended and i < 2:
-            c.tube(f"M{x} 100V52", GREEN, 4, 2)
-            for angle in (-150, -30):
-                leaf(c, x, 80, 24, angle)
-            blossom(c, x, 46, 14, ROSE)
+    """The seedlings' tray on the table, as its close-up has it: five pots of sand or loam, the
+    middle three under a little striped blind; two wilted plants, or, once tended, two in flower
+    and a sprout."""
+    for x in (98, 242):
+        c.tube(f"M{x} 150V34", IRON, 5, 2)
+    c.solid("M90 22H250V44Q234 56 218 44Q202 56 186 44Q170 56 154 44Q138 56 122 44Q106 56 90 44Z", SOWING_CANVAS, 3, 2)
+    c.fill(rect(104, 24, 12, 22) + rect(140, 24, 12, 22) + rect(176, 24, 12, 22) + rect(212, 24, 12, 22), SOWING_STRIPE, 0.9)
+    for i, (x, soil) in enumerate(zip((38, 104, 170, 236, 302), ("sand", "loam", "sand", "loam", "sand"))):
+        if i in (1, 4):
+            if tended:
+                c.tube(f"M{x} 120V72", GREEN, 4, 2)
+                for angle in (-150, -30):
+                    leaf(c, x, 100, 22, angle)
+                blossom(c, x, 66, 13, ROSE)
+            else:
+                c.tube(f"M{x} 120V92Q{x} 78 {x + 14} 84", OCHRE, 4, 2)
         if tended and i == 2:
-            c.tube(f"M{x} 100V78", GREEN, 4, 2)
+            c.tube(f"M{x} 120V96", GREEN, 4, 2)
             for angle in (-150, -30):
-                leaf(c, x, 80, 18, angle)
-        pot(c, x, 136, 62, 52)
-        if i < 2:
-            earth = GREEN if tended else "#b08a5c"
-            c.solid(ellipse(x, 88, 24, 6), dark(earth, 0.2) if tended else earth, 2, 2)
-            if not tended:
-                c.line(f"M{x - 14} 88l8 -3l5 4l7 -4", dark(earth, 0.45), 2)
-    board(c, 10, 130, 280, 34, SAGE)
+                leaf(c, x, 100, 16, angle)
+        pot(c, x, 156, 52, 44)
+        c.solid(ellipse(x, 114, 20, 5), SOWING_SAND if soil == "sand" else SOWING_LOAM, 2, 2)
+    board(c, 6, 150, 328, 32, SAGE)
 
 
 # The garden compass on the column: each arm of its rose ends in a brand, and the cold frame's knobs
