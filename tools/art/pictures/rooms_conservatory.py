@@ -200,11 +200,35 @@ def backdrop(c):
     wings.conservatory_ground(c)
 
 
-# The seed merchant's card: how many blooms stand for which mark. The baskets under the roof
-# carry BASKETS blooms, left to right, so the frame's lock reads leaf, sun, moon.
+# The seed merchant's card: which flower stands for which mark, and, at its head, that a basket is
+# read by the one flower in it that is not like the others. Each basket under the roof holds three
+# of one flower and one of another, so, left to right, the frame's lock reads leaf, sun, moon.
 MARKS = (("sun", GOLD), ("drop", BLUE), ("leaf", GREEN), ("moon", PLUM))
-BASKETS = (3, 1, 4)
-BLOOMS = (ROSE, "#f6e08c", WHITE, "#f0a060")
+FLOWERS = ("daisy", "bell", "tulip", "starflower")  # the flower of each mark, in the order of MARKS
+BASKETS = (("daisy", "tulip"), ("bell", "daisy"), ("tulip", "starflower"))  # three of, and one of
+
+
+def flower(c, kind, x, y, radius):
+    """A bloom of one of the four flowers, told apart by shape as well as by colour."""
+    if kind == "daisy":
+        for angle in range(0, 360, 30):
+            with c.at(*polar(x, y, radius * 0.58, angle), turn=angle):
+                c.solid(ellipse(0, 0, radius * 0.42, radius * 0.17), WHITE, 2, 2)
+        c.solid(circle(x, y, radius * 0.32), YELLOW, 2, 2)
+    elif kind == "bell":
+        c.solid(f"M{x - radius * 0.7} {y + radius * 0.6}Q{x - radius * 0.6} {y - radius} {x} {y - radius}"
+                f"Q{x + radius * 0.6} {y - radius} {x + radius * 0.7} {y + radius * 0.6}"
+                f"Q{x + radius * 0.35} {y + radius * 0.35} {x} {y + radius * 0.7}"
+                f"Q{x - radius * 0.35} {y + radius * 0.35} {x - radius * 0.7} {y + radius * 0.6}Z", SKY, 2, 2.5)
+        c.solid(circle(x, y + radius * 0.72, radius * 0.16), YELLOW, 1, 2)
+    elif kind == "tulip":
+        c.solid(f"M{x - radius * 0.75} {y - radius * 0.7}L{x - radius * 0.3} {y - radius * 0.2}L{x} {y - radius}"
+                f"L{x + radius * 0.3} {y - radius * 0.2}L{x + radius * 0.75} {y - radius * 0.7}"
+                f"Q{x + radius * 0.8} {y + radius * 0.8} {x} {y + radius * 0.8}"
+                f"Q{x - radius * 0.8} {y + radius * 0.8} {x - radius * 0.75} {y - radius * 0.7}Z", RED, 2, 2.5)
+    else:
+        c.solid(star(x, y, radius, 5, 0.42), YELLOW, 2, 2.5)
+        c.solid(circle(x, y, radius * 0.22), ORANGE, 1, 2)
 
 
 @picture("rooms/b_1/mark_sun.svg", 120, 120, mark=0)
@@ -216,39 +240,34 @@ def mark(c, mark):
     c.symbol(name, 60, 60, 92, colour, 3)
 
 
-def bloom(c, x, y, radius, colour):
-    """A five-petalled bloom, its petals drawn as one shape."""
-    petals = "".join(circle(*polar(x, y, radius * 0.56, angle), radius * 0.46) for angle in range(-90, 270, 72))
-    c.solid(petals, colour, 2, 2.5)
-    c.rivet(x, y, radius * 0.3, YELLOW)
-
-
-def bloom_row(c, x, y, count, size):
-    """`count` blooms side by side from x, each `size` across."""
-    for i in range(count):
-        bloom(c, x + i * size * 1.25, y, size / 2, BLOOMS[i % len(BLOOMS)])
-
-
 @picture("rooms/b_1/chart.svg", 240, 240, w=240, h=240, size=48)
 @picture("rooms/b_1/chart_big.svg", 700, 620, w=700, h=620, size=120)
 def card(c, w, h, size):
     c.cast(rect(8, 8, w - 16, h - 16, 10), 8)
     c.solid(rect(8, 8, w - 16, h - 16, 10), PARCHMENT, 6, 4)
     c.line(rect(8 + size / 4, 8 + size / 4, w - 16 - size / 2, h - 16 - size / 2, 6), dark(SAGE, 0.2), size / 20, 0.8)
+    # The head: three daisies and a bell, and an arrow from the odd bell down to the legend.
+    head = 0.5 * size + size * 0.6
+    for i in range(4):
+        flower(c, "bell" if i == 3 else "daisy", w / 2 + (i - 1.5) * size * 0.62, head, size * 0.26)
+    c.line(f"M{w / 2 + 1.5 * size * 0.62} {head + size * 0.36}v{size * 0.3}", dark(SAGE, 0.5), size / 14)
+    c.fill(f"M{w / 2 + 1.5 * size * 0.62 - size * 0.12} {head + size * 0.62}h{size * 0.24}l{-size * 0.12} {size * 0.16}Z", dark(SAGE, 0.5))
+    c.line(f"M{0.7 * size} {head + size * 0.8}H{w - 0.7 * size}", dark(SAGE, 0.3), size / 20)
     rows = len(MARKS)
-    pitch = (h - 2.4 * size) / rows
-    for row, (name, colour) in enumerate(MARKS):
-        y = 1.5 * size + pitch * (row + 0.5)
-        bloom_row(c, 0.95 * size, y, row + 1, size * 0.5)
-        c.line(f"M{w - 1.72 * size} {y}h{size * 0.3}", dark(SAGE, 0.4), size / 12)
-        c.symbol(name, w - 0.92 * size, y, size * 0.62, colour, 3)
+    top = head + size * 0.85
+    pitch = (h - top - 0.55 * size) / rows
+    for row, ((name, colour), kind) in enumerate(zip(MARKS, FLOWERS)):
+        y = top + pitch * (row + 0.5)
+        flower(c, kind, 1.35 * size, y, size * 0.28)
+        c.line(f"M{w / 2 - size * 0.3} {y}h{size * 0.6}", dark(SAGE, 0.4), size / 12)
+        c.symbol(name, w - 1.35 * size, y, size * 0.62, colour, 3)
     c.solid(circle(w / 2, 8 + size * 0.5, size * 0.16), RED, 2, 3)
 
 
-@picture("rooms/b_1/basket_1.svg", 260, 420, blooms=1)
-@picture("rooms/b_1/basket_3.svg", 260, 420, blooms=3)
-@picture("rooms/b_1/basket_4.svg", 260, 420, blooms=4)
-def basket(c, blooms):
+@picture("rooms/b_1/basket_1.svg", 260, 420, basket=0)
+@picture("rooms/b_1/basket_2.svg", 260, 420, basket=1)
+@picture("rooms/b_1/basket_3.svg", 260, 420, basket=2)
+def basket(c, basket):
     c.line("M130 10L60 300M130 10L200 300M130 10V300", dark(BRASS, 0.2), 4)
     c.solid(circle(130, 12, 9), BRASS, 3, 3)
     for angle in (200, 230, 310, 340, 250, 290):
@@ -258,10 +277,13 @@ def basket(c, blooms):
     c.solid("M46 292H214Q206 372 130 378Q54 372 46 292Z", "#a4784c", 6)
     c.line("M54 316H206M62 340H198M80 362H180", dark("#a4784c", 0.3), 3)
     c.line("".join(f"M{x} 296Q{x + 4} 336 {x + 2} 372" for x in range(70, 200, 24)), dark("#a4784c", 0.3), 3)
-    spots = {1: [(130, 250)], 3: [(86, 262), (174, 262), (130, 226)], 4: [(72, 270), (112, 236), (152, 236), (190, 270)]}
-    for i, (x, y) in enumerate(spots[blooms]):
-        c.tube(f"M{x} {y + 10}Q{x} {y + 30} 130 296", GREEN, 4, 2)
-        bloom(c, x, y, 26, BLOOMS[i])
+    many, odd = BASKETS[basket]
+    # The odd one stands in another place in each basket.
+    spots = ((66, 262), (108, 222), (152, 222), (194, 262))
+    odd_at = (2, 0, 1)[basket]
+    for i, (x, y) in enumerate(spots):
+        c.tube(f"M{x} {y + 14}Q{x} {y + 34} 130 296", GREEN, 4, 2)
+        flower(c, odd if i == odd_at else many, x, y, 34)
 
 
 @picture("rooms/b_1/frame_shut.svg", 340, 240, state="shut")
