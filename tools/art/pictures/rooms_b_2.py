@@ -4,6 +4,7 @@ Draw it with tools/art/draw.py rooms/b_2/ and commit both."""
 
 from kit import *
 from pictures import wings
+from pictures.glasshouse_locks import SEED_PINE
 from pictures.prop_parts import board, leaf
 from pictures.puzzle_nesting_dolls import COLOURS as DOLLS, doll_shape
 from pictures.puzzle_plaques import SIGNS
@@ -166,8 +167,9 @@ def seed_box(c, open):
         c.solid("M20 30L-6 12V204L20 210Z", light(wood, 0.1), 5)
     else:
         c.solid(rect(36, 46, 188, 148, 6), light(wood, 0.08), 4, 3)
-        # A small digit pad: its display over two rows of keys.
-        c.solid(rect(66, 96, 128, 92, 6), BRASS, 3, 3)
+        # A small digit pad on the pine face that its close-up shows, in the wing's sage iron rim.
+        c.solid(rect(62, 92, 136, 100, 8), wings.SAGE_IRON, 3, 3, ink=wings.IRON_INK)
+        c.solid(rect(68, 98, 124, 88, 5), SEED_PINE, 2, 2)
         c.solid(rect(78, 104, 104, 22, 3), "#2b2320", 2, 2, sunken=True)
         for row in range(2):
             for col in range(5):
