@@ -10,7 +10,7 @@ from pictures import wings
 from pictures.prop_parts import leaf
 
 WIDTH, HEIGHT = 1000, 590
-SEED_PINE, CABINET, TRUNK = "#c99a5b", "#6b4433", LEATHER
+SEED_PINE, CABINET, TRUNK = "#c99a5b", SAGE, LEATHER
 
 
 def iron_frame(c, colour):
@@ -43,15 +43,15 @@ def seed_box_door(c):
 
 @picture("rooms/b_3/cabinet_door.svg", WIDTH, HEIGHT)
 def cabinet_door(c):
-    """The specimen cupboard's door: dark fruitwood with a fern inlaid in its panel."""
+    """The specimen cupboard's door: painted sage like the cupboard, with ferns scored in its panel."""
     iron_frame(c, CABINET)
     c.solid(rect(72, 70, WIDTH - 144, HEIGHT - 140, 12), light(CABINET, 0.08), 5, 3, sunken=True)
     c.line(rect(86, 84, WIDTH - 172, HEIGHT - 168, 8), BRASS, 3, 0.7)
     for side in (-1, 1):
         x = WIDTH / 2 + side * 430
-        c.line(f"M{x} 470Q{x - side * 20} 300 {x} 120", dark(SAGE, 0.35), 4, 0.5)
+        c.line(f"M{x} 470Q{x - side * 20} 300 {x} 120", dark(SAGE, 0.45), 4, 0.7)
         for k, y in enumerate(range(440, 130, -52)):
-            leaf(c, x, y, 36 - k * 3, -90 - side * 60, dark(SAGE, 0.25), 0.3)
+            leaf(c, x, y, 36 - k * 3, -90 - side * 60, dark(SAGE, 0.3), 0.3)
     c.solid(rect(WIDTH - 28, 240, 20, 110, 6), BRASS, 4)
 
 
