@@ -3,7 +3,7 @@ blind, filled with pale dotted sand or dark crumbly loam. Two hold a wilted plan
 back asks for shade and sand, which only one of the three empty pots gives."""
 
 from kit import *
-from pictures.puzzle_drag_spots import can as watering_can
+from pictures.puzzle_drag_spots import bloom, can as watering_can, sprout
 
 SAND, LOAM = "#e2c48a", "#5e3e28"
 CANVAS, STRIPE = "#efe3c6", "#7f9f86"
@@ -66,23 +66,9 @@ def wilted(c):
     c.solid("M118 70C126 92 124 110 116 116C108 100 110 84 118 70Z", mix(GREEN, OCHRE, 0.5), 3, 3)
 
 
-@picture("puzzles/sowing_bench/bloom.svg", 160, 200)
-def bloom(c):
-    c.tube("M80 200V90", GREEN, 10, 3)
-    c.solid("M80 150C40 150 30 120 34 110C60 112 76 130 80 150Z", GREEN, 3, 3)
-    for angle in range(0, 360, 60):
-        x, y = polar(80, 70, 34, angle)
-        c.solid(circle(x, y, 24), ROSE, 3, 3)
-    c.solid(circle(80, 70, 20), YELLOW, 3, 3)
-
-
-@picture("puzzles/sowing_bench/sprout.svg", 160, 140)
-def sprout(c):
-    c.tube("M80 140V70", GREEN, 9, 3)
-    c.solid("M80 76C50 76 40 50 44 40C66 44 78 58 80 76Z", GREEN, 3, 3)
-    c.solid("M80 66C108 66 120 40 116 30C94 34 82 48 80 66Z", GREEN, 3, 3)
-
-
+# The bench's flower, sprout and can are the potting bench's own.
+picture("puzzles/sowing_bench/bloom.svg", 160, 200)(bloom)
+picture("puzzles/sowing_bench/sprout.svg", 160, 140)(sprout)
 picture("puzzles/sowing_bench/can.svg", 240, 180)(watering_can)
 
 
