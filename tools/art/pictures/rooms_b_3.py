@@ -34,7 +34,7 @@ def backdrop(c):
         wings.iron_column(c, x, 150)
         wings.block(c, rect(x - 40, 150, 80, 20, 5), light(iron, 0.1))
     # The grotto: rough stones about a dark arch, ferns in its cracks, and a trickle of water.
-    left, right = wings.px(-13.6, 0)[0], wings.px(-10.4, 0)[0]
+    left, right = wings.px(10.4, 0)[0], wings.px(13.6, 0)[0]
     middle = (left + right) / 2
     stones = ""
     for row, y in enumerate(range(240, 740, 70)):
