@@ -187,3 +187,20 @@ CASE_KEYS = ("circle", "square", "triangle", "star", "diamond", "heart", "moon",
 
 for _key in CASE_KEYS:
     picture(f"rooms/b_3/keys/{_key}.svg", 120, 120, key=_key)(lambda c, key: c.symbol(key, 60, 60, 96, WHITE))
+
+
+@picture("rooms/b_3/tree_fern.svg", 440, 620)
+def tree_fern(c):
+    """A tree fern: a shaggy trunk of old frond bases under a crown of long arching fronds."""
+    c.shadow(220, 606, 120, 12)
+    c.tube("M220 600C210 480 232 380 220 250", "#6b4a32", 34, 3)
+    c.line("".join(f"M{204 + (k % 2) * 8} {580 - k * 30}l16 -6" for k in range(11)), dark("#6b4a32", 0.4), 4)
+    for lean, length in ((-150, 200), (-120, 220), (-90, 180), (-60, 220), (-30, 200), (-170, 150), (-10, 150)):
+        for step in range(1, 8):
+            x, y = polar(220, 250, length * step / 8, lean)
+            y += (step / 8) ** 2 * 60
+            for side in (-1, 1):
+                leaf(c, x, y, 30 - step * 2, lean + side * 70, mix(GREEN, FOREST, 0.3 + side * 0.1), 0.3)
+        ex, ey = polar(220, 250, length, lean)
+        c.line(f"M220 250Q{polar(220, 250, length * 0.6, lean)[0]:.0f} {polar(220, 250, length * 0.6, lean)[1]:.0f} {ex:.0f} {ey + 60:.0f}",
+               dark(FOREST, 0.2), 4)

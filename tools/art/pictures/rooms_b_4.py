@@ -220,3 +220,18 @@ def net(c):
 def hook(c):
     c.solid(rect(30, 16, 40, 20, 6), dark(IRON, 0.1), 3, 3)
     c.tube("M50 36V56Q50 76 70 70", IRON, 7, 2.5)
+
+
+@picture("rooms/b_4/reeds.svg", 360, 560)
+def reeds(c):
+    """Papyrus in a stone trough by the pond: tall stems, each under a starburst of threads."""
+    c.shadow(180, 548, 150, 12)
+    for k, x in enumerate((110, 150, 190, 230, 260, 130, 210)):
+        top = 90 + (k * 37) % 90
+        lean = (k - 3) * 10
+        tx = x + lean
+        c.tube(f"M{x} 470Q{x + lean * 0.3} 300 {tx} {top}", mix(GREEN, OCHRE, 0.25), 6, 2)
+        c.line("".join(f"M{tx} {top}L{polar(tx, top, 46, a)[0]:.0f} {polar(tx, top, 46, a)[1]:.0f}"
+                       for a in range(-170, 0, 14)), GREEN, 3)
+    c.solid(rect(60, 450, 240, 96, 12), STONE, 6)
+    c.line("M80 480H280M80 512H280", dark(STONE, 0.3), 3)

@@ -332,3 +332,16 @@ def rust(c):
     for x, y, r in ((150, 100, 18), (118, 150, 14), (176, 142, 11), (90, 110, 12), (168, 70, 9), (132, 196, 10)):
         c.fill(circle(x, y, r), "#9c4a26", 0.75)
         c.fill(circle(x + r * 0.3, y - r * 0.2, r * 0.5), "#c8733f", 0.8)
+
+
+@picture("rooms/b_1/banana.svg", 420, 560)
+def banana(c):
+    """A young banana plant in a glazed crock: broad paddle leaves, torn along their ribs."""
+    for lean, length, colour in ((-62, 210, GREEN), (58, 200, GREEN), (-20, 250, mix(GREEN, FOREST, 0.4)),
+                                 (22, 240, mix(GREEN, FOREST, 0.3))):
+        base = (210, 420)
+        tip = polar(*base, length, lean - 90)
+        c.tube(f"M210 430L{(base[0] + tip[0]) / 2:.0f} {(base[1] + tip[1]) / 2 + 30:.0f}", mix(GREEN, OCHRE, 0.3), 8, 2)
+        leaf(c, (base[0] + tip[0]) / 2, (base[1] + tip[1]) / 2 + 30, length * 0.75, lean - 90, colour, 0.42)
+    c.tube("M210 470V400", mix(GREEN, OCHRE, 0.4), 22, 3)
+    pot(c, 210, 550, 170, 110, TEAL)
