@@ -147,6 +147,28 @@ def iron_frame(c):
     sun_dial(c, 240, 66, 46)
 
 
+@frame("boiler")
+def pipe_frame(c):
+    """A doorway lined with steam pipes, a gauge and a stopcock over the lintel."""
+    c.shadow(244, 744, 232, 14)
+    c.cast(rect(26, 70, 428, 666, 10), 14)
+    way_out(c, SQUARE)
+    threshold(c, dark(COPPER, 0.2))
+    c.solid("M26 744V80H454V744H400V120H80V744Z", dark(COPPER, 0.35), 8)
+    c.tube("M52 744V96H428V744", COPPER, 30, 3)
+    for y in (220, 420, 620):
+        for x in (52, 428):
+            c.solid(rect(x - 24, y - 10, 48, 20, 4), BRASS, 4, 2.5)
+    c.tube("M240 96V40H330", COPPER, 22, 3)
+    c.solid(rect(316, 22, 30, 36, 5), BRASS, 4, 2.5)
+    c.tube("M331 30V6", STEEL, 8, 2)
+    c.solid(circle(150, 56, 42), BRASS)
+    c.solid(circle(150, 56, 32), CREAM, 3, 2.5, sunken=True)
+    c.line(arc(150, 56, 24, -150, -40), RED, 6)
+    c.line("M150 56L170 40", INK, 4)
+    c.screw(150, 56, 5)
+
+
 def raised_panel(c, shape_at, colour, grain=None):
     c.solid(shape_at(0), dark(colour, 0.14), 6, 3, sunken=True)
     c.solid(shape_at(15), light(colour, 0.08), 5, 2, dark(colour, 0.45))
@@ -328,6 +350,28 @@ def clockwork_leaf(c):
         c.tube(polyline([(160, 360), polar(160, 360, 82, angle)]), BRASS, 11, 3)
     c.tube(circle(160, 360, 62), BRASS, 13, 3)
     c.screw(160, 360, 22)
+
+
+@leaf("boiler")
+def hatch_leaf(c):
+    """A riveted boiler plate, banded, with a round sight glass and a wheel to dog it shut."""
+    paint = "#3f6b5e"
+    c.solid(rect(0, 0, 320, 620, 22), paint, 9)
+    c.solid(rect(22, 22, 276, 576, 14), light(paint, 0.08), 5, 2.5)
+    for y in (118, 500):
+        c.solid(rect(6, y - 16, 308, 32, 4), dark(COPPER, 0.1), 4, 3)
+        for x in range(26, 310, 36):
+            c.rivet(x, y, 5, BRASS)
+    for y in range(40, 600, 44):
+        c.rivet(40, y, 5, STEEL)
+        c.rivet(280, y, 5, STEEL)
+    porthole(c, 236, 64, "#f2c47a")
+    c.shine("M130 226L160 196M134 256L176 214", 6, 0.6)
+    c.tube(circle(160, 392, 52), BRASS, 12, 3)
+    c.tube("M108 392H212M160 340V444", BRASS, 8, 2.5)
+    c.screw(160, 392, 14)
+    for y in (80, 540):
+        c.solid(rect(300, y, 24, 60, 6), IRON, 3, 3)
 
 
 @picture("props/door_lock.svg", 64, 96)

@@ -91,10 +91,12 @@ def pipe(c):
         c.solid(rect(x - 11, y - 32, 22, 64, 5), BRASS)
 
 
-# The valve's stops, clockwise from the shut one at nine o'clock: (angle, colour, mark). The one
-# that opens it is the mark on the marble that the block box lets out.
-STOPS = ((-90, RED, "circle"), (0, BLUE, "square"), (90, GREEN, "triangle"))
-MARBLE = STOPS[1]
+# The valve's stops, clockwise from the shut one at nine o'clock: (angle, shape), cut in plain ink.
+# The pipe code on the wall pairs each marble, by its colour and its mark, with a shape; the marble
+# that the block box lets out is the blue one, so the valve opens at its square, at three o'clock.
+STOPS = ((-90, "circle"), (0, "square"), (90, "triangle"))
+PIPE_CODE = ((RED, "bolt", "triangle"), (BLUE, "drop", "square"), (GREEN, "leaf", "circle"))
+MARBLE = PIPE_CODE[1]
 
 
 @picture("rooms/a_4/valve_plate.svg", 320, 320)
@@ -103,10 +105,33 @@ def valve_plate(c):
     c.solid(circle(160, 160, 146), IRON)
     c.solid(circle(160, 160, 132), CREAM, 5, 3, sunken=True)
     c.symbol("cross", 46, 160, 26, INK, turn=45)
-    for angle, colour, mark in STOPS:
-        c.symbol(mark, *polar(160, 160, 112, angle), 40, colour, 2.5)
+    for angle, mark in STOPS:
+        c.symbol(mark, *polar(160, 160, 112, angle), 36, INK)
     c.solid(circle(160, 160, 40), BRASS)
     c.solid(rect(145, 145, 30, 30, 3), STEEL)
+
+
+def marble_at(c, x, y, radius, colour, mark):
+    c.solid(circle(x, y, radius), colour, radius / 8)
+    c.symbol(mark, x, y + 2, radius * 1.05, light(colour, 0.6), 2.5)
+    c.shine(arc(x, y, radius * 0.74, 200, 250))
+
+
+@picture("rooms/a_4/pipe_code.svg", 180, 150)
+def pipe_code(c):
+    """An enamel plate of the boiler maker's: which stop each marble of the works stands for."""
+    c.cast(rect(6, 6, 166, 136, 10), 5)
+    c.solid(rect(6, 6, 166, 136, 10), "#e9e2cc", 5)
+    c.line(rect(14, 14, 150, 120, 6), dark(COPPER, 0.2), 3)
+    for x in (20, 158):
+        c.screw(x, 20, 5)
+        c.screw(x, 128, 5)
+    for i, (colour, mark, shape) in enumerate(PIPE_CODE):
+        y = 36 + 38 * i
+        marble_at(c, 48, y, 15, colour, mark)
+        c.line(f"M72 {y}H108", INK, 3)
+        c.line(f"M100 {y - 6}L108 {y}L100 {y + 6}", INK, 3)
+        c.symbol(shape, 132, y, 24, INK)
 
 
 @picture("rooms/a_4/turn_hint.svg", 360, 360)
@@ -158,11 +183,9 @@ def block_box_open(c):
 
 @picture("rooms/a_4/marble.svg", 100, 100)
 def marble(c):
-    _, colour, mark = MARBLE
+    colour, mark, _ = MARBLE
     c.shadow(50, 92, 34, 5)
-    c.solid(circle(50, 50, 38), colour, 5)
-    c.symbol(mark, 50, 52, 40, light(colour, 0.6), 2.5)
-    c.shine(arc(50, 50, 28, 200, 250))
+    marble_at(c, 50, 50, 38, colour, mark)
 
 
 @picture("rooms/a_4/valve_wheel.svg", 220, 220)
