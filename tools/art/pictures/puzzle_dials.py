@@ -1,5 +1,5 @@
 """The dials: two numbered dials on a steel strongbox door, each with a button to turn it up and one
-to turn it down, two lamps for the two numbers to set in turn, and the note that gives them."""
+to turn it down, a lamp in its socket for each number to set in turn, and the note that gives them."""
 
 from kit import *
 from pictures.puzzle_wheel_lock import _button
@@ -14,10 +14,13 @@ def door(c):
         c.solid(f"M{x - 22} 118L{x + 22} 118L{x} 156Z", RED, 4)
     for x, y in ((70, 70), (770, 70), (70, 630), (770, 630)):
         c.rivet(x, y, 9, SILVER)
-    # The lamps' sockets and the note's board.
+    # The note's board; the board sets a socket under it for each of the note's numbers.
     c.solid(rect(840, 60, 220, 580, 16), dark(STEEL, 0.2), 5, sunken=True)
-    for y in (430, 560):
-        c.solid(circle(950, y, 50), IRON, 5, sunken=True)
+
+
+@picture("puzzles/dials/socket.svg", 110, 110)
+def socket(c):
+    c.solid(circle(55, 55, 50), IRON, 5, sunken=True)
 
 
 @picture("puzzles/dials/face.svg", 300, 300)
