@@ -4,12 +4,17 @@ Draw it with tools/art/draw.py rooms/d_2/ and commit both."""
 
 from kit import *
 from pictures import wings
+from pictures.prop_parts import jar, plate
 
 COFFEE, BANANA, COCOA = "#5a3a28", "#f2cf4a", "#6b3b2a"
-# What each channel shows at each hour, as the paper lists it: (hour, programme, channel).
-LISTINGS = ((3, "ship", "17"), (5, "cake", "42"), (7, "ball", "08"))
-# The cookery programme's weights for coffee, bananas and chocolate.
-RECIPE = (2, 1, 3)
+# The paper gives each programme's channel as two things of the dresser, to be counted: the tens
+# and the ones. The dresser holds five plates, four jars and four cups, so the cookery programme
+# (the cake) is on 54, as rooms/d_2/room.items.json sets the dials.
+LISTINGS = (("ship", "cup", "jar"), ("cake", "plate", "cup"), ("ball", "jar", "plate"))
+# The cookery programme weighs the goods against one another, and the maker's plate on the balance
+# weighs the bananas against one weight: so coffee takes two, bananas one and chocolate three.
+RELATIONS = ((("coffee",), ("bananas", "bananas")), (("chocolate",), ("coffee", "bananas")))
+UNIT = (("bananas",), ("weight",))
 
 
 @picture("rooms/d_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -135,34 +140,91 @@ def portable(c):
 SCREEN = rect(40, 60, 136, 110, 20)
 
 
+def beam(c, x, y, left, right, size=1):
+    """A little balance standing level: the things of `left` on one pan, those of `right` on the other."""
+    with c.at(x, y, scale=size):
+        c.solid("M-10 60H10L6-40H-6Z", BRASS, 3, 2.5)
+        c.solid(rect(-40, 56, 80, 14, 4), dark(BRASS, 0.2), 3, 2.5)
+        c.tube("M-130-40H130", dark(BRASS, 0.1), 9, 2.5)
+        c.solid(circle(0, -40, 10), GOLD, 3, 2.5)
+        for side, things in ((-1, left), (1, right)):
+            u = 100 * side
+            c.line(f"M{u} -40L{u - 48} 20M{u} -40L{u + 48} 20", dark(BRASS, 0.3), 2.5)
+            c.solid(f"M{u - 58} 20H{u + 58}Q{u + 48} 42 {u} 42Q{u - 48} 42 {u - 58} 20Z", BRASS, 4, 2.5)
+            for i, name in enumerate(things):
+                v = u + (i - (len(things) - 1) / 2) * 48
+                if name == "weight":
+                    weights(c, 1, v, 2, 1.3)
+                else:
+                    GOODS[name](c, v, -6, 0.5 if len(things) > 1 else 0.62)
+
+
 def recipe(c, x, y, scale):
-    """The cookery programme: each good beside the weights that it takes."""
+    """The cookery programme: the goods weighed against one another, each pair level."""
     with c.at(x, y, scale=scale):
-        c.fill(rect(0, 0, 600, 240, 36), c.linear(0, 0, 0, 240, "#f7e9c6", "#e9cf98"))
-        for i, (name, count) in enumerate(zip(GOODS, RECIPE)):
-            u = 100 + i * 200
-            GOODS[name](c, u, 80, 0.9)
-            c.line(f"M{u - 60} 134H{u + 60}", dark(PARCHMENT, 0.4), 3)
-            weights(c, count, u, 182, 1.3)
+        c.fill(rect(0, 0, 600, 400, 36), c.linear(0, 0, 0, 400, "#f7e9c6", "#e9cf98"))
+        for row, (left, right) in enumerate(RELATIONS):
+            beam(c, 300, 120 + row * 180, left, right)
 
 
 @picture("rooms/d_2/screen_recipe.svg", 260, 230)
 def screen_recipe(c):
     c.fill(SCREEN, "#f2dfb2")
-    recipe(c, 46, 78, 0.207)
+    recipe(c, 44, 65, 0.213)
 
 
-@picture("rooms/d_2/screen_big.svg", 640, 280)
+@picture("rooms/d_2/screen_big.svg", 700, 500)
 def screen_big(c):
-    c.solid(rect(8, 8, 624, 264, 40), dark(IRON, 0.3), 6, 3)
-    recipe(c, 20, 20, 1)
+    """The set's screen, close to: the programme in its bezel."""
+    case = "#c9b79a"
+    c.solid(rect(6, 6, 688, 488, 60), case, 8)
+    c.solid(rect(34, 34, 632, 432, 46), dark(IRON, 0.3), 6, 3, sunken=True)
+    recipe(c, 50, 50, 1)
+    c.shine("M84 96Q150 64 240 62", 8, 0.3)
 
 
-def clock_face(c, x, y, radius, hour):
-    c.solid(circle(x, y, radius), CREAM, outline=3)
-    c.line("".join(polyline([polar(x, y, radius * 0.8, a), polar(x, y, radius * 0.95, a)]) for a in range(0, 360, 30)), INK, 2.5)
-    c.line(polyline([(x, y), polar(x, y, radius * 0.5, hour * 30 - 90)]), INK, 5)
-    c.line(polyline([(x, y), polar(x, y, radius * 0.8, -90)]), INK, 3)
+@picture("rooms/d_2/maker_plate.svg", 320, 200)
+def maker_plate(c):
+    """The balance maker's plate: a bunch of bananas weighs as one of its weights."""
+    c.cast(rect(8, 8, 300, 180, 16), 5)
+    c.solid(rect(8, 8, 300, 180, 16), BRASS, 5)
+    c.solid(rect(24, 24, 268, 148, 10), light(PARCHMENT, 0.2), 3, 2.5, sunken=True)
+    for x, y in ((24, 24), (292, 24), (24, 172), (292, 172)):
+        c.screw(x, y, 6)
+    beam(c, 158, 106, *UNIT, 0.78)
+
+
+@picture("rooms/d_2/tuner.svg", 1100, 700)
+def tuner(c):
+    """The set's tuning panel: two channel dials, tens and ones, in the cabinet's front, with the
+    speaker beside them and the lamp that lights on a picture."""
+    case = "#c9b79a"
+    c.solid(rect(4, 4, 1092, 692, 60), case, 12)
+    c.solid(rect(40, 40, 760, 620, 30), light(case, 0.12), 5, sunken=True)
+    for x in (240, 600):
+        c.solid(circle(x, 320, 170), dark(case, 0.35), 8, sunken=True)
+        c.solid(f"M{x - 22} 118L{x + 22} 118L{x} 156Z", RED, 4)
+    c.solid(rect(840, 60, 220, 290, 30), dark(case, 0.25), 5, sunken=True)
+    c.fill("".join(rect(866, y, 168, 12, 5) for y in range(88, 330, 28)), dark(case, 0.6))
+    c.solid(rect(840, 380, 220, 260, 30), dark(case, 0.15), 5, sunken=True)
+    c.symbol("bolt", 950, 600, 40, dark(case, 0.5))
+
+
+def cup(c, x, y, size):
+    with c.at(x, y, -35, size / 40):
+        c.solid("M-20 -16H20C20 28 -20 28 -20 -16Z", WHITE, 4, 3)
+        c.line("M-16 -7H16", BLUE, 3)
+    c.tube(circle(x + 12 * size / 40, y - 14 * size / 40, 8 * size / 40), WHITE, 4, 2)
+
+
+def dresser_thing(c, name, x, y):
+    """A thing of the dresser, drawn as the dresser holds it."""
+    if name == "plate":
+        plate(c, x, y, 34)
+    elif name == "jar":
+        jar(c, x, y + 30, 44, 58, dark(LINEN, 0.25))
+    else:
+        cup(c, x, y + 4, 44)
 
 
 def programme(c, name, x, y):
@@ -188,15 +250,15 @@ def paper(c):
 
 @picture("rooms/d_2/guide.svg", 900, 560)
 def guide(c):
-    """The evening's listing: a clock for each hour, its programme and its channel."""
+    """The evening's listing: each programme, and its channel as two things to count."""
     c.cast(rect(20, 20, 860, 520, 10), 10)
     c.solid(rect(20, 20, 860, 520, 10), LINEN, outline=4)
     c.line("M60 90H840", INK, 5)
     c.line("M60 100H840", INK, 2)
-    for row, (hour, name, channel) in enumerate(LISTINGS):
+    for row, (name, tens, ones) in enumerate(LISTINGS):
         y = 180 + row * 130
-        clock_face(c, 140, y, 48, hour)
-        programme(c, name, 330, y + 10)
-        c.line(f"M420 {y}H640", dark(LINEN, 0.35), 3)
-        c.solid(rect(680, y - 42, 150, 84, 10), WHITE, 3, 3)
-        c.text(channel, 755, y, 56, INK, 6)
+        programme(c, name, 170, y + 10)
+        c.line(f"M260 {y}H520", dark(LINEN, 0.35), 3)
+        for x, thing in ((620, tens), (750, ones)):
+            c.solid(rect(x - 56, y - 50, 112, 100, 10), WHITE, 3, 3)
+            dresser_thing(c, thing, x, y)
