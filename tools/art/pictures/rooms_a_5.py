@@ -7,9 +7,9 @@ from pictures import wings
 from pictures.puzzle_jigsaw import SCENE
 from pictures.puzzle_torn_picture import cut
 
-# The plate behind the shutter gives each symbol its number of pips; the ticker's tape gives the
-# order. The hours at which the safe's dial in rooms/a_5/room.items.json is let go are the pips of the
-# tape's symbols in turn.
+# The plate behind the shutter sets each symbol at an hour of a clock's ring; the ticker's tape gives
+# the order. The hours at which the safe's dial in rooms/a_5/room.items.json is let go are the hours
+# of the tape's symbols in turn.
 LEGEND = (("sun", 2), ("moon", 7), ("star", 5), ("heart", 1))
 TAPE = ("star", "moon", "sun")
 CODE = "".join(str(dict(LEGEND)[symbol]) for symbol in TAPE)
@@ -87,13 +87,20 @@ def shutter(c):
 
 @picture("rooms/a_5/legend.svg", 300, 240)
 def legend(c):
+    """A clock's ring without numbers: a mark at each hour, a pointer at twelve, and a symbol set in
+    at the hour that it stands for."""
     c.solid(rect(10, 10, 280, 220, 6), dark(PLATE, 0.5), 6, 3, sunken=True)
     c.solid(rect(24, 24, 252, 192, 6), BRASS, 5, 3)
-    for i, (symbol, pips) in enumerate(LEGEND):
-        y = 50 + i * 46
-        c.symbol(symbol, 60, y, 40, INK, 0)
-        for p in range(pips):
-            c.solid(circle(104 + p * 22, y, 8), dark(BRASS, 0.6), 2, 2)
+    x, y = 150, 120
+    c.solid(circle(x, y, 88), CREAM, 4, 3, sunken=True)
+    for hour in range(12):
+        angle = hour * 30 - 90
+        inner = 70 if hour % 3 else 64
+        c.line(polyline([polar(x, y, inner, angle), polar(x, y, 82, angle)]), INK, 5 if hour % 3 == 0 else 3)
+    c.solid(f"M{x - 9} {y - 100}L{x + 9} {y - 100}L{x} {y - 88}Z", RED, 2, 2)
+    for symbol, hour in LEGEND:
+        c.symbol(symbol, *polar(x, y, 46, hour * 30 - 90), 26, INK)
+    c.solid(circle(x, y, 7), dark(BRASS, 0.3), 2, 2)
 
 
 # The ticker and what is fitted to it, each on the same canvas, to lay over one another.
