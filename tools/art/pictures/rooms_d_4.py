@@ -7,8 +7,9 @@ from pictures import wings
 
 # The bars of the xylophone from the left, as its board lays them out.
 BAR_XS = (-4.5, -3, -1.5, 0, 1.5, 3, 4.5)
-# The marks that the card over the safe's buttons lists, in its order. Their bars' places along the
-# rail are the safe's code: the leaf's 7, the moon's 3, the star's 1 and the heart's 6.
+# The marks that the card over the safe's buttons lists, in its order. Their bars' places, counted
+# along the rail from the left as its chevrons point, are the safe's code: the leaf's 7, the moon's 3, the star's 1 and
+# the heart's 6.
 SAFE_CARD = ("leaf", "moon", "star", "heart")
 
 
@@ -93,13 +94,16 @@ def mallet(c):
 
 @picture("rooms/d_4/bar_numbers.svg", 1000, 100)
 def bar_numbers(c):
-    """The place of each bar, from the left, on the xylophone's rail."""
+    """The xylophone's rail: a stud under each bar, and chevrons between them that say which way the
+    bars' places are counted, from the left."""
     # It lies over the frame's empty card, which this room leaves out.
     c.solid(rect(6, 4, 988, 92, 12), dark(WALNUT, 0.1), 4, 3)
-    for place, x in enumerate(BAR_XS):
+    for x in BAR_XS:
         u = 500 + x * 100
-        c.solid(circle(u, 50, 26), CREAM, 3, 2.5)
-        c.text(str(place + 1), u, 50, 30, INK, 4.5)
+        c.solid(circle(u, 50, 14), BRASS, 3, 2.5)
+    for x in BAR_XS[:-1]:
+        u = 500 + x * 100 + 75
+        c.line(f"M{u - 8} 36L{u + 8} 50L{u - 8} 64", CREAM, 6)
 
 
 @picture("rooms/d_4/safe_card.svg", 700, 120)
