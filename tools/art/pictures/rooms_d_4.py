@@ -85,11 +85,35 @@ def xylophone(c):
         c.solid(rect(x, 54 + i * 3, 26, 92 - i * 6, 4), colour, 3, 2.5)
 
 
+def mallet_stick(c):
+    c.solid(rect(-5, -10, 10, 60, 4), PINE, 3, 2.5)
+
+
+def mallet_head(c):
+    c.solid(circle(0, -22, 18), RED, 4, 3)
+    c.shine(arc(0, -22, 11, 200, 250), 3)
+
+
 @picture("rooms/d_4/mallet.svg", 130, 130)
 def mallet(c):
     with c.at(65, 65, -40):
-        c.solid(rect(-5, -10, 10, 60, 4), PINE, 3, 2.5)
-        c.solid(circle(0, -22, 18), RED, 4, 3)
+        mallet_stick(c)
+        mallet_head(c)
+
+
+# The mallet comes apart: its stick lies in the chest, its felt head on top of the tall clock.
+@picture("rooms/d_4/stick.svg", 130, 130)
+def stick(c):
+    with c.at(65, 65, -40):
+        mallet_stick(c)
+        c.solid(rect(-3, -16, 6, 8, 2), dark(PINE, 0.2), 2, 2)
+
+
+@picture("rooms/d_4/mallet_head.svg", 80, 80)
+def head(c):
+    with c.at(40, 62):
+        mallet_head(c)
+        c.fill(circle(0, -6, 4), dark(RED, 0.5))
 
 
 @picture("rooms/d_4/bar_numbers.svg", 1000, 100)
