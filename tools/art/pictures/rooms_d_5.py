@@ -42,11 +42,15 @@ def dial(c, x, y, radius, mirrored):
     c.fill(circle(x, y, radius * 0.06), INK)
 
 
-def mirror_glass(c, w, h, radius):
+def mirror_glass(c, w, h, radius, lit=True):
+    """The gilt mirror. Until the candles before it are lit, the room behind the player is too dark
+    in it for the clock to show."""
     c.cast(ellipse(w / 2, h / 2, w / 2 - 10, h / 2 - 10), 10)
     c.solid(ellipse(w / 2, h / 2, w / 2 - 10, h / 2 - 10), GOLD, 8)
-    c.flat(ellipse(w / 2, h / 2, w / 2 - 34, h / 2 - 34), c.linear(0, 0, w, h, "#cfe0e4", "#9fb7be"), 3)
-    dial(c, w / 2 + w * 0.08, h * 0.42, radius, True)
+    glass = ("#cfe0e4", "#9fb7be") if lit else ("#3a3f4c", "#1f222b")
+    c.flat(ellipse(w / 2, h / 2, w / 2 - 34, h / 2 - 34), c.linear(0, 0, w, h, *glass), 3)
+    if lit:
+        dial(c, w / 2 + w * 0.08, h * 0.42, radius, True)
     c.shine(f"M{w * 0.25} {h * 0.75}L{w * 0.45} {h * 0.25}M{w * 0.3} {h * 0.85}L{w * 0.55} {h * 0.3}", 10, 0.4)
 
 
@@ -55,9 +59,19 @@ def mirror(c):
     mirror_glass(c, 260, 340, 46)
 
 
+@picture("rooms/d_5/mirror_dark.svg", 260, 340)
+def mirror_dark(c):
+    mirror_glass(c, 260, 340, 46, False)
+
+
 @picture("rooms/d_5/mirror_big.svg", 560, 620)
 def mirror_big(c):
     mirror_glass(c, 560, 620, 130)
+
+
+@picture("rooms/d_5/mirror_big_dark.svg", 560, 620)
+def mirror_big_dark(c):
+    mirror_glass(c, 560, 620, 130, False)
 
 
 def watch(c, x, y, radius):
