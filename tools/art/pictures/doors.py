@@ -55,6 +55,10 @@ def sun_dial(c, x, y, radius):
 @frame("study", wood="#5f3526", crest="gear")
 @frame("kitchen", wood="#e9dcc0", crest=None)
 @frame("boudoir", wood="#f0dccb", crest="shell")
+@frame("tearoom", wood="#d9c29a", crest="shell")
+@frame("cardroom", wood="#3f2a20", crest="gear")
+@frame("music", wood="#efe4cf", crest="dial")
+@frame("drawing", wood="#7a3030", crest=None)
 def moulded_frame(c, wood, crest):
     c.shadow(244, 744, 232, 14)
     c.cast(rect(30, 76, 420, 660), 14)
@@ -111,6 +115,7 @@ def fanlight_frame(c):
 @frame("workshop", stone="#a89a86", emblem="gear")
 @frame("garden", stone="#d2cfae", emblem="leaf")
 @frame("attic", stone="#6a6f94", emblem="star")
+@frame("store", stone="#8d8f96", emblem="diamond")
 def stone_frame(c, stone, emblem):
     c.shadow(244, 744, 232, 14)
     c.cast(arch(22, 62, 436, 674), 14)
@@ -196,6 +201,10 @@ def ironmongery(c, metal=BRASS, hinges=(90, 500)):
 
 @leaf("hall", wood=OAK, rows=((34, 100), (156, 220), (420, 160)))
 @leaf("study", wood=MAHOGANY, rows=((34, 342), (420, 160)))
+@leaf("tearoom", wood="#86a07a", rows=((34, 220), (290, 130), (456, 124)))
+@leaf("cardroom", wood="#355c45", rows=((34, 160), (226, 160), (420, 160)))
+@leaf("music", wood="#e6d6b8", rows=((34, 342), (420, 160)))
+@leaf("drawing", wood="#8e3a3a", rows=((34, 100), (156, 220), (420, 160)))
 def panelled_leaf(c, wood, rows):
     c.solid(rect(0, 0, 320, 620), wood, 8)
     for x in (8, 150, 288):
@@ -276,6 +285,17 @@ def plank_leaf(c):
     c.solid(cog(272, 348, 26, 8), IRON, 4, 3)
     c.tube(circle(272, 378, 27), STEEL, 7, 3)
     c.rivet(272, 350, 9, STEEL)
+
+
+@leaf("store")
+def ledged_leaf(c):
+    """Arched planks painted sage, with long straps and a peephole grille."""
+    planks(c, arch(0, 0, 320, 620), "#7f9472", True)
+    c.solid(rect(112, 150, 96, 76, 8), dark(IRON, 0.2), 5, 3, sunken=True)
+    c.tube("M136 156V220M160 156V220M184 156V220", IRON, 5, 2)
+    strap_hinges(c, IRON, (110, 500))
+    c.solid(rect(262, 316, 40, 70, 8), IRON, 4, 3)
+    c.rivet(282, 336, 7, STEEL)
 
 
 @leaf("garden")
