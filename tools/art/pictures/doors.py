@@ -116,6 +116,7 @@ def fanlight_frame(c):
 @frame("garden", stone="#d2cfae", emblem="leaf")
 @frame("attic", stone="#6a6f94", emblem="star")
 @frame("store", stone="#8d8f96", emblem="diamond")
+@frame("signshop", stone="#b8a07e", emblem="bolt")
 def stone_frame(c, stone, emblem):
     c.shadow(244, 744, 232, 14)
     c.cast(arch(22, 62, 436, 674), 14)
@@ -296,6 +297,16 @@ def ledged_leaf(c):
     strap_hinges(c, IRON, (110, 500))
     c.solid(rect(262, 316, 40, 70, 8), IRON, 4, 3)
     c.rivet(282, 336, 7, STEEL)
+
+
+@leaf("signshop")
+def lettered_leaf(c):
+    """Arched planks painted brick red, with a round light, a push plate and brass straps."""
+    planks(c, arch(0, 0, 320, 620), "#b5553f", True)
+    porthole(c, 150, 58, LAMPLIGHT)
+    c.solid(rect(40, 262, 240, 30, 10), BRASS, 4, 3)
+    strap_hinges(c, BRASS, (380, 540))
+    c.solid(rect(262, 330, 40, 70, 8), BRASS, 4, 3)
 
 
 @leaf("garden")
