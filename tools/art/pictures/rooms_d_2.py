@@ -140,23 +140,24 @@ def portable(c):
 SCREEN = rect(40, 60, 136, 110, 20)
 
 
-def beam(c, x, y, left, right, size=1):
-    """A little balance standing level: the things of `left` on one pan, those of `right` on the other."""
+def beam(c, x, y, left, right, size=1, things=1):
+    """A little balance standing level: the things of `left` on one pan, those of `right` on the
+    other, drawn `things` times their usual size."""
     with c.at(x, y, scale=size):
         c.solid("M-10 60H10L6-40H-6Z", BRASS, 3, 2.5)
         c.solid(rect(-40, 56, 80, 14, 4), dark(BRASS, 0.2), 3, 2.5)
         c.tube("M-130-40H130", dark(BRASS, 0.1), 9, 2.5)
         c.solid(circle(0, -40, 10), GOLD, 3, 2.5)
-        for side, things in ((-1, left), (1, right)):
+        for side, load in ((-1, left), (1, right)):
             u = 100 * side
             c.line(f"M{u} -40L{u - 48} 20M{u} -40L{u + 48} 20", dark(BRASS, 0.3), 2.5)
             c.solid(f"M{u - 58} 20H{u + 58}Q{u + 48} 42 {u} 42Q{u - 48} 42 {u - 58} 20Z", BRASS, 4, 2.5)
-            for i, name in enumerate(things):
-                v = u + (i - (len(things) - 1) / 2) * 48
+            for i, name in enumerate(load):
+                v = u + (i - (len(load) - 1) / 2) * 48
                 if name == "weight":
-                    weights(c, 1, v, 2, 1.3)
+                    weights(c, 1, v, 22 - 20 * things, 1.3 * things)
                 else:
-                    GOODS[name](c, v, -6, 0.5 if len(things) > 1 else 0.62)
+                    GOODS[name](c, v, 20 - 26 * things, (0.5 if len(load) > 1 else 0.62) * things)
 
 
 def recipe(c, x, y, scale):
@@ -183,15 +184,15 @@ def screen_big(c):
     c.shine("M84 96Q150 64 240 62", 8, 0.3)
 
 
-@picture("rooms/d_2/maker_plate.svg", 320, 200)
+@picture("rooms/d_2/maker_plate.svg", 260, 220)
 def maker_plate(c):
     """The balance maker's plate: a bunch of bananas weighs as one of its weights."""
-    c.cast(rect(8, 8, 300, 180, 16), 5)
-    c.solid(rect(8, 8, 300, 180, 16), BRASS, 5)
-    c.solid(rect(24, 24, 268, 148, 10), light(PARCHMENT, 0.2), 3, 2.5, sunken=True)
-    for x, y in ((24, 24), (292, 24), (24, 172), (292, 172)):
+    c.cast(rect(8, 8, 240, 200, 16), 5)
+    c.solid(rect(8, 8, 240, 200, 16), BRASS, 5)
+    c.solid(rect(22, 22, 212, 172, 10), light(PARCHMENT, 0.2), 3, 2.5, sunken=True)
+    for x, y in ((22, 22), (234, 22), (22, 194), (234, 194)):
         c.screw(x, y, 6)
-    beam(c, 158, 106, *UNIT, 0.78)
+    beam(c, 128, 120, *UNIT, 0.62, 2.1)
 
 
 @picture("rooms/d_2/tuner.svg", 1100, 700)
