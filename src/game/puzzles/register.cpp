@@ -32,6 +32,7 @@
 #include "game/puzzles/drag/move_rotate.h"
 #include "game/puzzles/drag/sliders.h"
 #include "game/puzzles/helpers/animator_helpers.h"
+#include "game/puzzles/helpers/board_likeness.h"
 #include "game/puzzles/helpers/sprite_fader.h"
 #include "game/puzzles/helpers/transform_helper.h"
 #include "game/puzzles/helpers/waver.h"
@@ -80,6 +81,7 @@ namespace game::kit {
 
 void Register(Registry& registry) {
   registry.Add<PzAnimatorParameters, PzAnimationEditor, Pz_AnimatorStateSave, PzDadarSyncAnim>();
+  registry.Add<PzBoardLikeness>();
   registry.Add<PzCircleSwitchPlace, PzCircleTapRotationWN>();
   registry.Add<PzDragRotation, PzDragRotationSequence>();
   registry.Add<PzDragRotationWN, PzDragRotationWithLock>();

@@ -15,25 +15,6 @@ from pictures import puzzle_symbol_dial
 ANCESTORS = (("Red", 1765, "#7a4a3a"), ("Blue", 1712, "#4b3b5a"), ("Gold", 1791, "#3d5a4a"), ("Green", 1738, "#5a4030"))
 # The family's crest by rows from the top left, as the card in the glass case shows it.
 CREST = ("star", "crown", "moon", "heart", "keyhole", "bell", "sun", "cross", "hourglass")
-# The turns that the board behind the curtain deals, by its buttons from 0, as the room's
-# "deal" gives them; a turn moves the four tiles about its button a corner on, anticlockwise.
-DEAL = (1, 2, 0, 3, 1)
-
-
-def dealt(signs, turns):
-    tiles = list(signs)
-    for button in turns:
-        row, column = divmod(button, 2)
-        top_left = 3 * row + column
-        top_right, bottom_left, bottom_right = top_left + 1, top_left + 3, top_left + 4
-        moved = tiles[:]
-        moved[bottom_left], moved[bottom_right] = tiles[top_left], tiles[bottom_left]
-        moved[top_right], moved[top_left] = tiles[bottom_right], tiles[top_right]
-        tiles = moved
-    return tuple(tiles)
-
-
-TURNED = dealt(CREST, DEAL)
 WOOD = wings.HALL_WOOD
 # Where the portraits hang: three along the left wall, one between the bureau and the arch.
 PORTRAITS = (-13.3, -10.75, -8.2, -3.4)
@@ -117,20 +98,25 @@ def dial_panel(c):
 
 
 def crest(c, signs, side):
-    """The crest's nine enamel tiles in a walnut frame `side` across, by rows from the top left."""
+    """The crest's nine enamel tiles in a walnut frame `side` across, by rows from the top left; a
+    sign of None leaves its bed empty."""
     c.cast(rect(0, 0, side, side, side * 0.04), 10)
     c.solid(rect(0, 0, side, side, side * 0.04), "#5a3620", 6, 4)
     cell = (side - side * 0.1) / 3
     for i, sign in enumerate(signs):
         x, y = side * 0.05 + (i % 3) * cell, side * 0.05 + (i // 3) * cell
+        if sign is None:
+            c.solid(rect(x + 3, y + 3, cell - 6, cell - 6, cell * 0.1), dark("#5a3620", 0.35), 2, 2, sunken=True)
+            continue
         c.solid(rect(x + 3, y + 3, cell - 6, cell - 6, cell * 0.1), GROUNDS[sign], 3, 2)
         c.symbol(sign, x + cell / 2, y + cell / 2, cell * 0.58, SIGNS[sign], 2.5)
 
 
-@picture("rooms/c_5/view_dealt.svg", 360, 360)
-def view_dealt(c):
+# The frame in the room, whose tiles are the board's own, following it (PzBoardLikeness).
+@picture("rooms/c_5/view_frame.svg", 360, 360)
+def view_frame(c):
     with c.at(20, 20):
-        crest(c, TURNED, 320)
+        crest(c, (None,) * 9, 320)
 
 
 @picture("rooms/c_5/view_whole.svg", 360, 360)

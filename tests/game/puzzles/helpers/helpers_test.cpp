@@ -204,5 +204,25 @@ TEST_F(TouchedHelperTest, ATransformIsDraggedBetweenItsMarkersAndSpringsBack) {
           expect field Rail/Knob Node.position [-2,0])");
 }
 
+// A board in a shut close-up, and the room's picture of it at half size about the board's (1, 0).
+TEST_F(HelperTest, ALikenessKeepsItsDealUntilTheBoardIsShownThenFollowsItShutOrOpen) {
+  Build(R"({"name": "Board", "active": false,
+            "children": [{"name": "Tile1", "position": [3, 0]}, {"name": "Tile2", "position": [1, 2]}]})");
+  Build(R"({"name": "Picture", "position": [10, 10],
+            "components": [{"type": "PzBoardLikeness", "board": "Board", "origin": [1, 0], "scale": 0.5}],
+            "children": [{"name": "Tile1", "position": [7, 7, -0.2]}, {"name": "Frame", "position": [4, 4]}]})");
+  WALK(R"(frames 2
+          expect field Picture/Tile1 Node.position [7,7,-0.2])");
+  WALK(R"(call Board SetActive true
+          frames 1
+          expect field Picture/Tile1 Node.position [1,0,-0.2]
+          expect field Picture/Frame Node.position [4,4,0])");
+  const Ref<Node> tile = player.Require("Board/Tile1");
+  tile->SetLocalPosition(Vec3(1, -2, 0));
+  WALK(R"(call Board SetActive false
+          frames 1
+          expect field Picture/Tile1 Node.position [0,-1,-0.2])");
+}
+
 }  // namespace
 }  // namespace tests
