@@ -1,5 +1,5 @@
-"""The landing: a map table with a cave to cross, an orrery that wants winding, and the explorer's
-strongbox, whose buttons a plate of planets orders.
+"""The landing: a map table with a cave to cross, an orrery that wants winding and keeps a star
+chart in its pedestal, and the explorer's strongbox, whose plate traces a constellation of it.
 
 Draw it with tools/art/draw.py rooms/c_4/ and commit both."""
 
@@ -11,8 +11,13 @@ from pictures.puzzle_orrery import PLANETS
 # The planets on the orrery's eight stops, clockwise from the top, as it stands and once set right.
 DEALT = ("A", "B", None, "C", "D", "E", None, "F")
 SOLVED = ("F", "A", None, "B", "C", None, "D", "E")
-# The strongbox marks its buttons' order with three planets: the numbers of their stops open it.
-BOX_PLANETS = ("A", "C", "D")
+# The star chart's stars: the digit beside each, where it stands on the chart, and whether it is a
+# bright one. The strongbox's plate traces four of them from its ringed star, 6, 1, 8 and 3, as no
+# other four stand; 2, 9 and 4 stand as its first three do, and only the fourth tells them apart.
+STARS = {6: (380, 330, True), 1: (530, 220, False), 8: (680, 290, True), 3: (740, 450, False),
+         2: (110, 250, True), 9: (260, 140, False), 4: (410, 210, True),
+         0: (150, 480, False), 7: (860, 150, True), 5: (880, 400, False)}
+TRACED = (6, 1, 8, 3)
 WOOD = wings.HALL_WOOD
 
 
@@ -67,11 +72,18 @@ def map_done(c):
     map_sheet(c, True)
 
 
-def orrery(c, planets):
-    """The orrery on its pedestal: a brass ring of eight numbered stops about the sun."""
+def orrery(c, planets, drawer_open):
+    """The orrery on its pedestal: a brass ring of eight stops about the sun, and a drawer in the
+    pedestal that the set orrery lets open."""
     c.shadow(200, 372, 120, 12)
     c.solid("M150 372L170 250H230L250 372Z", WALNUT, 5, 3.5)
     c.solid(rect(120, 350, 160, 24, 8), dark(WALNUT, 0.1), 4, 3)
+    if drawer_open:
+        c.solid(rect(172, 290, 56, 30, 3), dark(WALNUT, 0.6), 2, 2.5, sunken=True)
+        c.solid(rect(166, 314, 68, 16, 3), light(WALNUT, 0.1), 3, 2.5)
+    else:
+        c.solid(rect(172, 290, 56, 30, 3), light(WALNUT, 0.1), 3, 2.5)
+        c.solid(circle(200, 305, 5), BRASS, 0, 2)
     c.solid(ellipse(200, 150, 190, 110), dark(WALNUT, 0.2), 6, 4)
     c.line(ellipse(200, 145, 150, 84), BRASS, 8)
     c.glow(200, 145, 50, 40, LAMPLIGHT, 0.6)
@@ -79,11 +91,8 @@ def orrery(c, planets):
     for k, planet in enumerate(planets):
         x, y = polar(200, 145, 1, -90 + 45 * k)
         x, y = 200 + (x - 200) * 150, 145 + (y - 145) * 84
-        # The planets are drawn as large as the ring allows, for their signs to be read from the
-        # room; the numbers stand inside them, nearer the sun.
+        # The planets are drawn as large as the ring allows, for their signs to be read from the room.
         c.solid(circle(x, y, 26), dark(BRASS, 0.3), 0, 3, sunken=True)
-        nx, ny = polar(200, 145, 1, -90 + 45 * k)
-        c.text(str(k + 1), 200 + (nx - 200) * 98, 145 + (ny - 145) * 48 + 1, 15, CREAM, 3)
         if planet:
             with c.at(x - 28, y - 28, scale=0.56):
                 ball(c, *PLANETS[planet])
@@ -91,12 +100,12 @@ def orrery(c, planets):
 
 @picture("rooms/c_4/orrery.svg", 400, 390)
 def orrery_dealt(c):
-    orrery(c, DEALT)
+    orrery(c, DEALT, False)
 
 
 @picture("rooms/c_4/orrery_done.svg", 400, 390)
 def orrery_done(c):
-    orrery(c, SOLVED)
+    orrery(c, SOLVED, True)
 
 
 def strongbox(c, open_):
@@ -110,9 +119,8 @@ def strongbox(c, open_):
     for x in (60, 240):
         c.solid(rect(x - 12, 96, 24, 160, 3), BRASS, 0, 3)
     c.solid(rect(96, 132, 108, 70, 8), BRASS, 4, 3)
-    for k, (planet, x) in enumerate(zip(BOX_PLANETS, (118, 150, 182))):
-        with c.at(x - 11, 118, scale=0.22):
-            ball(c, *PLANETS[planet])
+    with c.at(150, 122, scale=0.12):
+        constellation(c)
     for i in range(10):
         c.solid(circle(110 + (i % 5) * 20, 160 + (i // 5) * 22, 7), CREAM, 1, 2)
     for x, y in ((40, 112), (260, 112), (40, 240), (260, 240)):
@@ -129,10 +137,67 @@ def strongbox_open(c):
     strongbox(c, True)
 
 
-@picture("rooms/c_4/box_marks.svg", 700, 130)
+def chart_star(c, x, y, bright, scale=1):
+    c.fill(star(x, y, (20 if bright else 11) * scale, 5, 0.45), GOLD)
+    c.line(star(x, y, (20 if bright else 11) * scale, 5, 0.45), INK, 2.5 * scale)
+
+
+def constellation(c):
+    """The traced stars about the middle of their span, joined in their order from the ringed one."""
+    first = STARS[TRACED[0]]
+    xs = [STARS[d][0] for d in TRACED]
+    ys = [STARS[d][1] for d in TRACED]
+    mx, my = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    points = [(STARS[d][0] - mx, STARS[d][1] - my) for d in TRACED]
+    c.line(polyline(points), INK, 9)
+    c.line(polyline(points), CREAM, 4)
+    c.line(circle(first[0] - mx, first[1] - my, 38), INK, 9)
+    c.line(circle(first[0] - mx, first[1] - my, 38), RED, 5)
+    for d, (x, y) in zip(TRACED, points):
+        chart_star(c, x, y, STARS[d][2], 1.8)
+
+
+def north(c, x, y, colour):
+    """The arrow that says which way up the sky is drawn."""
+    c.line(f"M{x} {y + 40}V{y - 30}", colour, 5)
+    c.fill(f"M{x} {y - 44}L{x - 12} {y - 22}H{x + 12}Z", colour)
+    c.fill(star(x, y + 52, 9, 4, 0.4), colour)
+
+
+@picture("rooms/c_4/box_marks.svg", 760, 190)
 def box_marks(c):
-    """The planets over the strongbox's buttons, in the order in which their stops are pressed."""
-    c.solid(rect(20, 10, 660, 110, 14), BRASS, 5, 4)
-    for planet, x in zip(BOX_PLANETS, (175, 350, 525)):
-        with c.at(x - 45, 20, scale=0.9):
-            ball(c, *PLANETS[planet])
+    """The strongbox's plate: a constellation traced from its ringed star, the sky's top upwards."""
+    c.solid(rect(20, 10, 720, 170, 14), BRASS, 5, 4)
+    c.solid(rect(170, 20, 420, 150, 8), MIDNIGHT, 2, 3, sunken=True)
+    with c.at(380, 95, scale=0.55):
+        constellation(c)
+    north(c, 660, 90, dark(BRASS, 0.55))
+    for x, y in ((50, 40), (710, 40), (50, 150), (710, 150)):
+        c.rivet(x, y, 6)
+
+
+@picture("rooms/c_4/star_chart.svg", 1000, 620)
+def star_chart(c):
+    """The explorer's chart of the stars, each with a digit beside it, the sky's top upwards."""
+    c.cast(rect(10, 10, 980, 600, 10), 8)
+    c.solid(rect(10, 10, 980, 600, 10), PARCHMENT, 5, 4)
+    c.line(rect(36, 36, 928, 548, 6), dark(PARCHMENT, 0.4), 3)
+    for x in range(136, 964, 120):
+        c.line(f"M{x} 40V580", dark(PARCHMENT, 0.18), 2)
+    for y in range(116, 584, 120):
+        c.line(f"M40 {y}H960", dark(PARCHMENT, 0.18), 2)
+    with c.at(20, 20):
+        for digit, (x, y, bright) in STARS.items():
+            chart_star(c, x, y, bright, 1.2)
+            c.text(str(digit), x + 34, y + 30, 34, INK, 7)
+    north(c, 930, 100, dark(PARCHMENT, 0.6))
+
+
+@picture("rooms/c_4/chart_roll.svg", 200, 80)
+def chart_roll(c):
+    """The chart rolled up and tied, as it lies out of the orrery's drawer."""
+    c.shadow(100, 66, 86, 8)
+    c.solid(rect(14, 20, 172, 40, 18), PARCHMENT, 4, 3)
+    c.solid(ellipse(168, 40, 12, 20), light(PARCHMENT, 0.2), 0, 3)
+    c.line("M160 36A8 8 0 1 1 170 46", dark(PARCHMENT, 0.4), 3)
+    c.solid(rect(88, 16, 16, 48, 3), RED, 0, 3)
