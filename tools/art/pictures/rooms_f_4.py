@@ -1,15 +1,17 @@
-"""The bakehouse: a domed brick bread oven, the price board and the baker's order slip, a flour bin
-with a wheel lock, a balance missing its pan, and the proving cabinet.
+"""The bakehouse: a domed brick bread oven, the chalk board of bakes and the baker's windowed card, a
+flour bin with a digit lock, a balance missing its pan, and the proving cabinet with its gear lock.
 
 Draw it with tools/art/draw.py rooms/f_4/ and commit both."""
 
 from kit import *
 from pictures import wings
 
-# The board's prices, in pennies, and the order on the slip in the apron; the bin's wheels read the
-# price of each line of the order.
-PRICES = (("croissant", 4), ("tart", 7), ("bun", 2), ("pie", 9))
-ORDER = ("bun", "pie", "croissant", "tart")
+# The chalk board of the week's bakes, and the baker's card with four windows cut in it: laid over
+# the board, the windows show the flour bin's code, each numbered by the pips above it.
+BAKES = ((3, 8, 5, 1), (6, 2, 9, 4), (7, 0, 4, 8), (1, 5, 3, 6))
+WINDOWS = ((0, 2), (2, 0), (1, 3), (3, 2))  # (row, column) of the windows 1 to 4
+CHALK = "#eef0e6"
+SLATE = "#3c4646"
 CABINET = "#8a6a9a"
 
 
@@ -38,74 +40,60 @@ def backdrop(c):
     wings.lighting(c, corners=0.32)
 
 
-def croissant(c, x, y, size=1):
-    with c.at(x, y, scale=size):
-        c.solid("M-40 10Q-30-30 0-30Q30-30 40 10Q30 0 22-4Q10-16 0-16Q-10-16-22-4Q-30 0-40 10Z", OCHRE, 3, 3)
-        c.line("M-18-20l8 14M0-28v14M18-20l-8 14", dark(OCHRE, 0.3), 3)
+def cell(row, column):
+    """The middle of a cell of the chalk board's grid."""
+    return 24 + 63 * (column + 0.5), 24 + 53 * (row + 0.5)
 
 
-def tart(c, x, y, size=1):
-    with c.at(x, y, scale=size):
-        c.solid("M-36-6H36L28 18H-28Z", PINE, 3, 3)
-        c.solid(ellipse(0, -8, 34, 10), RED, 3, 3)
-        for u in (-16, 0, 16):
-            c.fill(circle(u, -10, 5), light(RED, 0.3))
+def chalk_board(c):
+    c.cast(rect(8, 8, 284, 244, 10), 8)
+    c.solid(rect(8, 8, 284, 244, 10), WALNUT, 6, 4)
+    c.solid(rect(24, 24, 252, 212, 6), SLATE, 3, 3, sunken=True)
+    c.line("".join(f"M{24 + 63 * i} 30V230" for i in (1, 2, 3)), CHALK, 2, 0.35)
+    c.line("".join(f"M30 {24 + 53 * i}H270" for i in (1, 2, 3)), CHALK, 2, 0.35)
+    for row, digits in enumerate(BAKES):
+        for column, digit in enumerate(digits):
+            x, y = cell(row, column)
+            c.text(digit, x, y + 4, 28, CHALK, 4)
 
 
-def bun(c, x, y, size=1):
-    with c.at(x, y, scale=size):
-        c.solid("M-34 14Q-36-26 0-26Q36-26 34 14Z", OAK, 3, 3)
-        c.fill("M-10-22h20v6h-20z", WHITE, 0.9)
-        c.fill(circle(0, -30, 8), RED)
-
-
-def pie(c, x, y, size=1):
-    with c.at(x, y, scale=size):
-        c.solid("M-40 0H40L32 20H-32Z", STEEL, 3, 3)
-        c.solid("M-40-2Q0-40 40-2Z", OCHRE, 3, 3)
-        c.line("M-14-16l-4 8M0-20v9M14-16l4 8", dark(RED), 3)
-
-
-PASTRY = {"croissant": croissant, "tart": tart, "bun": bun, "pie": pie}
+def card(c, x, y, scale):
+    """The card at `scale` of the board's size, its corner at (x, y): its windows are holes."""
+    w, h, clip = 272 * scale, 240 * scale, 22 * scale
+    holes = [((cell(r, k)[0] - 14) * scale + x, (cell(r, k)[1] - 10) * scale + y) for r, k in WINDOWS]
+    shape = f"M{x + clip} {y}H{x + w}V{y + h}H{x}V{y + clip}Z"
+    for hx, hy in holes:
+        shape += rect(hx - 22 * scale, hy - 17 * scale, 44 * scale, 38 * scale, 4 * scale)
+    c.cast(shape, 6 * scale)
+    c.solid(shape, CREAM, 4 * scale, max(1.5, 3 * scale))
+    for number, (hx, hy) in enumerate(holes, 1):
+        for i in range(number):
+            c.fill(circle(hx + (i - (number - 1) / 2) * 11 * scale, hy - 25 * scale, 4 * scale), INK)
 
 
 @picture("rooms/f_4/price_board.svg", 300, 260)
 def price_board(c):
-    """The bakehouse's price board: each loaf and cake, and its price in chalk tallies and figures."""
-    c.cast(rect(8, 8, 284, 244, 10), 8)
-    c.solid(rect(8, 8, 284, 244, 10), WALNUT, 6, 4)
-    c.solid(rect(24, 24, 252, 212, 6), "#3c4646", 3, 3, sunken=True)
-    for row, (name, price) in enumerate(PRICES):
-        y = 58 + row * 50
-        PASTRY[name](c, 84, y, 0.62)
-        c.text(f"{price}D", 200, y, 30, "#eef0e6", 4)
+    """The chalk board of the week's bakes: a grid of figures that mean little by themselves."""
+    chalk_board(c)
 
 
-def slip(c, w, h, ink_width):
-    c.cast(rect(8, 8, w - 16, h - 16, 4), 6)
-    c.solid(rect(8, 8, w - 16, h - 16, 4), WHITE, 3, 3)
-    c.line(f"M{w * 0.15} {h * 0.13}H{w * 0.85}", RED, ink_width)
-    for row, name in enumerate(ORDER):
-        y = h * (0.28 + row * 0.18)
-        c.text(str(row + 1), w * 0.22, y, h * 0.08, INK, ink_width)
-        PASTRY[name](c, w * 0.55, y, w / 260)
-        c.line(f"M{w * 0.15} {y + h * 0.08}H{w * 0.85}", light(SKY, 0.2), ink_width * 0.6)
+@picture("rooms/f_4/price_board_laid.svg", 300, 260)
+def price_board_laid(c):
+    """The board with the baker's card laid over it, its clipped corner in the board's corner."""
+    chalk_board(c)
+    card(c, 14, 10, 1)
 
 
-@picture("rooms/f_4/slip.svg", 90, 120)
-def slip_small(c):
-    slip(c, 90, 120, 2)
-
-
-@picture("rooms/f_4/slip_big.svg", 360, 560)
-def slip_big(c):
-    slip(c, 360, 560, 5)
+@picture("rooms/f_4/card.svg", 150, 134)
+def card_item(c):
+    """The baker's card, with four windows and their pips."""
+    card(c, 6, 6, 0.5)
 
 
 @picture("rooms/f_4/apron.svg", 180, 260, full=True)
 @picture("rooms/f_4/apron_empty.svg", 180, 260, full=False)
 def apron(c, full):
-    """The baker's apron on its peg; until the slip is found, its pocket bulges."""
+    """The baker's apron on its peg; until the card is found, its pocket bulges."""
     c.solid(circle(90, 18, 10), WALNUT, 3, 3)
     c.line("M60 40Q90 10 120 40", LINEN, 6)
     c.cast("M56 40H124L150 244H30Z", 6)
@@ -128,9 +116,9 @@ def flour_bin(c, open_):
         c.fill(ellipse(130, 66, 104, 14), WHITE)
     else:
         c.solid(rect(12, 36, 236, 40, 12), light(OAK, 0.12), 6, 3)
-        c.solid(rect(70, 100, 120, 56, 8), BRASS, 4, 3)
-        for i in range(4):
-            c.solid(rect(80 + i * 27, 110, 20, 36, 4), CREAM, 2, 2)
+        c.solid(rect(80, 92, 100, 76, 8), BRASS, 4, 3)
+        for i in range(10):
+            c.solid(rect(90 + (i % 5) * 17, 104 + (i // 5) * 28, 13, 20, 3), CREAM, 2, 2)
 
 
 @picture("rooms/f_4/balance.svg", 300, 260, pan=False, goods=False)
@@ -182,9 +170,10 @@ def cabinet(c, open_):
     for y in (110, 330):
         c.line(rect(64, y, 172, 200, 10), dark(CABINET, 0.3), 4)
     c.solid(rect(96, 260, 108, 70, 8), light(IRON, 0.45), 4, 3)
-    for x in (122, 178):
-        c.solid(circle(x, 295, 20), CREAM, 3, 3)
-        c.solid(f"M{x - 4} 295L{x} 277L{x + 4} 295Z", RED, 2, 2)
+    # The lock's little gear train, seen through its window.
+    c.solid(rect(104, 268, 92, 54, 6), dark(IRON, 0.3), 3, 3, sunken=True)
+    for x, radius, teeth, turn in ((128, 17, 9, 0), (160, 13, 7, 12), (182, 10, 6, 0)):
+        c.gear(x, 295, radius, teeth, BRASS, turn, 3, 2)
 
 
 
