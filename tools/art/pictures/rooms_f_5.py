@@ -1,5 +1,6 @@
-"""The laundry: a copper boiler with three linked valves, a mangle that turns one way only, the
-washing line, the laundress's ticket and the linen press with its wheel lock.
+"""The laundry: a copper boiler with its steam gauges, a mangle that gives out an embroidered sheet,
+the laundress's mending box with an embroidery frame in its lid, the washing line, her ticket and
+the linen press with its key safe.
 
 Draw it with tools/art/draw.py rooms/f_5/ and commit both."""
 
@@ -8,7 +9,6 @@ import math
 from kit import *
 from pictures import wings
 
-# The ticket's price for each garment; the line hangs them in the order that the press's wheels read.
 # The laundress's ticket gives each garment the mark that she stitches into it; the line hangs them
 # in a row, and the linen press's keys take their marks in the line's order.
 TICKET = (("shirt", "moon"), ("sock", "bell"), ("towel", "leaf"), ("apron", "star"))
@@ -148,8 +148,8 @@ def mangle(c, handle, sheet):
         c.line("M360 125L400 60", WALNUT, 12)
         c.solid(circle(400, 60, 14), PINE, 3, 3)
     if sheet:
-        c.solid("M90 170H310L330 260Q200 290 70 260Z", WHITE, 4, 3)
-        c.line("M110 200H290M100 230H300", LINEN, 3)
+        c.solid("M90 170H310L330 262Q200 292 70 262Z", WHITE, 4, 3)
+        embroidery(c, 200, 224, 0.34, 3)
 
 
 @picture("rooms/f_5/boiler.svg", 400, 400, state="shut")
@@ -196,3 +196,74 @@ def tub(c):
         c.solid(rect(-30, -50, 60, 90, 4), SILVER, 3, 3)
         c.line("".join(f"M-30 {y}H30" for y in range(-44, 40, 10)), dark(SILVER, 0.3), 3)
     c.solid(rect(60, 46, 50, 26, 6), ROSE, 3, 3)
+
+
+# The figures that the mending box's frame wants, as the sheet shows them stitched: a diamond of
+# four threads and a star of two triangles, each with a knot wherever the frame has a pin.
+DIAMOND = ((0, -120), (130, 0), (0, 120), (-130, 0))
+STAR = [polar(0, 0, 125, -90 + 60 * i) for i in range(6)]
+
+
+def embroidery(c, x, y, scale, width):
+    """The sheet's two figures side by side about (x, y), in red thread."""
+    thread = "#b8343a"
+    with c.at(x - 170 * scale, y, scale=scale):
+        c.line(polygon(DIAMOND), thread, width / scale)
+        for (ax, ay), (bx, by) in zip(DIAMOND, DIAMOND[1:] + DIAMOND[:1]):
+            for t in (0, 0.5):
+                c.fill(circle(ax + (bx - ax) * t, ay + (by - ay) * t, 2.2 * width / scale), thread)
+    with c.at(x + 170 * scale, y, scale=scale):
+        for first in (0, 1):
+            corners = STAR[first::2]
+            c.line(polygon(corners), thread, width / scale)
+        for i in range(6):
+            c.fill(circle(*STAR[i], 2.2 * width / scale), thread)
+            c.fill(circle(*polar(0, 0, 125 / 3 ** 0.5, -60 + 60 * i), 2.2 * width / scale), thread)
+
+
+@picture("rooms/f_5/sheet_big.svg", 560, 340)
+def sheet_big(c):
+    """The sheet from the mangle, laid out: the two figures worked in red."""
+    c.cast(rect(10, 10, 540, 320, 8), 8)
+    c.solid(rect(10, 10, 540, 320, 8), WHITE, 5, 3)
+    c.line("M30 300H530M30 40H530", LINEN, 3, 0.8)
+    embroidery(c, 280, 170, 0.8, 5)
+
+
+def needle(c, x, y, scale):
+    with c.at(x, y, -35, scale):
+        c.line("M-60 0H60", INK, 9)
+        c.line("M-60 0H60", SILVER, 5)
+        c.line("M40 0H56", INK, 3)
+        c.line("M-56 0Q-90 30-70 60Q-50 80-30 60", "#b8343a", 4)
+
+
+@picture("rooms/f_5/needle.svg", 140, 140)
+def needle_item(c):
+    """The laundress's needle, still threaded with red."""
+    needle(c, 80, 60, 0.9)
+
+
+@picture("rooms/f_5/mending_box.svg", 300, 260, state="shut")
+@picture("rooms/f_5/mending_box_needle.svg", 300, 260, state="needle")
+@picture("rooms/f_5/mending_box_open.svg", 300, 260, state="open")
+def mending_box(c, state):
+    """The mending box, whose lid is an embroidery frame of bare linen stuck with pins."""
+    c.shadow(150, 252, 130, 9)
+    c.solid(rect(24, 120, 252, 130, 12), WALNUT, 6, 3)
+    c.grain(36, 132, 228, 106, WALNUT)
+    c.solid(rect(120, 150, 60, 30, 6), BRASS, 3, 3)
+    if state == "open":
+        c.solid("M24 124L50 20H250L276 124Z", light(WALNUT, 0.1), 5, 3)
+        c.solid(ellipse(150, 72, 84, 40), LINEN, 3, 3)
+        c.solid(rect(34, 112, 232, 20, 6), dark(WALNUT, 0.5), 3, 3, sunken=True)
+        for x, colour in ((80, RED), (220, SKY)):
+            c.solid(rect(x - 14, 96, 28, 22, 4), colour, 3, 3)
+        return
+    c.solid(rect(16, 92, 268, 40, 12), light(WALNUT, 0.12), 5, 3)
+    c.solid(ellipse(150, 86, 104, 34), OAK, 5, 3)
+    c.solid(ellipse(150, 86, 90, 26), LINEN, 3, 3)
+    for px, py in ((-60, 0), (60, 0), (0, -18), (0, 18), (-30, -10), (30, 10), (30, -10), (-30, 10)):
+        c.fill(circle(150 + px, 86 + py, 3), STEEL)
+    if state == "needle":
+        needle(c, 200, 72, 0.45)
