@@ -9,10 +9,15 @@ import math
 from kit import *
 from pictures import wings
 
-# The laundress's ticket gives each garment the mark that she stitches into it; the line hangs them
-# in a row, and the linen press's keys take their marks in the line's order.
+# The laundress's ticket gives each garment the mark that she stitches into it, along a tangle of
+# threads; the line hangs them in a row, and the linen press's keys take their marks in its order.
 TICKET = (("shirt", "moon"), ("sock", "bell"), ("towel", "leaf"), ("apron", "star"))
 LINE = ("towel", "shirt", "apron", "sock")
+# The ticket ties each garment to its mark by a thread: the marks stand along its foot in this order,
+# and each thread passes these fractions of the ticket's width a third and two thirds of the way
+# down, so that the threads cross in three bands and never all in one place.
+MARKS = ("leaf", "star", "moon", "bell")
+SWINGS = ((0.55, 0.85), (0.1, 0.45), (0.88, 0.14), (0.32, 0.66))
 PRESS = "#6f8fae"
 
 
@@ -81,16 +86,33 @@ def washing_line(c):
         c.solid(rect(x - 6, sag - 8, 12, 26, 3), PINE, 2, 2)
 
 
+def smooth(points):
+    """A curve through the points, each span a cubic whose tangents lean on the points beside it."""
+    ends = [points[0], *points, points[-1]]
+    path = f"M{points[0][0]:.1f} {points[0][1]:.1f}"
+    for (ax, ay), (bx, by), (cx, cy), (dx, dy) in zip(ends, ends[1:], ends[2:], ends[3:]):
+        path += f"C{bx + (cx - ax) / 6:.1f} {by + (cy - ay) / 6:.1f} {cx - (dx - bx) / 6:.1f} {cy - (dy - by) / 6:.1f} {cx:.1f} {cy:.1f}"
+    return path
+
+
 def ticket(c, w, h, ink):
+    """The garments along the top, each on a thread that wanders down, among the others, to its mark."""
     c.cast(rect(8, 8, w - 16, h - 16, 6), 6)
     c.solid(rect(8, 8, w - 16, h - 16, 6), PARCHMENT, 3, 3)
-    c.solid(circle(w / 2, h * 0.07, w * 0.04), dark(PARCHMENT, 0.4), 2, 2, sunken=True)
-    for row, (name, mark) in enumerate(TICKET):
-        y = h * (0.22 + row * 0.2)
+    c.solid(circle(w / 2, h * 0.06, w * 0.04), dark(PARCHMENT, 0.4), 2, 2, sunken=True)
+    top, bottom = h * 0.3, h * 0.76
+    for i, (name, mark) in enumerate(TICKET):
         draw, colour = GARMENTS[name]
-        draw(c, w * 0.32, y, w / 460, colour)
-        c.line(f"M{w * 0.48} {y}h{w * 0.08}", INK, ink * 0.6)
-        c.symbol(mark, w * 0.7, y, h * 0.11, INK, ink * 0.5)
+        x = w * (0.2 + 0.2 * i)
+        draw(c, x, h * 0.18, min(w / 560, h / 640), colour)
+        end = w * (0.2 + 0.2 * MARKS.index(mark))
+        passes = [(x, top), *((w * u, top + (bottom - top) * (k + 1) / 3) for k, u in enumerate(SWINGS[i])), (end, bottom)]
+        c.line(smooth(passes), INK, ink * 0.7)
+        c.fill(circle(x, top, ink * 1.1), INK)
+    for i, mark in enumerate(MARKS):
+        x = w * (0.2 + 0.2 * i)
+        c.fill(circle(x, bottom, ink * 1.1), INK)
+        c.symbol(mark, x, h * 0.86, h * 0.1, INK, ink * 0.5)
 
 
 @picture("rooms/f_5/ticket.svg", 90, 120)
@@ -98,9 +120,9 @@ def ticket_small(c):
     ticket(c, 90, 120, 2)
 
 
-@picture("rooms/f_5/ticket_big.svg", 380, 520)
+@picture("rooms/f_5/ticket_big.svg", 600, 440)
 def ticket_big(c):
-    ticket(c, 380, 520, 5)
+    ticket(c, 600, 440, 5)
 
 
 @picture("rooms/f_5/press.svg", 360, 600, open_=False)
