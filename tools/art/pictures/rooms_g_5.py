@@ -6,10 +6,11 @@ Draw it with tools/art/draw.py rooms/g_5/ and commit both."""
 from kit import *
 from pictures import puzzle_block_slots, wings
 
-# The round coin tray is marked like a clock face, and each coin lies at its hour. The ledger names
-# three coins in its order, and the vault's dial is let go at their hours: 8, 2 and 5.
+# The round coin tray is marked like a clock face, and each coin lies at its hour, which is what it
+# counts for. The ledger's three lines add or take away two coins each, their totals left blank, and
+# the vault's dial is let go at the totals: 2 + 5, 8 - 5 and 8 - 2, so 7, 3 and 6.
 COINS = {"star": 12, "crown": 8, "leaf": 2, "bell": 5, "heart": 10}
-LEDGER = ("crown", "leaf", "bell")
+LEDGER = (("leaf", "+", "bell"), ("crown", "-", "bell"), ("crown", "-", "leaf"))
 IRON_WALL = "#3d4a47"
 
 
@@ -119,12 +120,17 @@ def ledger_page(c, w, h, big):
     c.solid(rect(24, 20, w / 2 - 26, h - 40, 4), CREAM, 2, 2.5)
     c.solid(rect(w / 2 + 2, 20, w / 2 - 26, h - 40, 4), CREAM, 2, 2.5)
     c.line(f"M{w / 2} 20V{h - 20}", dark(CREAM, 0.4), 3)
-    size = 0.36 * h / len(LEDGER) if big else 0.2 * h
-    for i, mark in enumerate(LEDGER):
+    size = 0.3 * h / len(LEDGER) if big else 0.16 * h
+    ink = dark(BRASS, 0.2)
+    for i, (first, sign, second) in enumerate(LEDGER):
         y = 20 + (h - 40) * (i + 0.5) / len(LEDGER)
-        c.symbol(mark, w / 4 + 6, y, size, dark(BRASS, 0.2), 2)
-        c.line(f"M{w / 2 + 20} {y}h{w / 2 - 70}", dark(CREAM, 0.35), 3)
-        c.line(f"M{w / 4 - size} {y + size * 0.7}h{size * 2}", dark(CREAM, 0.3), 2)
+        c.symbol(first, w * 0.14, y, size, ink, 2)
+        c.text(sign, w / 4 + 4, y, size * 0.7, INK, size * 0.1)
+        c.symbol(second, w * 0.36, y, size, ink, 2)
+        c.line(f"M{w * 0.08} {y + size * 0.75}H{w * 0.44}", dark(CREAM, 0.3), 2)
+        # The total is left for the reader: an equals sign and an empty line.
+        c.text("=", w / 2 + 30, y, size * 0.7, INK, size * 0.1)
+        c.line(f"M{w / 2 + 60} {y + size * 0.45}H{w - 40}", dark(CREAM, 0.35), 3)
 
 
 @picture("rooms/g_5/ledger.svg", 200, 130)
@@ -134,7 +140,7 @@ def ledger(c):
 
 @picture("rooms/g_5/ledger_big.svg", 760, 540)
 def ledger_big(c):
-    """The ledger open: the coins in the order in which they are counted."""
+    """The ledger open: three sums of two coins each, their totals not yet written."""
     ledger_page(c, 760, 540, True)
 
 
