@@ -8,9 +8,11 @@ from pictures import puzzle_bags, wings
 
 # The bell cords, left to right, each with its colour and the sign on its tag.
 CORDS = (("red", RED, "heart"), ("yellow", YELLOW, "sun"), ("green", GREEN, "leaf"), ("blue", BLUE, "drop"))
-# The hats on the shelf, left to right. The wardrobe's plate asks for the hats in their order, and
-# its buttons carry only signs: the cords tell which sign each colour has.
+# The hats on the shelf, left to right, each in its colour and with its band's mark.
 SHELF = ("green", "blue", "yellow", "red")
+# The wardrobe's plate shows four grey hats, known only by their bands' marks, in this order; its
+# buttons carry only signs, and the bell board tells the sign of each cord's colour and mark.
+PLATE = ("yellow", "green", "red", "blue")
 COLOURS = {name: colour for name, colour, _ in CORDS}
 # Beside its colour, each cord's tassel and each hat's band wear the same mark.
 MARKS = {"red": "plain", "yellow": "bars", "green": "dots", "blue": "zigzag"}
@@ -161,9 +163,9 @@ BUTTONS = ("heart", "sun", "leaf", "drop", "star", "moon")
 def lock(c, open_):
     """The wardrobe's plate as the room shows it: a row of grey hats over six buttons."""
     c.solid(rect(10, 10, 140, 90, 12), BRASS, 6)
-    for place in range(4):
+    for place, name in enumerate(PLATE):
         with c.at(35 + place * 30, 40, scale=0.3):
-            hat(c, 0, 0, LAMPLIGHT if open_ else STEEL)
+            hat(c, 0, 0, LAMPLIGHT if open_ else STEEL, marked=MARKS[name])
     for place, name in enumerate(BUTTONS):
         x, y = 40 + (place % 3) * 40, 58 + (place // 3) * 22
         c.flat(circle(x, y, 9), CREAM, 2)
@@ -172,11 +174,15 @@ def lock(c, open_):
 
 @picture("rooms/h_3/hat_row.svg", 700, 140)
 def hat_row(c):
-    """Over the wardrobe's buttons: four grey hats, one after another, as the shelf holds them."""
-    for place in range(4):
+    """Over the wardrobe's buttons: four grey hats, one after another, told apart by their bands."""
+    for place, name in enumerate(PLATE):
         x = 88 + place * 175
         c.solid(rect(x - 66, 12, 132, 116, 16), CREAM, 4, 3)
-        with c.at(x, 0, scale=1.4):
-            hat(c, 0, 76, STEEL, dark(STEEL, 0.3))
+        with c.at(x, 0, scale=1.2):
+            hat(c, 0, 64, STEEL, dark(STEEL, 0.3), MARKS[name])
+        # The band again, larger, so that its mark reads at a glance.
+        with c.at(x, 104, scale=1.8):
+            c.flat(rect(-28, -7, 56, 14, 3), dark(STEEL, 0.3), 1.5)
+            mark(c, 0, 0, 56, MARKS[name])
         if place < 3:
             c.solid(f"M{x + 72} 62h10v-8l14 16-14 16v-8h-10z", dark(BRASS, 0.2), outline=2)
