@@ -7,8 +7,9 @@ from kit import *
 from pictures import wings
 
 # The cases hang in this order, each told by its colour and by the shape on its crest, and each
-# holds three butterflies of one kind. The chart's key, read through the lens, takes the cases in
-# another order, and the cabinet's three windows want their butterflies in that order.
+# holds three butterflies of one kind. Read through the lens, the chart's corner shows a ship's
+# route past three islands that carry the crests' shapes; traced from the ship, it takes the cases
+# in another order, and the cabinet's three windows want their butterflies in that order.
 CASES = (("square", BLUE, "eyed"), ("circle", RED, "striped"), ("triangle", GREEN, "spotted"))
 KEY = ("triangle", "circle", "square")
 # The butterflies that each of the cabinet's windows turns through; the cabbage white is in no case.
@@ -17,6 +18,9 @@ WINGS = {"striped": YELLOW, "eyed": "#b89ad8", "plain": WHITE, "spotted": ORANGE
 # safe takes their numbers tallest first.
 BOOKS = (("8", 150, PLUM), ("3", 204, FOREST), ("5", 112, BRICK), ("6", 178, MIDNIGHT))
 SHAPES = {"square": "square", "circle": "circle", "triangle": "triangle"}
+# Inside the lens: the ship, and the islands of the square, the circle and the triangle.
+ROUTE = ((236, 240), (238, 132), (318, 238), (360, 140))
+SPOTS = ("square", "circle", "triangle")
 
 
 @picture("rooms/g_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -54,7 +58,7 @@ def parchment(c, w, h):
 @picture("rooms/g_2/chart.svg", 420, 300)
 @picture("rooms/g_2/chart_read.svg", 420, 300, read=True)
 def chart(c, read=False):
-    """A sea chart with a key too small to read in its corner; read, the lens lies over the key."""
+    """A sea chart with a route too small to follow in its corner; read, the lens lies over it."""
     parchment(c, 420, 300)
     c.fill("M26 90Q90 70 120 110T200 130Q240 200 170 250L26 274Z", light(SAGE, 0.2))
     c.line("M26 90Q90 70 120 110T200 130Q240 200 170 250L150 274", dark(SAGE, 0.4), 4)
@@ -75,11 +79,25 @@ def chart(c, read=False):
     c.line(lens, BRASS, 6)
     c.tube("M372 254L404 290", EBONY, 18)
     colours = {shape: colour for shape, colour, _ in CASES}
-    for i, shape in enumerate(KEY):
-        x = 236 + 64 * i
-        c.symbol(shape, x, 180, 44, colours[shape], 3)
-        if i:
-            c.line(f"M{x - 40} 180h14l-5-5m5 5l-5 5", INK, 3)
+    # The route leaves the ship, calls at the islands in the key's order and ends in a cross; its
+    # legs cross one another, so that it is followed rather than read from left to right.
+    ship, *islands = ROUTE
+    stops = [ship] + [islands[SPOTS.index(shape)] for shape in KEY]
+    for (ax, ay), (bx, by) in zip(stops, stops[1:]):
+        mx, my = (ax + bx) / 2 + (by - ay) * 0.25, (ay + by) / 2 - (bx - ax) * 0.25
+        for step in range(2, 19, 2):
+            t = step / 20
+            x = (1 - t) ** 2 * ax + 2 * t * (1 - t) * mx + t * t * bx
+            y = (1 - t) ** 2 * ay + 2 * t * (1 - t) * my + t * t * by
+            c.fill(circle(x, y, 3.2), INK)
+    for (x, y), shape in zip(islands, SPOTS):
+        c.solid(ellipse(x, y + 12, 34, 14), light(SAGE, 0.1), 2, 2)
+        c.symbol(shape, x, y - 4, 34, colours[shape], 3)
+    with c.at(*ship, scale=0.34):
+        c.solid("M-50 20H50L34 44H-34Z", MAHOGANY, 3, 3)
+        c.solid("M0 16V-60L44 10Z", WHITE, 3, 3)
+    x, y = stops[-1]
+    c.line(f"M{x + 18} {y - 30}l12 12m0-12l-12 12", RED, 4)
     c.shine(arc(300, 180, 84, 200, 250), 6)
 
 
