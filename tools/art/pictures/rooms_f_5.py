@@ -13,9 +13,9 @@ from pictures import wings
 # threads; the line hangs them in a row, and the linen press's keys take their marks in its order.
 TICKET = (("shirt", "moon"), ("sock", "bell"), ("towel", "leaf"), ("apron", "star"))
 LINE = ("towel", "shirt", "apron", "sock")
-# The ticket ties each garment to its mark by a thread: the marks stand along its foot in this order,
-# and each thread passes these fractions of the ticket's width a third and two thirds of the way
-# down, so that the threads cross in three bands and never all in one place.
+# The ticket ties each garment to its mark by a thread: the marks stand along its foot in this
+# order, and each thread passes these fractions of the ticket's width a third and two thirds of the
+# way down, so that the threads cross in three bands and never all in one place.
 MARKS = ("leaf", "star", "moon", "bell")
 SWINGS = ((0.55, 0.85), (0.1, 0.45), (0.88, 0.14), (0.32, 0.66))
 PRESS = "#6f8fae"
