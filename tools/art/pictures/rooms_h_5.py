@@ -25,6 +25,11 @@ def sky(c):
     night_sky(c, 200, 90, 700, 480, 70)
 
 
+# How big each planet looks through the telescope, outwards from the sun.
+SIZES = {puzzle_marbles.cratered: 0.7, puzzle_marbles.starred: 0.55, puzzle_marbles.spiral: 1.2,
+         puzzle_marbles.striped: 1.0, puzzle_marbles.ringed: 0.92, puzzle_marbles.wavy: 0.74}
+
+
 def planet_row(c, haze):
     c.glow(100, 170, 100, opacity=0.7)
     if not haze:
@@ -35,16 +40,19 @@ def planet_row(c, haze):
             c.glow(x, y, 95, colour=light(MIDNIGHT, 0.5), opacity=0.6)
             continue
         c.line(arc(100, 170, math.dist((100, 170), (x, y)), -9, 9), SKY, 2, 0.3)
-        with c.at(x, y, scale=0.85):
+        with c.at(x, y, scale=SIZES[markings]):
             puzzle_marbles.planet(c, markings)
 
 
 picture("rooms/h_5/planets.svg", 1000, 340, haze=False)(planet_row)
 picture("rooms/h_5/haze.svg", 1000, 340, haze=True)(planet_row)
 
-# The planets that the star chart joins, left to right. Each one's place from the sun, as the
-# telescope shows them, is a key of the cupboard's safe, pressed in the chart's order.
+# The planets that the star chart circles, all drawn one size, and its rule: the biggest first.
+# Through the telescope the spiral planet looks biggest, then the ringed, the wavy and the starred;
+# each one's place from the sun is a key of the cupboard's safe, so 3, 5, 6 and 2.
 CHART = (puzzle_marbles.ringed, puzzle_marbles.starred, puzzle_marbles.wavy, puzzle_marbles.spiral)
+# Where the chart puts them: scattered, so that no order is read from their places.
+SPOTS = ((150, 150), (250, 82), (340, 190), (420, 100))
 
 
 @picture("rooms/h_5/chart.svg", 520, 300)
@@ -54,13 +62,16 @@ def chart(c):
     c.solid(rect(20, 0, 480, 276), PARCHMENT)
     c.flat(rect(38, 30, 444, 222, 8), dark(MIDNIGHT, 0.3), 3)
     night_sky(c, 48, 40, 424, 202, 50)
-    places = [(100 + 106 * place, 130 + (36 if place % 2 else -24)) for place in range(len(CHART))]
-    c.line(polyline(places), SKY, 3, 0.8)
-    c.fill(star(56, 96, 12, 4, 0.35), LAMPLIGHT)
-    c.line(f"M62 102L{places[0][0] - 40} {places[0][1] - 10}", SKY, 3, 0.8)
-    for (x, y), markings in zip(places, CHART):
+    for (x, y), markings in zip(SPOTS, CHART):
+        c.line(circle(x, y, 40), LAMPLIGHT, 3, 0.8)
         with c.at(x, y, scale=0.5):
             puzzle_marbles.planet(c, markings)
+    # The rule, in the corner: a big ring, then ever smaller ones.
+    for i, radius in enumerate((20, 14, 9, 5)):
+        x = 72 + sum(2 * r + 20 for r in (20, 14, 9, 5)[:i]) + radius
+        c.flat(circle(x, 222, radius), LAMPLIGHT, 2)
+        if i:
+            c.line(f"M{x - radius - 16} 222h8l-4-4m4 4l-4 4", CREAM, 2.5)
     c.tube("M14 278H506", WALNUT, 12, 3)
 
 
