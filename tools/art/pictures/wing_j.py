@@ -6,7 +6,7 @@ Draw them with tools/art/draw.py props/door_guest props/guest and commit both.""
 
 from kit import *
 from pictures import doors
-from pictures.wings import FLOOR, HEIGHT, WIDTH, floorboards, ground, half_drop, moulding, pave, stamp, wainscot, lit_wall, fade
+from pictures.wings import FLOOR, GLOOM, HEIGHT, WIDTH, floorboards, tones, ground, half_drop, moulding, pave, stamp, wainscot, lit_wall, fade
 
 PAPER, SPRIG, DADO, BOARDS = "#eef1f3", "#4d72a6", "#f1ede2", "#c9a57c"
 MUSLIN, MORNING = "#fbf8ef", "#fff4d8"
@@ -166,3 +166,23 @@ def slate(c, chalked):
 
 picture("props/guest_slate.svg", 190, 140, chalked=False)(slate)
 picture("props/guest_slate_drawn.svg", 190, 140, chalked=True)(slate)
+
+
+# The wall and floor beyond the room's left edge, for a view panned to its end; the backdrop shows
+# it flipped beyond the right edge. The boards keep the room's perspective past its edge, and the
+# whole strip lies in the gloom that the room's own corners end in.
+@picture("props/guest_beyond.svg", 600, HEIGHT)
+def guest_beyond(c):
+    paper(c)
+    cornice(c)
+    wainscot(c, DADO_TOP, DADO, 250)
+    moulding(c, DADO_TOP - 6, light(SPRIG, 0.2), 8, shadow=False)
+    with c.at(600, 0):
+        for x in range(-600, 600, 120):
+            joint = c.random.uniform(0.2, 0.85)
+            for near, far in ((0, joint), (joint, 1.05)):
+                corners = [ground(u, depth) for u, depth in ((x, near), (x + 120, near), (x + 120, far), (x, far))]
+                c.flat(polyline(corners) + "Z", c.random.choice(tones(BOARDS)), 3, dark(BOARDS, 0.55))
+    fade(c, FLOOR, FLOOR + 60, 0.38)
+    fade(c, HEIGHT, HEIGHT - 110, 0.25)
+    c.fill(rect(0, 0, 600, HEIGHT), GLOOM, 0.42)
