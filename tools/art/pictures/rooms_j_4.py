@@ -1,17 +1,21 @@
 """The balcony room: French windows onto a balcony, a tray garden on a table before them, a rack of
 glass tubes of marbles on the wall, and a writing desk whose door a keypad locks. A card of red
-and blue scribble hides its numbers from all but a red glass.
+scribble hides its rows of dots from all but a red glass.
 
 Draw it with tools/art/draw.py rooms/j_4/ and commit both."""
 
 from kit import *
 from pictures import puzzle_tubes, wing_j, wings
 
-# The figures of the desk's keypad, left to right, stand under these signs, and take the dots that
-# the card, under its red scribble, counts under each sign; the card has them in an order of its own.
+# The figures of the desk's keypad, left to right, stand under these signs. Under its red scribble
+# the card has a row for each sign, in an order of its own: three groups of dots that go on by a
+# rule, and a fourth place left empty, whose count is the sign's figure.
 WHEELS = ("moon", "leaf", "star", "drop")
 CODE = (3, 6, 1, 4)
-CARD = ("star", "drop", "moon", "leaf")
+ROWS = (("star", (4, 3, 2)), ("drop", (1, 4, 1)), ("moon", (9, 7, 5)), ("leaf", (3, 4, 5)))
+RULES = {"star": lambda a, b, c: c - 1, "drop": lambda a, b, c: b, "moon": lambda a, b, c: c - 2, "leaf": lambda a, b, c: c + 1}
+assert all(b - a == c - b or a == c for _, (a, b, c) in ROWS)
+assert tuple(RULES[sign](*dict(ROWS)[sign]) for sign in WHEELS) == CODE
 SCRIBBLE = "#d0403c"
 
 
@@ -101,23 +105,23 @@ picture("rooms/j_4/drawer_open.svg", 260, 100, open_=True)(drawer)
 
 
 def card(c, read):
-    """The card: four signs, each over a group of dots, lost in red scribble unless seen through red
-    glass."""
+    """The card: a row for each sign, of three groups of dots and an empty place, lost in red
+    scribble unless seen through red glass."""
     c.cast(rect(10, 10, 780, 420, 12), 8)
     c.solid(rect(10, 10, 780, 420, 12), CREAM, 5)
-    counts = dict(zip(WHEELS, CODE))
-    for i, sign in enumerate(CARD):
-        count = counts[sign]
-        cx = 115 + i * 190
-        c.symbol(sign, cx, 85, 64, "#3b2030" if read else "#b8424c")
-        spots = [(cx + dx * 40, 220 + dy * 40) for dx, dy in
-                 ((0, 0), (-1, -1), (1, 1), (-1, 1), (1, -1), (-1, 0), (1, 0))]
-        chosen = {1: [0], 3: [1, 0, 2], 4: [1, 2, 3, 4], 6: [1, 3, 5, 2, 4, 6]}[count]
-        for k in chosen:
-            c.fill(circle(*spots[k], 14), "#3b2030" if read else "#b8424c")
-        c.line(rect(cx - 80, 140, 160, 160, 12), "#3b2030" if read else "#c0464c", 4, 0.9)
+    ink = "#3b2030" if read else "#b8424c"
+    for row, (sign, counts) in enumerate(ROWS):
+        y = 62 + row * 100
+        c.symbol(sign, 80, y, 56, ink)
+        for place in range(4):
+            x = 210 + place * 150
+            c.line(rect(x - 46, y - 44, 92, 88, 10), ink, 4 if place < 3 else 3, 0.9 if place < 3 else 0.6)
+            if place < 3:
+                # Row by row in a square of three by three, so that every count is read at a glance.
+                c.fill("".join(circle(x + (k % 3 - 1) * 26, y + (k // 3 - 1) * 26, 9) for k in range(counts[place])), ink)
+        c.line(f"M{x - 98} {y}h34m-12 -10l12 10l-12 10", ink, 3, 0.7)
     if not read:
-        strokes = "".join(f"M{c.random.uniform(110, 690):.0f} {c.random.uniform(110, 330):.0f}"
+        strokes = "".join(f"M{c.random.uniform(110, 690):.0f} {c.random.uniform(30, 410):.0f}"
                           f"q{c.random.uniform(-60, 60):.0f} {c.random.uniform(-60, 60):.0f} {c.random.uniform(-80, 80):.0f} {c.random.uniform(-80, 80):.0f}"
                           for _ in range(170))
         c.line(strokes, SCRIBBLE, 6, 0.95)
