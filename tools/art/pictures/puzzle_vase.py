@@ -4,9 +4,11 @@ from kit import *
 from pictures import wing_l
 
 CLAY = "#c9854c"
-# The signs painted round the vase's shoulder, left to right.
-BAND = ("sun", "drop", "heart", "hourglass")
-BAND_COLOURS = (wing_l.TOMB_OCHRE, wing_l.LAPIS, wing_l.TOMB_RED, GREEN)
+# The nine dots painted round the vase's belly, three rows of three, and the route drawn over
+# them: from the ringed dot, through the dots it stops on, to the arrow. Rows and columns count
+# from the top left.
+DOTS = [(x, y) for y in (20, 68, 116) for x in (-70, 0, 70)]
+ROUTE = ((0, 0), (1, 1), (0, 2), (1, 2))
 TOP, BOTTOM = -240, 240  # the vase's height in pixels, about its middle
 
 
@@ -60,9 +62,21 @@ def decoration(c):
     c.line("M-60 -190H60", wing_l.LAPIS, 8)
     for y in (-100, -22, 160):
         c.line(f"M{-half_width(y) + 6} {y}H{half_width(y) - 6}", INK, 6)
-    c.line("M-120 50" + "".join(f"L{x} {50 + (-18 if k % 2 else 18)}" for k, x in enumerate(range(-100, 140, 20))), wing_l.TOMB_RED, 6)
-    for x, sign, colour in zip((-86, -30, 30, 86), BAND, BAND_COLOURS):
-        c.symbol(sign, x, -61, 40, colour, 2)
+    c.line("M-88 -61" + "".join(f"L{x} {-61 + (-14 if k % 2 else 14)}" for k, x in enumerate(range(-72, 100, 16))), wing_l.TOMB_RED, 6)
+    route(c)
+
+
+def route(c):
+    """The belly's nine dots, and the route over them, ringed at its start and ending on an arrow."""
+    points = [DOTS[3 * row + column] for row, column in ROUTE]
+    c.line("M" + "L".join(f"{x} {y}" for x, y in points), wing_l.LAPIS, 8)
+    for x, y in DOTS:
+        c.fill(circle(x, y, 11 if (x, y) in points else 6), INK)
+    x, y = points[0]
+    c.line(circle(x, y, 19), wing_l.TOMB_RED, 5)
+    (x0, y0), (x1, y1) = points[-2], points[-1]
+    with c.at(x1, y1, turn=math.degrees(math.atan2(y1 - y0, x1 - x0))):
+        c.fill("M8 -14L30 0L8 14Z", wing_l.TOMB_RED)
 
 
 def shard(c, points, lit):

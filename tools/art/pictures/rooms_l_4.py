@@ -1,22 +1,23 @@
 """The potter's room: a lidded basket with a brush, a table drifted over with sand on the shards of a
-vase, a reed mat over a wall safe, a tally tablet that counts for each sign of the vase, and a kiln
-whose timers are marked with signs.
+vase whose route runs over nine dots, a reed mat over a wall safe, a tablet of nine numbers, a
+storage jar with a firing record, and a kiln whose timers are marked with the pots they fire.
 
 Draw it with tools/art/draw.py rooms/l_4/ and commit both."""
 
 from kit import *
 from pictures import puzzle_vase, wing_l, wings
 
-# The tally tablet's rows, top to bottom: each sign with its count in strokes. The safe's wheels
-# take the counts in the order of the signs round the mended vase.
-TALLY = (("heart", 2), ("hourglass", 9), ("sun", 4), ("drop", 7))
-COUNTS = dict(TALLY)
-CODE = [COUNTS[sign] for sign in puzzle_vase.BAND]
-COLOURS = dict(zip(puzzle_vase.BAND, puzzle_vase.BAND_COLOURS))
-# The plate under each of the kiln's timers: the sign of its seconds and the sign of its tenths,
-# each read as its count on the tally.
-KILN = (("heart", "sun"), ("sun", "hourglass"))
-TIMES = [tuple(COUNTS[sign] for sign in plate) for plate in KILN]
+# The numbers on the wall tablet, in the places of the nine dots round the mended vase's shoulder.
+# The safe's wheels take the numbers that the vase's route stops on, in its order.
+TABLET = (4, 8, 2, 1, 7, 9, 6, 3, 5)
+CODE = [TABLET[3 * row + column] for row, column in puzzle_vase.ROUTE]
+# The firing record on the storage jar: each pot's last three firings, in tenths of a second. A
+# kiln's timer is stopped on its pot's next firing, each one longer by the same step; the plate
+# under the timer shows the pot.
+RECORD = (("bowl", (6, 12, 18)), ("jug", (13, 25, 37)))
+TIMES = [divmod(tenths[-1] + tenths[-1] - tenths[-2], 10) for _, tenths in RECORD]
+POTS = {"bowl": ("M-46 -16H46Q42 26 10 30V38H-10V30Q-42 26 -46 -16Z", wing_l.TOMB_RED),
+        "jug": ("M-16 -44H16V-30Q38 -8 32 18Q26 40 0 42Q-26 40 -32 18Q-38 -8 -16 -30Z", wing_l.LAPIS)}
 REED = "#c9a45a"
 
 
@@ -148,27 +149,53 @@ def safe_front(c):
     c.solid(rect(160, 110, 680, 340, 20), dark(BRASS, 0.3), 6, 4, sunken=True)
 
 
-@picture("rooms/l_4/tally.svg", 260, 340)
-def tally(c):
-    """A limestone tablet on the wall that counts in strokes beside each sign."""
-    c.cast(rect(10, 10, 240, 320, 10), 8)
-    c.solid(rect(10, 10, 240, 320, 10), "#e4dccb", 7)
-    for row, (sign, count) in enumerate(TALLY):
-        y = 56 + row * 74
-        c.line(f"M24 {y + 37}H236", dark("#e4dccb", 0.3), 3)
-        c.symbol(sign, 52, y, 44, COLOURS[sign], 2)
-        for k in range(count):
-            column, level = k % 5, k // 5
-            c.line(f"M{96 + 26 * column} {y - 24 + 28 * level}v22", INK, 6)
+@picture("rooms/l_4/tablet.svg", 230, 300)
+def tablet(c):
+    """A limestone tablet on the wall with nine numbers in three rows between two bands, as the
+    dots stand round the vase's belly."""
+    c.cast(rect(10, 10, 210, 280, 10), 8)
+    c.solid(rect(10, 10, 210, 280, 10), "#e4dccb", 7)
+    c.line("M28 48H202M28 252H202", INK, 6)
+    for k, number in enumerate(TABLET):
+        x, y = 53 + 62 * (k % 3), 90 + 60 * (k // 3)
+        c.line(circle(x, y, 24), dark("#e4dccb", 0.35), 3)
+        c.text(number, x, y, 30, INK, 5)
 
 
-@picture("rooms/l_4/urn.svg", 220, 320)
-def urn(c):
-    """A tall storage jar with a sealed mouth."""
-    c.shadow(110, 308, 80, 10)
-    c.solid("M70 40H150L146 70Q210 130 180 260Q150 306 110 306Q70 306 40 260Q10 130 74 70Z", "#b8703f", 8)
-    c.solid(ellipse(110, 40, 46, 14), wing_l.SANDSTONE, 4, 3)
-    c.line("M36 150H184M34 190H186", wing_l.TOMB_RED, 5)
+def pot(c, name, x, y, size):
+    shape, colour = POTS[name]
+    with c.at(x, y, scale=size / 100):
+        c.solid(shape, colour, 6, 5)
+        if name == "jug":
+            c.line("M22 -22Q52 -20 36 10", INK, 7)
+
+
+def kiln_mark(c, x, y, size):
+    """The kiln's arch, as the record and the timers' plates draw it."""
+    with c.at(x, y, scale=size / 100):
+        c.solid("M-40 44V0Q-40 -44 0 -46Q40 -44 40 0V44Z", "#a8683f", 5, 5)
+        c.fill("M-18 44V12Q-18 -8 0 -8Q18 -8 18 12V44Z", "#2a1d18")
+
+
+@picture("rooms/l_4/urn_record.svg", 1000, 600)
+def urn_record(c):
+    """The firing record as the jar's close-up shows it: for each pot, the times of its last three
+    firings, and the kiln where its next one waits."""
+    c.cast(rect(20, 20, 960, 560, 40), 8)
+    c.solid(rect(20, 20, 960, 560, 40), "#b8703f", 8)
+    c.solid(rect(60, 70, 880, 460, 20), CREAM, 4, 4)
+    c.line("M60 300H940", dark(CREAM, 0.3), 4)
+    for row, (name, tenths) in enumerate(RECORD):
+        y = 185 + 230 * row
+        pot(c, name, 140, y, 110)
+        for k, value in enumerate(tenths):
+            x = 290 + 160 * k
+            c.text(value // 10, x - 30, y, 64, INK, 8)
+            c.fill(circle(x, y + 28, 7), INK)
+            c.text(value % 10, x + 30, y, 64, INK, 8)
+        c.line(f"M700 {y}h60", INK, 6)
+        c.fill(f"M760 {y - 16}l24 16l-24 16Z", INK)
+        kiln_mark(c, 860, y, 110)
 
 
 def kiln(c, state):
@@ -197,14 +224,13 @@ picture("rooms/l_4/kiln_open.svg", 380, 380, state="open")(kiln)
 
 @picture("rooms/l_4/kiln_plates.svg", 1100, 700)
 def kiln_plates(c):
-    """The kiln's timers as the fire door's close-up shows them: a clay plate under each, which
-    spells its time in signs, the way the watch writes seconds and tenths."""
-    for x, plate in zip((290, 810), KILN):
+    """The kiln's timers as the fire door's close-up shows them: a clay plate under each, with the
+    kiln's arch and the pot that the timer fires."""
+    for x, (name, _) in zip((290, 810), RECORD):
         c.cast(rect(x - 150, 548, 300, 104, 14), 6)
         c.solid(rect(x - 150, 548, 300, 104, 14), "#e4dccb", 6)
-        for dx, sign in zip((-70, 70), plate):
-            c.symbol(sign, x + dx, 600, 64, COLOURS[sign], 2.5)
-        c.fill(circle(x, 626, 9), INK)
+        kiln_mark(c, x - 66, 600, 80)
+        pot(c, name, x + 66, 600, 80)
 
 
 @picture("rooms/l_4/handle.svg", 160, 80)
