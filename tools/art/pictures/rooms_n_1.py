@@ -1,5 +1,5 @@
 """The day nursery: a giraffe height chart and a mobile on its walls; the blackboard whose chalk
-animals are counted in dots; the play table whose drawer wants its knob, and the mouse board in
+sums give each animal its worth; the play table whose drawer wants its knob, and the mouse board in
 it; the toy chest and the marble box in it; three painted blocks; the toy cupboard and its
 button padlock, with the marks of the order of its presses."""
 
@@ -8,8 +8,11 @@ from pictures import wings
 from pictures.wing_n import ANIMALS, CRAYON, MINT, PRIMROSE, SKIRTING, animal, blackboard as bare_blackboard
 
 RED_, BLUE_, GREEN_, YELLOW_ = CRAYON
-# The blackboard's sums: each animal and its dots.
-CHALK = (("cat", 5), ("duck", 2), ("rabbit", 4), ("fish", 3))
+# The blackboard's sums, top to bottom: two animals, the sign between them and what they make. Each
+# sum has one animal that the sums above it do not give, so they are worked out in turn.
+CHALK = (("cat", "+", "cat", 10), ("cat", "+", "duck", 7), ("duck", "+", "rabbit", 6), ("rabbit", "-", "fish", 1))
+WORTH = {"cat": 5, "duck": 2, "rabbit": 4, "fish": 3}
+assert all((WORTH[a] + WORTH[b] if sign == "+" else WORTH[a] - WORTH[b]) == total for a, sign, b, total in CHALK)
 # The blocks: their colour, their mark, and the animal painted on them.
 BLOCKS = {"red": (RED_, "circle", "cat"), "yellow": (YELLOW, "triangle", "duck"), "blue": (BLUE_, "square", "rabbit")}
 
@@ -41,18 +44,21 @@ def chalk_animal(c, name, x, y, size):
 
 
 def sums(c, left, top, size):
-    """The chalk animals, each followed by its dots."""
-    for row, (name, count) in enumerate(CHALK):
+    """The chalk sums of animals, a row each."""
+    step = 100 * size
+    for row, (first, sign, second, total) in enumerate(CHALK):
         y = top + row * 80 * size
-        chalk_animal(c, name, left, y, size)
-        for i in range(count):
-            c.fill(circle(left + (70 + i * 34) * size, y, 9 * size), WHITE, 0.9)
+        chalk_animal(c, first, left, y, size)
+        c.text(sign, left + step, y, 30 * size, WHITE, 5 * size)
+        chalk_animal(c, second, left + 2 * step, y, size)
+        c.text("=", left + 3 * step, y, 30 * size, WHITE, 5 * size)
+        c.text(total, left + 4 * step, y, 44 * size, WHITE, 6 * size)
 
 
 @picture("rooms/n_1/blackboard.svg", 420, 520)
 def blackboard(c):
     bare_blackboard(c)
-    sums(c, 100, 96, 0.75)
+    sums(c, 84, 96, 0.62)
 
 
 @picture("rooms/n_1/chalk.svg", 820, 520)
@@ -60,7 +66,7 @@ def chalk(c):
     c.solid(rect(10, 10, 800, 500, 14), OAK, 6)
     c.solid(rect(34, 34, 752, 452, 6), "#2f4a40", 4, 2, sunken=True)
     c.line("M60 460Q200 440 300 466M520 60Q640 50 760 70", WHITE, 4, 0.2)
-    sums(c, 200, 100, 1.3)
+    sums(c, 150, 104, 1.2)
 
 
 @picture("rooms/n_1/table.svg", 560, 330)
