@@ -1,6 +1,6 @@
 """The hall of offerings: a wall painting of the offerings heaped on a table, a gilded shrine whose
 faces take their emblems, a pedestal that takes its sun disc and turns, a reading stand, and a
-casket half buried in the sand.
+casket half buried in the sand, with the front that its dial is set in.
 
 Draw it with tools/art/draw.py rooms/l_2/ and commit both."""
 
@@ -181,6 +181,11 @@ def casket(c, open_):
         c.solid(rect(46, 96, 248, 28, 4), "#2a1d18", 3, 3, sunken=True)
     else:
         c.solid("M24 90Q170 40 316 90Z", "#8c5430", 6)
+    # The painted border along its foot, as on the front in its close-up.
+    c.fill(rect(34, 188, 272, 16), CREAM)
+    c.line("M34 189H306", wing_l.LAPIS, 3)
+    c.line("M34 203H306", wing_l.TOMB_RED, 3)
+    c.fill("".join(f"M{x} 200c-3-4-4-8-3-10c2 2 3 4 3 6c1-2 2-4 3-6c1 2 0 6-3 10z" for x in range(44, 300, 16)), wing_l.LAPIS)
     for x in (60, 280):
         c.solid(rect(x - 10, 90, 20, 120, 3), dark(BRASS, 0.2), 3, 3)
     c.solid(rect(120, 110, 100, 80, 6), dark(BRASS, 0.1), 4, 3)
@@ -210,3 +215,28 @@ def amphora(c):
     c.tube("M64 60Q30 60 40 110M96 60Q130 60 120 110", "#b8703f", 8, 3)
     c.line("M40 130H120M36 160H124", wing_l.LAPIS, 4, 0.8)
 
+
+
+@picture("rooms/l_2/casket_door.svg", 1000, 590)
+def casket_door(c):
+    """The casket's front as its close-up shows it, behind the dial: cedar boards banded in bronze,
+    under a painted border of lotus and bud in the tomb's colours, with the lock plate in the middle."""
+    cedar = "#8c5430"
+    c.cast(rect(10, 10, 980, 570, 18), 9)
+    c.solid(rect(10, 10, 980, 570, 18), cedar, 10)
+    for y in range(150, 470, 64):
+        c.line(f"M24 {y}H976", dark(cedar, 0.3), 3, 0.7)
+    c.grain(24, 120, 952, 350, cedar, opacity=0.25)
+    for top in (24, 486):
+        c.fill(rect(24, top, 952, 80), CREAM)
+        c.fill(rect(24, top, 952, 10), wing_l.LAPIS)
+        c.fill(rect(24, top + 70, 952, 10), wing_l.TOMB_RED)
+        flowers = [(x, top + 64) for x in range(70, 960, 76)]
+        c.flat(wings.stamp(wing_l.LOTUS, flowers), wing_l.LAPIS, 2.5, INK)
+        c.flat(wings.stamp(wing_l.BUD, [(x + 38, y) for x, y in flowers[:-1]]), wing_l.TOMB_RED, 2.5, INK)
+    for x in (96, 904):
+        c.solid(rect(x - 30, 14, 60, 562, 6), dark(BRASS, 0.2), 6, 4)
+        for y in (60, 295, 530):
+            c.rivet(x, y, 9, light(BRASS, 0.2))
+    c.solid(rect(230, 104, 540, 382, 16), dark(BRASS, 0.1), 7, 4)
+    c.line(rect(250, 124, 500, 342, 10), dark(BRASS, 0.45), 3)
