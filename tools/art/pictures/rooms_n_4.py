@@ -1,6 +1,7 @@
 """The playroom: a mural of kites on its wall; the sand table and its tray, the glass of sand; the
 shelf of hourglasses, empty, filled and run through; the balloon chart that ties each colour to an
-animal; the board of arrow dials; the toy safe, its cover and its wheels; a drum and a ball."""
+animal; the board of arrow dials; the toy safe, its cover, its tin door behind the dial and its
+marks; a drum and a ball."""
 
 from kit import *
 from pictures import puzzle_arrow_dials, wings
@@ -188,3 +189,19 @@ def ball(c):
         with c.at(70, 66, angle):
             c.fill("M0 0L-30 -47A56 56 0 0 1 30 -47Z", colour)
     c.line(circle(70, 66, 56), INK, 4)
+
+
+@picture("rooms/n_4/safe_door.svg", 1000, 590)
+def safe_door(c):
+    """The toy safe's tin door as its close-up shows it, behind the dial: painted green with a
+    pale panel, round brass rivets, and two fat hinges. Nothing on it is coloured like the marks
+    above the dial, so that nothing but the marks gives the order."""
+    c.cast(rect(10, 10, 980, 570, 56), 9)
+    c.solid(rect(10, 10, 980, 570, 56), GREEN, 12)
+    c.solid(rect(70, 62, 860, 466, 36), light(GREEN, 0.12), 6, 4)
+    c.line(rect(92, 84, 816, 422, 26), SKIRTING, 5, 0.8)
+    for x, y in ((44, 44), (956, 44), (44, 546), (956, 546), (500, 36), (500, 554)):
+        c.solid(circle(x, y, 16), BRASS, 5, 3)
+    for y in (170, 420):
+        c.solid(rect(0, y - 48, 40, 96, 14), BRASS, 6)
+        c.line(f"M4 {y - 16}h32M4 {y + 16}h32", INK, 3)
