@@ -1,17 +1,26 @@
-"""The antechamber: a canopic jar with charcoal, a scribe's mortar, a stele whose carving shows only
-once it is inked, a counting frame whose rods carry the stele's signs, and a false door that opens.
+"""The antechamber: a canopic jar with charcoal, a scribe's mortar, a stele whose columns of signs
+show only once it is inked, a counting frame whose rods carry the same signs, and a false door
+that opens.
 
 Draw it with tools/art/draw.py rooms/l_1/ and commit both."""
 
 from kit import *
 from pictures import wing_l, wings
 
-# The signs of the stele, top to bottom, each with its colour and the strokes cut beside it.
-STELE = (("sun", wing_l.TOMB_RED, 1), ("star", wing_l.TOMB_OCHRE, 2), ("moon", wing_l.LAPIS, 3), ("leaf", GREEN, 0))
-# The signs on the counting frame's rods, left to right; its beads must stand at their strokes.
+# The colour of each sign.
+COLOURS = {"sun": wing_l.TOMB_RED, "star": wing_l.TOMB_OCHRE, "moon": wing_l.LAPIS, "leaf": GREEN,
+           "drop": wing_l.LAPIS, "heart": wing_l.TOMB_RED}
+# The signs on the counting frame's rods, left to right.
 RODS = ("moon", "sun", "leaf", "star")
-SIGNS = {name: (colour, strokes) for name, colour, strokes in STELE}
-GOALS = [SIGNS[name][1] for name in RODS]
+# The stele's carving: four columns of four signs, one column for each rod, its rows the frame's
+# steps from the top one down. A rod's bead stands at the step where its own sign is cut in its
+# column.
+GRID = (("moon", "leaf", "star", "sun"),
+        ("leaf", "moon", "sun", "star"),
+        ("star", "sun", "moon", "leaf"),
+        ("sun", "star", "leaf", "moon"))
+STEPS = len(GRID[0]) - 1
+GOALS = [STEPS - column.index(sign) for sign, column in zip(RODS, GRID)]
 
 
 @picture("rooms/l_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -110,23 +119,25 @@ picture("rooms/l_1/mortar_ground.svg", 220, 150, filling="powder")(mortar)
 
 
 def stele(c, inked):
-    """A round-topped stele with four signs cut in it; the strokes beside them show only inked."""
+    """A round-topped stele cut with four columns of signs over four rods, as the counting frame
+    has; its signs show in their colours only once it is inked."""
     c.cast("M20 420V110A130 100 0 0 1 280 110V420Z", 10)
     c.solid("M20 420V110A130 100 0 0 1 280 110V420Z", light(wing_l.SANDSTONE, 0.1), 8)
     wing_l.winged_sun(c, 150, 70, 100)
     if inked:
         c.fill("M40 400V118A110 84 0 0 1 260 118V400Z", "#1a1718", 0.18)
-    for row, (sign, colour, strokes) in enumerate(STELE):
-        y = 150 + row * 66
-        c.line(f"M40 {y + 33}H260", dark(wing_l.SANDSTONE, 0.35), 3, 0.6)
-        if inked:
-            c.symbol(sign, 92, y, 48, colour, 2)
-            for k in range(strokes):
-                c.line(f"M{160 + 30 * k} {y - 22}V{y + 22}", INK, 9)
-        else:
-            c.symbol(sign, 92, y, 48, dark(wing_l.SANDSTONE, 0.2))
-            for k in range(strokes):
-                c.line(f"M{160 + 30 * k} {y - 22}V{y + 22}", dark(wing_l.SANDSTONE, 0.04), 5, 0.12)
+    for k, column in enumerate(GRID):
+        x = 72 + 52 * k
+        c.line(f"M{x} 136V392", INK if inked else dark(wing_l.SANDSTONE, 0.35), 4, 0.6)
+        for row, sign in enumerate(column):
+            y = 160 + row * 72
+            if inked:
+                c.symbol(sign, x, y, 40, COLOURS[sign], 2)
+            else:
+                # Cut but not yet inked: barely to be told from the stone.
+                with c.at(x, y, scale=0.4):
+                    c.fill(SYMBOLS[sign], dark(wing_l.SANDSTONE, 0.04), 0.14)
+    c.line("M40 396H260", dark(wing_l.SANDSTONE, 0.35), 4, 0.7)
 
 
 picture("rooms/l_1/stele.svg", 300, 430, inked=False)(stele)
@@ -142,7 +153,7 @@ def counting_frame(c, solved):
     for k, sign in enumerate(RODS):
         x = 62 + 45 * k
         c.solid(circle(x, 36, 13), CREAM, outline=2.5)
-        c.symbol(sign, x, 36, 18, SIGNS[sign][0])
+        c.symbol(sign, x, 36, 18, COLOURS[sign])
         c.line(f"M{x} 56V196", SILVER, 4)
         step = GOALS[k] if solved else 0
         c.solid(ellipse(x, 180 - step * 36, 14, 10), RED, outline=2.5)
@@ -154,18 +165,28 @@ picture("rooms/l_1/counting_set.svg", 260, 300, solved=True)(counting_frame)
 
 @picture("rooms/l_1/legend.svg", 260, 540)
 def legend(c):
-    """The papyrus beside the frame: a bead stands as high as the strokes that are cut for it."""
+    """The papyrus beside the frame: a rod with its bead, and beside it a column of the stele's
+    with the rod's sign, cut at the height where the bead stands."""
     c.shadow(130, 530, 110, 10)
     c.solid("M20 14H240Q226 270 240 526H20Q34 270 20 14Z", "#e9d59c", 6)
     c.line("M40 40H220M40 500H220", wing_l.TOMB_RED, 5)
-    for row, strokes in enumerate((1, 2)):
+    # Signs that no rod carries, so that neither example is read as a rod's answer.
+    for row, (sign, step) in enumerate((("drop", 2), ("heart", 1))):
         y = 150 + row * 220
-        c.line(f"M70 {y - 90}V{y + 90}", IRON, 6)
+        c.solid(circle(70, y - 100, 18), CREAM, outline=2.5)
+        c.symbol(sign, 70, y - 100, 26, COLOURS[sign])
+        c.line(f"M70 {y - 86}V{y + 90}", IRON, 6)
         for s in range(4):
             c.line(f"M54 {y + 70 - 46 * s}H86", INK, 3)
-        c.solid(ellipse(70, y + 70 - 46 * strokes, 24, 14), RED, 3)
-        for k in range(strokes):
-            c.line(f"M{140 + 30 * k} {y - 30}V{y + 30}", INK, 9)
+        c.solid(ellipse(70, y + 70 - 46 * step, 24, 14), RED, 3)
+        c.line(f"M176 {y - 92}V{y + 92}", dark("#e9d59c", 0.35), 4)
+        others = iter(name for name in ("drop", "heart", "crown", "bell") if name != sign)
+        for s in range(4):
+            if s == step:
+                c.symbol(sign, 176, y + 70 - 46 * s, 44, COLOURS[sign], 2)
+            else:
+                c.symbol(next(others), 176, y + 70 - 46 * s, 36, dark("#e9d59c", 0.35))
+        c.line(f"M96 {y + 70 - 46 * step}H148", INK, 4, 0.8)
 
 
 @picture("rooms/l_1/rod_signs.svg", 680, 80)
@@ -174,7 +195,7 @@ def rod_signs(c):
     for k, sign in enumerate(RODS):
         x = 100 + 160 * k
         c.solid(circle(x, 40, 30), CREAM, outline=3)
-        c.symbol(sign, x, 40, 42, SIGNS[sign][0], 2)
+        c.symbol(sign, x, 40, 42, COLOURS[sign], 2)
 
 
 def slab(c, open_):
