@@ -1,7 +1,8 @@
 """The smoking room of the games room, dark until its power panel is switched through: a house
-dartboard whose darts, once lit, give the humidor's keypad its digits; a slate that chalk rubbed
-over shows each player's sign and tally of the last game, which the cue cabinet's dial takes from
-the fewest to the most, as the rule beside it shows.
+dartboard whose darts, once lit, score the humidor's keypad its number by the rule of the plate
+over the keys; a slate that chalk rubbed over shows each player's sign and score bar of the last
+game, which the cue cabinet's dial takes from the shortest bar to the tallest, as the rule beside
+it shows.
 
 Draw it with tools/art/draw.py rooms/p_4/ and commit both."""
 
@@ -10,14 +11,16 @@ from pictures import wing_p, wings
 from pictures.wing_p import CUSHION, LAMP_LIGHT, PANEL, SHADE
 
 GLOOM = wings.GLOOM
-# The darts: each flight's colour and stripes, and the sector that it stands in.
-DARTS = ((RED, 1, 6), (BLUE, 2, 3), (GREEN, 3, 8))
-# The humidor's wheels are marked, left to right, with these flights; each takes its dart's sector.
-FLIGHTS = (BLUE, GREEN, RED)
-HUMIDOR_CODE = [next(s for colour, _, s in DARTS if colour == flight) for flight in FLIGHTS]
-# The slate's players, left to right, by their signs and tallies. The cue cabinet's dial takes the
-# signs from the fewest strokes to the most: heart, sun, star, moon.
-TALLIES = (("star", 4), ("sun", 2), ("moon", 7), ("heart", 1))
+# The darts: each flight's colour and stripes, the sector that it stands in, and whether it stands
+# in the outer band, between the two red rings, where a dart scores double.
+DARTS = ((RED, 1, 6, False), (BLUE, 2, 3, True), (GREEN, 3, 8, True))
+INNER, OUTER = 38, 84  # how far from the bull a dart of the inner field and of the band stands
+LEAN = -115  # every dart leans this way from its point, as thrown from one place
+# The humidor's keypad takes the throw's score: 6 + 2 x 3 + 2 x 8.
+HUMIDOR_CODE = [int(d) for d in str(sum(s * (2 if band else 1) for _, _, s, band in DARTS))]
+# The slate's players, left to right, by their signs and the heights of their chalked bars. The cue
+# cabinet's dial takes the signs from the shortest bar to the tallest: heart, sun, star, moon.
+BARS = (("star", 4), ("sun", 2), ("moon", 7), ("heart", 1))
 FUSEBOX = (560, 420)  # where the panel hangs, in the backdrop's pixels
 
 
@@ -74,12 +77,12 @@ def dartboard(c, scale, lit):
             c.text(i, u, v, 16, CREAM, 2.5)
         c.line(circle(x, y, 104) + circle(x, y, 60), RED, 6, 0.9)
         c.solid(circle(x, y, 12), GREEN, outline=2)
-        for colour, stripes, sector in DARTS:
-            u, v = polar(x, y, 92, sector * 36 - 90)
-            tail = polar(u, v, 36, sector * 36 + 90 + 12)
+        for colour, stripes, sector, band in DARTS:
+            u, v = polar(x, y, OUTER if band else INNER, sector * 36 - 90)
+            tail = polar(u, v, 32, LEAN)
             c.tube(f"M{u:.0f} {v:.0f}L{tail[0]:.0f} {tail[1]:.0f}", STEEL, 6, 2)
-            c.fill(circle(u, v, 4), INK)
-            with c.at(tail[0], tail[1], sector * 36 + 90 + 12):
+            c.solid(circle(u, v, 5), STEEL, outline=2, ink=WHITE)
+            with c.at(tail[0], tail[1], LEAN):
                 c.solid("M0 0L26 -14L30 0L26 14Z", colour, outline=2)
                 for s in range(stripes):
                     c.line(f"M{8 + s * 6} -6V6", WHITE, 2.5)
@@ -108,8 +111,8 @@ def humidor(c, open):
     else:
         c.solid(rect(62, 96, 196, 30, 6), light(WALNUT, 0.1), 4)
     c.solid(rect(120, 150, 80, 40, 6), BRASS, 3, 2.5)
-    for i, colour in enumerate(FLIGHTS):
-        c.solid(circle(136 + i * 24, 170, 8), colour, outline=2)
+    c.solid(circle(160, 170, 14), CREAM, outline=2)
+    c.line(circle(160, 170, 14) + circle(160, 170, 8), RED, 2.5)
 
 
 @picture("rooms/p_4/humidor.svg", 320, 420, open=False)
@@ -118,41 +121,49 @@ def humidor_picture(c, open):
     humidor(c, open)
 
 
-@picture("rooms/p_4/flights.svg", 560, 110)
-def flights(c):
-    """The flights over the humidor's wheels."""
-    c.solid(rect(10, 10, 540, 90, 12), BRASS, 4, 3)
-    for i, colour in enumerate(FLIGHTS):
-        stripes = next(s for col, s, _ in DARTS if col == colour)
-        with c.at(280 + (i - 1) * 175 - 20, 55):
-            c.solid("M0 0L40 -22L46 0L40 22Z", colour, outline=3)
-            for s in range(stripes):
-                c.line(f"M{12 + s * 9} -9V9", WHITE, 3.5)
+@picture("rooms/p_4/score_rule.svg", 640, 150)
+def score_rule(c):
+    """The plate over the humidor's keys: a dart in the field scores its sector, a dart in the band
+    between the red rings twice its sector, and the three darts together make the number."""
+    c.solid(rect(10, 10, 620, 130, 12), BRASS, 4, 3)
+
+    def target(x, band):
+        c.solid(circle(x, 75, 46), CREAM, outline=3)
+        if band:
+            c.fill(circle(x, 75, 46) + circle(x, 75, 26), RED, 0.45)
+        c.line(circle(x, 75, 46) + circle(x, 75, 26), RED, 4)
+        c.solid(circle(x, 75, 5), GREEN, outline=1.5)
+        u, v = (x + 25, 75 - 25) if band else (x + 10, 75 + 10)
+        c.solid(circle(u, v, 6), STEEL, outline=2, ink=INK)
+
+    target(66, False)
+    c.text("x1", 150, 76, 40, INK, 3)
+    target(256, True)
+    c.text("x2", 340, 76, 40, INK, 3)
+    for k in range(3):
+        with c.at(412 + k * 66, 100, -90):
+            c.tube("M0 0L34 0", STEEL, 5, 1.5)
+            with c.at(34, 0):
+                c.solid("M0 0L20 -10L24 0L20 10Z", SILVER, outline=2)
+    c.text("+", 445, 76, 30, INK, 3)
+    c.text("+", 511, 76, 30, INK, 3)
+    c.text("=", 590, 76, 40, INK, 3)
 
 
 def slate(c, scale, chalked):
-    """A slate in a wooden frame, its last game scratched into it; chalk rubbed over it shows the
-    tallies."""
+    """A slate in a wooden frame, its last game scratched into it; chalk rubbed over it shows each
+    player's sign over a bar as tall as the score."""
     with c.at(0, 0, scale=scale):
         c.cast(rect(10, 10, 300, 200, 8), 8)
         c.solid(rect(10, 10, 300, 200, 8), OAK, 6)
         c.solid(rect(28, 28, 264, 164, 4), "#2d3236", 3, 2.5, sunken=True)
         if chalked:
             c.fill(rect(36, 36, 248, 148), WHITE, 0.18)
-            # Each tally's strokes, from its own left edge: a gate of five, then the rest past a gap.
-            def strokes(count):
-                xs = [k * 9 for k in range(min(count, 4))] + [41 + k * 9 for k in range(count - 5)]
-                return xs, count >= 5
-
-            for i, (sign, count) in enumerate(TALLIES):
-                middle = 36 + 248 * (i + 0.5) / len(TALLIES)
+            for i, (sign, score) in enumerate(BARS):
+                middle = 36 + 248 * (i + 0.5) / len(BARS)
                 c.symbol(sign, middle, 62, 30, WHITE)
-                xs, gated = strokes(count)
-                x0 = middle - max(xs) / 2
-                path = "".join(f"M{x0 + x} 96V172" for x in xs)
-                if gated:
-                    path += f"M{x0 - 6} 162L{x0 + 33} 104"
-                c.line(path, WHITE, 5, 0.9)
+                top = 176 - 88 * score / max(s for _, s in BARS)
+                c.fill(rect(middle - 12, top, 24, 176 - top, 3), WHITE, 0.85)
         else:
             c.line("M60 60L70 150M120 70L124 140M200 80L210 150", light("#2d3236", 0.08), 3, 0.6)
 
@@ -195,14 +206,15 @@ def cue_cabinet(c, open):
 
 @picture("rooms/p_4/order_rule.svg", 300, 200)
 def order_rule(c):
-    """The rule beside the cue cabinet's dial: slates of one stroke to four, left to right, along
-    an arrow, so that the signs go in from the fewest strokes to the most."""
+    """The rule beside the cue cabinet's dial: slates of a chalk bar ever taller, left to right,
+    along an arrow, so that the signs go in from the shortest bar to the tallest."""
     c.cast(rect(10, 10, 280, 180, 12))
     c.solid(rect(10, 10, 280, 180, 12), BRASS, 5)
     for i in range(4):
         x = 30 + i * 62
         c.solid(rect(x, 34, 52, 78, 5), "#2d3236", 3, 2, sunken=True)
-        c.line("".join(f"M{x + 26 - 4.5 * i + 9 * k} 50V96" for k in range(i + 1)), WHITE, 4, 0.9)
+        top = 100 - 14 * (i + 1)
+        c.fill(rect(x + 18, top, 16, 104 - top, 2), WHITE, 0.85)
     c.tube("M36 148H244", INK, 8, 2)
     c.solid("M236 128L270 148L236 168Z", INK, 2)
 
