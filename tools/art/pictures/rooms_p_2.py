@@ -27,11 +27,11 @@ def backdrop(c):
         c.solid(rect(x - 10, 300, 20, 60, 5), "#d9a441", 3, 2.5)
         c.solid(f"M{x - 44} 310C{x - 40} 270 {x + 40} 270 {x + 44} 310Z", SHADE, 4, 2.5)
     # Two crossed cues over the panelling, and a rack of balls on a shelf.
-    c.tube("M1950 520L2250 240", PINE, 12, 2.5)
-    c.tube("M2250 520L1950 240", PINE, 12, 2.5)
-    c.solid(rect(2000, 560, 210, 18, 4), PANEL, 4, 2.5)
+    c.tube("M1770 520L2070 240", PINE, 12, 2.5)
+    c.tube("M2070 520L1770 240", PINE, 12, 2.5)
+    c.solid(rect(1820, 560, 210, 18, 4), PANEL, 4, 2.5)
     for i, colour in enumerate((RED, YELLOW, BLUE, GREEN, RED)):
-        c.solid(circle(2030 + i * 38, 540, 18), colour, outline=2.5)
+        c.solid(circle(1850 + i * 38, 540, 18), colour, outline=2.5)
     wings.lighting(c, LAMP_LIGHT, 0.18)
 
 
