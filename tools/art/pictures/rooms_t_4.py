@@ -89,8 +89,9 @@ def hand_board(c):
 def hand_box_picture(c, open_):
     c.shadow(150, 200, 130, 12)
     if open_:
-        c.solid("M30 70L14 14H286L270 70Z", wing_t.WALNUT_PALE, 5)
-        c.fill(rect(36, 76, 228, 40), "#1a110b")
+        # The lid is thrown back low, clear of the foot of the trial face on the board above.
+        c.solid("M40 62L50 44H250L260 62Z", wing_t.WALNUT_PALE, 4)
+        c.fill("M26 74L40 60H260L274 74Z", "#1a110b")
     c.solid(rect(20, 70, 260, 130, 10), wing_t.WALNUT_DEEP, 8)
     if not open_:
         c.solid(rect(60, 90, 180, 80, 8), wing_t.SANCTUM_BRASS, 5)
