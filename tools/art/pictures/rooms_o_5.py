@@ -12,6 +12,9 @@ OAK_CASE = "#6b4429"
 # cabinet's keypad takes the numerals in the order of the bands on its plate: four, seven and six.
 WHEELS = ((RED, "circle", "VI", -5.6), (YELLOW, "triangle", "IV", -1.2), (BLUE, "square", "VII", 3.4))
 SPOKES = 8
+# The wheels hang low enough, and their tags under the beam, that the room's title banner, which
+# covers the top 1.6 units of the screen for its first seconds, leaves every tag in sight.
+WHEEL_Y, TAG_TOP = 2.0, 182
 
 
 @picture("rooms/o_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -19,13 +22,13 @@ def backdrop(c):
     wings.room_backdrop(c, "o")
     # The going train's great wheels, each on an iron bracket from the beam.
     for colour, sign, numeral, at in WHEELS:
-        x, y = wings.px(at, 2.6)
+        x, y = wings.px(at, WHEEL_Y)
         c.tube(f"M{x} 94V{y}", wing_o.BEAM, 20, 3)
         # The rod's tag, an enamel plate edged in the wheel's colour.
-        c.cast(rect(x - 62, 118, 124, 64, 10), 5)
-        c.solid(rect(x - 62, 118, 124, 64, 10), colour, 4, 3)
-        c.solid(rect(x - 52, 126, 104, 48, 6), CREAM, 2, 2)
-        c.text(numeral, x, 150, 32, INK, 4.5, spacing=7.4)
+        c.cast(rect(x - 62, TAG_TOP, 124, 64, 10), 5)
+        c.solid(rect(x - 62, TAG_TOP, 124, 64, 10), colour, 4, 3)
+        c.solid(rect(x - 52, TAG_TOP + 8, 104, 48, 6), CREAM, 2, 2)
+        c.text(numeral, x, TAG_TOP + 32, 32, INK, 4.5, spacing=7.4)
         c.cast(circle(x, y, 150), 12)
         c.solid(cog(x, y, 150, 24), "#8c6a3a", 8)
         c.fill(circle(x, y, 118), "#eee8dc")
