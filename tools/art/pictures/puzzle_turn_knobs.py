@@ -1,5 +1,6 @@
-"""The knob plate of the cellar: a slab of slate on iron straps, four iron knobs each with a brass
-arrow, and under each a cooper's brand cut into the stone, the same brands that the casks bear."""
+"""The knob plate: a slab of slate on iron straps, four iron knobs each with a brass arrow, and
+under each a brand cut into the stone: a sign, as the cellar's casks bear them, or a planet's mark,
+as the orrery's planets bear them."""
 
 from kit import *
 
@@ -34,4 +35,23 @@ for mark in ("leaf", "drop", "moon", "star"):
     @picture(f"puzzles/turn_knobs/brand_{mark}.svg", 130, 110)
     def brand(c, mark=mark):
         c.symbol(mark, 65, 55, 84, dark(SLATE, 0.5))
+        c.line(rect(10, 6, 110, 98, 10), dark(SLATE, 0.45), 3, 0.6)
+
+
+# A planet cut into the stone: its disc, and the mark that tells it from the others.
+PLANET_MARKS = {
+    "plain": "",
+    "ringed": "M13 55C13 40 117 40 117 55C117 70 13 70 13 55Z",
+    "banded": "M35 44H95M35 66H95",
+    "spotted": "M50 44m-7 0a7 7 0 1 0 14 0a7 7 0 1 0 -14 0M80 52m-6 0a6 6 0 1 0 12 0a6 6 0 1 0 -12 0"
+               "M62 72m-7 0a7 7 0 1 0 14 0a7 7 0 1 0 -14 0",
+}
+
+for mark, lines in PLANET_MARKS.items():
+    @picture(f"puzzles/turn_knobs/brand_{mark}.svg", 130, 110)
+    def planet_brand(c, lines=lines):
+        ink = dark(SLATE, 0.5)
+        c.line(circle(65, 55, 34), ink, 7)
+        if lines:
+            c.line(lines, ink, 6)
         c.line(rect(10, 6, 110, 98, 10), dark(SLATE, 0.45), 3, 0.6)

@@ -1,14 +1,17 @@
 """What only room t_5 has: the heart of the sanctum, with the orrery under its cover, the cabinet
-of the wheel lock and its plate of planets, the brass frame of the carillon roll, the rack of
-chimes, and the great astronomical clock whose case holds the last key of the house."""
+of the knob lock, the brass frame of the carillon roll, the rack of chimes, and the great
+astronomical clock whose case holds the last key of the house."""
 
 from kit import *
 from pictures import wings, wing_t
 
-# The planets of the orrery: colour, mark and how many moons each has.
-PLANETS = (("red", "#c4453a", "plain", 3), ("blue", "#4678b0", "ringed", 8), ("green", "#6a9f4c", "banded", 6))
-# The drums of the cabinet's lock, top to bottom on its plate: the green, the red and the blue.
-DRUM_ORDER = ("green", "red", "blue")
+# The planets of the orrery: colour, mark, and where each stands from the sun, which hangs from
+# the top of the hoop: to the right, below (nearer and farther) and to the left. The cabinet's knobs,
+# each over a planet's brand, point the same ways: ringed right, plain down, banded left, spotted
+# down.
+PLANETS = (("red", "#c4453a", "plain", (0, 78)), ("blue", "#4678b0", "ringed", (112, 0)),
+           ("green", "#6a9f4c", "banded", (-128, 0)), ("yellow", "#dba856", "spotted", (0, 168)))
+SUN = (180, 150)
 MARKS = {"star": GOLD, "moon": SKY, "sun": ORANGE, "heart": ROSE}
 # The tune of the roll, and the lanes it is punched in, top to bottom.
 TUNE = ("star", "moon", "heart", "star", "moon", "star", "sun", "heart", "moon", "star")
@@ -37,6 +40,7 @@ def backdrop(c):
 
 
 def planet(c, x, y, colour, mark, radius=34):
+    """A planet told apart by its mark as well as its colour: plain, ringed, banded or spotted."""
     if mark == "ringed":
         c.line(ellipse(x, y, radius * 1.7, radius * 0.45), INK, 7)
         c.line(ellipse(x, y, radius * 1.7, radius * 0.45), GOLD, 4)
@@ -46,23 +50,25 @@ def planet(c, x, y, colour, mark, radius=34):
                dark(colour, 0.35), radius * 0.22)
     if mark == "ringed":
         c.line(f"M{x - radius * 1.7} {y}A{radius * 1.7} {radius * 0.45} 0 0 0 {x + radius * 1.7} {y}", GOLD, 4)
+    if mark == "spotted":
+        for u, v, r in ((-0.35, -0.3, 0.22), (0.38, -0.05, 0.17), (-0.05, 0.45, 0.2)):
+            c.fill(circle(x + u * radius, y + v * radius, r * radius), dark(colour, 0.4))
 
 
 def orrery_picture(c, scale):
-    """The orrery: a brass sun on a column, three planets on arms, each ringed by its moons."""
+    """The orrery: a brass hoop on a foot, the sun hanging from its top, and four planets on arms
+    that reach out from the sun to the sides and down."""
     with c.at(0, 0, 0, scale):
-        c.solid("M180 404L140 384H220Z", wing_t.SANCTUM_BRASS, outline=3)
-        c.tube("M180 384V100", wing_t.SANCTUM_BRASS, 12, 3)
-        spots = ((72, 150), (290, 200), (95, 310))
-        for (name, colour, mark, moons), (x, y) in zip(PLANETS, spots):
-            c.tube(f"M180 100L{x} {y}", BRASS_DARK, 6, 2)
-        c.symbol("sun", 180, 92, 64, GOLD, 3)
-        for (name, colour, mark, moons), (x, y) in zip(PLANETS, spots):
-            c.line(circle(x, y, 50), dark(wing_t.SANCTUM_BRASS, 0.1), 2, 0.6)
-            planet(c, x, y, colour, mark, 22)
-            for k in range(moons):
-                u, v = polar(x, y, 50, k * 360 / moons - 90)
-                c.solid(circle(u, v, 8), SILVER, outline=2.5)
+        c.solid("M180 380L120 404H240Z", wing_t.SANCTUM_BRASS, outline=3)
+        c.tube("M180 384V366", wing_t.SANCTUM_BRASS, 12, 3)
+        c.tube(circle(180, 196, 170), wing_t.SANCTUM_BRASS, 10, 3)
+        x0, y0 = SUN
+        c.tube(f"M{x0} 26V{y0}", BRASS_DARK, 6, 2)
+        for name, colour, mark, (dx, dy) in PLANETS:
+            c.tube(f"M{x0} {y0}L{x0 + dx} {y0 + dy}", BRASS_DARK, 6, 2)
+        c.symbol("sun", x0, y0, 64, GOLD, 3)
+        for name, colour, mark, (dx, dy) in PLANETS:
+            planet(c, x0 + dx, y0 + dy, colour, mark, 22)
 
 
 @picture("rooms/t_5/orrery.svg", 360, 410)
@@ -78,7 +84,7 @@ def orrery_big(c):
 @picture("rooms/t_5/cover.svg", 400, 440)
 def cover(c):
     """A velvet cover over the orrery, tied with a tasselled cord; wide enough at the shoulders
-    that no moon of the outer planets shows past it."""
+    that no planet shows past it."""
     shape = "M14 426Q0 190 50 100Q200 -30 350 100Q400 190 386 426Z"
     c.cast(shape, 10)
     c.solid(shape, "#5a2a4a", 6)
@@ -102,13 +108,11 @@ def cabinet_picture(c, open_):
         wings.block(c, rect(40, 230, 260, 14), wing_t.WALNUT_PALE, 3)
         return
     c.solid(rect(40, 40, 260, 280, 6), wing_t.WALNUT_PALE, 5, 3)
-    c.solid(rect(120, 120, 160, 120, 8), wing_t.SANCTUM_BRASS, 4)
-    for x in (150, 200, 250):
-        c.solid(rect(x - 16, 150, 32, 60, 4), "#3c3a44", outline=2.5)
-    c.solid(rect(56, 100, 50, 160, 6), dark(wing_t.WALNUT_PALE, 0.2), 3, 2.5, sunken=True)
-    for k, name in enumerate(DRUM_ORDER):
-        colour, mark = {p[0]: (p[1], p[2]) for p in PLANETS}[name]
-        planet(c, 81, 130 + k * 50, colour, mark, 12)
+    c.solid(rect(70, 130, 200, 100, 8), "#59606a", 4)
+    for x in (100, 147, 194, 241):
+        c.solid(circle(x, 165, 17), IRON, 3, 2.5)
+        c.fill("M{0} 151L{1} 162H{2}Z".format(x, x + 7, x - 7), BRASS)
+        c.line(rect(x - 12, 196, 24, 20, 3), dark("#59606a", 0.45), 2.5)
 
 
 @picture("rooms/t_5/cabinet.svg", 340, 360)
@@ -119,19 +123,6 @@ def cabinet(c):
 @picture("rooms/t_5/cabinet_open.svg", 340, 360)
 def cabinet_open(c):
     cabinet_picture(c, True)
-
-
-@picture("rooms/t_5/planet_plate.svg", 260, 560)
-def planet_plate(c):
-    """Beside the drums of the lock: which planet each drum counts, top to bottom."""
-    c.solid(rect(10, 10, 240, 540, 16), dark(wing_t.SANCTUM_BRASS, 0.1), 5)
-    for k, name in enumerate(DRUM_ORDER):
-        colour, mark = {p[0]: (p[1], p[2]) for p in PLANETS}[name]
-        y = 105 + k * 175
-        c.solid(circle(130, y, 70), wing_t.CEILING, 3, 2.5)
-        planet(c, 130, y, colour, mark, 36)
-        c.line(f"M210 {y}h28", INK, 4)
-        c.fill(f"M238 {y}l-12-8v16Z", INK)
 
 
 @picture("rooms/t_5/roll.svg", 200, 80)
