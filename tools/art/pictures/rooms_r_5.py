@@ -1,6 +1,7 @@
 """The cistern, the last of the cellars: a potting bench under the window well with its pots, and
 a drawer that the tended pots free; the cistern's arch over black water, with a parapet and an
-iron shutter on a lever, through which binoculars see the far wall; and a wall safe of four
+iron shutter on a lever, whose rod lies behind the cask, through which binoculars see the far
+wall; and a wall safe of four
 wheels under a brass plate of four signs, holding the key.
 
 Draw it with tools/art/draw.py rooms/r_5/ and commit both."""
@@ -112,6 +113,22 @@ def lever(c):
     c.solid(rect(36, 140, 48, 50, 8), IRON, 4, 3)
     c.tube("M60 160L60 30", IRON, 14)
     c.solid(circle(60, 28, 18), RED, 4, 2)
+
+
+@picture("rooms/r_5/lever_socket.svg", 120, 200)
+def lever_socket(c):
+    """The shutter's lever with its rod gone: the iron block and the empty socket in it."""
+    c.solid(rect(36, 140, 48, 50, 8), IRON, 4, 3)
+    c.solid(rect(48, 124, 24, 24, 4), dark(IRON, 0.2), 3, 2.5)
+    c.fill(circle(60, 130, 6), "#120e0c")
+
+
+@picture("rooms/r_5/lever_rod.svg", 160, 160)
+def lever_rod(c):
+    """The lever's rod, with its red knob, knocked out of its socket."""
+    c.shadow(80, 140, 60, 8)
+    c.tube("M30 130L118 42", IRON, 14)
+    c.solid(circle(120, 40, 18), RED, 4, 2)
 
 
 @picture("rooms/r_5/lever_down.svg", 200, 200)
