@@ -137,3 +137,10 @@ def hydro_bottle(c):
 @picture("rooms/s_5/nitric_bottle.svg", 130, 130)
 def nitric_bottle(c):
     bottle(c, 65, 72, NITRIC, "circle", 0.55)
+
+
+@picture("rooms/s_5/cupboard_lock.svg", 50, 70)
+def cupboard_lock(c):
+    """The brass lock plate on the acid cupboard's door, whose key is kept in the bench drawer."""
+    c.solid(rect(6, 6, 38, 58, 8), BRASS, 3, 2.5)
+    c.fill("M25 22m-6 0a6 6 0 1 0 12 0a6 6 0 1 0 -12 0M22 26H28L30 46H20Z", INK)
