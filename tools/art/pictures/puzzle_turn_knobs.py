@@ -38,20 +38,25 @@ for mark in ("leaf", "drop", "moon", "star"):
         c.line(rect(10, 6, 110, 98, 10), dark(SLATE, 0.45), 3, 0.6)
 
 
-# A planet cut into the stone: its disc, and the mark that tells it from the others.
+# A planet cut into the stone: its disc, and the mark that tells it from the others, left uncut.
 PLANET_MARKS = {
     "plain": "",
-    "ringed": "M13 55C13 40 117 40 117 55C117 70 13 70 13 55Z",
-    "banded": "M35 44H95M35 66H95",
-    "spotted": "M50 44m-7 0a7 7 0 1 0 14 0a7 7 0 1 0 -14 0M80 52m-6 0a6 6 0 1 0 12 0a6 6 0 1 0 -12 0"
-               "M62 72m-7 0a7 7 0 1 0 14 0a7 7 0 1 0 -14 0",
+    "ringed": "",
+    "banded": "M33 45H97M33 65H97",
+    "spotted": "M52 44m-8 0a8 8 0 1 0 16 0a8 8 0 1 0 -16 0M82 54m-7 0a7 7 0 1 0 14 0a7 7 0 1 0 -14 0"
+               "M62 74m-7 0a7 7 0 1 0 14 0a7 7 0 1 0 -14 0",
 }
 
-for mark, lines in PLANET_MARKS.items():
+for mark, uncut in PLANET_MARKS.items():
     @picture(f"puzzles/turn_knobs/brand_{mark}.svg", 130, 110)
-    def planet_brand(c, lines=lines):
+    def planet_brand(c, mark=mark, uncut=uncut):
         ink = dark(SLATE, 0.5)
-        c.line(circle(65, 55, 34), ink, 7)
-        if lines:
-            c.line(lines, ink, 6)
+        radius = 26 if mark == "ringed" else 34
+        if mark == "ringed":
+            c.line(ellipse(65, 55, 56, 14), ink, 7)
+        c.fill(circle(65, 55, radius), ink)
+        if mark == "ringed":
+            c.line("M9 55A56 14 0 0 0 121 55", ink, 7)
+        if uncut:
+            c.line(uncut, SLATE, 7)
         c.line(rect(10, 6, 110, 98, 10), dark(SLATE, 0.45), 3, 0.6)
