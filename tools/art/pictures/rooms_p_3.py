@@ -1,6 +1,7 @@
 """The toy parlour of the games room: a booth of tin figures that wants a token, and whose plate
-shows each figure with the sign on its chest; a bookcase whose three right books, the signs of the
-figures that the won booth lights, open it; and a club chair whose cushion hides the token.
+shows each figure with the sign on its chest; the prize ticket that the won booth gives, punched
+over three of the plate's figures; a bookcase whose three right books, the signs that show through
+the ticket's holes, open it; and a club chair whose cushion hides the token.
 
 Draw it with tools/art/draw.py rooms/p_3/ and commit both."""
 
@@ -10,8 +11,10 @@ from pictures.puzzle_arcade import AWNING, BOOTH, FIGURES, figure
 from pictures.puzzle_pulled_books import BOOKS
 from pictures.wing_p import CUSHION, LAMP_LIGHT, PANEL, SHADE
 
-# The booth's marquee shows, once won, the figures whose signs are on the three right books.
+# The won booth's ticket is punched over these figures of the plate, whose signs are on the three
+# right books.
 PRIZES = ("duck", "cat", "bear")
+TICKET = "#f2b8c0"
 SIGNS = {kind: sign for kind, _, sign in FIGURES}
 RIGHT = [sign in {SIGNS[kind] for kind in PRIZES} for _, _, sign in BOOKS]
 
@@ -31,7 +34,7 @@ def backdrop(c):
 
 def booth(c, state):
     """A standing shooting booth: a striped awning, a marquee, a window on the tin figures and a coin
-    slot; dark until it takes a token, and lit with its three prize figures once won."""
+    slot; dark until it takes a token, and lit with its marquee and a shower of stars once won."""
     c.shadow(180, 588, 170, 14)
     c.solid(rect(30, 90, 300, 500, 10), BOOTH, 7)
     for i, x in enumerate(range(20, 340, 40)):
@@ -41,10 +44,8 @@ def booth(c, state):
     c.solid(rect(52, 24, 256, 40, 6), YELLOW if lit else dark(YELLOW, 0.55), 3, 2.5)
     c.solid(rect(60, 150, 240, 220, 10), "#26335c" if lit else "#151a2a", 4, 3, sunken=True)
     if state == "won":
-        for i, kind in enumerate(PRIZES):
-            colour = dict((k, col) for k, col, _ in FIGURES)[kind]
-            with c.at(74 + i * 76, 210, scale=0.62):
-                figure(c, kind, colour, None)
+        for x, y, size in ((100, 200, 40), (180, 250, 56), (260, 196, 40), (130, 320, 30), (236, 318, 30)):
+            c.symbol("star", x, y, size, GOLD, 2)
         for x in range(70, 300, 28):
             c.solid(circle(x, 44, 7), RED, outline=2)
     elif lit:
@@ -70,6 +71,36 @@ def roster(c):
     for i, (kind, colour, sign) in enumerate(FIGURES):
         with c.at(40 + i * 168, 50, scale=1.9):
             figure(c, kind, colour, sign)
+
+
+def badge_window(i):
+    """Where the badge of the plate's figure `i` lies in the plate's close-up picture, and its radius."""
+    return 40 + i * 168 + 55 * 1.9, 50 + 84 * 1.9, 16 * 1.9
+
+
+@picture("rooms/p_3/roster_ticket.svg", 900, 360)
+def roster_ticket(c):
+    """The plate with the prize ticket laid over it: only the badges under its holes show."""
+    roster(c)
+    holes = [badge_window(i) for i, (kind, _, _) in enumerate(FIGURES) if kind in PRIZES]
+    card = rect(8, 12, 890, 336, 10) + "".join(circle(x, y, r + 10) for x, y, r in holes)
+    c.cast(card, 6)
+    c.solid(card, TICKET, 5)
+    for x, y, r in holes:
+        c.line(circle(x, y, r + 10), dark(TICKET, 0.35), 4)
+    c.line(rect(40, 40, 820, 280, 8), dark(TICKET, 0.2), 3, 0.7)
+
+
+@picture("rooms/p_3/ticket.svg", 180, 90)
+def ticket(c):
+    """The booth's prize ticket: a pink card punched with three holes among five places."""
+    holes = [kind in PRIZES for kind, _, _ in FIGURES]
+    card = rect(8, 14, 164, 62, 6) + "".join(circle(26 + i * 32, 45, 9) for i, hole in enumerate(holes) if hole)
+    c.shadow(90, 82, 70, 6)
+    c.solid(card, TICKET, 3, 2.5)
+    for i, hole in enumerate(holes):
+        if not hole:
+            c.line(circle(26 + i * 32, 45, 9), dark(TICKET, 0.25), 2, 0.7)
 
 
 @picture("rooms/p_3/booth.svg", 360, 600, state="off")
