@@ -1,6 +1,6 @@
 """What only room s_4 has: the studio at dusk, with the toolbox on the boards, the junction box on
-the wall whose circuit feeds the lamp over the easel, the still life that only the lamp shows, and
-the painter's strongbox with its plate of fruit."""
+the wall whose circuit feeds the lamp over the easel, the still life that only the lamp shows,
+squared up in numbered columns, and the painter's strongbox with its plate of fruit."""
 
 from kit import *
 from pictures import wings, wing_s
@@ -9,9 +9,11 @@ from pictures.puzzle_circuit_lines import COLOURS
 DUSK = "#2c3350"
 TOOLBOX = "#a5402f"
 BOX_GREY = "#6b7480"
-# The still life's fruit: how many of each, and the order in which the strongbox's plate names them.
-FRUIT = {"pear": 5, "apple": 2, "plum": 3, "lemon": 1}
+# The still life is squared up for copying, its six columns numbered along the top in pencil; each
+# fruit lies inside one column, and the strongbox's plate names the fruit in the order of the code.
+COLUMNS = {"pear": 6, "apple": 3, "plum": 5, "lemon": 1}
 PLATE = ("plum", "lemon", "apple", "pear")
+GRID = 6
 FRUIT_COLOURS = {"pear": "#8db04a", "apple": "#c8453a", "plum": "#6e3a7e", "lemon": "#f2cf3c"}
 
 
@@ -44,20 +46,32 @@ def fruit(c, kind, x, y, size=1):
         c.line("M0-22l4-10", WALNUT, 4)
 
 
+def still_life_picture(c, scale):
+    """The canvas on the easel: fruit on a table and in a bowl, squared up in pencil for copying,
+    with each column's number along the top."""
+    with c.at(0, 0, scale=scale):
+        c.solid(rect(8, 8, 344, 284, 4), wing_s.STRETCHER, 6)
+        c.fill(rect(24, 24, 312, 252), "#3a4a5a")
+        c.fill(rect(24, 190, 312, 86), "#8a5a40")
+        c.solid(f"M110 198Q190 258 280 198Z", "#dcd3c0", outline=3)
+        width = 312 / GRID
+        heights = {"lemon": 236, "apple": 180, "plum": 178, "pear": 228}
+        for kind, y in heights.items():
+            fruit(c, kind, 24 + width * (COLUMNS[kind] - 0.5), y, 0.9)
+        pencil = "#c9c2b0"
+        c.line("".join(f"M{24 + width * k:.1f} 44V276" for k in range(1, GRID)) + "M24 44H336", pencil, 1.5, 0.4)
+        for k in range(GRID):
+            c.text(k + 1, 24 + width * (k + 0.5), 34, 14, pencil, 2)
+
+
 @picture("rooms/s_4/still_life.svg", 360, 300)
 def still_life(c):
-    """The canvas on the easel: a bowl heaped with fruit on a draped table."""
-    c.solid(rect(8, 8, 344, 284, 4), wing_s.STRETCHER, 6)
-    c.fill(rect(24, 24, 312, 252), "#3a4a5a")
-    c.fill(rect(24, 190, 312, 86), "#8a5a40")
-    c.solid(f"M60 200Q180 260 300 200Z", "#dcd3c0", outline=3)
-    spots = {"pear": [(90, 150), (130, 136), (170, 128), (210, 136), (250, 150)],
-             "apple": [(120, 182), (230, 182)], "plum": [(150, 170), (180, 176), (205, 168)],
-             "lemon": [(285, 230)]}
-    for kind, places in spots.items():
-        assert len(places) == FRUIT[kind]
-        for x, y in places:
-            fruit(c, kind, x, y, 0.9)
+    still_life_picture(c, 1)
+
+
+@picture("rooms/s_4/still_life_big.svg", 1080, 900)
+def still_life_big(c):
+    still_life_picture(c, 3)
 
 
 @picture("rooms/s_4/shade.svg", 420, 360)
