@@ -12,9 +12,9 @@ class PzBoardLikeness : public Component {
  public:
   static void Describe(Type<PzBoardLikeness>& type);
 
-  std::string board;   // the name of the node whose children are followed
-  Vec2 origin{0, 0};   // the point of the board's space that falls on this node
-  float scale = 1;     // of the board's distances
+  std::string board;  // the name of the node whose children are followed
+  Vec2 origin{0, 0};  // the point of the board's space that falls on this node
+  float scale = 1;    // of the board's distances
   bool following = false;
 
  private:
