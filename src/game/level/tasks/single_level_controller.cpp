@@ -16,6 +16,7 @@ struct Candidate {
   TaskCondition* condition;
   bool isNonFlow;
   bool isInPlay;  // its collection is active and unfinished, and its task is not completed
+  bool isEnded;   // its collection was finished by another as needless
 };
 
 // Every condition of a level, in the order in which an interaction is offered to them.
@@ -25,17 +26,24 @@ List<Candidate> CandidatesOf(const Ref<SingleLevel>& level) {
   for (const Ref<TaskCollection>& collection : level->Steps()) {
     for (SingleTask& task : collection->tasks) {
       for (TaskCondition& condition : task.conditions) {
-        all.Add({&condition, false, collection->IsInPlay() && !task.isCompleted});
+        all.Add({&condition, false, collection->IsInPlay() && !task.isCompleted,
+                 collection->IsEnded()});
       }
     }
     for (TaskCondition& condition : collection->nonFlowConditions) {
-      all.Add({&condition, true, collection->IsInPlay()});
+      all.Add({&condition, true, collection->IsInPlay(), collection->IsEnded()});
     }
   }
   return all;
 }
 
 bool IsAwaiting(const Candidate& each) { return each.isInPlay && !each.condition->completed; }
+
+// A board whose step was ended can still be skipped, and the skip has been paid for: the aside
+// that hands the skip to the board still takes it.
+bool IsEndedAside(const Candidate& each) {
+  return each.isNonFlow && each.isEnded && !each.condition->completed;
+}
 
 bool IsUndoable(const Candidate& each) {
   return each.condition->completed && each.condition->canBeUnfinished;
@@ -191,7 +199,12 @@ void SingleLevelController::MinigameCompleted(Ref<InteractableObject> object) {
 }
 
 void SingleLevelController::MinigameSkipped(Ref<InteractableObject> object) {
-  Offer(ConditionEvent::MiniGameSkipped, object);
+  const Interaction skip{ConditionEvent::MiniGameSkipped, object->GetInteractableName()};
+  if (!CheckAndExecuteCondition(skip)) {
+    if (const auto aside = FirstMatch(level, skip, IsEndedAside)) {
+      aside->condition->CheckAndExecuteCondition(skip);
+    }
+  }
   RefreshTaskCollection();
 }
 

@@ -63,13 +63,13 @@ void TaskCollection::CheckTasks() {
     FinishTask(this);
     FinishAutoTasks();
     isActive = false;
-  } else if (!IsSuperseded()) {
+  } else if (!IsEnded()) {
     isFinished = false;
     isActive = AreDependantTasksFinished();
   }
 }
 
-bool TaskCollection::IsSuperseded() const { return supersededBy.Any(IsFinished); }
+bool TaskCollection::IsEnded() const { return supersededBy.Any(IsFinished); }
 
 void TaskCollection::FinishTask(Ref<TaskCollection> taskCollection) {
   if (std::exchange(taskCollection->isFinished, true)) return;

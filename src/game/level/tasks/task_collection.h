@@ -20,6 +20,8 @@ class TaskCollection : public Asset {
   static void Describe(Type<TaskCollection>& type);
 
   bool IsInPlay() const { return isActive && !isFinished; }
+  // Another collection has finished it as needless.
+  bool IsEnded() const;
   bool AreTasksCompleted() const;
   bool AreDependantTasksFinished() const;
   // Those of the tasks, then the non-flow ones.
@@ -61,7 +63,6 @@ class TaskCollection : public Asset {
  private:
   void OnLoaded() override;
   void ClearTasks();
-  bool IsSuperseded() const;
 
   List<Ref<TaskCollection>> supersededBy;  // those that have finished this one as an auto entry
 };
