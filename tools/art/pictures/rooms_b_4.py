@@ -8,11 +8,12 @@ from pictures import wings
 from pictures.prop_parts import leaf
 from pictures.puzzle_frog_pond import frog_shape
 
-# The trunk's plate lists three creatures in the order of its dial's stops, and the sundial by the
-# pond has each creature carved at an hour, with a frog among them that the plate does not ask for:
-# so the dial stops at 5, 11 and 8.
+# The trunk's plate lists three creatures in the order of its dial's stops. Round the sundial by
+# the pond stand four lamp brackets, each under a creature carved on the face; a lantern hung on one
+# throws the post's shadow across the face to the hour opposite. So the dial stops at 5, 8 and 1,
+# and the frog, which the plate does not ask for, throws it to 10.
 PLATE = ("turtle", "fish", "dragonfly")
-SUNDIAL = {"turtle": 5, "fish": 11, "dragonfly": 8, "frog": 2}
+BRACKETS = {"turtle": 11, "fish": 2, "dragonfly": 7, "frog": 4}
 WATER, STONE_FOUNT = "#5d9fa6", "#c9bfa8"
 
 
@@ -169,41 +170,111 @@ def frog_mark(c, x, y, size, turn=0):
         frog_shape(c, 0, 0, 0.5, "Green")
 
 
+def lantern(c, x, y, size):
+    """A gardener's candle lantern, lit: a brass cap and ring, four panes and a flame."""
+    with c.at(x, y, 0, size / 100):
+        c.glow(0, 8, 60, colour=LAMPLIGHT, opacity=0.7)
+        c.line("M-16-52Q0-76 16-52", IRON, 6)
+        c.solid("M-26-36L0-52L26-36Z", dark(BRASS, 0.1), None, 3)
+        c.solid(rect(-24, -36, 48, 62, 6), GLASS, None, 3)
+        c.fill(ellipse(0, -2, 14, 22), LAMPLIGHT, 0.9)
+        c.solid("M0-22Q10-6 0 6Q-10-6 0-22Z", ORANGE, None, 2)
+        c.line("M-8-36V26M8-36V26", dark(BRASS, 0.2), 4)
+        c.solid(rect(-30, 24, 60, 14, 5), BRASS, None, 3)
+
+
+def bracket_at(radius, name):
+    """Where the bracket of the creature stands, at its hour, at that distance from the post."""
+    return polar(0, 0, radius, BRACKETS[name] * 30 - 90)
+
+
 def sundial_face(c, radius):
-    """A stone sundial's face: twelve hours round its rim, and a creature carved at four of them."""
+    """A stone sundial's face: twelve hours round its rim, a brass post in the middle, and an iron
+    lamp bracket outside the rim at four hours, each with a creature carved inside it."""
     stone = STONE_FOUNT
+    for name in BRACKETS:
+        x, y = bracket_at(radius * 1.12, name)
+        c.tube(polyline([bracket_at(radius * 0.96, name), (x, y)]), IRON, radius * 0.06, 2.5)
+        c.solid(circle(x, y, radius * 0.085), dark(IRON, 0.1), 3, 2.5)
+        c.fill(circle(x, y, radius * 0.04), dark(IRON, 0.5))
     c.solid(circle(0, 0, radius), stone, 6, 4)
     c.solid(circle(0, 0, radius * 0.9), light(stone, 0.12), 4, 3, sunken=True)
     for hour in range(1, 13):
-        x, y = polar(0, 0, radius * 0.8, hour * 30 - 90)
-        c.text(hour, x, y, radius * 0.13, dark(stone, 0.55), radius * 0.022)
-        u, v = polar(0, 0, radius * 0.68, hour * 30 - 90)
-        c.fill(circle(u, v, radius * 0.02), dark(stone, 0.4))
+        x, y = polar(0, 0, radius * 0.79, hour * 30 - 90)
+        c.text(hour, x, y, radius * 0.15, dark(stone, 0.55), radius * 0.024)
+        u, v = polar(0, 0, radius * 0.64, hour * 30 - 90)
+        c.fill(circle(u, v, radius * 0.022), dark(stone, 0.4))
     marks = dict(CREATURES, frog=frog_mark)
-    for name, hour in SUNDIAL.items():
-        x, y = polar(0, 0, radius * 0.5, hour * 30 - 90)
-        marks[name](c, x, y, radius * 0.26)
-    # The gnomon, its blade pointing to noon.
-    c.solid(f"M{-radius * 0.05} {radius * 0.1}L0 {-radius * 0.32}L{radius * 0.05} {radius * 0.1}Z", dark(BRASS, 0.1), 3, 2)
+    for name in BRACKETS:
+        x, y = bracket_at(radius * 0.42, name)
+        marks[name](c, x, y, radius * 0.22)
+    gnomon(c, radius)
 
 
-@picture("rooms/b_4/sundial.svg", 260, 380)
-def sundial(c):
-    """The sundial by the pond on its pillar, its face tipped toward the room."""
+def gnomon(c, radius):
+    c.solid(circle(0, 0, radius * 0.07), dark(BRASS, 0.1), 3, 2.5)
+    c.fill(circle(-radius * 0.02, -radius * 0.02, radius * 0.03), light(BRASS, 0.5))
+
+
+def lit(c, radius, name):
+    """The lantern on the creature's bracket, its light on the face and the post's shadow thrown
+    across to the hour opposite, short of its number."""
+    x, y = bracket_at(radius * 1.12, name)
+    c.glow(x * 0.8, y * 0.8, radius * 0.9, colour=LAMPLIGHT, opacity=0.35)
+    hour = BRACKETS[name] * 30 - 90
+    tip = polar(0, 0, radius * 0.67, hour + 180)
+    base = [polar(0, 0, radius * 0.065, hour + side) for side in (90, -90)]
+    ends = [polar(*tip, radius * 0.02, hour + side) for side in (-90, 90)]
+    c.fill(polygon([base[0], ends[1], ends[0], base[1]]), "#24140f", 0.55)
+    gnomon(c, radius)
+    lantern(c, x, y - radius * 0.05, radius * 0.3)
+
+
+SUNDIAL_RADIUS = 80
+
+
+@picture("rooms/b_4/sundial.svg", 260, 400)
+@picture("rooms/b_4/sundial_turtle.svg", 260, 400, lamp="turtle")
+@picture("rooms/b_4/sundial_fish.svg", 260, 400, lamp="fish")
+@picture("rooms/b_4/sundial_dragonfly.svg", 260, 400, lamp="dragonfly")
+@picture("rooms/b_4/sundial_frog.svg", 260, 400, lamp="frog")
+def sundial(c, lamp=None):
+    """The sundial by the pond on its pillar, its face tipped toward the room; perhaps lit."""
     stone = STONE_FOUNT
-    c.shadow(130, 370, 90, 10)
-    c.solid("M96 360L106 170H154L164 360Z", stone, 6)
-    c.solid(rect(70, 344, 120, 24, 6), dark(stone, 0.1), 4)
-    c.solid(rect(80, 150, 100, 24, 6), dark(stone, 0.1), 4)
-    with c.at(130, 92):
-        sundial_face(c, 86)
+    c.shadow(130, 390, 90, 10)
+    c.solid("M96 380L106 210H154L164 380Z", stone, 6)
+    c.solid(rect(70, 364, 120, 24, 6), dark(stone, 0.1), 4)
+    c.solid(rect(80, 200, 100, 24, 6), dark(stone, 0.1), 4)
+    with c.at(130, 112):
+        sundial_face(c, SUNDIAL_RADIUS)
+        if lamp:
+            lit(c, SUNDIAL_RADIUS, lamp)
+
+
+BIG_RADIUS = 255
 
 
 @picture("rooms/b_4/sundial_big.svg", 700, 700)
 def sundial_big(c):
     """The sundial's face close to."""
     with c.at(350, 350):
-        sundial_face(c, 330)
+        sundial_face(c, BIG_RADIUS)
+
+
+@picture("rooms/b_4/light_turtle.svg", 700, 700, lamp="turtle")
+@picture("rooms/b_4/light_fish.svg", 700, 700, lamp="fish")
+@picture("rooms/b_4/light_dragonfly.svg", 700, 700, lamp="dragonfly")
+@picture("rooms/b_4/light_frog.svg", 700, 700, lamp="frog")
+def sundial_light(c, lamp):
+    """The close-up's face lit from one bracket: laid over the face itself."""
+    with c.at(350, 350):
+        lit(c, BIG_RADIUS, lamp)
+
+
+@picture("rooms/b_4/lantern.svg", 110, 150)
+def lantern_item(c):
+    """The lantern as it is picked up."""
+    lantern(c, 55, 80, 110)
 
 
 @picture("rooms/b_4/net.svg", 130, 130)
