@@ -59,6 +59,10 @@ def sun_dial(c, x, y, radius):
 @frame("cardroom", wood="#3f2a20", crest="gear")
 @frame("music", wood="#efe4cf", crest="dial")
 @frame("drawing", wood="#7a3030", crest=None)
+@frame("backhall", wood="#8b5a34", crest=None)
+@frame("vestibule", wood="#4a2c20", crest="gear")
+@frame("landing", wood="#a07c52", crest="dial")
+@frame("gallery", wood="#c59a58", crest="shell")
 def moulded_frame(c, wood, crest):
     c.shadow(244, 744, 232, 14)
     c.cast(rect(30, 76, 420, 660), 14)
@@ -114,6 +118,10 @@ def fanlight_frame(c):
 
 @frame("workshop", stone="#a89a86", emblem="gear")
 @frame("garden", stone="#d2cfae", emblem="leaf")
+@frame("orangery", stone="#e0c08e", emblem="sun")
+@frame("fernery", stone="#a3ad93", emblem="triangle")
+@frame("lilypond", stone="#c4d2cf", emblem="drop")
+@frame("palmhouse", stone="#e2d7b4", emblem="star")
 @frame("attic", stone="#6a6f94", emblem="star")
 @frame("store", stone="#8d8f96", emblem="diamond")
 @frame("signshop", stone="#b8a07e", emblem="bolt")
@@ -206,6 +214,10 @@ def ironmongery(c, metal=BRASS, hinges=(90, 500)):
 @leaf("cardroom", wood="#355c45", rows=((34, 160), (226, 160), (420, 160)))
 @leaf("music", wood="#e6d6b8", rows=((34, 342), (420, 160)))
 @leaf("drawing", wood="#8e3a3a", rows=((34, 100), (156, 220), (420, 160)))
+@leaf("backhall", wood="#3f7f86", rows=((34, 220), (290, 130), (456, 124)))
+@leaf("vestibule", wood="#a0602e", rows=((34, 342), (420, 160)))
+@leaf("landing", wood="#40506e", rows=((34, 160), (226, 160), (420, 160)))
+@leaf("gallery", wood="#6e2a36", rows=((34, 100), (156, 220), (420, 160)))
 def panelled_leaf(c, wood, rows):
     c.solid(rect(0, 0, 320, 620), wood, 8)
     for x in (8, 150, 288):
@@ -309,21 +321,33 @@ def lettered_leaf(c):
     c.solid(rect(262, 330, 40, 70, 8), BRASS, 4, 3)
 
 
-@leaf("garden")
-def glazed_leaf(c):
-    paint, pane = "#5f8f78", arch(36, 36, 248, 370)
+@leaf("garden", paint="#5f8f78", glass=("#f6f3cf", "#bfe0cf"), motif=None, bloom=ROSE)
+@leaf("orangery", paint="#c9803f", glass=("#fdf1cf", "#f3d39a"), motif="sun", bloom="#f0a030")
+@leaf("fernery", paint="#3f6b4a", glass=("#eef3d6", "#b9d4a8"), motif="leaf", bloom="#6f9e4e")
+@leaf("lilypond", paint="#4a7d98", glass=("#eef7f6", "#b6dbe4"), motif="drop", bloom="#5fa0c8")
+@leaf("palmhouse", paint="#d8cfb0", glass=("#fbf7e4", "#d8e8c8"), motif="star", bloom="#d9a43c")
+def glazed_leaf(c, paint, glass, motif, bloom):
+    """A glasshouse door: a tall arched pane over one panel. The pane shows leaded tulips, or the
+    room's own sign in coloured glass amid a fan of glazing bars."""
+    pane = arch(36, 36, 248, 370)
     c.solid(arch(0, 0, 320, 620), paint, 8)
-    c.flat(pane, c.linear(0, 40, 0, 400, "#f6f3cf", "#bfe0cf"))
+    c.flat(pane, c.linear(0, 40, 0, 400, *glass))
     c.shine("M62 250L190 80M70 290L230 80M150 385L262 235", 10, 0.5)
-    for flip in (False, True):
-        with c.at(160, 0, flip=flip):
-            for y, tint in ((250, "#a4c878"), (350, "#7fb686")):
-                c.flat(f"M0 {y + 44}Q10 {y - 40} 96 {y - 46}Q90 {y + 30} 0 {y + 44}Z", tint, 4)
-                c.line(f"M0 {y + 44}L124 {y - 72}", INK, 3)
-            c.line("M0 150L88 72M0 150H123", INK, 3)
-            c.flat("M0 190Q70 180 58 100Q10 110 0 190Z", ROSE, 4)
-    c.line("M160 36V406", INK, 5)
-    c.flat("M160 190Q112 130 160 76Q208 130 160 190Z", light(ROSE, 0.35), 4)
+    if motif:
+        bars = "".join(polyline([(160, 250), polar(160, 250, 220, angle)]) for angle in range(200, 341, 35))
+        c.line(bars + "M36 250H284M160 250V406", dark(paint, 0.3), 5)
+        c.solid(circle(160, 250, 62), light(bloom, 0.55), 4, sunken=True)
+        c.symbol(motif, 160, 250, 88, bloom, 3)
+    else:
+        for flip in (False, True):
+            with c.at(160, 0, flip=flip):
+                for y, tint in ((250, "#a4c878"), (350, "#7fb686")):
+                    c.flat(f"M0 {y + 44}Q10 {y - 40} 96 {y - 46}Q90 {y + 30} 0 {y + 44}Z", tint, 4)
+                    c.line(f"M0 {y + 44}L124 {y - 72}", INK, 3)
+                c.line("M0 150L88 72M0 150H123", INK, 3)
+                c.flat("M0 190Q70 180 58 100Q10 110 0 190Z", bloom, 4)
+        c.line("M160 36V406", INK, 5)
+        c.flat("M160 190Q112 130 160 76Q208 130 160 190Z", light(bloom, 0.35), 4)
     c.tube(pane, light(paint, 0.15), 7, 3)
     raised_panel(c, inset_rect(36, 444, 248, 142), paint)
     ironmongery(c, hinges=(190, 500))
