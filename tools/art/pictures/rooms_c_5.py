@@ -17,7 +17,7 @@ ANCESTORS = (("Red", 1765, "#7a4a3a"), ("Blue", 1712, "#4b3b5a"), ("Gold", 1791,
 CREST = ("star", "crown", "moon", "heart", "keyhole", "bell", "sun", "cross", "hourglass")
 WOOD = wings.HALL_WOOD
 # Where the portraits hang: three along the left wall, one between the bureau and the arch.
-PORTRAITS = (-13.3, -10.75, -8.2, -3.4)
+PORTRAITS = (-13.3, -10.75, -8.2, -3.8)
 
 
 @picture("rooms/c_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -30,8 +30,8 @@ def backdrop(c):
         c.line(rect(left + 10, 240, 220, 400, 4), BRASS, 3, 0.6)
         c.solid(rect(left + 90, 206, 60, 18, 8), BRASS, 3, 3)
     # A broad arch over the glass case in the middle, with a fanlit niche.
-    cx = wings.px(1, 0)[0]
-    arch_ = f"M{cx - 300} 676V380A300 170 0 0 1 {cx + 300} 380V676Z"
+    cx = wings.px(-0.3, 0)[0]
+    arch_ = f"M{cx - 240} 676V380A240 150 0 0 1 {cx + 240} 380V676Z"
     c.fill(arch_, wings.GLOOM, 0.28)
     c.line(arch_, dark(WOOD, 0.1), 22)
     c.line(arch_, BRASS, 4, 0.7)
