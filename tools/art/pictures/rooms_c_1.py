@@ -30,7 +30,7 @@ def backdrop(c):
     c.line(recess, BRASS, 4, 0.7)
     wings.block(c, f"M{mid - 40} {top - 16}h80l-12 50h-56z", light(WOOD, 0.1), 6)
     # Pilasters either side of the door.
-    for x in (wings.px(3.6, 0)[0], wings.px(9.4, 0)[0]):
+    for x in (wings.px(1.8, 0)[0], wings.px(6.6, 0)[0]):
         wings.pilaster(c, x, 200, WOOD, BRASS)
     # A picture rail with brass hooks along the rest of the wall.
     c.line("M0 232H3000", dark(WOOD, 0.15), 8)
