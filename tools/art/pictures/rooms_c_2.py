@@ -21,14 +21,14 @@ WOOD = wings.HALL_WOOD
 def backdrop(c):
     wings.hall_skin(c)
     # A tall window with its shutters, left of the desk.
-    x0, x1 = wings.px(-1.9, 0)[0], wings.px(-0.1, 0)[0]
+    x0, x1 = wings.px(-3.2, 0)[0], wings.px(-1.4, 0)[0]
     c.solid(rect(x0 - 20, 240, x1 - x0 + 40, 420, 8), dark(WOOD, 0.1), 6, 3)
     c.fill(rect(x0, 260, x1 - x0, 380), c.linear(0, 260, 0, 640, (0, SKY, 1), (1, light(SKY, 0.5), 1)))
     c.line(f"M{(x0 + x1) / 2} 260V640M{x0} 450H{x1}", WOOD, 10)
     c.solid(rect(x0 - 40, 640, x1 - x0 + 80, 26, 4), light(WOOD, 0.1), 5, 3)
     # The rope from the lantern's pulley down to its cleat by the door.
-    pulley = wings.px(1.2, 5)
-    cleat = wings.px(3.6, 0.5)
+    pulley = wings.px(-0.1, 5)
+    cleat = wings.px(2.1, 0.5)
     c.line(f"M{pulley[0]} {pulley[1] + 60}L{cleat[0]} 240L{cleat[0]} {cleat[1]}", dark(LINEN, 0.35), 7)
     c.line(f"M{pulley[0]} {pulley[1] + 60}L{cleat[0]} 240L{cleat[0]} {cleat[1]}", LINEN, 3)
     c.solid(circle(pulley[0], pulley[1] + 60, 26), BRASS, 4, 3)
