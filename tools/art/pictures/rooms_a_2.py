@@ -70,6 +70,9 @@ def locker(c, open_):
         c.solid(rect(34, 34, 192, 532, 4), light(LOCKER, 0.06), 4, 3)
         c.line("".join(f"M70 {y}H190" for y in range(70, 170, 20)), dark(LOCKER, 0.45), 5)
         c.solid(rect(180, 280, 24, 70, 6), STEEL, 3, 3)
+        # The lock under the handle, whose key lies under the sack by the door.
+        c.solid(rect(172, 372, 40, 56, 8), BRASS, 3, 3)
+        c.symbol("keyhole", 192, 400, 30)
         c.fill(rect(64, 470, 130, 60, 4), CREAM, 0.8)
         c.text("STORE", 129, 500, 28, INK, 4)
 
