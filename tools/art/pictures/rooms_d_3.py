@@ -30,7 +30,7 @@ def backdrop(c):
     c.line(f"M{left} 70V{wings.FLOOR}M{right} 70V{wings.FLOOR}", dark(wings.PARLOUR_WOOD, 0.3), 8)
     # Sconces of brass hooks and a line of framed silhouettes along the rest of the wall.
     # Each holds a playing card tucked into its frame.
-    for x, (symbol, number) in zip(range(1240, 2141, 300), PORTRAITS):
+    for x, (symbol, number) in zip(range(1220, 1986, 255), PORTRAITS):
         c.cast(ellipse(x, 330, 56, 70), 6)
         c.solid(ellipse(x, 330, 56, 70), BRASS, 4, 3)
         c.flat(ellipse(x, 330, 42, 56), CREAM, 3)
