@@ -12,8 +12,12 @@ PLANETS = (("ringed", OCHRE, 5), ("cratered", RED, 1), ("banded", BLUE, 3), ("sw
 LOCK = ("banded", "cratered", "ringed", "swirled")
 COLOURS = {name: colour for name, colour, _ in PLANETS}
 MOONS = {name: moons for name, _, moons in PLANETS}
-# The signs that the red glass leaves readable on the chart, in the order of their numbers.
+# The dial's signs, one for each planet in the dome's order; the chart pairs them in an order
+# of its own.
 CODE = puzzle_symbol_dial.CODE
+SIGN_OF = {name: sign for (name, _, _), sign in zip(PLANETS, CODE)}
+LEGEND = ("swirled", "ringed", "banded", "cratered")
+LEGEND_PLACES = ((75, 85), (200, 85), (75, 170), (200, 170))
 SIGN_COLOURS = puzzle_symbol_dial.COLOURS
 
 
@@ -127,27 +131,26 @@ picture("rooms/h_4/gearbox_running.svg", 280, 220, running=True)(gearbox)
 
 
 def chart(c, filtered):
-    """The engineer's chart, scrawled over in red. Through the red glass the red is gone, and only
-    four signs on their numbered marks are left."""
+    """The engineer's chart, scrawled over in red: the four planets, each beside a sign in a pale
+    blue ink that the scrawl drowns. Through the red glass the red is gone and the signs stand out;
+    the dial takes them in the order in which the open dome shows the planets."""
     c.cast(rect(10, 10, 280, 220, 8))
     c.solid(rect(10, 10, 280, 220, 8), PARCHMENT)
     c.tube("M4 14H296", WALNUT, 10, 3)
-    marks = ((70, 150), (120, 90), (185, 150), (235, 90))
-    # The signs are in a pale blue ink that the scrawl drowns, and that the red glass darkens.
     ink = INK if filtered else SKY
-    for (x, y), sign in zip(marks, CODE):
-        c.symbol(sign, x, y, 34, ink)
-    for place, (x, y) in enumerate(marks):
-        c.text(str(place + 1), x, y + 34, 14, ink)
+    for (x, y), name in zip(LEGEND_PLACES, LEGEND):
+        c.symbol(SIGN_OF[name], x + 48, y, 34, ink)
     if not filtered:
         for _ in range(34):
             x, y = c.random.uniform(30, 270), c.random.uniform(40, 210)
             name = c.random.choice(("sun", "moon", "star", "heart", "drop", "leaf"))
             c.symbol(name, x, y, c.random.uniform(22, 38), RED, turn=c.random.uniform(-30, 30))
-        for _ in range(10):
-            c.text(str(c.random.randint(1, 6)), c.random.uniform(30, 270), c.random.uniform(40, 210), 14, RED)
         c.line("".join(f"M{c.random.uniform(70, 230):.0f} {c.random.uniform(70, 180):.0f}l{c.random.uniform(-50, 50):.0f} "
                        f"{c.random.uniform(-35, 35):.0f}" for _ in range(26)), RED, 4, 0.9)
+    # The planets and their ties to the signs are in plain ink, which reads either way.
+    for (x, y), name in zip(LEGEND_PLACES, LEGEND):
+        c.line(f"M{x + 22} {y}H{x + 28}M{x + 24} {y - 3}L{x + 28} {y}L{x + 24} {y + 3}", INK, 3)
+        planet(c, x - 6, y, name, 17)
     if filtered:
         c.fill(rect(10, 10, 280, 220, 8), RED, 0.3)
         c.line(rect(10, 10, 280, 220, 8), dark(RED, 0.3), 8)
