@@ -10,8 +10,12 @@ from pictures import puzzle_shutters, wings
 # The moons through the window, left to right, and the lamp that the catalogue gives each.
 PHASES = ("crescent", "first", "full", "last")
 LAMPS = {"crescent": lamps.tulip, "first": lamps.lantern, "full": lamps.globe, "last": lamps.bell}
-# The beads on each rod of the abacus: the steps of the shutter box's knobs.
+# The knobs of the shutter box, left to right, with their steps. The shutters number the knobs'
+# signs in that order; the abacus's rods are known by those numbers, in an order of their own, and
+# their beads are the steps.
 BEADS = tuple((sign, colour, step) for sign, colour, step in puzzle_shutters.KNOBS)
+NUMERALS = ("I", "II", "III", "IV")
+RODS = (2, 0, 3, 1)
 
 
 @picture("rooms/h_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -72,7 +76,8 @@ def window(c):
 
 
 def shutter(c, side):
-    """One wooden leaf that closes half the window, with a star cut out near its top."""
+    """One wooden leaf that closes half the window, with a star cut out near its top; its lower
+    panels are painted with two of the shutter box's signs and their numbers."""
     wood = "#6a5570"
     leaf = rect(4, 8, 142, 440, 10)
     c.cast(leaf, 8)
@@ -80,6 +85,12 @@ def shutter(c, side):
     for y in (40, 190, 330):
         c.solid(rect(18, y, 114, 110, 6), dark(wood, 0.12), 4, 3, sunken=True)
     c.fill(star(75, 95, 22, 5), dark(MIDNIGHT, 0.3))
+    first = 0 if side == "left" else 2
+    for knob, y in zip((first, first + 1), (245, 385)):
+        sign, colour, _ = BEADS[knob]
+        c.solid(circle(75, y - 18, 26), CREAM, outline=3)
+        c.symbol(sign, 75, y - 18, 34, dark(colour, 0.2))
+        c.text(NUMERALS[knob], 75, y + 28, 26, CREAM, weight=4)
     c.solid(rect(130 if side == "left" else 6, 210, 14, 50, 4), BRASS, outline=3)
 
 
@@ -96,7 +107,8 @@ def shutter_box(c, state):
         x = 46 + column * 30
         c.flat(rect(x - 6, 40, 12, 116, 6), dark(WALNUT, 0.6), 2)
         at = step if state == "set" else 0
-        c.solid(circle(x, 144 - at * 32, 10), colour, outline=2.5)
+        c.solid(circle(x, 144 - at * 32, 11), colour, outline=2.5)
+        c.symbol(sign, x, 144 - at * 32, 13, dark(colour, 0.55))
     c.solid(circle(90, 196, 18), BRASS, outline=3)
     c.fill(rect(83, 189, 14, 14, 2), INK)
     if state != "bare":
@@ -113,13 +125,13 @@ def abacus(c):
     c.shadow(100, 160, 88, 8)
     c.solid(rect(14, 14, 172, 140, 10), MAHOGANY, 7)
     c.solid(rect(52, 28, 122, 112, 4), dark(MAHOGANY, 0.5), 3, 3, sunken=True)
-    for row, (sign, colour, count) in enumerate(BEADS):
+    for row, knob in enumerate(RODS):
         y = 42 + row * 28
-        c.solid(circle(32, y, 12), CREAM, outline=2.5)
-        c.symbol(sign, 32, y, 16, dark(colour, 0.2))
+        c.solid(rect(19, y - 11, 31, 22, 5), CREAM, outline=2.5)
+        c.text(NUMERALS[knob], 34.5, y, 11, INK, weight=2.2)
         c.line(f"M52 {y}H174", STEEL, 3)
-        for bead in range(count):
-            c.solid(ellipse(160 - bead * 22, y, 10, 11), colour, outline=2.5)
+        for bead in range(BEADS[knob][2]):
+            c.solid(ellipse(160 - bead * 22, y, 10, 11), BRASS, outline=2.5)
 
 
 @picture("rooms/h_2/pole.svg", 130, 130)
