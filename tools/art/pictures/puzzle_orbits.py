@@ -1,24 +1,36 @@
 """The orbits: a night sky with three orbits about a sun, the mark on each orbit where its planet
-belongs, and the three planets, told apart by colour and by their rings, spots and stripes."""
+belongs, and the three planets, told apart by colour and by their rings, spots and stripes. A
+room that gives the places elsewhere takes the sky without marks, whose rim bears a sign at each
+eighth instead."""
 
 from kit import *
 
 PLANETS = (RED, BLUE, GREEN)
 # The radius of each orbit and the angle (anticlockwise from three o'clock) of its mark.
 ORBITS = ((120, 0), (200, 45), (280, -90))
+# The signs about the rim of the sky without marks, from three o'clock anticlockwise.
+RIM = ("crown", "leaf", "heart", "drop", "diamond", "bolt", "hourglass", "gear")
 
 
 @picture("puzzles/orbits/sky.svg", 1100, 700)
-def sky(c):
+@picture("puzzles/orbits/sky_signs.svg", 1100, 700, signs=True)
+def sky(c, signs=False):
     c.solid(rect(4, 4, 1092, 692, 18), MIDNIGHT, 8, sunken=True)
     for _ in range(70):
         x, y = c.random.uniform(20, 1080), c.random.uniform(20, 680)
         c.fill(circle(x, y, c.random.uniform(1.5, 3.5)), CREAM, 0.7)
     for (radius, mark), colour in zip(ORBITS, PLANETS):
         c.line(circle(550, 350, radius), light(MIDNIGHT, 0.35), 4)
-        x, y = polar(550, 350, radius, -mark)
-        c.line(circle(x, y, 54), GOLD, 8)
-        c.line(circle(x, y, 54), colour, 3)
+        if not signs:
+            x, y = polar(550, 350, radius, -mark)
+            c.line(circle(x, y, 54), GOLD, 8)
+            c.line(circle(x, y, 54), colour, 3)
+    for eighth, sign in enumerate(RIM if signs else ()):
+        # Out past the outer orbit on each eighth's ray, as far as the sky's edge allows.
+        angle = 45 * eighth
+        reach, size = (400, 48) if eighth % 4 == 0 else (385, 48) if eighth % 2 else (329, 36)
+        x, y = polar(550, 350, reach, -angle)
+        c.symbol(sign, x, y, size, GOLD)
 
 
 @picture("puzzles/orbits/sun.svg", 180, 180)

@@ -8,6 +8,9 @@ from pictures import puzzle_orbits, puzzle_picture_board, wings
 
 # The plaque by the cuckoo clock gives a book for each hour; the clock, once wound, tells the hour.
 HOURS = ((1, "moon"), (2, "bell"), (3, "star"), (4, "sun"))
+# The almanac gives each planet of the orrery, by its index, the sign of the rim towards which it
+# stands tonight; it lists them outer first.
+ALMANAC = tuple((index, puzzle_orbits.RIM[(mark // 45) % 8]) for index, (_, mark) in enumerate(puzzle_orbits.ORBITS))[::-1]
 # The books on the shelf, left to right, with their colours.
 BOOKS = (("star", BRICK), ("sun", FOREST), ("moon", MIDNIGHT), ("bell", PLUM))
 
@@ -101,16 +104,13 @@ def book_shelf(c):
 @picture("rooms/g_4/orrery.svg", 380, 360)
 @picture("rooms/g_4/orrery_solved.svg", 380, 360, solved=True)
 def orrery(c, solved=False):
-    """The orrery of the orbits, its planets anywhere, or each on the gold mark of its ring."""
+    """The orrery of the orbits, its planets anywhere, or each where the almanac puts it."""
     c.shadow(190, 352, 120, 8)
     c.solid("M130 350L160 250H220L250 350Z", WALNUT, 5, 3)
     c.tube("M190 250V206", BRASS, 14)
     with c.at(190, 104, scale=(1, 0.55)):
-        for (radius, mark), colour in zip(puzzle_orbits.ORBITS, puzzle_orbits.PLANETS):
-            r = radius * 0.58
-            c.line(circle(0, 0, r), dark(BRASS, 0.1), 6)
-            x, y = polar(0, 0, r, -mark)
-            c.line(circle(x, y, 14), GOLD, 4)
+        for radius, _ in puzzle_orbits.ORBITS:
+            c.line(circle(0, 0, radius * 0.58), dark(BRASS, 0.1), 6)
     offsets = (90, 135, 45) if not solved else (0, 0, 0)
     for (radius, mark), colour, offset in zip(puzzle_orbits.ORBITS, puzzle_orbits.PLANETS, offsets):
         x, y = polar(0, 0, radius * 0.58, -(mark + offset))
@@ -118,6 +118,40 @@ def orrery(c, solved=False):
     c.solid(circle(190, 104, 24), GOLD, 4, 3)
     if solved:
         c.glow(190, 104, 150, 90, GOLD, 0.35)
+
+
+@picture("rooms/g_4/almanac.svg", 200, 110)
+def almanac(c):
+    """The almanac lying open on the desk."""
+    c.shadow(100, 98, 86, 7)
+    c.solid("M14 88L34 22H166L186 88Z", dark(BLUE, 0.2), 5)
+    c.solid("M22 82L40 18H100V84Z", PARCHMENT, outline=3)
+    c.solid("M100 18H160L178 82L100 84Z", PARCHMENT, outline=3)
+    c.solid(circle(68, 50, 14), GOLD, outline=2)
+    c.line(ellipse(68, 50, 26, 22), dark(PARCHMENT, 0.4), 2)
+    for y in (34, 50, 66):
+        c.line(f"M116 {y}H{158 + (y - 34) * 0.25}", dark(PARCHMENT, 0.45), 3)
+
+
+@picture("rooms/g_4/almanac_big.svg", 1000, 600)
+def almanac_big(c):
+    """The almanac's page for tonight: the orrery's three planets, each beside the sign of the rim
+    towards which it stands."""
+    c.solid(rect(20, 20, 960, 560, 16), PARCHMENT, 8)
+    c.line("M500 30V570", dark(PARCHMENT, 0.3), 4)
+    c.fill(rect(496, 30, 8, 540), dark(PARCHMENT, 0.15))
+    # The left page: the sun and its three orbits, as the orrery has them.
+    for radius, _ in puzzle_orbits.ORBITS:
+        c.line(circle(260, 300, radius * 0.7), dark(PARCHMENT, 0.4), 4)
+    c.symbol("sun", 260, 300, 80, GOLD, 3)
+    # The right page: a planet, an arrow, a sign.
+    for row, (index, sign) in enumerate(ALMANAC):
+        y = 130 + row * 170
+        with c.at(560, y - 60, scale=1.2):
+            puzzle_orbits.planet(c, index)
+        c.line(f"M{700} {y}H{790}M{778} {y - 12}L{792} {y}L{778} {y + 12}", dark(PARCHMENT, 0.55), 5)
+        c.solid(circle(860, y, 60), MIDNIGHT, outline=4)
+        c.symbol(sign, 860, y, 70, GOLD)
 
 
 @picture("rooms/g_4/bookcase_swung.svg", 460, 740)
