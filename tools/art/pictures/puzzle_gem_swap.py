@@ -20,7 +20,7 @@ def hexagon(x, y, radius):
 @picture("puzzles/gem_swap/tray.svg", 1100, 700)
 def tray(c):
     c.solid(rect(4, 4, 1092, 692, 20), MAHOGANY, 10)
-    c.solid(rect(250, 40, 600, 620, 40), dark(PLUM, 0.2), 8, sunken=True)
+    c.solid(rect(192, 26, 716, 648, 40), dark(PLUM, 0.2), 8, sunken=True)
     for corner in ((36, 36), (1064, 36), (36, 664), (1064, 664)):
         c.screw(*corner, 12)
 
@@ -35,16 +35,16 @@ def socket(c, gem):
         c.tube(circle(80, 80, 70), BRASS, 6)
     # Small prints above and below, of the cut and of the colour's sign, which the gem in the socket
     # leaves showing.
-    c.symbol(CUTS[cut], 80, 21, 36, COLOURS[colour], 2.5)
-    c.symbol(SIGNS[colour], 80, 139, 36, COLOURS[colour], 2.5)
+    c.symbol(CUTS[cut], 80, 26, 44, COLOURS[colour], 2.5)
+    c.symbol(SIGNS[colour], 80, 136, 44, COLOURS[colour], 2.5)
 
 
 def gem_picture(c, gem):
     colour, cut = gem.split("_")
     c.shadow(60, 100, 44, 10)
-    c.symbol(CUTS[cut], 60, 64, 84, COLOURS[colour], 5)
-    c.symbol(SIGNS[colour], 60, 66, 32, CREAM, 2)
-    c.shine(arc(60, 64, 28, 200, 250), 4)
+    c.symbol(CUTS[cut], 60, 60, 68, COLOURS[colour], 5)
+    c.symbol(SIGNS[colour], 60, 62, 28, CREAM, 2)
+    c.shine(arc(60, 60, 23, 200, 250), 4)
 
 
 for _gem in GEMS:
