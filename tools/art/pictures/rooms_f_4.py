@@ -1,10 +1,12 @@
-"""The bakehouse: a domed brick bread oven, the chalk board of bakes and the baker's windowed card, a
-flour bin with a digit lock, a balance missing its pan, and the proving cabinet with its gear lock.
+"""The bakehouse: a domed brick bread oven, the baker's table, the chalk board of bakes and the
+baker's windowed card, a flour bin with a digit lock, a balance missing its pan, and the proving
+cabinet with its gear lock.
 
 Draw it with tools/art/draw.py rooms/f_4/ and commit both."""
 
 from kit import *
 from pictures import wings
+from pictures.prop_parts import board, slab
 
 # The chalk board of the week's bakes, and the baker's card with four windows cut in it: laid over
 # the board, the windows show the flour bin's code, each numbered by the pips above it.
@@ -184,3 +186,28 @@ def lock_cover(c):
     c.screw(24, 45, 6)
     c.screw(106, 45, 6)
     c.line("M40 45H90", dark(BRASS, 0.3), 4)
+
+
+@picture("rooms/f_4/baking_table.svg", 700, 360)
+def baking_table(c):
+    """The baker's table: a floured pine top over a dough trough, with a crock and a sack of flour
+    on the shelf below."""
+    c.shadow(350, 342, 335, 16)
+    slab(c, 90, 282, 520, dark(OAK, 0.2), 14)
+    # The crock and the sack on the shelf.
+    c.solid("M150 282C140 240 150 214 196 212C242 214 252 240 242 282Z", light(BRICK, 0.1), 5, 3)
+    c.tube("M160 222H232", dark(BRICK, 0.1), 8, 3)
+    c.solid("M430 282C418 250 424 214 446 204L472 196L498 204C520 214 526 250 514 282Z", light(PARCHMENT, 0.1), 5, 3)
+    c.tube("M448 206Q472 192 496 206", dark(PARCHMENT, 0.35), 6, 2)
+    for x in (74, 580):
+        board(c, x, 90, 46, 254, OAK)
+    # The trough hangs under the top: a box whose sides lean out, and its lid.
+    c.solid("M140 88H560L536 188H164Z", dark(OAK, 0.05), 6, 3)
+    c.grain(176, 100, 348, 76, OAK, opacity=0.3)
+    c.line("M170 150H530", dark(OAK, 0.3), 3, 0.7)
+    slab(c, 30, 54, 640, PINE, 30)
+    # Flour dusted over the top, and a rolling pin.
+    for x, y, rx in ((210, 44, 70), (420, 48, 54), (560, 42, 40)):
+        c.fill(ellipse(x, y, rx, 9), WHITE, 0.55)
+    c.tube("M96 40H286", light(PINE, 0.1), 18, 3)
+    c.tube("M72 40H96M286 40H310", dark(PINE, 0.2), 9, 3)
