@@ -6,6 +6,7 @@ Draw it with tools/art/draw.py rooms/h_2/ and commit both."""
 from kit import *
 from pictures import puzzle_hanging_lamps as lamps
 from pictures import puzzle_shutters, wings
+from pictures.prop_parts import pedestal
 
 # The moons through the window, left to right, and the lamp that the catalogue gives each.
 PHASES = ("crescent", "first", "full", "last")
@@ -192,3 +193,20 @@ def switch(c, on):
         c.tube("M0 0V-34", EBONY, 9, 3)
         c.solid(circle(0, -36, 8), CREAM if on else IRON, outline=3)
     c.fill(circle(40, 22, 5), YELLOW if on else dark(IRON, 0.2))
+
+
+@picture("rooms/h_2/armillary.svg", 260, 360)
+def armillary(c):
+    """An armillary sphere of brass rings about a small earth, on a turned stand."""
+    pedestal(c, 130, 240, 346, 150, WALNUT)
+    c.tube("M130 240V214", BRASS, 12, 3)
+    c.solid(circle(130, 128, 22), mix(SKY, TEAL, 0.45), 4)
+    with c.at(130, 128, -23):
+        c.line(ellipse(0, 0, 96, 30), dark(BRASS, 0.15), 8)
+    with c.at(130, 128, 0):
+        c.tube(circle(0, 0, 98), BRASS, 9, 3)
+        c.line(ellipse(0, 0, 34, 96), BRASS, 6)
+        c.line(ellipse(0, 0, 96, 20), BRASS, 6)
+        c.line(ellipse(0, 0, 80, 60), dark(BRASS, 0.1), 4, 0.8)
+        c.tube("M0 -116V116", dark(BRASS, 0.2), 6, 2)
+    c.fill(star(130, 14, 12, 5, 0.45), GOLD)
