@@ -66,19 +66,17 @@ def tiles(c):
 
 @picture("rooms/g_4/hours.svg", 420, 170)
 def hours(c):
-    """A brass plaque: an hour on a bare dial, and the book that belongs to it."""
+    """A brass plaque engraved with the hours in numerals, each over the sign of its book."""
     plate = rect(8, 8, 404, 154, 16)
     c.cast(plate, 8)
     c.solid(plate, dark(BRASS, 0.1), 5)
+    c.line(rect(20, 20, 380, 130, 10), dark(BRASS, 0.45), 3)
     for i, (hour, mark) in enumerate(HOURS):
         x = 60 + 100 * i
-        c.flat(circle(x, 60, 36), WHITE, 3)
-        for tick in range(0, 12, 3):
-            c.line(polyline([polar(x, 60, 28, tick * 30 - 90), polar(x, 60, 34, tick * 30 - 90)]), WALNUT, 3)
-        c.line(polyline([(x, 60), (x, 32)]), INK, 3)
-        c.line(polyline([(x, 60), polar(x, 60, 20, hour * 30 - 90)]), INK, 7)
-        c.solid(rect(x - 18, 106, 36, 46, 4), dark(EBONY, 0.1), 2, 2.5)
-        c.symbol(mark, x, 129, 26, GOLD)
+        c.text(("I", "II", "III", "IV")[hour - 1], x, 58, 36, dark(BRASS, 0.6), weight=6)
+        c.line(f"M{x - 26} 90H{x + 26}", dark(BRASS, 0.45), 3)
+        c.solid(rect(x - 18, 100, 36, 42, 4), dark(EBONY, 0.1), 2, 2.5)
+        c.symbol(mark, x, 121, 26, GOLD)
 
 
 def book(c, mark, colour):
@@ -165,3 +163,22 @@ def bookcase_swung(c):
     for y in (214, 368, 522):
         c.line(f"M44 {y + 4}L104 {y + 14}", dark(WALNUT, 0.35), 6)
     c.grain(48, 90, 56, 560, WALNUT, True, 16, 0.3)
+
+
+@picture("rooms/g_4/card_catalogue.svg", 260, 360)
+def card_catalogue(c):
+    """The library's card catalogue: a chest of little drawers on turned legs, each drawer with a
+    brass card holder and a pull."""
+    c.shadow(130, 350, 118, 9)
+    for x in (34, 210):
+        c.solid(rect(x, 280, 16, 64, 5), dark(WALNUT, 0.15), 4)
+    c.cast(rect(16, 60, 228, 226, 10))
+    c.solid(rect(16, 60, 228, 226, 10), WALNUT, 6)
+    c.solid(rect(8, 48, 244, 22, 6), light(WALNUT, 0.1), 5)
+    for row in range(4):
+        for column in range(3):
+            x, y = 30 + column * 70, 80 + row * 50
+            c.solid(rect(x, y, 60, 42, 4), light(WALNUT, 0.08), 4, 2)
+            c.solid(rect(x + 16, y + 6, 28, 14, 2), BRASS, 2)
+            c.fill(rect(x + 19, y + 9, 22, 8), PARCHMENT)
+            c.solid(circle(x + 30, y + 31, 5), BRASS, 2)
