@@ -6,6 +6,7 @@ Draw it with tools/art/draw.py rooms/h_5/ and commit both."""
 
 from kit import *
 from pictures import puzzle_marbles, wings
+from pictures.prop_parts import pedestal
 from pictures.rooms_upstairs import night_sky
 
 
@@ -115,3 +116,57 @@ def hoist(c, fitted):
 
 picture("rooms/h_5/hoist.svg", 200, 170, fitted=False)(hoist)
 picture("rooms/h_5/hoist_fitted.svg", 200, 170, fitted=True)(hoist)
+
+
+def octagon(x, y, radius):
+    return polygon([polar(x, y, radius, 22.5 + 45 * i) for i in range(8)])
+
+
+@picture("rooms/h_5/star_window.svg", 380, 380)
+def star_window(c):
+    """The observatory's eight-sided window, its panes leaded in a star about a brass boss."""
+    c.cast(octagon(190, 190, 180), 10)
+    c.solid(octagon(190, 190, 180), wings.OBSERVATORY_BRASS, 8)
+    c.fill(octagon(190, 190, 150), c.linear(0, 40, 0, 340, "#0d1333", "#1c2a5c", "#33498a"))
+    night_sky(c, 60, 60, 260, 260, 46)
+    c.fill(ellipse(150, 150, 70, 34), light(PLUM, 0.2), 0.18)
+    c.fill(star(262, 118, 9, 4, 0.3), CREAM, 0.9)
+    c.line("M262 118L212 150", CREAM, 2, 0.5)
+    for i in range(8):
+        c.tube(polyline([(190, 190), polar(190, 190, 150, 22.5 + 45 * i)]), dark(wings.OBSERVATORY_BRASS, 0.2), 5, 2)
+    c.line(octagon(190, 190, 88), dark(wings.OBSERVATORY_BRASS, 0.2), 5)
+    c.line(octagon(190, 190, 150), dark(wings.OBSERVATORY_BRASS, 0.35), 6)
+    c.solid(circle(190, 190, 20), wings.OBSERVATORY_BRASS, 4)
+    c.fill(star(190, 190, 12, 8, 0.5), GOLD)
+
+
+@picture("rooms/h_5/celestial_globe.svg", 260, 360)
+def celestial_globe(c):
+    """A celestial globe: the night sky's stars in gold on a dark sphere, in a brass meridian."""
+    pedestal(c, 130, 240, 346, 150, WALNUT)
+    with c.at(130, 128, 20):
+        c.tube(arc(0, 0, 108, -96, 96) + "M0 -114V114", BRASS, 9, 3)
+    c.solid(circle(130, 128, 92), dark(MIDNIGHT, 0.05))
+    with c.at(130, 128, 20):
+        c.line(ellipse(0, 0, 44, 91) + "M-91 0Q0 24 91 0", light(MIDNIGHT, 0.35), 2, 0.7)
+    figures = (((80, 90), (104, 74), (128, 96), (150, 80)), ((96, 150), (120, 172), (146, 160), (164, 186)),
+               ((172, 110), (196, 130), (184, 156)))
+    for figure in figures:
+        c.line(polyline(figure), GOLD, 2, 0.6)
+        for x, y in figure:
+            c.fill(star(x, y, 7, 5, 0.45), GOLD)
+    c.shine(arc(130, 128, 74, 200, 250), 6)
+
+
+@picture("rooms/h_5/chart_basket.svg", 260, 160)
+def chart_basket(c):
+    """A wicker basket of rolled star charts."""
+    c.shadow(130, 150, 110, 8)
+    for x, lean, colour in ((70, -14, PARCHMENT), (110, -4, light(SKY, 0.3)), (150, 8, PARCHMENT), (190, 16, light(PARCHMENT, 0.1))):
+        with c.at(x, 80, lean):
+            c.solid(rect(-13, -70, 26, 110, 8), colour, 4)
+            c.line("M-13 -50H13", dark(colour, 0.3), 3)
+            c.solid(ellipse(0, -70, 13, 5), dark(colour, 0.15), 2)
+    c.solid("M30 74H230L214 148H46Z", OCHRE, 5)
+    c.line("".join(f"M{x} 76L{x + 8} 146" for x in range(48, 216, 18)), dark(OCHRE, 0.3), 3, 0.8)
+    c.line("M38 96H222M42 120H218", dark(OCHRE, 0.3), 3, 0.8)
