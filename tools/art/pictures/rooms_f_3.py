@@ -1,13 +1,14 @@
-"""The pantry: stone shelving, strings of onions, a bread bin with a lock of counted jars, an ice
-chest with a day-and-night lock, and the tea tin that opens to a sum.
+"""The pantry: stone shelving, strings of onions, a marble-topped meat safe with the bread bin on
+it, whose lock wants the jars missing from the shelf's round, an ice chest of levers, and the tea
+tin that opens to a sum.
 
 Draw it with tools/art/draw.py rooms/f_3/ and commit both."""
 
 from kit import *
 from pictures import wings
+from pictures.prop_parts import board, slab
 
-# The jars on the long shelf, from the left; the bin's lock wants how many there are of each kind.
-# The shelf keeps its jars in a round of four, honey, jam, jam and pickles, but three places stand
+# The jars on the long shelf, from the left. The shelf keeps its jars in a round of four, honey, jam, jam and pickles, but three places stand
 # empty. The bread bin's buttons want the missing jars, the empty places taken from the left.
 SHELF = ("honey", "jam", "jam", None, "honey", None, "jam", "pickle", None)
 KINDS = ("jam", "honey", "pickle", "plum")
@@ -200,3 +201,22 @@ def slate(c):
 @picture("rooms/f_3/slate_big.svg", 600, 520)
 def slate_big(c):
     slate_face(c, 600, 520, 6)
+
+
+@picture("rooms/f_3/meat_safe.svg", 560, 300)
+def meat_safe(c):
+    """A pine meat safe with a cold marble top: two doors of punched tin, on short feet."""
+    c.shadow(280, 284, 262, 14)
+    for x in (62, 470):
+        board(c, x, 250, 28, 36, dark(PINE, 0.25))
+    board(c, 40, 50, 480, 214, PINE)
+    for x in (62, 290):
+        c.solid(rect(x, 72, 208, 170, 8), dark(PINE, 0.08), 4, 3)
+        c.solid(rect(x + 22, 90, 164, 134, 4), light(STEEL, 0.25), 3)
+        for row in range(6):
+            for column in range(9):
+                c.fill(circle(x + 36 + column * 17, 104 + row * 21, 3.2), dark(STEEL, 0.35))
+    for x in (262, 298):
+        c.solid(circle(x, 158, 8), BRASS, 2.5)
+    slab(c, 20, 30, 520, light(STONE, 0.35), 18)
+    c.line("M60 22Q140 30 200 20T330 24M380 18Q440 28 500 22", dark(STONE, 0.1), 2, 0.5)
