@@ -5,6 +5,7 @@ Draw it with tools/art/draw.py rooms/f_1/ and commit both."""
 
 from kit import *
 from pictures import wings
+from pictures.prop_parts import board, slab
 from pictures.puzzle_drag_rotation import bare_plate, turn_arrow
 
 # What hangs on the hooks by the larder, from the left; the towel says which way each turns.
@@ -240,3 +241,20 @@ def tiles_small(c):
 @picture("rooms/f_1/tiles_big.svg", 900, 330)
 def tiles_big(c):
     tiles(c, 900, 330)
+
+
+@picture("rooms/f_1/scullery_table.svg", 560, 300)
+def scullery_table(c):
+    """A scrubbed deal table on square legs, with a zinc washtub on the stretcher under it."""
+    c.shadow(280, 284, 262, 15)
+    for x in (90, 446):
+        board(c, x, 80, 24, 200, dark(PINE, 0.3))
+    board(c, 92, 226, 376, 18, dark(PINE, 0.25))
+    c.solid("M170 226L182 160H378L390 226Z", light(STEEL, 0.1), 4, 3)
+    c.line("M176 192H384M180 176H380", dark(STEEL, 0.2), 3, 0.8)
+    c.tube("M182 160H378", STEEL, 8, 3)
+    for x in (54, 478):
+        board(c, x, 76, 28, 212, light(PINE, 0.05))
+    c.solid(rect(44, 54, 472, 40, 4), dark(PINE, 0.05), 4)
+    slab(c, 20, 30, 520, light(PINE, 0.2))
+    c.line("M60 34H500", dark(PINE, 0.1), 2, 0.5)
