@@ -5,6 +5,7 @@ Draw it with tools/art/draw.py rooms/g_2/ and commit both."""
 
 from kit import *
 from pictures import wings
+from pictures.prop_parts import board
 
 # The cases hang in this order, each told by its colour and by the shape on its crest, and each
 # holds three butterflies of one kind. Read through the lens, the chart's corner shows a ship's
@@ -217,3 +218,30 @@ def casket(c, open=False):
     for x, mark in ((60, "sun"), (120, "moon")):
         c.symbol(mark, x, 90, 30, GOLD, 2)
     c.solid(rect(80, 56, 20, 22, 3), GOLD, 2, 2.5)
+
+
+@picture("rooms/g_2/map_rack.svg", 460, 740)
+def map_rack(c):
+    """A tall rack of pigeonholes, each with a rolled map or two, over a plan chest of wide flat
+    drawers."""
+    c.shadow(230, 726, 210, 12)
+    c.cast(rect(30, 40, 400, 680), 12)
+    board(c, 30, 40, 400, 680, WALNUT)
+    board(c, 18, 24, 424, 30, dark(WALNUT, 0.1))
+    for row in range(4):
+        for column in range(3):
+            x, y = 52 + column * 122, 72 + row * 100
+            c.solid(rect(x, y, 112, 88, 4), dark(WALNUT, 0.55), 3, 3, sunken=True)
+            for roll in range(1 + (row + column) % 3):
+                colour = (PARCHMENT, light(SKY, 0.35), light(PARCHMENT, 0.12))[(roll + row) % 3]
+                cx, cy = x + 28 + roll * 28, y + 60 - roll * 4
+                c.solid(circle(cx, cy, 16), colour, 3)
+                c.line(circle(cx, cy, 7), dark(colour, 0.3), 2.5)
+                c.fill(circle(cx, cy, 2.5), dark(colour, 0.45))
+    for row in range(3):
+        y = 490 + row * 72
+        c.solid(rect(48, y, 364, 62, 5), light(WALNUT, 0.06), 4, 2)
+        c.solid(rect(200, y + 18, 60, 20, 3), BRASS, 2.5)
+        c.fill(rect(206, y + 22, 48, 12), PARCHMENT)
+        for x in (120, 340):
+            c.tube(f"M{x - 18} {y + 40}H{x + 18}", BRASS, 7, 2.5)
