@@ -1,11 +1,14 @@
 """The music box's lid: a painting of the tower's three bells in their frame, cut into six pieces.
-Each bell wears a band of its own colour and sign, so that the order of the bells can be read
-from the painting once it is whole."""
+Each bell wears a band of its own colour and sign, and each is of its own size, so that the order
+of the bells and which is the smallest, the middle and the largest can be read from the painting
+once it is whole."""
 
 from kit import *
 
 # Left to right in the painting: the colour and the sign of each bell's band.
 BELLS = (("blue", BLUE, "square"), ("green", GREEN, "triangle"), ("red", RED, "circle"))
+# Their sizes, far enough apart to be ranked by eye: the blue smallest, the green largest.
+SIZES = (0.72, 1.05, 0.88)
 TILE_W, TILE_H = 260, 240
 BRONZE = "#b9864a"
 
@@ -26,8 +29,9 @@ def painting(c):
     for x in (0, 260, 520):
         c.fill(arch(x + 24, 30, 212, 460), "#e8f1f4", 0.6)
     c.solid(rect(-10, 8, 800, 34, 4), "#5a5f69", 4, 3)
-    # The bells differ in size as well as in their bands, so that every piece can be told apart.
-    for i, ((name, colour, sign), size) in enumerate(zip(BELLS, (0.8, 1.05, 0.92))):
+    # The bells differ in size as well as in their bands, so that every piece can be told apart;
+    # the bell chamber's cupboard rings each as often as its rank by size.
+    for i, ((name, colour, sign), size) in enumerate(zip(BELLS, SIZES)):
         x = 130 + 260 * i
         c.line(f"M{x} 40V160", INK, 8)
         c.solid(rect(x - 22, 60, 44, 30, 6), colour, 4, 3)

@@ -1,7 +1,7 @@
-"""The bell chamber, a floor up the clock tower: three ringing ropes with their coloured grips and
-tally knots, the great bell and its striking gear, a music box on a ringer's table, a sack of
-old rope and a cupboard locked by three bell pulls, rung in the painting's order as often as each
-rope's knots.
+"""The bell chamber, a floor up the clock tower: three ringing ropes with their coloured grips,
+the great bell and its striking gear, a music box on a ringer's table, a sack of old rope and a
+cupboard locked by three bell pulls, rung in the painting's order, each as often as its bell's
+rank by size in the painting: the smallest once, the largest three times.
 
 Draw it with tools/art/draw.py rooms/o_2/ and commit both."""
 
@@ -10,8 +10,8 @@ from pictures import puzzle_bell_picture, wing_o, wings
 
 OAK_CASE = "#7a4f2e"
 BRONZE = puzzle_bell_picture.BRONZE
-# The ropes, left to right in the room: the grip's colour and sign, and the knots below it.
-ROPES = ((RED, "circle", 2, 0.2), (BLUE, "square", 1, 1.3), (GREEN, "triangle", 3, 2.4))
+# The ropes, left to right in the room: the grip's colour and sign, and where it hangs.
+ROPES = ((RED, "circle", 0.2), (BLUE, "square", 1.3), (GREEN, "triangle", 2.4))
 
 
 @picture("rooms/o_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -24,7 +24,7 @@ def backdrop(c):
     c.fill(arch(x - 146, y - 146, 292, 346), "#e9f1f0")
     c.line("".join(f"M{x - 146} {v}L{x + 146} {v - 22}" for v in range(int(y) - 60, int(y) + 200, 40)), "#8b8f96", 12)
     # The ropes come down through holes in the beam.
-    for colour, sign, knots, at in ROPES:
+    for colour, sign, at in ROPES:
         u, _ = wings.px(at, 0)
         c.line(f"M{u} 90V720", "#c9a46a", 12)
         c.line("".join(f"M{u - 6} {v}l12 8" for v in range(100, 700, 26)), "#9d7a44", 3, 0.7)
@@ -36,17 +36,18 @@ def backdrop(c):
     c.tube(f"M{bx - 250} 130H{bx + 250}", wing_o.BEAM, 30, 4)
 
 
-def grips(c, colour, sign, knots):
-    """A rope's woollen grip with its sign, and the tally knots tied below it."""
+def grips(c, colour, sign):
+    """A rope's woollen grip with its sign, and the rope's frayed tail below it."""
     c.solid(rect(8, 10, 44, 150, 20), colour, 6, 3)
     c.line("M12 40H48M12 130H48", dark(colour, 0.3), 4)
     c.symbol(sign, 30, 85, 30, CREAM, 2)
-    for k in range(knots):
-        c.solid(ellipse(30, 190 + 44 * k, 15, 12), "#c9a46a", 4, 3)
+    c.line("M30 160V250", "#c9a46a", 12)
+    c.line("M30 248L22 276M30 248L30 280M30 248L38 276", "#9d7a44", 4)
 
 
-for colour, sign, knots, _ in ROPES:
-    picture(f"rooms/o_2/grip_{sign}.svg", 60, 200 + 44 * 5, colour=colour, sign=sign, knots=knots)(grips)
+# The picture is as tall as the room's rope below the grip, so that the grip hangs where it did.
+for colour, sign, _ in ROPES:
+    picture(f"rooms/o_2/grip_{sign}.svg", 60, 420, colour=colour, sign=sign)(grips)
 
 
 @picture("rooms/o_2/bell.svg", 460, 380)
@@ -181,7 +182,7 @@ picture("rooms/o_2/cupboard_open.svg", 300, 340, handle=True, open_=True)(cupboa
 def pulls(c, rung):
     """The cupboard's three little bell pulls in their brass plate, as the room shows them."""
     c.solid(rect(4, 4, 112, 72, 8), BRASS, 5, 3)
-    for i, (colour, sign, _, _) in enumerate(ROPES):
+    for i, (colour, sign, _) in enumerate(ROPES):
         c.solid(rect(14 + 32 * i, 14, 28, 52, 8), colour, 3, 2.5)
         c.symbol(sign, 28 + 32 * i, 40, 16, CREAM)
     c.solid(circle(60, 72, 5), GREEN if rung else "#3a3530", 2, 2)
@@ -197,22 +198,24 @@ def pull_key(c, colour, sign):
     c.symbol(sign, 50, 50, 58, CREAM, 2)
 
 
-for colour, sign, _, _ in ROPES:
+for colour, sign, _ in ROPES:
     picture(f"rooms/o_2/pulls/{sign}.svg", 100, 100, colour=colour, sign=sign)(pull_key)
 
 
-@picture("rooms/o_2/bells_plate.svg", 560, 150)
+@picture("rooms/o_2/bells_plate.svg", 700, 150)
 def bells_plate(c):
     """The plate over the cupboard's pulls: the painting of three bells gives their order, and each
-    knot under a rope's grip is one ring of its bell."""
-    c.cast(rect(10, 10, 540, 130, 14))
-    c.solid(rect(10, 10, 540, 130, 14), BRASS, 6)
-    c.solid(rect(40, 24, 200, 102, 6), dark(BRASS, 0.35), 3, 3, sunken=True)
-    c.fill(rect(52, 36, 176, 78), "#e9f1f0")
+    bell rings as often as its rank by size, the smallest once and the largest three times."""
+    c.cast(rect(10, 10, 680, 130, 14))
+    c.solid(rect(10, 10, 680, 130, 14), BRASS, 6)
+    c.solid(rect(30, 24, 200, 102, 6), dark(BRASS, 0.35), 3, 3, sunken=True)
+    c.fill(rect(42, 36, 176, 78), "#e9f1f0")
     for i in range(3):
-        c.symbol("bell", 82 + 58 * i, 76, 46, dark(BRASS, 0.55))
-    c.tube("M262 75H300", INK, 6, 2)
-    c.solid("M296 62L316 75L296 88Z", INK, 2)
-    c.solid(ellipse(370, 75, 26, 21), "#c9a46a", 4, 3)
-    c.text("=", 425, 75, 40, INK, 4)
-    c.symbol("bell", 490, 75, 70, dark(BRASS, 0.55))
+        c.symbol("bell", 72 + 58 * i, 76, 46, dark(BRASS, 0.55))
+    c.tube("M246 75H284", INK, 6, 2)
+    c.solid("M280 62L300 75L280 88Z", INK, 2)
+    # Each size of bell beside its rings, one dot a stroke.
+    for k, (x, size) in enumerate(((340, 34), (445, 52), (560, 72))):
+        c.symbol("bell", x, 78 - size * 0.12, size, dark(BRASS, 0.55))
+        for d in range(k + 1):
+            c.solid(circle(x + size * 0.5 + 16 + 22 * d, 78, 8), INK, 2)
