@@ -1,9 +1,10 @@
 """The clerks' common room: a notice board with two prints pinned for a puzzle, a slate for noughts
 and crosses, a cash box on a high shelf that only a hooked pole reaches, a tea tray, a jar of
-pencils and a coat rack of hats.
+pencils, a coat rack of hats, and the board of the day's hours under the shelf.
 
-The cash box's plate runs cup, pencil, hat: the tray holds three cups, the jar five pencils and
-the rack two hats, so the box's wheels read 3, 5 and 2.
+The cash box's plate runs cup, pencil, hat: the hours board sets tea (the cup) at four, the desk
+(the pencil) at one and home time (the hat) at six, so the box's wheels read 4, 1 and 6. The tray's
+three cups, the jar's five pencils and the rack's two hats are only the room's.
 
 Draw it with tools/art/draw.py rooms/q_3/ and commit both."""
 
@@ -11,6 +12,8 @@ from kit import *
 from pictures import wing_q, wings
 
 CHALK = "#e9ece4"
+# The hours board, left to right: each emblem and the hour its face's hand is set at.
+HOURS = (("cup", 4), ("pencil", 1), ("hat", 6))
 SLATE = "#2f3a34"
 
 
@@ -199,3 +202,39 @@ def plate(c):
     for i, kind in enumerate(("cup", "pencil", "hat")):
         c.solid(rect(24 + i * 76, 20, 60, 60, 5), CREAM, 2, 2)
         emblem(c, kind, 54 + i * 76, 46, 0.6)
+
+
+def hours_board(c, scale):
+    """The board of the day's hours: under each emblem a face with one hand, set at its hour."""
+    with c.at(0, 0, scale=scale):
+        c.cast(rect(8, 8, 344, 164, 10), 8)
+        c.solid(rect(8, 8, 344, 164, 10), OAK, 6)
+        for i, (kind, hour) in enumerate(HOURS):
+            x = 66 + 114 * i
+            c.solid(rect(x - 30, 16, 60, 40, 5), CREAM, 2, 2)
+            emblem(c, kind, x, 34, 0.45)
+            c.solid(circle(x, 112, 46), CREAM, 3, 3)
+            for tick in range(12):
+                turn = math.radians(tick * 30 - 90)
+                inner = 34 if tick % 3 == 0 else 39
+                c.line(f"M{x + inner * math.cos(turn):.1f} {112 + inner * math.sin(turn):.1f}"
+                       f"L{x + 43 * math.cos(turn):.1f} {112 + 43 * math.sin(turn):.1f}", INK, 5 if tick % 3 == 0 else 2.5)
+            turn = math.radians(hour * 30 - 90)
+            tip = (x + 30 * math.cos(turn), 112 + 30 * math.sin(turn))
+            c.line(f"M{x} 112L{tip[0]:.1f} {tip[1]:.1f}", INK, 7)
+            side = (math.cos(turn + math.pi / 2), math.sin(turn + math.pi / 2))
+            head = (x + 22 * math.cos(turn), 112 + 22 * math.sin(turn))
+            c.solid(f"M{tip[0] + 6 * math.cos(turn):.1f} {tip[1] + 6 * math.sin(turn):.1f}"
+                    f"L{head[0] + 9 * side[0]:.1f} {head[1] + 9 * side[1]:.1f}"
+                    f"L{head[0] - 9 * side[0]:.1f} {head[1] - 9 * side[1]:.1f}Z", INK, 0, 0)
+            c.solid(circle(x, 112, 6), BRASS, 2, 2)
+
+
+@picture("rooms/q_3/hours.svg", 360, 180)
+def hours_small(c):
+    hours_board(c, 1)
+
+
+@picture("rooms/q_3/hours_big.svg", 1080, 540)
+def hours_big(c):
+    hours_board(c, 3)
