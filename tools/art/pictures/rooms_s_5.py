@@ -7,6 +7,7 @@ from pictures import wings, wing_s
 from pictures.puzzle_acid_mixing import HYDRO, NITRIC, MIXTURE, label_mark
 
 COPPER_PLATE = "#c8733f"
+PENCIL = "#4a4552"
 # The prints on the line, left to right: the sign etched on each, and its number in the edition.
 PRINTS = (("star", 3), ("moon", 1), ("drop", 2))
 
@@ -29,7 +30,8 @@ def backdrop(c):
 
 @picture("rooms/s_5/prints.svg", 480, 190)
 def prints(c):
-    """Three prints pegged to a line, each with its sign, and its number in dots below."""
+    """Three prints pegged to a line, each with its sign, and its number in the edition pencilled
+    below it, as an etcher numbers prints: 3/3 is the third of three."""
     c.line("M0 24Q240 44 480 24", "#d8cfb8", 4)
     for index, (sign, number) in enumerate(PRINTS):
         x = 90 + index * 150
@@ -38,8 +40,9 @@ def prints(c):
         c.solid(sheet, "#f3ecdc", outline=3)
         c.solid(rect(x - 46, 48, 92, 84, 2), dark("#f3ecdc", 0.12), outline=2)
         c.symbol(sign, x, 90, 56, "#3a2f4a")
-        for k in range(number):
-            c.fill(circle(x + (k - (number - 1) / 2) * 20, 154, 6), "#3a2f4a")
+        c.text(number, x - 20, 154, 26, PENCIL, 3.4)
+        c.line(f"M{x + 7} 141L{x - 7} 167", PENCIL, 3.4)
+        c.text(len(PRINTS), x + 20, 154, 26, PENCIL, 3.4)
         c.solid(rect(x - 8, 20, 16, 30, 3), PINE, outline=3)
 
 
@@ -54,7 +57,7 @@ def latch(c):
 
 @picture("rooms/s_5/recipe.svg", 300, 200)
 def recipe(c):
-    """The recipe pinned over the bench: as many of the amber bottle as the star's print counts,
+    """The recipe pinned over the bench: as many of the amber bottle as the star's print's number,
     to as many of the blue as the moon's."""
     card = rect(6, 6, 288, 188, 4)
     c.cast(card, 6)
