@@ -1,6 +1,7 @@
 """The dial works at the top of the clock tower: the great going train under the roof, three
-wheels with coloured, signed bands, each hung by a rod that bears its numeral, a power panel, a cabinet with a keypad, a
-spindle that lacks its gear, a control box of linked dials and the box that holds the key.
+wheels with coloured, signed bands, each hung by a rod that bears its numeral, a power panel that
+lacks its fuse, the tin of spares that holds it, a cabinet with a keypad, a spindle that lacks its
+gear, a control box of linked dials and the box that holds the key.
 
 Draw it with tools/art/draw.py rooms/o_5/ and commit both."""
 
@@ -40,20 +41,50 @@ def backdrop(c):
         c.symbol(sign, x, y, 24, colour, 2)
 
 
-def fusebox(c, on):
-    c.shadow(120, 230, 100, 8)
+def fusebox(c, state):
+    """The power panel's six switches over the holder of its main fuse, which is empty until the
+    fuse from the tin of spares is clipped in."""
+    on = state == "on"
+    c.shadow(120, 290, 100, 8)
     c.solid(rect(20, 20, 200, 210, 10), "#4b5058", 8)
     for row in range(2):
         for col in range(3):
             x, y = 62 + col * 58, 80 + row * 90
             c.solid(rect(x - 14, y - 24, 28, 48, 5), STEEL, 3, 2)
             c.solid(circle(x, y - 36, 7), GREEN if on else "#3a3530", 2, 2)
+    c.solid(rect(50, 228, 140, 56, 8), dark("#4b5058", 0.2), 6, 3)
+    c.fill(rect(66, 240, 108, 32, 4), "#1c1714")
+    for x in (74, 166):
+        c.solid(rect(x - 8, 236, 16, 40, 3), BRASS, 2, 2)
+    if state != "empty":
+        c.solid(rect(86, 244, 68, 24, 4), GLASS, 3, 2.5)
+        c.line("M90 256H102L108 248L116 264L124 248L132 264L138 256H150", COPPER, 3)
+        for x in (78, 154):
+            c.solid(rect(x - 10, 242, 20, 28, 5), BRASS, 2, 2)
     if on:
         c.glow(120, 60, 100, 40, LAMPLIGHT, 0.4)
 
 
-picture("rooms/o_5/fusebox.svg", 240, 240, on=False)(fusebox)
-picture("rooms/o_5/fusebox_on.svg", 240, 240, on=True)(fusebox)
+picture("rooms/o_5/fusebox.svg", 240, 300, state="empty")(fusebox)
+picture("rooms/o_5/fusebox_fused.svg", 240, 300, state="fused")(fusebox)
+picture("rooms/o_5/fusebox_on.svg", 240, 300, state="on")(fusebox)
+
+
+def spares_tin(c, open_):
+    """A tin of spares on the floor, whose lid lifts on the panel's fuse."""
+    c.shadow(110, 128, 96, 8)
+    c.solid(rect(20, 50, 180, 76, 8), "#6d7a83", 6)
+    c.line("M30 70H190M30 106H190", dark("#6d7a83", 0.25), 3)
+    if open_:
+        c.solid(rect(32, 56, 156, 26, 4), "#1c1714", 3, 2, sunken=True)
+        c.solid("M20 52L34 6H186L200 52Z", light("#6d7a83", 0.12), 6)
+    else:
+        c.solid(rect(12, 34, 196, 26, 8), light("#6d7a83", 0.1), 6)
+        c.solid(rect(90, 22, 40, 16, 6), BRASS, 4, 3)
+
+
+picture("rooms/o_5/spares_tin.svg", 220, 140, open_=False)(spares_tin)
+picture("rooms/o_5/spares_tin_open.svg", 220, 140, open_=True)(spares_tin)
 
 
 def cabinet(c, state):
