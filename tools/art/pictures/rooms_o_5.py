@@ -10,8 +10,11 @@ from pictures import wing_o, wings
 
 OAK_CASE = "#6b4429"
 # The great wheels, left to right: band colour and sign, and the numeral on the tag of its rod. The
-# cabinet's keypad takes the numerals in the order of the bands on its plate: four, seven and six.
-WHEELS = ((RED, "circle", "VI", -5.6), (YELLOW, "triangle", "IV", -1.2), (BLUE, "square", "VII", 3.4))
+# cabinet's keypad takes the sums of the pairs of bands on its plate: yellow and red, blue and
+# yellow, red and blue, or five and four, two and five, four and two: 9, 7 and 6.
+WHEELS = ((RED, "circle", "IV", -5.6), (YELLOW, "triangle", "V", -1.2), (BLUE, "square", "II", 3.4))
+BAND = {colour: sign for colour, sign, _, _ in WHEELS}
+PAIRS = ((YELLOW, RED), (BLUE, YELLOW), (RED, BLUE))
 SPOKES = 8
 # The wheels hang low enough, and their tags under the beam, that the room's title banner, which
 # covers the top 1.6 units of the screen for its first seconds, leaves every tag in sight.
@@ -169,13 +172,15 @@ picture("rooms/o_5/key_box.svg", 260, 190, state="locked")(key_box)
 picture("rooms/o_5/key_box_open.svg", 260, 190, state="open")(key_box)
 
 
-@picture("rooms/o_5/bands_plate.svg", 560, 150)
+@picture("rooms/o_5/bands_plate.svg", 640, 150)
 def bands_plate(c):
-    """The plate over the key box's wheels: a band of a great wheel over each."""
-    c.cast(rect(10, 10, 540, 130, 14))
-    c.solid(rect(10, 10, 540, 130, 14), BRASS, 6)
-    for i, (colour, sign) in enumerate(((YELLOW, "triangle"), (BLUE, "square"), (RED, "circle"))):
-        x = 105 + 175 * i
-        c.solid(rect(x - 60, 25, 120, 100, 10), CREAM, 3, 3, sunken=True)
-        c.tube(circle(x, 75, 34), colour, 12, 3)
-        c.symbol(sign, x, 75, 26, colour, 2)
+    """The plate over the cabinet's keys: over each digit, the bands of two great wheels added."""
+    c.cast(rect(10, 10, 620, 130, 14))
+    c.solid(rect(10, 10, 620, 130, 14), BRASS, 6)
+    for i, pair in enumerate(PAIRS):
+        x = 115 + 205 * i
+        c.solid(rect(x - 92, 25, 184, 100, 10), CREAM, 3, 3, sunken=True)
+        for side, colour in zip((-1, 1), pair):
+            c.tube(circle(x + side * 50, 75, 28), colour, 10, 3)
+            c.symbol(BAND[colour], x + side * 50, 75, 22, colour, 2)
+        c.text("+", x, 75, 30, INK, 5)
