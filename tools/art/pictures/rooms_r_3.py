@@ -1,6 +1,7 @@
 """The echo vault of the cellars: a bottle rack under a sacking tarp, whose sealed bottles show
 which of the chest lid's squares take a stud, an iron-bound chest holding a lyre's tuning peg, a
-lyre on its hook under a frieze that a cellarman painted with its tune in signs, a slab in the
+lyre on its hook under a frieze where a cellarman painted its tune as the vault echoes it, end
+first, beside a plaque that shows how an echo turns a tune round, a slab in the
 right pier that the tune shakes loose from a niche of bronze spheres, and casks by the door.
 
 Draw it with tools/art/draw.py rooms/r_3/ and commit both."""
@@ -11,8 +12,10 @@ from pictures import puzzle_sphere_rings, wing_r, wings
 # The rack's bins, top row first: "C" a bottle under a brass crown seal, "B" one under a plain red
 # seal with a bell, "." an empty bin. The crowns stand where the chest's squares take studs.
 RACK = ("CB.C", ".CBB", "B.C.", "C.C.")
-# The frieze over the lyre: its tune, by the signs carved over its strings.
+# The lyre's tune, by the signs carved over its strings. The frieze over it paints the tune's echo,
+# the tune from its last note to its first, behind the plaque's mark of an echo.
 TUNE = ("drop", "sun", "drop", "moon", "leaf", "star", "leaf", "bell")
+ECHO = tuple(reversed(TUNE))
 # Left to right over the lyre's strings, as on its board.
 STRINGS = ("star", "bell", "sun", "leaf", "moon", "drop")
 OAK_DARK = "#5e3d24"
@@ -28,14 +31,28 @@ PAINT = "#7a3b2a"
 def backdrop(c):
     wings.room_backdrop(c, "r")
     wing_r.window_well(c, *wings.px(2.6, 3.9), 260)
-    # The frieze: a painted band on the whitewash with the tune's eight signs.
+    # The frieze: a painted band on the whitewash with the mark of an echo and the echoed tune's
+    # eight signs.
     x, y = wings.px(-1.8, 3.35)
-    c.fill(rect(x - 270, y - 42, 540, 84, 10), wing_r.WHITEWASH, 0.9)
-    c.line(rect(x - 270, y - 42, 540, 84, 10), PAINT, 4, 0.8)
-    for k, sign in enumerate(TUNE):
-        c.symbol(sign, x - 227 + k * 65, y, 46, PAINT, 0)
+    c.fill(rect(x - 310, y - 42, 620, 84, 10), wing_r.WHITEWASH, 0.9)
+    c.line(rect(x - 310, y - 42, 620, 84, 10), PAINT, 4, 0.8)
+    echo_mark(c, x - 272, y, 1, PAINT)
+    c.line(f"M{x - 238} {y - 30}V{y + 30}", PAINT, 3, 0.6)
+    for k, sign in enumerate(ECHO):
+        c.symbol(sign, x - 200 + k * 65, y, 46, PAINT, 0)
     for k in range(7):
-        c.fill(circle(x - 194 + k * 65, y + 28, 3), PAINT, 0.6)
+        c.fill(circle(x - 167 + k * 65, y + 28, 3), PAINT, 0.6)
+    # The plaque on the pier: a tune played on the lyre comes back from the vault end first.
+    u, v = wings.px(-5.0, 1.55)
+    plaque = rect(u - 78, v - 70, 156, 140, 8)
+    c.cast(plaque, 6)
+    c.solid(plaque, LIMESTONE, 5, 3)
+    lyre_mark(c, u - 52, v - 34, PAINT)
+    echo_mark(c, u - 52, v + 34, 0.8, PAINT)
+    for row, signs in ((-34, ("circle", "square", "triangle")), (34, ("triangle", "square", "circle"))):
+        for k, sign in enumerate(signs):
+            c.symbol(sign, u - 8 + k * 34, v + row, 26, PAINT, 0)
+    c.line(f"M{u - 70} {v}H{u + 70}", PAINT, 2.5, 0.6)
     # The lyre's hook, driven into the stone.
     u, v = wings.px(-1.8, 2.55)
     c.tube(f"M{u} {v - 30}V{v}Q{u} {v + 24} {u + 20} {v + 16}", wing_r.HOOP, 10, 3)
@@ -43,6 +60,21 @@ def backdrop(c):
     u, v = wings.px(5, 0.45)
     c.solid(arch(u - 120, v - 150, 240, 300), "#1e1915", 6, 4, sunken=True)
     c.fill(ellipse(u, v + 140, 100, 14), "#000000", 0.3)
+
+
+def echo_mark(c, x, y, scale, colour):
+    """The mark of an echo: a sound's rings coming back off a wall."""
+    with c.at(x, y, scale=scale):
+        c.line("M10 -26V26", colour, 5)
+        for r in (10, 20, 30):
+            c.line(f"M{10 - r * 0.7:.1f} {-r * 0.7:.1f}A{r} {r} 0 0 0 {10 - r * 0.7:.1f} {r * 0.7:.1f}", colour, 3.5)
+
+
+def lyre_mark(c, x, y, colour):
+    """A little lyre, for a tune as it is played."""
+    with c.at(x, y):
+        c.line("M-12 18Q-20 -4 -12 -20M12 18Q20 -4 12 -20M-12 -12H12M-14 18H14", colour, 4)
+        c.line("M-5 -12V18M0 -12V18M5 -12V18", colour, 2)
 
 
 def arch(x, y, w, h):
