@@ -1,6 +1,6 @@
 """What only room s_2 has: the drum loft, with the band's kit under a dust sheet, the slate where
-the drummer chalked his beat, a cymbal on its stand, the coil of lead came on the rafter shelf, and
-the glazier's trestle with a window waiting to be leaded."""
+the drummer chalked an exercise whose wiped last bar is the beat, a cymbal on its stand, the coil
+of lead came on the rafter shelf, and the glazier's trestle with a window waiting to be leaded."""
 
 from kit import *
 from pictures import wings, wing_s
@@ -86,34 +86,56 @@ def sticks(c):
     c.fill(circle(118, 40, 7), light(PINE, 0.3))
 
 
-def slate(c, played):
-    board = rect(8, 8, 304, 224, 8)
-    c.cast(board, 8)
-    c.solid(board, OAK, 6)
-    c.solid(rect(26, 26, 268, 188, 4), SLATE, outline=3, sunken=True)
-    for x, n in zip((64, 124, 170, 214, 260), (1, 3, 2, 2, 4)):
-        r = RADII[n] * 22
-        c.line(circle(x, 116, r), CHALK, 5, 0.9)
-        # Under each ring, as many dots as its drum has studs: rings of the middle drums differ
-        # little in size.
-        for index in range(n):
-            c.fill(circle(x + (index - (n - 1) / 2) * 12, 166, 4.5), CHALK)
-    c.line("M40 186H280", CHALK, 3, 0.5)
-    c.solid(circle(160, 14, 7), IRON, outline=3)
-    if played:
-        c.line("M230 56l14 16l30-34", CHALK, 6)
+# The drummer's exercise, a bar to a row: each bar is the one above with its first stroke moved to
+# its end. The last bar is wiped off, and it is the beat that the kit wants: 4, 1, 2, 3.
+BARS = ((1, 2, 3, 4), (2, 3, 4, 1), (3, 4, 1, 2))
+
+
+def slate(c, played, scale=1):
+    """The slate where the drummer chalked his exercise: a ring for each stroke, as big as its drum
+    and with as many dots as the drum has studs, and the last bar wiped off."""
+    with c.at(0, 0, scale=scale):
+        board = rect(8, 8, 304, 224, 8)
+        c.cast(board, 8)
+        c.solid(board, OAK, 6)
+        c.solid(rect(26, 26, 268, 188, 4), SLATE, outline=3, sunken=True)
+        for row, bar in enumerate(BARS):
+            y = 54 + row * 44
+            for column, n in enumerate(bar):
+                x = 76 + column * 56
+                c.line(circle(x, y, RADII[n] * 13), CHALK, 3, 0.9)
+                # The rings of the middle drums differ little in size, so each holds its studs.
+                for index in range(n):
+                    c.fill(circle(x + (index - (n - 1) / 2) * 5, y, 1.8), CHALK)
+            c.line(f"M44 {y + 22}H276", CHALK, 1.5, 0.35)
+        # The wiped bar: a smear of chalk and a question.
+        c.fill(ellipse(160, 186, 112, 14), CHALK, 0.18)
+        with c.at(160, 188):
+            c.line("M-7 -9Q-7 -16 0 -16Q8 -16 8 -9Q8 -4 0 -1V4", CHALK, 3)
+            c.fill(circle(0, 10, 2), CHALK)
+        c.solid(circle(160, 14, 7), IRON, outline=3)
+        if played:
+            c.line("M244 168l10 12l22-26", CHALK, 5)
 
 
 @picture("rooms/s_2/score.svg", 320, 240)
 def score(c):
-    """The slate where the drummer chalked his beat: one ring for each stroke, as big as its drum,
-    over as many dots as the drum has studs."""
     slate(c, False)
 
 
 @picture("rooms/s_2/score_played.svg", 320, 240)
 def score_played(c):
     slate(c, True)
+
+
+@picture("rooms/s_2/score_big.svg", 960, 720)
+def score_big(c):
+    slate(c, False, 3)
+
+
+@picture("rooms/s_2/score_big_played.svg", 960, 720)
+def score_big_played(c):
+    slate(c, True, 3)
 
 
 @picture("rooms/s_2/cymbal.svg", 200, 360)
