@@ -1,5 +1,5 @@
-"""The temple room: a fresco of a priest lighting candles from the shortest to the tallest, an
-altar short of one candle, a relief of a temple's front in a dark alcove that the altar's light
+"""The temple room: a fresco of a priest among candles, each of its height over its sign, an
+altar short of one candle whose front carves the signs in the order of the rite, a relief of a temple's front in a dark alcove that the altar's light
 shows, a crate nailed shut, and a model of the temple whose front lies in pieces.
 
 Draw it with tools/art/draw.py rooms/i_4/ and commit both."""
@@ -9,6 +9,9 @@ from pictures import puzzle_drag_spots, puzzle_temple, wing_i, wings
 
 SIZES = (3, 1, 5, 2, 4)  # the altar's candles by height, from the left, as its close-up has them
 MISSING = 2  # the place of the candle that lies in the crate
+SIGNS = {1: "moon", 2: "leaf", 3: "crown", 4: "drop", 5: "star"}  # each height's sign, as the fresco paints it
+FRESCO_SIZES = (4, 1, 5, 3, 2)  # the fresco's candles from the left: not the altar's order, nor the rite's
+RITE = (2, 4, 1, 5, 3)  # the heights in the order that they are lit, as the altar's front carves their signs
 FRESCO, RELIEF = (-5.5, 1.6), (4.4, 1.5)
 OCHRE_PLASTER = "#d9b98a"
 
@@ -26,17 +29,16 @@ def candle(c, x, base, size, lit, scale=1):
 @picture("rooms/i_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wing_i.skin(c)
-    # The fresco: a priest with a taper, and five candles lit from the shortest to the tallest.
+    # The fresco: a priest with a taper among five candles, each over the sign of its height.
     x, y = wings.px(*FRESCO)
     c.solid(rect(x - 260, y - 150, 520, 300, 6), OCHRE_PLASTER, 6)
     c.fill(rect(x - 240, y - 130, 480, 260), light(OCHRE_PLASTER, 0.2))
     c.solid(f"M{x - 200} {y + 120}Q{x - 196} {y - 20} {x - 170} {y - 40}Q{x - 140} {y - 20} {x - 140} {y + 120}Z", "#8c2f2a", outline=3)
     c.solid(circle(x - 170, y - 64, 22), "#d7b08a", outline=3)
     c.line(f"M{x - 150} {y - 10}L{x - 96} {y - 50}", WALNUT, 5)
-    for i in range(5):
-        candle(c, x - 60 + i * 70, y + 110, i + 1, True, 0.9)
-        for dot in range(i + 1):
-            c.fill(circle(x - 60 + i * 70 - (i * 5) + dot * 10, y + 124, 3.5), INK)
+    for i, size in enumerate(FRESCO_SIZES):
+        candle(c, x - 60 + i * 70, y + 86, size, True, 0.9)
+        c.symbol(SIGNS[size], x - 60 + i * 70, y + 108, 30, "#8c2f2a", 2)
     # The relief's alcove, and the relief: the temple's front, in stone.
     x, y = wings.px(*RELIEF)
     c.solid(rect(x - 210, y - 210, 420, 420, 8), "#6f736f", 8)
@@ -65,7 +67,14 @@ def altar_body(c, count, lit):
     c.shadow(210, 270, 190, 10)
     c.solid(rect(30, 130, 360, 140, 6), "#b3ad9f", 7)
     c.solid(rect(14, 110, 392, 30, 5), "#c9c3b5", 5)
-    c.line("M70 170H350M70 220H350", "#9a9487", 3)
+    c.line("M70 160H350M70 236H350", "#9a9487", 3)
+    # The rite carved along the front: a taper's flame, then the signs in the order of lighting.
+    c.solid("M58 198q9 14 0 22q-9-8 0-22z", ORANGE, outline=2)
+    for step, size in enumerate(RITE):
+        x = 104 + step * 58
+        c.symbol(SIGNS[size], x, 200, 34, "#6f695d", 2)
+        if step < len(RITE) - 1:
+            c.line(f"M{x + 22} 192l7 8l-7 8", "#6f695d", 3)
     for place, size in enumerate(SIZES):
         x = 70 + place * 70
         c.solid(ellipse(x, 108, 22, 6), BRASS, outline=2.5)
