@@ -1,5 +1,6 @@
 """The signal room: a wall cupboard, a fuse box, a brass lamp panel and a signal board that the fuse
-wakes, a model ship whose flags the panel lights, a chart of flags behind the signal board, and a
+wakes, a model ship whose flags the panel lights, the lamp code that sends each flag by the signal
+board's lamps, the signal board's cards of flags, a chart of flags behind the signal board, and a
 strongbox whose three windows take the flags' numbers.
 
 Draw it with tools/art/draw.py rooms/i_5/ and commit both."""
@@ -11,6 +12,11 @@ from pictures import wing_i, wings
 FLAGS = {"cross": (RED, 7), "diamond": (BLUE, 4), "circle": (YELLOW, 2), "triangle": (GREEN, 9), "square": (ORANGE, 5),
          "star": (PLUM, 1)}
 MAST = ("diamond", "cross", "circle")
+# The lamp code on the wall: the signal board's lamps, from 0 at the top left row by row, that send
+# each flag; the board's cards ask for two flags that the mast does not fly.
+LAMP_CODE = {"cross": (0, 2, 4, 6, 8), "diamond": (1, 3, 5, 7), "circle": (0, 1, 2, 3, 5, 6, 7, 8), "triangle": (0, 3, 6, 7, 8),
+             "square": (1, 4, 7), "star": (0, 1, 2, 4, 7)}
+SENT = ("triangle", "star")
 CHART = (4.6, 1.0)  # behind the signal board
 
 
@@ -36,6 +42,27 @@ def chart(c):
         flag(c, u, v + 10, sign, 0.9)
         c.line(f"M{u + 80} {v + 36}h20", INK, 3)
         c.text(str(number), u + 130, v + 36, 40)
+
+
+@picture("rooms/i_5/lamp_code.svg", 340, 300)
+def lamp_code(c):
+    """The lamp code: each flag of the chart beside the signal board's lamps that send it."""
+    c.cast(rect(10, 10, 320, 280, 6))
+    c.solid(rect(10, 10, 320, 280, 6), PARCHMENT, 6)
+    for place, (sign, lamps) in enumerate(LAMP_CODE.items()):
+        u, v = 26 + (place % 2) * 156, 26 + (place // 2) * 88
+        flag(c, u, v + 10, sign, 0.65)
+        c.line(f"M{u + 58} {v + 28}h12", INK, 3)
+        c.flat(rect(u + 76, v + 2, 64, 64, 4), EBONY, 2)
+        for cell in range(9):
+            c.fill(circle(u + 88 + (cell % 3) * 20, v + 14 + (cell // 3) * 20, 7), YELLOW if cell in lamps else "#6a5f52")
+
+
+for _sign in SENT:
+    @picture(f"rooms/i_5/card_{_sign}.svg", 200, 150)
+    def card_face(c, sign=_sign):
+        """A signal board's card, naming the flag to send."""
+        flag(c, 20, 19, sign, 2)
 
 
 @picture("rooms/i_5/fusebox.svg", 180, 220, fitted=False)
