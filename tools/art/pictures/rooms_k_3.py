@@ -173,6 +173,64 @@ def doorbell(c):
     tag(c, 70, 138, TAGS["bell"])
 
 
+# The switch box's card: the tags of the things whose lamps the shutter's levers must light.
+SWITCHED_ON = ("lamp", "fan")
+
+
+@picture("rooms/k_3/switch_card.svg", 190, 230)
+def switch_card(c):
+    """Each tag beside a lit lamp: the switchboard's lamps bear the things, and the room's leads their tags."""
+    for row, thing in enumerate(SWITCHED_ON):
+        y = 66 + row * 100
+        with c.at(58, y, scale=1.35):
+            tag(c, 0, 0, TAGS[thing])
+        c.line(f"M112 {y}h16", INK, 3)
+        c.glow(156, y, 26, 26, LAMPLIGHT, 0.8)
+        c.solid(circle(156, y, 16), YELLOW, outline=3)
+
+
+MARK_INK = CREAM
+
+
+def mark_disc(c):
+    """Dark behind the picture, so that it reads on the lamp lit or dark."""
+    c.fill(circle(32, 32, 31), "#2f2a28")
+
+
+@picture("rooms/k_3/mark_lamp.svg", 64, 64)
+def mark_lamp(c):
+    mark_disc(c)
+    """The switchboard lamp's picture of what it stands for: the standard lamp."""
+    c.solid("M16 28L24 6H40L48 28Z", MARK_INK, outline=2.5)
+    c.solid(rect(29, 28, 6, 24), MARK_INK, outline=2)
+    c.solid(ellipse(32, 54, 15, 5), MARK_INK, outline=2)
+
+
+@picture("rooms/k_3/mark_kettle.svg", 64, 64)
+def mark_kettle(c):
+    mark_disc(c)
+    c.line("M46 24Q60 28 52 46", MARK_INK, 5)
+    c.solid("M6 14L20 28", MARK_INK, outline=0)
+    c.line("M8 16L20 28", MARK_INK, 6)
+    c.solid("M14 56L18 22Q32 12 46 22L50 56Z", MARK_INK, outline=2.5)
+
+
+@picture("rooms/k_3/mark_fan.svg", 64, 64)
+def mark_fan(c):
+    mark_disc(c)
+    for angle in (0, 120, 240):
+        with c.at(32, 30, angle):
+            c.solid(ellipse(0, -13, 8, 13), MARK_INK, outline=2)
+    c.solid(circle(32, 30, 5), MARK_INK, outline=2)
+    c.line("M32 36V58M20 60H44", MARK_INK, 4)
+
+
+@picture("rooms/k_3/mark_bell.svg", 64, 64)
+def mark_bell(c):
+    mark_disc(c)
+    c.symbol("bell", 32, 32, 54, MARK_INK, 2.5)
+
+
 @picture("rooms/k_3/shutter.svg", 220, 260, open=False)
 @picture("rooms/k_3/shutter_open.svg", 220, 260, open=True)
 def shutter(c, open):
