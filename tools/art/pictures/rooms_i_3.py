@@ -1,16 +1,16 @@
 """The lantern court: a garden diorama in a dark case, a brazier to light it by, a paper screen
-before a shrine hung with scrolls, an urn whose band pairs the lanterns' signs with crests, and a
-lacquered box whose wheels stand under four signs.
+before a shrine that keeps a round calendar of twelve places, an urn whose band pairs the lanterns'
+signs with crests, and a lacquered box whose dial stands under four signs.
 
 Draw it with tools/art/draw.py rooms/i_3/ and commit both."""
 
 from kit import *
 from pictures import wing_i, wings
 
-# Each scroll's sign and how many brush dots it bears; the box's wheels, left to right, take the
-# dots of the scrolls of their signs.
-SCROLLS = (("moon", 3), ("sun", 1), ("star", 4), ("heart", 2))
-WHEELS = ("heart", "star", "sun", "moon")
+# The shrine's calendar sets four signs among its twelve places, counted as a clock's hours from the
+# mark at its top; the box's dial is turned to the hour of each of its signs, from the left.
+CALENDAR = {"heart": 2, "moon": 4, "star": 7, "sun": 11}
+DIAL_ORDER = ("heart", "star", "sun", "moon")
 LACQUER, PAPER = "#8c2f2a", "#f1e6c8"
 # The urn's painted band gives each lantern's sign a crest; the diorama's fence names the lanterns,
 # in the order to light them, by those crests.
@@ -23,18 +23,22 @@ SHRINE = (4.2, 0.9)  # the middle of the shrine's alcove, behind the screen
 @picture("rooms/i_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wing_i.skin(c)
-    # The shrine's alcove, with its scrolls, which the paper screen hides.
+    # The shrine's alcove, with its calendar, which the paper screen hides.
     x, y = wings.px(*SHRINE)
     c.solid(rect(x - 240, y - 260, 480, 520, 8), dark(WALNUT, 0.2), 8)
     c.fill(rect(x - 210, y - 230, 420, 460), "#3a2a24")
-    for place, (sign, dots) in enumerate(SCROLLS):
-        u = x - 157 + place * 105
-        c.tube(f"M{u - 34} {y - 200}H{u + 34}", WALNUT, 8, 2.5)
-        c.solid(rect(u - 30, y - 196, 60, 230, 3), PAPER, outline=3)
-        c.symbol(sign, u, y - 150, 36, dark(LACQUER, 0.1))
-        for dot in range(dots):
-            c.fill(circle(u, y - 100 + dot * 30, 9), INK)
-        c.tube(f"M{u - 34} {y + 36}H{u + 34}", WALNUT, 8, 2.5)
+    cx, cy, ring = x, y - 96, 124
+    c.solid(circle(cx, cy, ring + 36), PAPER, 6)
+    c.line(circle(cx, cy, ring + 24), LACQUER, 3)
+    c.solid(f"M{cx - 14} {cy - ring - 58}H{cx + 14}L{cx} {cy - ring - 34}Z", GOLD, outline=2.5)
+    places = {hour: sign for sign, hour in CALENDAR.items()}
+    for hour in range(1, 13):
+        u, v = polar(cx, cy, ring, hour * 30 - 90)  # 12 at the top, as on a clock
+        if hour in places:
+            c.symbol(places[hour], u, v, 40, dark(LACQUER, 0.1))
+        else:
+            c.fill(circle(u, v, 7), INK)
+    c.solid(circle(cx, cy, 26), LACQUER, outline=3)
     wing_i.daylight(c)
 
 
@@ -124,7 +128,7 @@ def box(c, open_):
         c.solid(rect(20, 40, 220, 104, 8), LACQUER, 6)
         c.solid(rect(14, 30, 232, 30, 6), light(LACQUER, 0.08), 5)
     c.line("M40 120Q130 100 220 120", GOLD, 3, 0.8)
-    for place, sign in enumerate(WHEELS):
+    for place, sign in enumerate(DIAL_ORDER):
         x = 70 + place * 40
         c.flat(rect(x - 15, 80, 30, 34, 4), LAMPLIGHT if open_ else CREAM, 2.5)
         c.symbol(sign, x, 97, 18, dark(LACQUER, 0.1))
@@ -132,8 +136,8 @@ def box(c, open_):
 
 @picture("rooms/i_3/legend.svg", 760, 150)
 def legend(c):
-    """The signs over the box's wheels in the close-up."""
-    for place, sign in enumerate(WHEELS):
+    """The signs over the box's dial in the close-up, in the order of its turns."""
+    for place, sign in enumerate(DIAL_ORDER):
         x = 116 + place * 175
         c.solid(circle(x, 75, 60), LACQUER)
         c.flat(circle(x, 75, 48), CREAM, 3)
