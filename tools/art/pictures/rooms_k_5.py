@@ -1,5 +1,5 @@
 """The caretaker's bedroom: his club's pennant over the bed, a chest of drawers whose sock drawer
-counts the wheels of the blanket chest, the easel with the flag to paint, and behind it the airing
+holds pairs of socks and an odd one of each colour, the blanket chest with its buttons of signs, the easel with the flag to paint, and behind it the airing
 cupboard with the boiler, on whose pipe the door key hangs.
 
 Draw it with tools/art/draw.py rooms/k_5/ and commit both."""
@@ -7,9 +7,12 @@ Draw it with tools/art/draw.py rooms/k_5/ and commit both."""
 from kit import *
 from pictures import puzzle_flag, wing_k, wings
 
-# The pennant's stripes from the top give the blanket chest's order; the socks of each colour its
-# wheels (content/rooms/k_5/room.items.json).
-SOCKS = {"green": 2, "white": 4, "red": 1}
+# The socks in the drawer, each a colour and the sign knitted on it: all in pairs but for one of
+# each colour. The odd socks' signs, in the order of the pennant's stripes from the top, are the
+# blanket chest's buttons (content/rooms/k_5/room.items.json).
+SOCKS = (("white", "moon"), ("red", "crown"), ("green", "drop"), ("red", "drop"), ("white", "star"), ("green", "bell"),
+         ("red", "crown"), ("green", "drop"), ("white", "moon"))
+CHEST_BUTTONS = ("bell", "moon", "star", "drop", "crown", "diamond")
 COLOURS = {name: colour for name, colour, _ in puzzle_flag.PAINTS}
 SIGNS = {name: sign for name, _, sign in puzzle_flag.PAINTS}
 FLAG = {"top": "green", "middle": "white", "bottom": "red", "hoist": "yellow", "badge": "red"}
@@ -57,7 +60,7 @@ def pennant(c):
 @picture("rooms/k_5/drawers.svg", 300, 300, open=False)
 @picture("rooms/k_5/drawers_open.svg", 300, 300, open=True)
 def drawers(c, open):
-    """A chest of three drawers; the top one open shows the socks, rolled in pairs."""
+    """A chest of three drawers; the top one open shows the socks."""
     c.shadow(150, 292, 140, 9)
     c.solid(rect(20, 60, 260, 230, 8), WALNUT, 8)
     for i, y in enumerate((80, 150, 220)):
@@ -66,18 +69,33 @@ def drawers(c, open):
     if open:
         c.solid(rect(26, 20, 248, 82, 6), light(WALNUT, 0.1), 4, 3)
         c.solid(rect(40, 30, 220, 50, 4), dark(WALNUT, 0.4), 3, 3, sunken=True)
-        x = 62
-        for name in ("white", "red", "green"):
-            for _ in range(SOCKS[name]):
-                c.solid(ellipse(x, 52, 14, 16), COLOURS[name], 3, 3)
-                c.symbol(SIGNS[name], x, 52, 12, dark(COLOURS[name], 0.4))
-                x += 30
+        for i, (name, _) in enumerate(SOCKS):
+            c.solid(ellipse(60 + i * 22.5, 56, 11, 15), COLOURS[name], 3, 3)
+
+
+def sock(c, x, y, name, sign):
+    """A sock about (x, y): its colour's sign on the cuff, so that colour is not all that tells
+    them apart, and its own knitted sign on the leg."""
+    colour = COLOURS[name]
+    c.solid(f"M{x - 22} {y - 52}H{x + 18}V{y + 14}Q{x + 20} {y + 28} {x + 36} {y + 30}Q{x + 56} {y + 36} {x + 52} {y + 50}"
+            f"Q{x + 46} {y + 62} {x + 20} {y + 58}H{x - 8}Q{x - 24} {y + 54} {x - 22} {y + 36}Z", colour, 4, 3)
+    c.solid(rect(x - 24, y - 56, 44, 18, 4), dark(colour, 0.12), 3, 2)
+    c.symbol(SIGNS[name], x - 2, y - 47, 16, dark(colour, 0.55))
+    c.symbol(sign, x - 2, y - 6, 32, dark(colour, 0.55) if name != "white" else INK)
+
+
+@picture("rooms/k_5/socks.svg", 460, 440)
+def socks(c):
+    """The sock drawer seen close: nine socks laid out, three rows of three."""
+    c.solid(rect(10, 10, 440, 420, 10), dark(WALNUT, 0.35), 6, sunken=True)
+    for i, (name, sign) in enumerate(SOCKS):
+        sock(c, 90 + (i % 3) * 140, 90 + (i // 3) * 132, name, sign)
 
 
 @picture("rooms/k_5/chest.svg", 320, 200, open=False)
 @picture("rooms/k_5/chest_open.svg", 320, 200, open=True)
 def chest(c, open):
-    """A blanket chest locked by three wheels; open, its lid stands up over a folded blanket."""
+    """A blanket chest locked by a plate of six buttons; open, its lid stands up over a folded blanket."""
     c.shadow(160, 192, 150, 9)
     c.solid(rect(20, 70, 280, 120, 8), OCHRE, 8)
     c.grain(30, 80, 260, 100, OCHRE)
@@ -86,9 +104,9 @@ def chest(c, open):
         c.solid(rect(40, 60, 240, 20, 6), wing_k.PAPER_TEAL, 3, 3)
     else:
         c.solid(rect(14, 56, 292, 24, 6), light(OCHRE, 0.1), 5, 3)
-        c.solid(rect(120, 96, 80, 44, 6), BRASS, 3, 3)
-        for i in range(3):
-            c.fill(rect(130 + i * 22, 106, 16, 24, 2), EBONY)
+        c.solid(rect(116, 92, 88, 56, 6), BRASS, 3, 3)
+        for i in range(6):
+            c.solid(circle(134 + (i % 3) * 26, 108 + (i // 3) * 24, 8), CREAM, 2, 2)
 
 
 @picture("rooms/k_5/easel.svg", 300, 380, state="bare")
