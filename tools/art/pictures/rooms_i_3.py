@@ -1,6 +1,7 @@
 """The lantern court: a garden diorama in a dark case, a brazier to light it by, a paper screen
-before a shrine that keeps a round calendar of twelve places, an urn whose band pairs the lanterns'
-signs with crests, and a lacquered box whose dial stands under four signs.
+before a shrine that keeps a round calendar of twelve places, an urn whose band paints the garden's
+plan, with the way from its gate past the four things under its lanterns, and a lacquered box whose
+dial stands under four signs.
 
 Draw it with tools/art/draw.py rooms/i_3/ and commit both."""
 
@@ -12,11 +13,18 @@ from pictures import wing_i, wings
 CALENDAR = {"heart": 2, "moon": 4, "star": 7, "sun": 11}
 DIAL_ORDER = ("heart", "star", "sun", "moon")
 LACQUER, PAPER = "#8c2f2a", "#f1e6c8"
-# The urn's painted band gives each lantern's sign a crest; the diorama's fence names the lanterns,
-# in the order to light them, by those crests.
-CRESTS = (("moon", "leaf"), ("sun", "drop"), ("star", "bell"), ("heart", "crown"))
-LANTERN_ORDER = ("sun", "heart", "moon", "star")
-FENCE_TAGS = tuple(dict(CRESTS)[sign] for sign in LANTERN_ORDER)
+# In the diorama each lantern hangs over a thing of the garden, from the left as the board hangs
+# them: star, heart, moon and sun. The urn's plan sets those things elsewhere and walks a way from
+# the gate past them, so the lanterns are lit in the order of the way: sun, heart, moon, star.
+UNDER_LANTERNS = ("rock", "pine", "pond", "bridge")
+# Each thing's place on the plan (in the close-up band's pixels), and the way from the gate, which
+# crosses itself once between the pine and the pond and runs straight over the crossing.
+PLAN = {"bridge": (668, 118), "pine": (420, 132), "pond": (300, 292), "rock": (628, 300)}
+GATE = (74, 206)
+WAY = ("M96 206C200 190 300 230 420 206S560 190 600 170C640 150 630 140 650 128",
+       "M686 112C720 80 600 60 520 84S440 100 420 140",
+       "M412 150C380 210 360 230 320 262",
+       "M330 300C420 340 520 330 596 304")
 SHRINE = (4.2, 0.9)  # the middle of the shrine's alcove, behind the screen
 
 
@@ -144,29 +152,80 @@ def legend(c):
         c.symbol(sign, x, 75, 56, dark(LACQUER, 0.1))
 
 
-def urn_band(c, x, y, width):
-    """The urn's black band: each sign, in red, over its crest, in cream."""
-    step = width / 4
-    for place, (sign, crest) in enumerate(CRESTS):
-        u = x + step * (place + 0.5)
-        c.symbol(sign, u, y - step * 0.3, step * 0.42, "#c8733f")
-        c.line(f"M{u} {y - step * 0.02}V{y + step * 0.12}", "#c8733f", max(1.5, step * 0.04))
-        c.symbol(crest, u, y + step * 0.36, step * 0.42, PAPER)
+def rock(c, x, y, size):
+    c.solid(f"M{x - size} {y}C{x - size} {y - size * 0.9} {x + size * 0.6} {y - size} {x + size} {y}Z", STONE, outline=max(2, size * 0.08))
+    c.line(f"M{x - size * 0.3} {y - size * 0.5}l{size * 0.3} {size * 0.2}", dark(STONE, 0.3), max(1.5, size * 0.06))
+
+
+def pine(c, x, y, size):
+    c.solid(rect(x - size * 0.1, y - size * 0.4, size * 0.2, size * 0.4), WALNUT, outline=max(2, size * 0.06))
+    for tier in range(3):
+        top, w = y - size * (1.5 - tier * 0.35), size * (0.45 + tier * 0.15)
+        c.solid(f"M{x} {top}L{x + w} {top + size * 0.6}H{x - w}Z", GREEN, outline=max(2, size * 0.06))
+
+
+def pond(c, x, y, size):
+    c.solid(ellipse(x, y - size * 0.2, size, size * 0.32), SKY, outline=max(2, size * 0.06))
+    c.line(f"M{x - size * 0.5} {y - size * 0.22}h{size * 0.3}M{x + size * 0.15} {y - size * 0.12}h{size * 0.3}", WHITE, max(1.5, size * 0.05))
+
+
+def bridge(c, x, y, size):
+    c.fill(f"M{x - size * 0.5} {y}Q{x} {y - size * 0.2} {x + size * 0.5} {y}Z", BLUE, 0.8)
+    c.tube(f"M{x - size} {y}Q{x} {y - size * 0.9} {x + size} {y}", RED, max(4, size * 0.16), max(2, size * 0.06))
+    for dx in (-0.6, 0, 0.6):
+        c.line(f"M{x + size * dx} {y - size * (0.62 - abs(dx) * 0.5)}v{-size * 0.3}", RED, max(2, size * 0.07))
+
+
+THINGS = {"rock": rock, "pine": pine, "pond": pond, "bridge": bridge}
+
+
+def small_lantern(c, x, y, size):
+    c.line(f"M{x} {y - size * 0.9}v{size * 0.3}", INK, max(1.5, size * 0.08))
+    c.solid(ellipse(x, y - size * 0.35, size * 0.28, size * 0.34), LAMPLIGHT, outline=max(1.5, size * 0.08))
+
+
+def plan(c):
+    """The garden from above, on the urn's black band: its gate with a taper, the way of stepping
+    stones with arrows along it, and each thing with the lantern that hangs over it."""
+    x, y = GATE
+    c.solid(rect(x - 30, y - 44, 16, 88, 3), RED, outline=3)
+    c.solid(rect(x - 36, y - 52, 28, 12, 3), RED, outline=3)
+    c.solid(f"M{x - 22} {y - 74}q9 12 0 18q-9-6 0-18z", ORANGE, outline=2)
+    for stroke in WAY:
+        c.line(stroke, "#c8733f", 26, 0.9)
+        c.line(stroke, PAPER, 4, 0.7)
+    for stroke, (ax, ay, turn) in zip(WAY, ((250, 210, 0), (540, 80, 170), (370, 220, 130), (470, 330, -10))):
+        with c.at(ax, ay, turn):
+            c.fill("M-10 -12L10 0L-10 12Z", PAPER)
+    for name, (u, v) in PLAN.items():
+        THINGS[name](c, u, v, 66)
+        small_lantern(c, u + 76, v - 18, 60)
 
 
 @picture("rooms/i_3/urn.svg", 170, 220)
 def urn(c):
-    """A black-figure urn whose band pairs the lanterns' signs with their crests."""
+    """A black-figure urn whose band paints the garden's plan."""
     c.shadow(85, 212, 60, 7)
     c.solid("M50 20H120L110 50Q150 90 128 160Q110 200 85 204Q60 200 42 160Q20 90 60 50Z", "#c8733f", 5)
     c.fill("M40 96Q85 86 130 96L128 154Q85 164 42 154Z", "#2e2420")
-    urn_band(c, 44, 124, 82)
+    with c.at(44, 100, scale=82 / 760):
+        for stroke in WAY:
+            c.line(stroke, "#c8733f", 60)
     c.tube("M58 56Q20 60 38 96M112 56Q150 60 132 96", "#c8733f", 8, 3)
 
 
 @picture("rooms/i_3/urn_band.svg", 800, 420)
 def urn_band_big(c):
-    """The urn's band, seen close: the four signs over their crests."""
+    """The urn's band, seen close: the garden's plan."""
     c.solid(rect(10, 10, 780, 400, 40), "#c8733f", 8)
-    c.solid(rect(40, 50, 720, 320, 24), "#2e2420", 5)
-    urn_band(c, 60, 200, 680)
+    c.solid(rect(40, 40, 720, 340, 24), "#2e2420", 5)
+    plan(c)
+
+
+@picture("rooms/i_3/garden_things.svg", 1100, 330)
+def garden_things(c):
+    """The things of the diorama's garden, each under its lantern, before the fence."""
+    for place, name in enumerate(UNDER_LANTERNS):
+        x = 190 + place * 240
+        c.shadow(x, 300, 90, 12)
+        THINGS[name](c, x, 296, 96)
