@@ -18,9 +18,14 @@ MUG_COLOURS = {"red": RED, "blue": BLUE, "green": GREEN}
 SUMS = ((("leaf", "leaf"), 6), (("leaf", "drop", "drop"), 7), (("heart", "drop"), 7))
 VALUES = {"leaf": 3, "drop": 2, "heart": 5}
 assert all(sum(VALUES[sign] for sign in signs) == total for signs, total in SUMS)
-# The guitar's strings, thick to thin, by their numbers, and the tune by those numbers.
+# The guitar's strings, thick to thin, by their numbers, and the tune by those numbers. Each string
+# is tagged at the bridge with a sign; the stand's sheet heads each of its lines with a sign, in an
+# order of its own, so the tune is read off the sheet by sign and played on the string of that sign.
 STRINGS = (1, 2, 4, 3, 5, 6)
 TUNE = (2, 1, 4, 3, 2, 5, 6, 2)
+STRING_SIGNS = dict(zip(STRINGS, ("moon", "bell", "sun", "crown", "star", "diamond")))
+SHEET_LINES = ("star", "sun", "diamond", "moon", "crown", "bell")
+assert sorted(STRING_SIGNS.values()) == sorted(SHEET_LINES)
 # The trail map by the door: the signs on its ring of eight places round the lodge, from the top
 # and clockwise as the handles' marks go. Each handle's pointer goes to the place of its own sign:
 # the blue drop to the third, the red heart to the sixth; the others lead nowhere.
@@ -192,6 +197,20 @@ def guitar(c, strung):
     guitar_picture(c, strung)
 
 
+# The strings' tags lie on the board's guitar as its strings do: the board's picture is 1100 by 700,
+# its strings 42 apart about the middle, ending at the bridge short of x = 960.
+@picture("rooms/m_3/string_tags.svg", 1100, 700)
+def string_tags(c):
+    """A paper tag tied to each string's end beyond the bridge, with the string's sign, staggered
+    in two columns so that each is large enough to read."""
+    for row, number in enumerate(STRINGS):
+        y = 245 + row * 42
+        x = 978 if row % 2 == 0 else 1030
+        c.line(f"M936 {y}H{x}", dark(guitar_board.SPRUCE, 0.5), 3)
+        c.solid(circle(x, y, 26), PARCHMENT, 3, 2.5)
+        c.symbol(STRING_SIGNS[number], x, y, 36, INK)
+
+
 @picture("rooms/m_3/strings.svg", 120, 110)
 def strings(c):
     """A coil of new strings in their paper."""
@@ -203,7 +222,7 @@ def strings(c):
 
 @picture("rooms/m_3/stand.svg", 240, 460)
 def stand(c):
-    """A music stand, its sheet a staff of six lines, each a string, with the tune's notes."""
+    """A music stand, its sheet a staff of six lines headed by signs, with the tune's notes."""
     c.shadow(120, 448, 90, 10)
     c.tube("M120 200V430M120 430L50 450M120 430L190 450M120 430V452", dark(IRON, 0.1), 8, 3)
     c.solid("M20 30H220L206 200H34Z", dark(IRON, 0.2), 5, 3)
@@ -211,20 +230,21 @@ def stand(c):
 
 
 def sheet(c, x, y, w, h):
+    """Six even lines, each headed by a sign, and the tune's notes on them."""
     c.solid(rect(x, y, w, h, 4), WHITE, 3, 2.5)
     top, gap = y + 28, (h - 50) / 5
-    widths = (3.6, 3.0, 2.5, 2.1, 1.7, 1.3)
-    for row, width in enumerate(widths):
-        c.line(f"M{x + 10} {top + row * gap:.0f}H{x + w - 10}", INK, width)
-    place = {number: row for row, number in enumerate(STRINGS)}
+    for row, sign in enumerate(SHEET_LINES):
+        c.line(f"M{x + 30} {top + row * gap:.0f}H{x + w - 10}", INK, 2.2)
+        c.symbol(sign, x + 16, top + row * gap, 14, INK)
+    place = {sign: row for row, sign in enumerate(SHEET_LINES)}
     for i, number in enumerate(TUNE):
-        u = x + 24 + i * (w - 40) / (len(TUNE) - 1)
-        c.solid(circle(u, top + place[number] * gap, 6.5), RED, 2, 2)
+        u = x + 42 + i * (w - 58) / (len(TUNE) - 1)
+        c.solid(circle(u, top + place[STRING_SIGNS[number]] * gap, 6.5), RED, 2, 2)
 
 
 @picture("rooms/m_3/sheet_big.svg", 760, 560)
 def sheet_big(c):
-    """The sheet of the stand, close to: the thick string at the top, the thin at the bottom."""
+    """The sheet of the stand, close to."""
     c.cast(rect(20, 20, 720, 520, 8), 10)
     with c.at(0, 0, scale=(720 / 160, 520 / 150)):
         sheet(c, 4.4, 4.6, 160, 150)
