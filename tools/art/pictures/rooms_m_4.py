@@ -17,9 +17,9 @@ TUNE = ("star", "moon", "star", "sun", "heart")
 FLAGS = ("leaf", "heart", "drop")
 CHART = {"heart": 5, "leaf": 2, "drop": 7, "sun": 4}
 FLAG_COLOURS = {"heart": RED, "leaf": GREEN, "drop": BLUE, "sun": YELLOW}
-# The catch on each plaque, left to right: a kind of fish and how many; the knockers' cards show a
-# kind each, and each knocker takes as many knocks as its kind's plaque holds fish.
-PLAQUES = (("trout", 2), ("perch", 3), ("pike", 1))
+# The fish on each plaque, left to right, and its length on the plaque's carved rule; the knockers'
+# cards show a kind each, and each knocker takes as many knocks as its kind's fish is long.
+PLAQUES = (("trout", 3), ("perch", 2), ("pike", 5))
 KNOCKERS = ("perch", "pike", "trout")
 LAKE, FAR_HILL = "#7fb0c8", "#6f8f7a"
 
@@ -235,15 +235,29 @@ def fish(c, kind, x, y, size=1.0):
         c.fill(circle(eye, -3, 3.5), INK)
 
 
+# Each outline from the tip of its snout to the end of its tail.
+FISH_SPANS = {"pike": (-52, 46), "perch": (-38, 44), "trout": (-40, 40)}
+RULE_TOP, RULE_STEP = 44, 28
+
+
 @picture("rooms/m_4/plaques.svg", 540, 220)
 def plaques(c):
-    """Three plaques of fish caught in the lake, left to right, each of one kind."""
-    for i, (kind, count) in enumerate(PLAQUES):
+    """Three plaques of fish caught in the lake, left to right, each fish hung by its snout beside
+    a rule carved with marks from I to V, its tail at the mark of its length."""
+    for i, (kind, length) in enumerate(PLAQUES):
         x = 90 + i * 180
         c.cast(rect(x - 80, 20, 160, 180, 20), 8)
         c.solid(rect(x - 80, 20, 160, 180, 20), BEAM, 6)
-        for j in range(count):
-            fish(c, kind, x, 60 + j * 48 + (3 - count) * 24, 1.2)
+        c.line(f"M{x - 34} {RULE_TOP}V{RULE_TOP + 5 * RULE_STEP}", BRASS, 4)
+        for mark in range(1, 6):
+            y = RULE_TOP + mark * RULE_STEP
+            c.line(f"M{x - 34} {y}H{x - 14}", BRASS, 3)
+            c.text(ROMAN[mark], x - 56, y, 15, light(BRASS, 0.2), 2.6, spacing=7)
+        c.line(f"M{x - 40} {RULE_TOP}H{x + 60}", BRASS, 3)
+        head, tail = FISH_SPANS[kind]
+        scale = length * RULE_STEP / (tail - head)
+        with c.at(x + 22, RULE_TOP - head * scale, 90, scale):
+            fish(c, kind, 0, 0)
 
 
 @picture("rooms/m_4/tally_1.svg", 140, 100, kind=KNOCKERS[0])
