@@ -22,7 +22,7 @@ def wireless(c):
     c.line("".join(f"M{x} 130v{20 if (x - 150) % 100 else 34}" for x in range(150, 960, 25)), INK, 3)
     for x, sign in STATIONS:
         u = 550 + x * 100
-        c.symbol(sign, u, 215, 40, dark(BRASS, 0.45) if sign != "moon" else MIDNIGHT, 2.5)
+        c.symbol(sign, u, 215, 40, dark(BRASS, 0.45), 2.5)
     c.glow(550, 190, 460, 90, YELLOW, 0.3)
     # No knobs but the needle's own: a maker's plate on the cloth, and arrows along the needle's
     # track, which say that its knob slides.

@@ -1,5 +1,6 @@
-"""The loft of the lodge, under the rafters: a wireless on a shelf of books, a cuckoo clock that the
-wireless's time signal sets going, a dartboard and its chalked slate, and a buttoned ottoman.
+"""The loft of the lodge, under the rafters: a wireless on a shelf of books and the card of its
+stations' time signals, a cuckoo clock stopped until the wireless's time signal sets it going, a
+dartboard and its chalked slate, and a buttoned ottoman.
 
 Draw it with tools/art/draw.py rooms/m_5/ and commit both."""
 
@@ -97,16 +98,35 @@ def wireless(c, lit):
     c.line("".join(f"M{x} 110V178" for x in range(48, 256, 12)), dark(tuning.CLOTH, 0.25), 2)
 
 
+# The programme's hour of each station's time signal; the cuckoo clock stands stopped at four, so
+# its signal comes from the moon's station.
+PROGRAMME = (("drop", 10), ("leaf", 7), ("star", 1), ("moon", 4), ("sun", 8))
+CLOCK_HOUR = 4
+assert dict(PROGRAMME)["moon"] == CLOCK_HOUR
+
+
+def clock_face(c, x, y, radius, hour, width):
+    """A plain face with twelve ticks, its minute hand at the hour and its hour hand at `hour`."""
+    c.solid(circle(x, y, radius), CREAM, width, max(1.5, width * 0.75))
+    for i in range(12):
+        c.line(polyline([polar(x, y, radius * 0.8, i * 30), polar(x, y, radius * 0.92, i * 30)]), INK, width * 0.75)
+    hand = polar(x, y, radius * 0.52, -90 + hour * 30)
+    c.line(f"M{x} {y}V{y - radius * 0.68:.1f}M{x} {y}L{hand[0]:.1f} {hand[1]:.1f}", INK, width)
+
+
 @picture("rooms/m_5/programme.svg", 200, 150)
 def programme(c):
-    """A card tucked by the wireless: the station to listen to, by its sign, with the clock."""
+    """A card tucked by the wireless: the hour at which each station, by its sign, gives the time
+    signal."""
     c.cast(rect(10, 10, 180, 130, 6), 6)
     c.solid(rect(10, 10, 180, 130, 6), CREAM, 3, 3)
-    c.symbol("moon", 60, 75, 60, MIDNIGHT, 2.5)
-    for r in (20, 32, 44):
-        c.line(arc(100, 75, r, -40, 40), INK, 3)
-    c.solid(circle(160, 75, 20), LIGHT_WOOD(), 2, 2)
-    c.line("M160 75V61M160 75L170 80", INK, 3)
+    for row, (sign, hour) in enumerate(PROGRAMME):
+        y = 24 + row * 25.5
+        clock_face(c, 44, y, 11, hour, 1.8)
+        c.line(f"M64 {y}H104", dark(CREAM, 0.35), 1.5)
+        for r in (5, 9):
+            c.line(arc(112, y, r, -50, 50), INK, 1.6)
+        c.symbol(sign, 146, y, 20, INK)
 
 
 def LIGHT_WOOD():
@@ -126,10 +146,7 @@ def clock(c, open_):
     c.cast("M20 90L110 20L200 90V250H20Z", 8)
     c.solid("M6 96L110 12L214 96L200 104L110 32L20 104Z", dark(BEAM, 0.1), 4, 3)
     c.solid("M20 100L110 30L200 100V250H20Z", PLANK, 6)
-    c.solid(circle(110, 170, 50), CREAM, 4, 3)
-    for i in range(12):
-        c.line(polyline([polar(110, 170, 40, i * 30), polar(110, 170, 46, i * 30)]), INK, 3)
-    c.line("M110 170V136M110 170L132 182", INK, 4)
+    clock_face(c, 110, 170, 50, CLOCK_HOUR, 4)
     c.solid(rect(84, 66, 52, 44, 4), "#1e130d" if open_ else dark(PLANK, 0.2), 3, 2.5)
     if open_:
         c.solid("M96 100Q96 76 112 74Q126 72 128 86L140 88L128 94Q126 104 112 104Z", OCHRE, 3, 2.5)
