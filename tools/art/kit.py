@@ -459,3 +459,16 @@ class Canvas:
                 self.solid(SYMBOLS[name], colour, 7, outline * 100 / size)
             else:
                 self.fill(SYMBOLS[name], colour)
+
+    def clock(self, x, y, radius, hour, width, minute=True):
+        """A plain face with twelve ticks and its hour hand at `hour`, and its minute hand at twelve
+        unless `minute` is false; with no hour, the hands stand at twelve. `width` is the pen's."""
+        self.solid(circle(x, y, radius), CREAM, width, max(1.5, width * 0.75))
+        for i in range(12):
+            self.line(polyline([polar(x, y, radius * 0.8, i * 30), polar(x, y, radius * 0.92, i * 30)]), INK, width * 0.75)
+        hand = polar(x, y, radius * (0.52 if minute else 0.66), -90 + (hour or 0) * 30)
+        hands = f"M{x} {y}V{y - radius * 0.68:.1f}" if minute else ""
+        self.line(f"{hands}M{x} {y}L{hand[0]:.1f} {hand[1]:.1f}", INK, width if minute else width * 1.5)
+        if not minute:
+            self.fill(circle(x, y, width * 1.2), INK)
+            self.line(f"M{x} {y - radius * 0.92:.1f}V{y - radius * 0.7:.1f}", INK, width * 1.5)  # twelve, to read it by

@@ -1,12 +1,13 @@
 """The hourglasses: a shelf of three, with red, yellow and blue frames marked with a heart, a moon
-and a star, the sand that waits in their upper bulbs, and the stripes that it lies in once it has
-run through: four, one and six."""
+and a star, the sand that waits in their upper bulbs, and the little clock on each base, whose one
+hand stands at twelve until the sand has run through and then at the glass's hours: four, one and six."""
 
 from kit import *
 
 SAND = "#e8c98a"
 FRAMES = {"Red": RED, "Yellow": YELLOW, "Blue": BLUE}
 MARKS = {"Red": "heart", "Yellow": "moon", "Blue": "star"}
+BASE_CLOCK = 292  # the height of the clock on a glass's base, over its lower bar
 
 
 @picture("puzzles/hourglasses/stand.svg", 1100, 700)
@@ -26,6 +27,7 @@ for name, colour in FRAMES.items():
         for x in (24, 158):
             c.tube(f"M{x} 30V300", dark(colour, 0.2), 10, 3)
         c.symbol(mark, 95, 165, 34, colour, 2)
+        c.clock(95, BASE_CLOCK, 36, None, 3, minute=False)
 
 
 @picture("puzzles/hourglasses/sand_top.svg", 110, 80)
@@ -33,11 +35,10 @@ def sand_top(c):
     c.fill("M8 6H102Q100 40 55 74Q10 40 8 6Z", SAND)
 
 
-for stripes in (1, 4, 6):
-    @picture(f"puzzles/hourglasses/sand_{stripes}.svg", 110, 90)
-    def run_through(c, stripes=stripes):
-        c.fill("M55 6L102 84H8Z", SAND)
-        for i in range(stripes):
-            y = 80 - i * 12
-            half = (y - 6) / 78 * 47
-            c.line(f"M{55 - half + 4:.0f} {y}H{55 + half - 4:.0f}", dark(SAND, 0.45), 4)
+# The sand run through, with the base's clock at the glass's hours. The picture is centred where the
+# board hangs its lower bulb, 75 below the glass's middle, and reaches down over the base.
+for hours in (1, 4, 6):
+    @picture(f"puzzles/hourglasses/sand_{hours}.svg", 110, 210)
+    def run_through(c, hours=hours):
+        c.fill("M55 66L102 144H8Z", SAND)
+        c.clock(55, BASE_CLOCK - 135, 36, hours, 3, minute=False)

@@ -105,15 +105,6 @@ CLOCK_HOUR = 4
 assert dict(PROGRAMME)["moon"] == CLOCK_HOUR
 
 
-def clock_face(c, x, y, radius, hour, width):
-    """A plain face with twelve ticks, its minute hand at the hour and its hour hand at `hour`."""
-    c.solid(circle(x, y, radius), CREAM, width, max(1.5, width * 0.75))
-    for i in range(12):
-        c.line(polyline([polar(x, y, radius * 0.8, i * 30), polar(x, y, radius * 0.92, i * 30)]), INK, width * 0.75)
-    hand = polar(x, y, radius * 0.52, -90 + hour * 30)
-    c.line(f"M{x} {y}V{y - radius * 0.68:.1f}M{x} {y}L{hand[0]:.1f} {hand[1]:.1f}", INK, width)
-
-
 @picture("rooms/m_5/programme.svg", 200, 150)
 def programme(c):
     """A card tucked by the wireless: the hour at which each station, by its sign, gives the time
@@ -122,7 +113,7 @@ def programme(c):
     c.solid(rect(10, 10, 180, 130, 6), CREAM, 3, 3)
     for row, (sign, hour) in enumerate(PROGRAMME):
         y = 24 + row * 25.5
-        clock_face(c, 44, y, 11, hour, 1.8)
+        c.clock(44, y, 11, hour, 1.8)
         c.line(f"M64 {y}H104", dark(CREAM, 0.35), 1.5)
         for r in (5, 9):
             c.line(arc(112, y, r, -50, 50), INK, 1.6)
@@ -146,7 +137,7 @@ def clock(c, open_):
     c.cast("M20 90L110 20L200 90V250H20Z", 8)
     c.solid("M6 96L110 12L214 96L200 104L110 32L20 104Z", dark(BEAM, 0.1), 4, 3)
     c.solid("M20 100L110 30L200 100V250H20Z", PLANK, 6)
-    clock_face(c, 110, 170, 50, CLOCK_HOUR, 4)
+    c.clock(110, 170, 50, CLOCK_HOUR, 4)
     c.solid(rect(84, 66, 52, 44, 4), "#1e130d" if open_ else dark(PLANK, 0.2), 3, 2.5)
     if open_:
         c.solid("M96 100Q96 76 112 74Q126 72 128 86L140 88L128 94Q126 104 112 104Z", OCHRE, 3, 2.5)

@@ -5,13 +5,15 @@ marks; a drum and a ball."""
 
 from kit import *
 from pictures import puzzle_arrow_dials, wings
+from pictures import puzzle_hourglasses as hourglasses
 from pictures.wing_n import CRAYON, MINT, PRIMROSE, SKIRTING, animal
 
 SAND = "#e8c98a"
 # The balloons' colours and the animals that they are tied to.
 BALLOONS = ((RED, "cat"), (YELLOW, "fish"), (BLUE, "elephant"))
-# The stripes that the sand of the red, the yellow and the blue hourglass lies in.
-STRIPES = (4, 1, 6)
+# The hours at which the clocks on the bases of the red, the yellow and the blue hourglass stand once
+# their sand has run through.
+HOURS = (4, 1, 6)
 MARKS = {RED: "heart", YELLOW: "moon", BLUE: "star"}
 
 
@@ -55,24 +57,21 @@ def sand_glass(c):
     c.line("M16 14L26 116H74L84 14", INK, 4)
 
 
-def hourglass(c, x, y, colour, state, stripes):
+def hourglass(c, x, y, colour, state, hours):
     with c.at(x, y, scale=0.42):
         c.fill("M40 30Q40 140 95 165Q40 190 40 300H150Q150 190 95 165Q150 140 150 30Z", GLASS, 0.8)
         if state == "filled":
             c.fill("M48 40H142Q140 110 95 150Q50 110 48 40Z", SAND)
         if state == "run":
             c.fill("M95 180L146 292H44Z", SAND)
-            # Dark and well apart, so that they can be counted at the room's own zoom.
-            for i in range(stripes):
-                yy = 284 - i * 15
-                half = (yy - 180) / 112 * 51
-                c.line(f"M{95 - half + 5:.0f} {yy}H{95 + half - 5:.0f}", "#5e3b1c", 8)
         c.line("M40 30Q40 140 95 165Q40 190 40 300H150Q150 190 95 165Q150 140 150 30Z", INK, 6)
         for yy in (10, 300):
             c.solid(rect(14, yy, 162, 22, 8), colour, 5, 5)
         c.symbol(MARKS[colour], 95, 164, 44, colour, 4)
         for xx in (24, 158):
             c.tube(f"M{xx} 30V300", dark(colour, 0.2), 10, 4)
+        # Drawn large and plain, so that its hour reads at the room's own zoom.
+        c.clock(95, hourglasses.BASE_CLOCK, 36, hours if state == "run" else None, 5, minute=False)
 
 
 for state in ("empty", "filled", "run"):
@@ -80,8 +79,8 @@ for state in ("empty", "filled", "run"):
     def shelf(c, state=state):
         c.cast(rect(10, 170, 340, 30, 6), 8)
         c.solid(rect(10, 170, 340, 30, 6), SKIRTING, 5)
-        for i, (colour, stripes) in enumerate(zip((RED, YELLOW, BLUE), STRIPES)):
-            hourglass(c, 30 + i * 110, 35, colour, state, stripes)  # standing on the shelf
+        for i, (colour, hours) in enumerate(zip((RED, YELLOW, BLUE), HOURS)):
+            hourglass(c, 30 + i * 110, 35, colour, state, hours)  # standing on the shelf
 
 
 def balloons(c, x, y, scale):
