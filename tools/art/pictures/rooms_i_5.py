@@ -1,6 +1,6 @@
 """The signal room: a wall cupboard, a fuse box, a brass lamp panel and a signal board that the fuse
 wakes, a model ship whose flags the panel lights, the lamp code that sends each flag by the signal
-board's lamps, the signal board's cards of flags, a chart of flags behind the signal board, and a
+board's lamps, the signal board's cards of flags, a chart of sums of flags behind the signal board, and a
 strongbox whose three windows take the flags' numbers.
 
 Draw it with tools/art/draw.py rooms/i_5/ and commit both."""
@@ -8,9 +8,12 @@ Draw it with tools/art/draw.py rooms/i_5/ and commit both."""
 from kit import *
 from pictures import wing_i, wings
 
-# The chart's flags, each a field and a sign, with its number; the mast's flags from the top.
-FLAGS = {"cross": (RED, 7), "diamond": (BLUE, 4), "circle": (YELLOW, 2), "triangle": (GREEN, 9), "square": (ORANGE, 5),
-         "star": (PLUM, 1)}
+# The flags, each a field and a sign. The chart behind the signal board gives sums of flags, each
+# worked out from the one before, that make the mast's flags, from the top, the strongbox's digits.
+FLAGS = {"cross": RED, "diamond": BLUE, "circle": YELLOW, "triangle": GREEN, "square": ORANGE, "star": PLUM}
+VALUES = {"star": 1, "circle": 2, "diamond": 4, "cross": 7}
+SUMS = ((("star", "star"), 2), (("star", "circle"), 3), (("circle", "circle", "diamond"), 8), (("diamond", "cross"), 11))
+assert all(sum(VALUES[sign] for sign in signs) == total for signs, total in SUMS)
 MAST = ("diamond", "cross", "circle")
 # The lamp code on the wall: the signal board's lamps, from 0 at the top left row by row, that send
 # each flag; the board's cards ask for two flags that the mast does not fly.
@@ -21,7 +24,7 @@ CHART = (4.6, 1.0)  # behind the signal board
 
 
 def flag(c, x, y, sign, size=1):
-    colour, _ = FLAGS[sign]
+    colour = FLAGS[sign]
     w, h = 80 * size, 56 * size
     c.solid(rect(x, y, w, h, 3), colour, outline=3)
     c.symbol(sign, x + w / 2, y + h / 2, 34 * size, WHITE)
@@ -35,13 +38,19 @@ def backdrop(c):
 
 @picture("rooms/i_5/chart.svg", 400, 320)
 def chart(c):
-    """The chart of flags and their numbers, which the signal board hangs over."""
+    """The chart of sums of flags, which the signal board hangs over."""
     c.solid(rect(10, 10, 380, 300, 6), PARCHMENT, 6)
-    for place, (sign, (_, number)) in enumerate(FLAGS.items()):
-        u, v = 30 + (place % 2) * 180, 30 + (place // 2) * 90
-        flag(c, u, v + 10, sign, 0.9)
-        c.line(f"M{u + 80} {v + 36}h20", INK, 3)
-        c.text(str(number), u + 130, v + 36, 40)
+    for row, (signs, total) in enumerate(SUMS):
+        y = 52 + row * 72
+        x = 34
+        for i, sign in enumerate(signs):
+            if i:
+                c.text("+", x + 12, y, 22, INK, 3.5)
+                x += 28
+            flag(c, x, y - 20, sign, 0.72)
+            x += 58
+        c.text("=", 292, y, 22, INK, 3.5)
+        c.text(str(total), 340, y, 36)
 
 
 @picture("rooms/i_5/lamp_code.svg", 340, 300)
