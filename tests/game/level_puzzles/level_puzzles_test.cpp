@@ -448,7 +448,8 @@ TEST_F(LevelPuzzleTest, ASliderStopsAtTheEndOfItsTrackAndIsTestedOnlyWhenRelease
   EXPECT_EQ(finishes, 1);
 }
 
-// A shake that a second tap catches starts again from where the thing stood, and ends there.
+// A shake that a second tap catches starts again from where the thing stood, and ends there, as
+// does one cut short by the responder's switching off.
 TEST_F(LevelPuzzleTest, TheClickRespondersAnswerATapThatEndsWhereItBegan) {
   OpenWith(R"({"name": "Clicks",
                "components": [{"type": "CustomClickController_D_1", "playSound": true, "objForAnim": "Box"},
@@ -469,6 +470,9 @@ TEST_F(LevelPuzzleTest, TheClickRespondersAnswerATapThatEndsWhereItBegan) {
   EXPECT_EQ(box->LocalPosition(), home);
   EXPECT_EQ(box->LocalRotation(), Quat());
   WALK("forget \n drag Box to Shelf \n expect not reaction spine_suitcase_click");
+  WALK("tap Box \n frames 3 \n call Clicks SetActive false \n frames 1");
+  EXPECT_EQ(box->LocalPosition(), home);
+  EXPECT_EQ(box->LocalRotation(), Quat());
 }
 
 TEST_F(LevelPuzzleTest, ATapJustAsAShakeComesToRestShakesAgain) {

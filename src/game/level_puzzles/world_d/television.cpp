@@ -85,6 +85,15 @@ void CustomClickController_D_1::OnEnable() {
   if (objForAnim) _transform = objForAnim;
 }
 
+// A shake cut short, when the case opens and hides this or its close-up shuts, would leave the
+// thing where the last frame threw it, perhaps in front of what lies behind it.
+void CustomClickController_D_1::OnDisable() {
+  MiniGameInputController::OnDisable();
+  if (shake_intensity <= 0) return;
+  shake_intensity = 0;
+  ShakingStopped();
+}
+
 void CustomClickController_D_1::Pressed(Vec3, const Hit& hit) {
   if (hit) clickObjName = hit.GetNode()->name;
 }

@@ -41,6 +41,7 @@ class CustomClickController_D_1 : public level::MiniGameInputController {
   static void Describe(Type<CustomClickController_D_1>& type);
 
   void OnEnable() override;
+  void OnDisable() override;
   void Pressed(Vec3 position, const Hit& hit) override;
   void Released(Vec3 position, bool isClick, const Hit& hit) override;
 
