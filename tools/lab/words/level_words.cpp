@@ -55,10 +55,14 @@ void WaitForLoad(Player& player) {
 }
 
 void ShowOnlyGameplay() {
+  constexpr int kMostRounds = 4;
   UIManager& hub = *UIManager::instance;
   if (hub.IsIntroActive()) hub.CloseIntroObject();
-  const List<DialogIDs> open = hub.openedDialogs;
-  for (const DialogIDs id : open) hub.closeDialog(id);
+  // A dialog may open another as it closes: a pack's reward over the menu goes back to the menu.
+  for (int round = 0; round < kMostRounds && !hub.openedDialogs.empty(); ++round) {
+    const List<DialogIDs> open = hub.openedDialogs;
+    for (const DialogIDs id : open) hub.closeDialog(id);
+  }
   hub.showDialog(DialogIDs::GamePlayMenu);
 }
 
