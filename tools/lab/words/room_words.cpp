@@ -134,6 +134,62 @@ bool IsClear(const Collider& collider, const Camera& camera, Vec2 pan) {
   return shows;
 }
 
+// How much of the collider lies under the interface, of what is on the screen as the view stands,
+// from 0 to 1; 0 also when none of it can be seen beside the interface, as a thing off the screen.
+float CutShare(const Collider& collider, const Camera& camera) {
+  constexpr int kSteps = 6;  // samples along each side, the edges among them
+  const Rect screen{{0, 0}, ScreenSize()};
+  const Rect bounds = collider.Bounds();
+  int seen = 0, covered = 0;
+  for (int y = 0; y <= kSteps; ++y) {
+    for (int x = 0; x <= kSteps; ++x) {
+      const Vec2 point = bounds.min + bounds.Size() * Vec2(x, y) / float(kSteps);
+      const Vec2 onScreen = camera.WorldToScreen(WithZ(point, 0));
+      if (!collider.Contains(point) || !screen.Contains(onScreen)) continue;
+      ++(InterfaceAt(onScreen) ? covered : seen);
+    }
+  }
+  return seen && covered ? float(covered) / float(seen + covered) : 0.0f;
+}
+
+// The room's tappable things, backdrop aside, as each of them is named.
+List<Ref<Collider>> TappableColliders() {
+  List<Ref<Collider>> all;
+  for (const Ref<FetchablesHolder>& holder : LevelManager::instance->holders) {
+    for (const Ref<InteractableCollection>& thing :
+         holder->node->GetAllBelow<InteractableCollection>()) {
+      if (thing->node->Get<Background>()) continue;
+      for (const Ref<Collider>& collider : thing->node->GetAll<Collider>()) {
+        if (collider->IsEnabled()) all.Add(collider);
+      }
+    }
+  }
+  return all;
+}
+
+List<std::string> NamesOf(const List<Ref<Collider>>& colliders) {
+  List<std::string> names;
+  for (const Ref<Collider>& collider : colliders) {
+    const std::string& name = collider->node->Get<InteractableCollection>()->interactableName;
+    if (!names.Contains(name)) names.Add(name);
+  }
+  return names;
+}
+
+// The room's tappable things that the interface cuts in the view as it stands, part of each seen
+// and part under it, each with the share that is under it.
+List<std::string> PartlyCoveredThings() {
+  const Camera& camera = *CameraMoveController::instance->mainCam;
+  List<std::string> covered;
+  for (const Ref<Collider>& collider : TappableColliders()) {
+    const float share = CutShare(*collider, camera);
+    if (share <= 0) continue;
+    const std::string& name = collider->node->Get<InteractableCollection>()->interactableName;
+    covered.Add(name + " " + std::to_string(int(std::lround(share * 100))) + "%");
+  }
+  return covered;
+}
+
 // The room's tappable things that lie under the interface wherever the room is dragged to, at the
 // widest view. The camera stays where it is, and with it the canvases that follow it.
 List<std::string> CoveredThings() {
@@ -142,28 +198,14 @@ List<std::string> CoveredThings() {
   const Camera& camera = *controller.mainCam;
   const float start = controller.GetCameraPosition().x;
   const float reach = controller.getMaxXAtZero(controller.GetStartOrtographicSize());
-  List<Ref<Collider>> uncleared;
-  List<std::string> covered;
-  for (const Ref<FetchablesHolder>& holder : LevelManager::instance->holders) {
-    for (const Ref<InteractableCollection>& thing :
-         holder->node->GetAllBelow<InteractableCollection>()) {
-      if (thing->node->Get<Background>()) continue;
-      for (const Ref<Collider>& collider : thing->node->GetAll<Collider>()) {
-        if (collider->IsEnabled()) uncleared.Add(collider);
-      }
-    }
-  }
+  List<Ref<Collider>> uncleared = TappableColliders();
   const int places = static_cast<int>(std::ceil(2 * reach / kPanStep));
   for (int place = 0; place <= places && !uncleared.empty(); ++place) {
     const Vec2 pan{Lerp(-reach, reach, float(place) / std::max(places, 1)) - start, 0};
     uncleared.RemoveIf(
         [&](const Ref<Collider>& collider) { return IsClear(*collider, camera, pan); });
   }
-  for (const Ref<Collider>& collider : uncleared) {
-    const std::string& name = collider->node->Get<InteractableCollection>()->interactableName;
-    if (!covered.Contains(name)) covered.Add(name);
-  }
-  return covered;
+  return NamesOf(uncleared);
 }
 
 }  // namespace
@@ -184,6 +226,11 @@ void AddRoomWords(Vocabulary& words) {
   words.conditions["reachable"] = [](Player& player, Line&) {
     player.Game();
     const List<std::string> covered = CoveredThings();
+    return Finding{covered.empty(), covered.empty() ? "all clear" : Join(covered, ", ")};
+  };
+  words.conditions["uncovered"] = [](Player& player, Line&) {
+    player.Game();
+    const List<std::string> covered = PartlyCoveredThings();
     return Finding{covered.empty(), covered.empty() ? "all clear" : Join(covered, ", ")};
   };
 }
