@@ -6,7 +6,7 @@ Draw it with tools/art/draw.py rooms/h_5/ and commit both."""
 
 from kit import *
 from pictures import puzzle_marbles, wings
-from pictures.prop_parts import pedestal
+from pictures.prop_parts import board, cornice, panelled_door, pedestal, recess, swung_door
 from pictures.rooms_upstairs import night_sky
 
 
@@ -170,3 +170,31 @@ def chart_basket(c):
     c.solid("M30 74H230L214 148H46Z", OCHRE, 5)
     c.line("".join(f"M{x} 76L{x + 8} 146" for x in range(48, 216, 18)), dark(OCHRE, 0.3), 3, 0.8)
     c.line("M38 96H222M42 120H218", dark(OCHRE, 0.3), 3, 0.8)
+
+
+# The star cabinet on the wall, drawn as the house's wall cupboard is, in the observatory's blue.
+CABINET, CABINET_INSIDE, CABINET_BLUE = (360, 320), (96, 72, 168, 190), "#4a5a9a"
+
+
+@picture("rooms/h_5/star_cabinet.svg", *CABINET)
+def star_cabinet(c):
+    """The wall cabinet in which the observatory keeps its key: blue, with gold stars on its
+    cornice and its apron."""
+    c.cast(rect(76, 30, 212, 254), 12)
+    c.solid("M84 274H276V306Q250 306 244 290Q180 316 116 290Q110 306 84 306Z", dark(CABINET_BLUE, 0.15), 4)
+    board(c, 76, 50, 208, 230, CABINET_BLUE)
+    cornice(c, 60, 18, 240, CABINET_BLUE)
+    recess(c, *CABINET_INSIDE, CABINET_BLUE)
+    for x in (110, 180, 250):
+        c.fill(star(x, 32, 9, 5, 0.45), GOLD)
+    c.fill(star(180, 296, 8, 5, 0.45), GOLD)
+
+
+@picture("rooms/h_5/star_cabinet_door.svg", *CABINET)
+def star_cabinet_door(c):
+    panelled_door(c, CABINET_INSIDE, -1, CABINET_BLUE)
+
+
+@picture("rooms/h_5/star_cabinet_door_open.svg", *CABINET)
+def star_cabinet_door_open(c):
+    swung_door(c, CABINET_INSIDE, -1, CABINET_BLUE)
