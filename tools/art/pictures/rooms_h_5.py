@@ -198,3 +198,18 @@ def star_cabinet_door(c):
 @picture("rooms/h_5/star_cabinet_door_open.svg", *CABINET)
 def star_cabinet_door_open(c):
     swung_door(c, CABINET_INSIDE, -1, CABINET_BLUE)
+
+
+@picture("rooms/h_5/oil_lamp.svg", 130, 220)
+def oil_lamp(c):
+    """A brass oil lamp with a tall glass chimney, its flame turned low for the stargazers."""
+    c.shadow(65, 212, 46, 6)
+    c.solid("M30 210Q30 188 52 184H78Q100 188 100 210Z", dark(BRASS, 0.1), 4)
+    c.solid(ellipse(65, 152, 40, 34), BRASS, 4)
+    c.fill(ellipse(52, 140, 10, 14), WHITE, 0.35)
+    c.solid(rect(48, 112, 34, 14, 3), dark(BRASS, 0.2), 3)
+    c.glow(65, 76, 40, 50, LAMPLIGHT, 0.6)
+    c.fill("M65 60C56 74 58 88 65 92C72 88 74 74 65 60Z", ORANGE)
+    c.fill("M65 70C61 78 62 86 65 88C68 86 69 78 65 70Z", YELLOW)
+    c.fill("M50 112C44 90 48 60 56 40V20H74V40C82 60 86 90 80 112Z", WHITE, 0.22)
+    c.line("M50 112C44 90 48 60 56 40V20H74V40C82 60 86 90 80 112", light(SKY, 0.2), 3)
