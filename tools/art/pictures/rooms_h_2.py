@@ -6,7 +6,7 @@ Draw it with tools/art/draw.py rooms/h_2/ and commit both."""
 from kit import *
 from pictures import puzzle_hanging_lamps as lamps
 from pictures import puzzle_shutters, wings
-from pictures.prop_parts import pedestal
+from pictures.prop_parts import board, drawer, panel, pedestal, pulled_drawer, recess, slab
 
 # The moons through the window, left to right, and the lamp that the catalogue gives each.
 PHASES = ("crescent", "first", "full", "last")
@@ -227,3 +227,47 @@ def standard_lamp(c):
         c.fill(star(x, y, 9, 5, 0.45), LAMPLIGHT)
     c.tube("M14 160H186", GOLD, 8, 3)
     c.solid(circle(100, 32, 10), GOLD, 3)
+
+
+# The lamp maker's counter, on the desk's canvas, with its one working drawer where the desk's first
+# drawer is, so that the room's steps and its handle stay where they were.
+COUNTER, COUNTER_DRAWER, COUNTER_WOOD = (720, 360), (82, 76, 150, 66), "#6a4a5e"
+
+
+@picture("rooms/h_2/counter.svg", *COUNTER)
+def counter(c):
+    """The lamp maker's counter: a drawer and a cupboard at the left, and a glazed case of lamp
+    glasses, chimneys and globes, along the rest."""
+    c.shadow(360, 340, 330, 17)
+    board(c, 66, 56, 588, 270, COUNTER_WOOD)
+    board(c, 58, 312, 604, 30, dark(COUNTER_WOOD, 0.1))
+    recess(c, *COUNTER_DRAWER, COUNTER_WOOD)
+    panel(c, 82, 154, 150, 144, COUNTER_WOOD)
+    c.solid(circle(210, 226, 7), BRASS, 2.5)
+    # The glazed case and what stands in it.
+    recess(c, 252, 76, 386, 222, COUNTER_WOOD, [188])
+    for x, kind in zip(range(290, 620, 66), ("chimney", "globe", "chimney", "globe", "chimney")):
+        if kind == "chimney":
+            c.fill(f"M{x - 12} 180C{x - 16} 150 {x - 8} 130 {x - 6} 100H{x + 6}C{x + 8} 130 {x + 16} 150 {x + 12} 180Z",
+                   light(SKY, 0.5), 0.7)
+        else:
+            c.fill(circle(x, 156, 22), (ROSE, light(GREEN, 0.3))[(x // 66) % 2], 0.75)
+            c.solid(rect(x - 10, 176, 20, 8, 2), BRASS, 2)
+    for x in range(286, 630, 60):
+        c.solid(rect(x - 16, 262, 32, 26, 4), BRASS, 2.5)
+        c.fill(rect(x - 10, 240, 20, 22, 3), light(SKY, 0.55), 0.7)
+    c.line("M252 76H638M445 76V298M252 298H638", dark(COUNTER_WOOD, 0.4), 6)
+    c.fill(rect(262, 86, 176, 100), WHITE, 0.08)
+    c.fill("M270 90L300 90L280 180L262 180Z", WHITE, 0.12)
+    slab(c, 46, 30, 628, COUNTER_WOOD, 22)
+    c.tube("M60 14H660", dark(BRASS, 0.1), 5, 2)
+
+
+@picture("rooms/h_2/counter_drawer.svg", *COUNTER)
+def counter_drawer(c):
+    drawer(c, COUNTER_DRAWER, COUNTER_WOOD)
+
+
+@picture("rooms/h_2/counter_drawer_open.svg", *COUNTER)
+def counter_drawer_open(c):
+    pulled_drawer(c, COUNTER_DRAWER, COUNTER_WOOD)
