@@ -6,7 +6,7 @@ Draw it with tools/art/draw.py rooms/h_2/ and commit both."""
 from kit import *
 from pictures import puzzle_hanging_lamps as lamps
 from pictures import puzzle_shutters, wings
-from pictures.prop_parts import board, drawer, panel, pedestal, pulled_drawer, recess, slab
+from pictures.prop_parts import board, cornice, drawer, knob, panel, pedestal, pulled_drawer, recess, slab, swung_door
 
 # The moons through the window, left to right, and the lamp that the catalogue gives each.
 PHASES = ("crescent", "first", "full", "last")
@@ -271,3 +271,35 @@ def counter_drawer(c):
 @picture("rooms/h_2/counter_drawer_open.svg", *COUNTER)
 def counter_drawer_open(c):
     pulled_drawer(c, COUNTER_DRAWER, COUNTER_WOOD)
+
+
+# The wall case over the counter, on the wall cupboard's canvas, whose door the lit lamps unlatch.
+CASE, CASE_INSIDE, CASE_WOOD = (360, 320), (96, 72, 168, 190), "#7a5a6e"
+
+
+@picture("rooms/h_2/wall_case.svg", *CASE)
+def wall_case(c):
+    """A plum wall case with a crescent cut in its cornice."""
+    c.cast(rect(76, 30, 212, 254), 12)
+    c.solid("M84 274H276V290L180 312L84 290Z", dark(CASE_WOOD, 0.15), 4)
+    board(c, 76, 50, 208, 230, CASE_WOOD)
+    cornice(c, 60, 18, 240, CASE_WOOD)
+    recess(c, *CASE_INSIDE, CASE_WOOD)
+    c.fill("M180 22A12 12 0 1 0 190 44A9 9 0 1 1 180 22Z", GOLD)
+
+
+@picture("rooms/h_2/wall_case_door.svg", *CASE)
+def wall_case_door(c):
+    """Its door: a frame round a pane of frosted glass, a brass latch at the right."""
+    x, y, w, h = CASE_INSIDE
+    board(c, x, y, w, h, CASE_WOOD, 3)
+    c.solid(rect(x + 20, y + 20, w - 40, h - 40, 4), light(SKY, 0.55), 3, 2.5, sunken=True)
+    c.fill(f"M{x + 30} {y + 28}L{x + 70} {y + 28}L{x + 36} {y + h - 28}L{x + 26} {y + h - 28}Z", WHITE, 0.35)
+    c.line(f"M{x + w / 2} {y + 20}V{y + h - 20}M{x + 20} {y + h / 2}H{x + w - 20}", CASE_WOOD, 6)
+    knob(c, x + w - 14, y + h / 2 - 14)
+    c.symbol("keyhole", x + w - 14, y + h / 2 + 14, 16)
+
+
+@picture("rooms/h_2/wall_case_door_open.svg", *CASE)
+def wall_case_door_open(c):
+    swung_door(c, CASE_INSIDE, -1, CASE_WOOD)
