@@ -212,23 +212,6 @@ def armillary(c):
     c.fill(star(130, 14, 12, 5, 0.45), GOLD)
 
 
-@picture("rooms/h_2/standard_lamp.svg", 200, 560)
-def standard_lamp(c):
-    """One of the lamp maker's samples: a brass standard lamp under a shade pierced with stars."""
-    c.shadow(100, 550, 70, 8)
-    c.solid(ellipse(100, 540, 62, 14), dark(BRASS, 0.15), 4)
-    c.tube("M100 536V170", BRASS, 12, 3)
-    for y in (300, 420):
-        c.solid(ellipse(100, y, 16, 8), dark(BRASS, 0.1), 3)
-    c.glow(100, 120, 120, 110, LAMPLIGHT, 0.45)
-    shade = "M52 40H148L186 160H14Z"
-    c.solid(shade, light(PLUM, 0.15), 5)
-    for x, y in ((60, 110), (100, 80), (140, 110), (100, 136), (78, 62), (122, 62)):
-        c.fill(star(x, y, 9, 5, 0.45), LAMPLIGHT)
-    c.tube("M14 160H186", GOLD, 8, 3)
-    c.solid(circle(100, 32, 10), GOLD, 3)
-
-
 # The lamp maker's counter, on the desk's canvas, with its one working drawer where the desk's first
 # drawer is, so that the room's steps and its handle stay where they were.
 COUNTER, COUNTER_DRAWER, COUNTER_WOOD = (720, 360), (82, 76, 150, 66), "#6a4a5e"
