@@ -7,12 +7,15 @@ from pictures import wings
 from pictures.puzzle_jigsaw import SCENE
 from pictures.puzzle_torn_picture import cut
 
-# The plate behind the shutter sets each symbol at an hour of a clock's ring; the ticker's tape gives
-# the order. The hours at which the safe's dial in rooms/a_5/room.items.json is let go are the hours
-# of the tape's symbols in turn.
-LEGEND = (("sun", 2), ("moon", 7), ("star", 5), ("heart", 1))
-TAPE = ("star", "moon", "sun")
-CODE = "".join(str(dict(LEGEND)[symbol]) for symbol in TAPE)
+# The plate behind the shutter sets a symbol at every hour of a clock's ring. The ticker's tape
+# prints four of them, each five hours round the ring from the one before, and leaves the next three
+# blank: going on five hours at a time gives the safe's buttons in rooms/a_5/room.items.json.
+RING = {12: "leaf", 1: "star", 2: "heart", 3: "bolt", 4: "crown", 5: "bell", 6: "sun", 7: "diamond",
+        8: "moon", 9: "triangle", 10: "drop", 11: "square"}
+STEP, SHOWN, BLANK = 5, 4, 3
+HOURS = tuple((12 + i * STEP - 1) % 12 + 1 for i in range(SHOWN + BLANK))
+TAPE = tuple(RING[hour] for hour in HOURS[:SHOWN])
+CODE = "".join(RING[hour] for hour in HOURS[SHOWN:])
 PLATE = "#7a8088"
 # The lamps of the case's signal panel that are lit before its first press, as (row, column).
 LIT_AT_FIRST = ((0, 3), (0, 5), (1, 0), (2, 0), (3, 0), (3, 1), (3, 3))
@@ -88,19 +91,19 @@ def shutter(c):
 @picture("rooms/a_5/legend.svg", 300, 240)
 def legend(c):
     """A clock's ring without numbers: a mark at each hour, a pointer at twelve, and a symbol set in
-    at the hour that it stands for."""
+    at every hour."""
     c.solid(rect(10, 10, 280, 220, 6), dark(PLATE, 0.5), 6, 3, sunken=True)
     c.solid(rect(24, 24, 252, 192, 6), BRASS, 5, 3)
     x, y = 150, 120
-    c.solid(circle(x, y, 88), CREAM, 4, 3, sunken=True)
+    c.solid(circle(x, y, 90), CREAM, 4, 3, sunken=True)
     for hour in range(12):
         angle = hour * 30 - 90
-        inner = 70 if hour % 3 else 64
-        c.line(polyline([polar(x, y, inner, angle), polar(x, y, 82, angle)]), INK, 5 if hour % 3 == 0 else 3)
-    c.solid(f"M{x - 9} {y - 100}L{x + 9} {y - 100}L{x} {y - 88}Z", RED, 2, 2)
-    for symbol, hour in LEGEND:
-        c.symbol(symbol, *polar(x, y, 46, hour * 30 - 90), 26, INK)
-    c.solid(circle(x, y, 7), dark(BRASS, 0.3), 2, 2)
+        inner = 78 if hour % 3 else 74
+        c.line(polyline([polar(x, y, inner, angle), polar(x, y, 86, angle)]), INK, 5 if hour % 3 == 0 else 3)
+    c.solid(f"M{x - 9} {y - 102}L{x + 9} {y - 102}L{x} {y - 90}Z", RED, 2, 2)
+    for hour, symbol in RING.items():
+        c.symbol(symbol, *polar(x, y, 56, hour * 30 - 90), 22, INK)
+    c.solid(circle(x, y, 8), dark(BRASS, 0.3), 2, 2)
 
 
 # The ticker and what is fitted to it, each on the same canvas, to lay over one another.
@@ -131,19 +134,25 @@ def ticker_crank(c):
 @picture("rooms/a_5/ticker_tape.svg", 300, 300)
 def ticker_tape(c):
     c.solid("M86 232C40 240 20 270 44 296L10 300C-2 270 20 236 66 226Z", WHITE, 3, 2)
-    for i, symbol in enumerate(TAPE):
+    for i, symbol in enumerate(TAPE[:3]):
         c.symbol(symbol, 52 - i * 10, 252 + i * 16, 10, INK, 0)
 
 
 @picture("rooms/a_5/tape.svg", 900, 300)
 def tape(c):
-    """The ticker's tape, as it reads once printed."""
+    """The ticker's tape, as it reads once printed: four symbols, then three blank boxes to fill."""
     c.cast(rect(20, 60, 860, 180, 10), 8)
     c.solid("M20 70H880V230H20L50 150Z", WHITE, 5)
     c.line("M60 90H860M60 210H860", dark(WHITE, 0.12), 3)
-    for i, symbol in enumerate(TAPE):
-        c.symbol(symbol, 250 + i * 220, 150, 100, INK, 0)
-    c.symbol("arrow", 800, 150, 50, dark(WHITE, 0.35))
+    for i in range(SHOWN + BLANK):
+        x = 120 + i * 108
+        if i < SHOWN:
+            c.symbol(TAPE[i], x, 150, 76, INK, 0)
+        else:
+            c.line(rect(x - 40, 110, 80, 80, 6), dark(WHITE, 0.45), 4)
+            c.text("?", x, 150, 40, dark(WHITE, 0.45), 5)
+        if i < SHOWN + BLANK - 1:
+            c.solid(f"M{x + 48} 140l12 10l-12 10z", dark(WHITE, 0.35), outline=0)
 
 
 def case(c, open_):
