@@ -7,10 +7,12 @@ from pictures import wings
 
 # The bars of the xylophone from the left, as its board lays them out.
 BAR_XS = (-4.5, -3, -1.5, 0, 1.5, 3, 4.5)
-# The marks that the card over the safe's buttons lists, in its order. Their bars' places, counted
-# along the rail from the left as its chevrons point, are the safe's code: the leaf's 7, the moon's 3, the star's 1 and
-# the heart's 6.
-SAFE_CARD = ("leaf", "moon", "star", "heart")
+# The sums that the card over the safe's buttons sets, in its order, each of two of the xylophone's
+# marks. A mark stands for its bar's place, counted along the rail from the left as its chevrons
+# point; the four totals are the safe's code.
+PLACES = {"star": 1, "moon": 3, "sun": 4, "heart": 6, "leaf": 7}
+SAFE_CARD = (("star", "leaf"), ("moon", "sun"), ("moon", "heart"), ("star", "sun"))
+CODE = "".join(str(PLACES[a] + PLACES[b]) for a, b in SAFE_CARD)
 
 
 @picture("rooms/d_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -132,12 +134,14 @@ def bar_numbers(c):
 
 @picture("rooms/d_4/safe_card.svg", 700, 120)
 def safe_card(c):
-    """A card tucked over the safe's buttons: four of the xylophone's marks, in order."""
+    """A card tucked over the safe's buttons: four sums of two of the xylophone's marks, in order."""
     c.cast(rect(10, 10, 680, 100, 10), 6)
     c.solid(rect(10, 10, 680, 100, 10), CREAM, outline=3)
-    for i, mark in enumerate(SAFE_CARD):
-        x = 110 + i * 160
-        c.solid(circle(x, 60, 38), light(CREAM, 0.4), 3, 2)
-        c.symbol(mark, x, 60, 48, INK)
+    for i, (first, second) in enumerate(SAFE_CARD):
+        x = 95 + i * 170
+        c.solid(rect(x - 72, 24, 144, 72, 14), light(CREAM, 0.4), 3, 2)
+        c.symbol(first, x - 40, 60, 40, INK)
+        c.line(f"M{x - 9} 60H{x + 9}M{x} 51V69", INK, 5)
+        c.symbol(second, x + 40, 60, 40, INK)
         if i < 3:
-            c.solid(f"M{x + 62} 48l18 12l-18 12z", INK, outline=0)
+            c.solid(f"M{x + 77} 52l12 8l-12 8z", INK, outline=0)
