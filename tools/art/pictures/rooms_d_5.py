@@ -2,17 +2,21 @@
 
 Draw it with tools/art/draw.py rooms/d_5/ and commit both."""
 
+from itertools import accumulate
+
 from kit import *
 from pictures import wings
 
 # The clock that the mirror shows hangs behind the player: it reads 10:25, seen back to front.
 HOUR, MINUTE = 10, 25
-# Where the safe's knob must be let go: 9, 3 and 6 o'clock. The watch's inner lid gives the order of
-# three signs, and the ring of signs on the wall gives each sign's hour.
-STOPS = (9, 3, 6)
+# The watch's inner lid engraves a way round the safe's knob: start at a sign, then turn so many
+# hours one way and so many the other. The ring of signs on the wall gives the sign its hour, and
+# the safe's knob is let go where the way starts and at each of its turns: 5, 9 and 2 o'clock.
 RING = {12: "diamond", 1: "leaf", 2: "drop", 3: "moon", 4: "heart", 5: "crown", 6: "sun", 7: "bell",
         8: "triangle", 9: "star", 10: "square", 11: "cross"}
-SIGNS = tuple(RING[stop] for stop in STOPS)
+START, TURNS = "crown", (4, -7)
+STOPS = tuple(accumulate(TURNS, lambda hour, turn: (hour + turn - 1) % 12 + 1,
+                         initial={sign: hour for hour, sign in RING.items()}[START]))
 
 
 @picture("rooms/d_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -88,15 +92,31 @@ def pocket_watch(c):
     c.line("M60 82L60 56M60 82L76 92", INK, 3)
 
 
+def turn_sign(c, x, y, radius, hours, pen):
+    """An arrow nearly round a circle, clockwise for hours on and anticlockwise for hours back, with
+    the count of hours inside it."""
+    start, end = (-120, 190) if hours > 0 else (-60, -370)
+    c.line(arc(x, y, radius, start, end), INK, pen)
+    tip_angle = end + (14 if hours > 0 else -14)
+    tip = polar(x, y, radius, tip_angle)
+    side = 1 if hours > 0 else -1
+    back = [polar(x, y, radius + d, end - side * 4) for d in (pen * 1.6, -pen * 1.6)]
+    c.fill(polygon([tip, *back]), INK)
+    c.text(str(abs(hours)), x, y, radius * 0.9, INK, pen * 0.8)
+
+
 @picture("rooms/d_5/engraving.svg", 640, 220)
 def engraving(c):
-    """The watch's inner lid: three signs engraved in order."""
+    """The watch's inner lid: a sign to start at, then two turns of the knob, in order."""
     c.solid(rect(8, 8, 624, 204, 30), light(GOLD, 0.1), 6, 3)
     c.solid(rect(24, 24, 592, 172, 22), dark(GOLD, 0.05), 3, 3, sunken=True)
-    for i, sign in enumerate(SIGNS):
+    for i in range(3):
         x = 160 + i * 160
         c.solid(circle(x, 110, 60), CREAM, outline=3)
-        c.symbol(sign, x, 110, 70, INK)
+        if i == 0:
+            c.symbol(START, x, 110, 70, INK)
+        else:
+            turn_sign(c, x, 110, 38, TURNS[i - 1], 6)
     for i in range(2):
         c.solid(f"M{232 + i * 160} 98l18 12l-18 12z", INK, outline=0)
 
@@ -129,11 +149,12 @@ def console(c):
 
 @picture("rooms/d_5/watch_open.svg", 120, 140)
 def pocket_watch_open(c):
-    """Set, the watch shows its time and its lid stands open on the three signs."""
+    """Set, the watch shows its time and its lid stands open on the way round the knob."""
     c.shadow(60, 130, 44, 6)
     c.solid(ellipse(60, 26, 40, 22), light(GOLD, 0.1), 4, 3)
-    for i, sign in enumerate(SIGNS):
-        c.symbol(sign, 36 + i * 24, 26, 16, INK)
+    c.symbol(START, 36, 26, 16, INK)
+    for i, hours in enumerate(TURNS):
+        turn_sign(c, 60 + i * 24, 26, 8, hours, 2)
     watch(c, 60, 90, 38)
     hours = (HOUR % 12 + MINUTE / 60) * 30 - 90
     c.line(polyline([(60, 90), polar(60, 90, 17, hours)]), INK, 4)
