@@ -8,8 +8,11 @@ from pictures import wings
 # The books as the shelf deals them, and their colours by their places once sorted.
 DEALT = (5, 2, 7, 0, 6, 3, 4, 1)
 BOOKS = (RED, FOREST, OCHRE, BLUE, PLUM, TEAL, BRICK, MIDNIGHT)
-# The word that the tuned television shows.
+# The word that the tuned television shows struck out. The safe's code in rooms/d_1/room.items.json
+# is the places of the other four books on the sorted shelf, from the left.
 WORD = "HEAT"
+SHELF = "LATCHKEY"
+CODE = tuple(str(place + 1) for place, letter in enumerate(SHELF) if letter not in WORD)
 # Where each slider must stand, from -2.5 to 2.5 along its track. The repairman's card marks the
 # stops by the signs of the colours, and the knobs on the set's front pair each colour with its sign.
 TUNING = (("R", RED, 1.7, "star"), ("G", GREEN, -1.4, "moon"), ("B", BLUE, 0.85, "sun"))
@@ -121,12 +124,14 @@ def screen_static(c):
 def screen_word(c):
     c.fill(SCREEN, c.linear(0, 42, 0, 186, "#2b4f7c", "#1c3557"))
     c.glow(127, 114, 90, 70, SKY, 0.4)
+    # The word, struck out, over four empty places: the books that it does not name.
     for i, letter in enumerate(WORD):
         x = 70 + i * 38
-        c.solid(rect(x - 15, 92, 30, 44, 5), CREAM, 3, 2)
-        c.text(letter, x, 114, 26, INK, 4)
-    c.line("M62 156H192", GOLD, 3, 0.7)
-    c.fill(circle(127, 66, 8), GOLD, 0.8)
+        c.solid(rect(x - 15, 62, 30, 44, 5), CREAM, 3, 2)
+        c.text(letter, x, 84, 26, INK, 4)
+        c.line(rect(x - 13, 130, 26, 34, 5), CREAM, 3, 0.9)
+    c.line("M50 96L204 72", RED, 7)
+    c.line("M62 120H192", GOLD, 3, 0.7)
 
 
 @picture("rooms/d_1/suitcase.svg", 200, 150)
