@@ -2,6 +2,7 @@
 
 #include "game/economy/hints/hint_hand_controller.h"
 #include "game/level/minigames/minigame_controller.h"
+#include "game/level/tasks/single_level_controller.h"
 #include "game/shell/screens/gameplay_screen.h"
 
 namespace game::level {
@@ -71,7 +72,15 @@ void MinigameObject::ActivateSkipButton(bool state) {
   OpenOverlay();
 }
 
+bool MinigameObject::IsMadeNeedless() const {
+  const auto tasks = SingleLevelController::instance;
+  const auto named = node->Get<InteractableCollection>();
+  return isActive && tasks && named && tasks->IsMadeNeedless(named->interactableName);
+}
+
+// A board that another step has made needless offers no skip.
 void MinigameObject::OpenOverlay() {
+  if (IsMadeNeedless()) return CloseOverlay();
   if (GameplayScreen::instance) return GameplayScreen::instance->MiniGameOpen(keypadHint);
   Start(OpenOverlayAtEndOfFrame());
 }

@@ -29,6 +29,8 @@ class MinigameObject : public InteractableObject {
   void ResetHints();
   void RepeatKeypadHint();
   bool isHintPlaying() const { return hintPlaying; }
+  // It is still to solve, but every step that waits for it has been made needless by another.
+  bool IsMadeNeedless() const;
 
   bool keypadHint = false;  // a keypad: it has hints instead of a skip button
   bool isInScene = false;   // it stands in the room, not in a close-up

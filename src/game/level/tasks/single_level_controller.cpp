@@ -7,6 +7,8 @@
 #include "game/level/inventory/inventory_object_collection.h"
 #include "game/level/objects/droppable_object.h"
 #include "game/level/progress/single_level.h"
+#include "game/level/zoom/zoom_zone_click_object.h"
+#include "game/level/zoom/zoom_zone_controller.h"
 #include "game/services/achievements/game_services_controller.h"
 
 namespace game::level {
@@ -43,6 +45,13 @@ bool IsAwaiting(const Candidate& each) { return each.isInPlay && !each.condition
 // that hands the skip to the board still takes it.
 bool IsEndedAside(const Candidate& each) {
   return each.isNonFlow && each.isEnded && !each.condition->completed;
+}
+
+bool IsMinigameStep(const TaskCondition& condition, std::string_view minigame) {
+  const bool solves = condition.conditionEvent == ConditionEvent::CompleteMiniGame ||
+                      condition.conditionEvent == ConditionEvent::CompleteKeypad;
+  return solves && !condition.interactableNames.empty() &&
+         condition.interactableNames[0] == minigame;
 }
 
 bool IsUndoable(const Candidate& each) {
@@ -109,6 +118,41 @@ void SingleLevelController::RefreshTaskCollection() {
   }
   // Once more, for those that depend on a collection further down the list.
   for (const Ref<TaskCollection>& collection : collections) collection->CheckTasks();
+}
+
+bool SingleLevelController::IsMadeNeedless(std::string_view minigame) const {
+  if (!level) return false;
+  bool ended = false;
+  for (const Ref<TaskCollection>& collection : level->Steps()) {
+    for (const SingleTask& task : collection->tasks) {
+      for (const TaskCondition& condition : task.conditions) {
+        if (!IsMinigameStep(condition, minigame)) continue;
+        if (collection->IsEnded()) {
+          ended = true;
+        } else if (!collection->isFinished) {
+          return false;
+        }
+      }
+    }
+  }
+  return ended;
+}
+
+bool SingleLevelController::IsZoneNeeded(std::string_view zoneId) const {
+  if (!level) return false;
+  const auto zones = ZoomZoneController::instance;
+  for (const Ref<TaskCollection>& collection : level->Steps()) {
+    if (collection->isFinished) continue;
+    for (const SingleTask& task : collection->tasks) {
+      if (task.isCompleted || task.zoomZone.empty() || task.zoomZone == kNoZoomZone) continue;
+      if (task.zoomZone == zoneId) return true;
+      if (!zones) continue;
+      for (const Ref<ZoomZoneClickObject>& opener : zones->PathTo(task.zoomZone)) {
+        if (opener->zoomZoneId == zoneId) return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool SingleLevelController::CheckAndExecuteCondition(const Interaction& interaction) {

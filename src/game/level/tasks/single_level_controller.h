@@ -27,6 +27,11 @@ class SingleLevelController : public Component {
   bool CollectibleClickPossible(Ref<InteractableObject> object);
   void ResetCameraPosition();
 
+  // Whether every step that waits for this board or keypad has been made needless by another.
+  bool IsMadeNeedless(std::string_view minigame) const;
+  // Whether a step still to do is done in this close-up, or in one that is reached through it.
+  bool IsZoneNeeded(std::string_view zoneId) const;
+
   static inline Ref<SingleLevelController> instance;
   static inline Ref<SingleLevel> staticLevel;
   // The last match was with a non-flow condition, so the item involved is not used up.

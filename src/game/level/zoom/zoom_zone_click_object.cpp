@@ -5,7 +5,9 @@
 #include "game/level/input/input_manager.h"
 #include "game/level/interaction/interactable_object_events.h"
 #include "game/level/inventory/asset_bar.h"
+#include "game/level/minigames/minigame_object.h"
 #include "game/level/progress/level_manager.h"
+#include "game/level/tasks/single_level_controller.h"
 #include "game/level/zoom/zoom_zone_controller.h"
 #include "game/level/zoom/zoom_zone_fade.h"
 #include "game/shell/screens/gameplay_screen.h"
@@ -18,6 +20,9 @@ constexpr std::string_view kAnimationRoutine = "animation";
 constexpr float kSquarishScreen = 0.74f;  // height over width
 constexpr float kSquarishScale = 0.75f;
 constexpr float kRiseAboveBanner = 1;
+constexpr std::string_view kShakeRoutine = "shake";
+constexpr float kShakeSeconds = 0.42f;
+constexpr float kShakeDegrees = 5;
 
 float OpenScale() { return 1 / CurrentScreen().Aspect() > kSquarishScreen ? kSquarishScale : 1; }
 
@@ -52,10 +57,40 @@ void ZoomZoneClickObject::OnStart() {
 
 void ZoomZoneClickObject::OnDisable() {
   if (animation) EndAnimation();
+  if (const auto angle = std::exchange(shakenFrom, std::nullopt)) node->SetLocalAngle(*angle);
 }
 
 void ZoomZoneClickObject::InteractableClicked() {
-  ZoomZoneController::instance->FindZoomZoneAndOpen(zoomZoneId, node->Position(), false);
+  if (!IsMadeNeedless()) {
+    return ZoomZoneController::instance->FindZoomZoneAndOpen(zoomZoneId, node->Position(), false);
+  }
+  if (shakenFrom) return;
+  shakenFrom = node->LocalAngle();
+  Start(kShakeRoutine, Shake());
+}
+
+// It holds a board still to solve, every step of which another step has made needless, and nothing
+// that a step still to do needs.
+bool ZoomZoneClickObject::IsMadeNeedless() const {
+  const auto tasks = SingleLevelController::instance;
+  const auto root = ZoomZoneController::instance->GetZoomZone(zoomZoneId);
+  if (!tasks || !root || tasks->IsZoneNeeded(zoomZoneId)) return false;
+  for (const auto& board : root->GetAllBelow<MinigameObject>(Inactive::Include)) {
+    if (board->IsMadeNeedless()) return true;
+  }
+  return false;
+}
+
+// The swing of a wiggle: out, back past the rest, and settling.
+Routine ZoomZoneClickObject::Shake() {
+  const float rest = *shakenFrom;
+  for (float t = 0; t < kShakeSeconds; t += DeltaTime()) {
+    const float share = t / kShakeSeconds;
+    node->SetLocalAngle(rest + kShakeDegrees * (1 - share) * std::sin(share * 3 * kPi));
+    co_await NextFrame();
+  }
+  node->SetLocalAngle(rest);
+  shakenFrom.reset();
 }
 
 void ZoomZoneClickObject::Open() {

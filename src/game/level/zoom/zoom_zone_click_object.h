@@ -10,6 +10,8 @@ class ZoomZoneClickObject : public ClickableObject {
  public:
   static void Describe(Type<ZoomZoneClickObject>& type);
 
+  // A close-up that holds only a board made needless by another step no longer opens: its
+  // opener shakes instead.
   void InteractableClicked() override;
   void Open();
   // Unless `isActiveZoomZone`, this component takes no more taps.
@@ -48,6 +50,8 @@ class ZoomZoneClickObject : public ClickableObject {
   Routine CloseZoomZone();
   void Pose(float openness);
   void EndAnimation();
+  bool IsMadeNeedless() const;
+  Routine Shake();
 
   float minigameSpeed = 0.2f;  // seconds for the grow and the shrink
   Vec3 zeroFix{0.01f};         // the content's scale when closed
@@ -58,6 +62,7 @@ class ZoomZoneClickObject : public ClickableObject {
 
   Vec3 startPos;
   std::optional<Animation> animation;
+  std::optional<float> shakenFrom;  // the opener's own angle, while it shakes
 };
 
 }  // namespace game::level

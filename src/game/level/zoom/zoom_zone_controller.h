@@ -64,6 +64,8 @@ class ZoomZoneController : public Background {
   void GoToZoomZone(std::string_view id);
   void CheckCurrentZoomZone();
   std::string GetParentName(std::string_view name) const { return tree.GetParentName(name); }
+  // The openers from the room down to that zone.
+  ZoomZoneTree::Path PathTo(std::string_view id) const { return tree.FindZoomZoneDestination(id); }
 
   static inline Ref<ZoomZoneController> instance;
 
