@@ -30,7 +30,7 @@ def lead(c, points, socket):
 def backdrop(c):
     wings.room_backdrop(c, "k")
     # A pegboard over the bench, hung with tools.
-    x, y = wings.px(-4.2, 3.4)
+    x, y = wings.px(-3.6, 3.4)
     c.solid(rect(x - 260, y, 520, 230, 6), "#c9a574", 4, 3)
     c.fill("".join(circle(x - 240 + i * 24, y + 16 + j * 24, 3) for i in range(21) for j in range(9)), dark("#c9a574", 0.4))
     c.tube(f"M{x - 180} {y + 40}v110", WALNUT, 10)
