@@ -17,8 +17,8 @@ COLUMNS = 4
 @picture("rooms/k_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "k")
-    # A window with a net curtain between the hooks and the counter.
-    x, y = wings.px(-7.8, 2.9)
+    # A window with a net curtain over the counter.
+    x, y = wings.px(-4.2, 2.9)
     c.cast(rect(x - 90, y - 10, 180, 210, 6), 8)
     c.solid(rect(x - 90, y - 10, 180, 210, 6), CREAM, 5, 3)
     c.fill(rect(x - 74, y + 6, 148, 178), c.linear(0, y, 0, y + 190, "#bfe0ea", "#f3e3b8"))
