@@ -23,7 +23,7 @@ def backdrop(c):
     px, py = wings.px(2.7, 4.0)
     c.tube(f"M{px} {py}V{py + 360}H{px - 70}", "#c8b13a", 12)
     # A shelf over the table.
-    sx, sy = wings.px(6.2, 2.6)
+    sx, sy = wings.px(4.5, 2.6)
     c.solid(rect(sx - 160, sy, 320, 18, 4), PINE, 4, 3)
 
 
