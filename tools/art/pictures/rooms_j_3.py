@@ -22,14 +22,14 @@ def backdrop(c):
     wings.room_backdrop(c, "j")
     wings.moulding(c, 230, wing_j.DADO, 10, shadow=False)
     # A round window over the beds' heads, and two small framed prints of ferns.
-    x, y = wings.px(-0.5, 2.6)
+    x, y = wings.px(-1.6, 2.6)
     c.cast(circle(x, y, 120), 10)
     c.solid(circle(x, y, 120), wing_j.DADO, 6)
     c.fill(circle(x, y, 96), c.linear(0, y - 96, 0, y + 96, "#c6e3f1", "#fdf3d6"))
     c.line(f"M{x - 96} {y}H{x + 96}M{x} {y - 96}V{y + 96}", wing_j.DADO, 10)
     c.glow(x - 30, y - 30, 80, 80, WHITE, 0.6)
     c.line(circle(x, y, 96), dark(wing_j.DADO, 0.25), 4)
-    for fx in (3.2, 7.6):
+    for fx in (1.3, 4.5):
         u, v = wings.px(fx, 2.2)
         c.cast(rect(u - 60, v - 80, 120, 160, 6), 8)
         c.solid(rect(u - 60, v - 80, 120, 160, 6), OAK, 5)
