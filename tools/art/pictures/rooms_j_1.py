@@ -27,8 +27,8 @@ PATCH_BLUES = (SPRIG, "#dfe7f1")
 def backdrop(c):
     wings.room_backdrop(c, "j")
     wings.moulding(c, 230, wing_j.DADO, 10, shadow=False)
-    # The sash window at x = -9, hung with muslin, the sun behind it.
-    x, y = wings.px(-9, 1.4)
+    # The sash window at x = -7.6, hung with muslin, the sun behind it.
+    x, y = wings.px(-7.6, 1.4)
     c.cast(rect(x - 190, y - 250, 380, 500, 8), 12)
     c.solid(rect(x - 190, y - 250, 380, 500, 8), wing_j.DADO, 6)
     c.fill(rect(x - 160, y - 220, 320, 440), c.linear(0, y - 220, 0, y + 220, "#cfe6f2", "#fdf3d6"))
@@ -45,7 +45,7 @@ def backdrop(c):
                dark(MUSLIN, 0.15), 3, 0.6)
     c.tube(f"M{x - 250} {y - 272}H{x + 250}", BRASS, 9, 3)
     # A little shelf for a jug of lavender over the chest.
-    sx, sy = wings.px(5.2, 2.3)
+    sx, sy = wings.px(3.8, 2.3)
     c.solid(rect(sx - 130, sy, 260, 18, 4), wing_j.DADO, 5)
     for u in (-100, 100):
         c.solid(f"M{sx + u - 8} {sy + 18}h16l-8 34z", dark(wing_j.DADO, 0.12), outline=3)
