@@ -23,8 +23,8 @@ SCRIBBLE = "#d0403c"
 def backdrop(c):
     wings.room_backdrop(c, "j")
     wings.moulding(c, 230, wing_j.DADO, 10, shadow=False)
-    # The French windows at x = -9.6, open onto the balcony and the trees beyond.
-    x, y = wings.px(-9.6, 0.4)
+    # The French windows at x = -8.7, open onto the balcony and the trees beyond.
+    x, y = wings.px(-8.7, 0.4)
     left, top, w, h = x - 260, y - 420, 520, 760
     c.cast(rect(left - 30, top - 30, w + 60, h + 30, 10), 12)
     c.solid(rect(left - 30, top - 30, w + 60, h + 30, 10), wing_j.DADO, 6)
