@@ -24,7 +24,7 @@ def backdrop(c):
     wings.room_backdrop(c, "j")
     wings.moulding(c, 230, wing_j.DADO, 10, shadow=False)
     # Blue-and-white tiles behind the basin and along the bath.
-    for left, right in ((700, 1300), (1980, 2620)):
+    for left, right in ((780, 1320), (1980, 2620)):
         top = 420
         c.fill(rect(left, top, right - left, 262), WHITE)
         tiles = "".join(rect(x, y, 56, 56, 4) for x in range(left + 4, right - 56, 60) for y in range(top + 4, 680, 60))
