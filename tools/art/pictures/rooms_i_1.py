@@ -16,7 +16,7 @@ COUNTS = {"rose": len(puzzle_painting.ROSES), "cloud": len(puzzle_painting.CLOUD
 def backdrop(c):
     wing_i.skin(c)
     # Pictures of the collection along the rail, on cords from it.
-    for x, y, w, h, scene in ((300, 330, 260, 190, "sea"), (1160, 300, 300, 220, "hills"), (2050, 320, 220, 260, "portrait"),
+    for x, y, w, h, scene in ((490, 330, 260, 190, "sea"), (1050, 300, 300, 220, "hills"), (1750, 320, 220, 260, "portrait"),
                               (2600, 330, 260, 190, "sea")):
         c.line(f"M{x + w / 2} {wing_i.RAIL}L{x + 20} {y}M{x + w / 2} {wing_i.RAIL}L{x + w - 20} {y}", wing_i.GILT_RAIL, 3)
         c.cast(rect(x, y, w, h, 4))
@@ -34,7 +34,7 @@ def backdrop(c):
             c.solid(ellipse(x + w / 2, y + 110, 44, 56), "#d7b08a", outline=3)
             c.fill(f"M{x + 40} {y + h - 18}Q{x + w / 2} {y + 140} {x + w - 40} {y + h - 18}Z", PLUM)
     # Small brass labels under the exhibits' places.
-    for x in (wings.px(-11.5, 0)[0], wings.px(-7.5, 0)[0]):
+    for x in (wings.px(-9.6, 0)[0], wings.px(-6.6, 0)[0]):
         c.solid(rect(x - 40, 610, 80, 36, 4), wing_i.GILT_RAIL, 3, 2.5)
         c.line(f"M{x - 24} 624H{x + 24}M{x - 24} 634H{x + 14}", dark(wing_i.GILT_RAIL, 0.45), 2.5)
     wing_i.daylight(c)
