@@ -11,14 +11,14 @@ from pictures import puzzle_bell_picture, wing_o, wings
 OAK_CASE = "#7a4f2e"
 BRONZE = puzzle_bell_picture.BRONZE
 # The ropes, left to right in the room: the grip's colour and sign, and where it hangs.
-ROPES = ((RED, "circle", 0.2), (BLUE, "square", 1.3), (GREEN, "triangle", 2.4))
+ROPES = ((RED, "circle", -1.1), (BLUE, "square", 0.0), (GREEN, "triangle", 1.1))
 
 
 @picture("rooms/o_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "o")
     # A louvred opening high on the back wall lets the day in.
-    x, y = wings.px(-1.5, 2.6)
+    x, y = wings.px(-2.5, 2.6)
     c.glow(x, y, 420, 300, wing_o.DAYLIGHT, 0.45)
     c.solid(arch(x - 170, y - 170, 340, 380), wing_o.BEAM, 8)
     c.fill(arch(x - 146, y - 146, 292, 346), "#e9f1f0")
@@ -30,7 +30,7 @@ def backdrop(c):
         c.line("".join(f"M{u - 6} {v}l12 8" for v in range(100, 700, 26)), "#9d7a44", 3, 0.7)
         c.fill(circle(u, 92, 14), wing_o.BEAM_DARK)
     # The great bell's frame of iron beams on the right.
-    bx, _ = wings.px(4.7, 0)
+    bx, _ = wings.px(3.4, 0)
     for side in (-1, 1):
         c.tube(f"M{bx + side * 230} 100L{bx + side * 180} 930", wing_o.BEAM, 26, 4)
     c.tube(f"M{bx - 250} 130H{bx + 250}", wing_o.BEAM, 30, 4)
