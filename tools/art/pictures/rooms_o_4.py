@@ -16,7 +16,7 @@ PRINTS = (("sunflower", 3), ("aconite", 5), ("daisy", 1), ("hyacinth", 4), ("ros
 def backdrop(c):
     wings.room_backdrop(c, "o")
     # A tall window of the gallery, with the day pouring in.
-    x, y = wings.px(4.15, 2.2)
+    x, y = wings.px(7.7, 2.2)
     c.glow(x, y + 200, 520, 520, wing_o.DAYLIGHT, 0.4)
     c.solid(arch(x - 150, y - 190, 300, 520), wing_o.BEAM, 8)
     c.fill(arch(x - 128, y - 168, 256, 478), "#e6f0ec")
