@@ -15,7 +15,7 @@ SIGN_COLOURS = {"sun": GOLD, "moon": SILVER, "star": "#f2e2a0", "heart": ROSE}
 @picture("rooms/t_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "t")
-    wing_t.glazed_bay(c, 60, seed=1)
+    wing_t.glazed_bay(c, 2310, seed=1)
     wing_t.glazed_bay(c, 2740, width=240, seed=2)
     wing_t.bench(c, *wings.px(3, -3.1), 620)
     # The bracket shelf under the little clocks.
