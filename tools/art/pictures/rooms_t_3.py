@@ -16,16 +16,16 @@ TEETH = 10  # alike, so that the teeth tell nothing
 # Where the sketch draws them, left to right, which is not the chest's order.
 SKETCH_ORDER = ("moon", "star", "sun")
 # Where the parts list hangs on the panelling, in the world.
-PARTS_AT = (-6.4, 2.0)
+PARTS_AT = (-4.6, 2.0)
 PAPER = "#f1e8d2"
 
 
 @picture("rooms/t_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "t")
-    wing_t.glazed_bay(c, 40, width=220, seed=5)
+    wing_t.glazed_bay(c, 2480, width=220, seed=5)
     wing_t.glazed_bay(c, 2760, width=220, seed=6)
-    drafting_table(c, *wings.px(-1.5, -3.1))
+    drafting_table(c, *wings.px(-0.5, -3.1))
     parts_list(c, *wings.px(*PARTS_AT))
 
 
