@@ -23,11 +23,11 @@ def backdrop(c):
     wings.room_backdrop(c, "t")
     wing_t.glazed_bay(c, 2700, width=260, seed=7)
     # The side table under the hand board, and the bracket clock's shelf.
-    x, floor = wings.px(-6.5, -3.1)
+    x, floor = wings.px(-5.8, -3.1)
     c.shadow(x, floor, 200, 14)
     c.tube(f"M{x - 150} {floor}L{x - 140} {floor - 180}M{x + 150} {floor}L{x + 140} {floor - 180}", wing_t.WALNUT_DEEP, 18, 4)
     wings.block(c, rect(x - 190, floor - 200, 380, 30), wing_t.WALNUT_PALE, 5)
-    x, y = wings.px(4.6, -0.35)
+    x, y = wings.px(4.1, -0.35)
     wings.block(c, rect(x - 200, y, 400, 28), wing_t.WALNUT_DEEP, 5)
     for dx in (-160, 160):
         c.solid(f"M{x + dx - 10} {y + 28}h20l-8 90h-4Z", wing_t.WALNUT_DEEP, outline=3)
