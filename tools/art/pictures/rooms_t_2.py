@@ -15,14 +15,14 @@ HEIGHTS = (4, 7, 2)
 @picture("rooms/t_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "t")
-    wing_t.glazed_bay(c, 1200, width=290, seed=3)
+    wing_t.glazed_bay(c, 2380, width=290, seed=3)
     wing_t.glazed_bay(c, 2700, width=260, seed=4)
     # The shelf of the strongbox.
-    x, y = wings.px(-10, -0.55)
+    x, y = wings.px(-9.2, -0.55)
     wings.block(c, rect(x - 190, y, 380, 26), wing_t.WALNUT_DEEP, 5)
     for dx in (-150, 150):
         c.solid(f"M{x + dx - 10} {y + 26}h20l-8 80h-4Z", wing_t.WALNUT_DEEP, outline=3)
-    wing_t.regulator(c, *wings.px(-13.4, -3.1), 5)
+    wing_t.regulator(c, *wings.px(7.0, -3.1), 5)
 
 
 def weight(c, x, y, sign, colour):
