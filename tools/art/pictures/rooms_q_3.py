@@ -50,13 +50,13 @@ def emblem(c, kind, x, y, scale=1.0):
 def backdrop(c):
     wings.room_backdrop(c, "q")
     # A low cupboard under the notice board, with the tea tray and its three cups.
-    c.shadow(550, 1000, 220, 16)
-    c.solid(rect(360, 780, 380, 220, 8), WALNUT, 6)
-    c.line("M550 790V990", dark(WALNUT, 0.4), 4)
-    for x in (520, 580):
+    c.shadow(670, 1000, 220, 16)
+    c.solid(rect(480, 780, 380, 220, 8), WALNUT, 6)
+    c.line("M670 790V990", dark(WALNUT, 0.4), 4)
+    for x in (640, 700):
         c.solid(circle(x, 880, 8), BRASS, 2, 2.5)
-    c.solid(ellipse(550, 772, 170, 18), SILVER, 4)
-    for x in (460, 550, 640):
+    c.solid(ellipse(670, 772, 170, 18), SILVER, 4)
+    for x in (580, 670, 760):
         cup(c, x, 740)
     # A wall shelf with a jar of five pencils over the slate's side.
     c.cast(rect(1360, 420, 280, 22, 4))
