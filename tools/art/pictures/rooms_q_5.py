@@ -55,7 +55,7 @@ def filing_cabinet(c, x):
 @picture("rooms/q_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "q")
-    coat_stand(c, 450)
+    coat_stand(c, 570)
     # The stove's flue, up into the wall, with its damper.
     c.tube("M1150 660V100", IRON, 40, 4)
     c.solid(rect(1124, 250, 52, 20, 6), dark(IRON, 0.3), 3, 2)
@@ -71,7 +71,7 @@ def backdrop(c):
         for y in (730, 830, 920):
             c.solid(rect(x + 40, y, 40, 14, 6), BRASS, 2, 2)
     wing_q.green_lamp(c, 1980, 660, 0.85)
-    filing_cabinet(c, 80)
+    filing_cabinet(c, 2330)
 
 
 def fire_case(c, broken):
