@@ -15,7 +15,7 @@ ANGLES = (1, 3, 0, 2)
 @picture("rooms/s_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "s")
-    wing_s.canvas_stack(c, *wings.px(-10.6, -3.1))
+    wing_s.canvas_stack(c, *wings.px(-10.2, -3.1))
     wing_s.dais(c, *wings.px(4.0, -3.05), 440)
     # The alcove by the door, a deep recess in the plaster where no daylight reaches.
     x, y = wings.px(6.9, 2.0)
