@@ -8,10 +8,13 @@ from pictures import puzzle_animal_cards as cards
 from pictures import wing_m, wings
 from pictures.wing_m import ANTLER, BEAM, LOG, PLANK, TARTAN_GREEN, points
 
-# The animals of the print, top to bottom, and those of the painting, left to right: the tin's
-# wheels take the painting's order as tracks.
+# The animals of the print, top to bottom.
 PRINT = ("deer", "fox", "hare")
-PAINTING = ("fox", "hare", "deer")
+# The painting's two see-saws, each with its raised animal first: the hare is outweighed by the fox,
+# the fox by the deer. The tin's windows hold a middling, a heavy and a light weight, so its wheels
+# want the fox, the deer and the hare.
+SEESAWS = (("hare", "fox"), ("fox", "deer"))
+WEIGHTS = (2, 3, 1)
 
 
 @picture("rooms/m_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -176,17 +179,32 @@ def roll(c):
     c.line("M180 78q10 14 24 6", dark(OCHRE, 0.2), 4)
 
 
+# How far below its origin each animal's feet come.
+FEET = {"deer": 50, "fox": 24, "hare": 24}
+
+
+def seesaw(c, x, raised, lowered, raised_left):
+    """A plank on a sawn stump, tipped down under the heavier animal."""
+    ground, tilt, size = 236, 11, 0.5
+    c.solid(f"M{x - 26} {ground}L{x} {ground - 46}L{x + 26} {ground}Z", dark(LOG, 0.1), 4, 3)
+    c.grain(x - 14, ground - 30, 28, 26, LOG, True, 6)
+    with c.at(x, ground - 46, tilt if raised_left else -tilt):
+        c.solid(rect(-84, -10, 168, 10, 3), PLANK, 3, 2.5)
+        for kind, end in ((raised, -60 if raised_left else 60), (lowered, 60 if raised_left else -60)):
+            animal(c, kind, end, -10 - FEET[kind] * size, size)
+
+
 @picture("rooms/m_2/painting.svg", 460, 300)
 def painting(c):
-    """The hunting scene, hung at last: a fox, a hare and a deer crossing a clearing, left to right."""
+    """The fable, hung at last: the forest's animals at play on two see-saws in a clearing."""
     c.cast(rect(10, 10, 440, 280, 6), 10)
     c.solid(rect(10, 10, 440, 280, 6), dark(BRASS, 0.25), 8)
     c.fill(rect(34, 34, 392, 232), c.linear(0, 34, 0, 266, "#f0d9a8", "#cfe0c0"))
-    c.fill("M34 190Q150 160 260 186T426 176V266H34Z", SAGE)
-    for x, s in ((60, 1.1), (400, 1.3), (330, 0.8)):
-        c.solid(f"M{x} {120 - 60 * s}L{x + 30 * s} 200H{x - 30 * s}Z", TARTAN_GREEN, 3, 2.5)
-    for kind, x in zip(PAINTING, (110, 225, 345)):
-        animal(c, kind, x, 200, 0.8)
+    c.fill("M34 220Q150 200 260 222T426 214V266H34Z", SAGE)
+    for x, s in ((48, 0.9), (412, 1.0), (230, 0.7)):
+        c.solid(f"M{x} {120 - 60 * s}L{x + 26 * s} 214H{x - 26 * s}Z", TARTAN_GREEN, 3, 2.5)
+    for (raised, lowered), x, left in zip(SEESAWS, (126, 334), (True, False)):
+        seesaw(c, x, raised, lowered, left)
     c.line(rect(34, 34, 392, 232), INK, 4)
 
 
@@ -196,10 +214,17 @@ def painting_big(c):
         painting(c)
 
 
+def weight(c, x, y, size):
+    """An iron weight with a ring on top, standing on y; its size is 1, 2 or 3."""
+    w, h = 4 + 3 * size, 5 + 4 * size
+    c.tube(circle(x, y - h - 3, 2 + size * 0.6), dark(IRON, 0.1), 2.5, 1.5)
+    c.solid(f"M{x - w * 0.6} {y - h}H{x + w * 0.6}L{x + w} {y}H{x - w}Z", IRON, 2, 1.5)
+
+
 @picture("rooms/m_2/tin.svg", 170, 120, open_=False)
 @picture("rooms/m_2/tin_open.svg", 170, 120, open_=True)
 def tin(c, open_):
-    """A tobacco tin with three little windows of tracks on its lid."""
+    """A tobacco tin with a balance on its lid and a weight in each of its three little windows."""
     c.shadow(85, 112, 70, 7)
     c.solid(rect(14, 40, 142, 66, 8), dark(RED, 0.1), 6)
     if open_:
@@ -207,5 +232,7 @@ def tin(c, open_):
         c.fill(rect(24, 44, 122, 20), "#2a1c14")
     else:
         c.solid(rect(10, 30, 150, 24, 6), RED, 4, 3)
-        for i in range(3):
+        c.line("M85 34V48M73 38H97M70 38l-4 8h8zM100 38l-4 8h8z", BRASS, 2.5)
+        for i, size in enumerate(WEIGHTS):
             c.solid(rect(36 + i * 36, 62, 28, 30, 4), CREAM, 2, 2, sunken=True)
+            weight(c, 50 + i * 36, 89, size)
