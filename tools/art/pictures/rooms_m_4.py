@@ -10,13 +10,15 @@ from pictures import wing_m, wings
 from pictures.wing_m import BEAM, HIDE, LOG, PLANK, TARTAN_GREEN, TARTAN_NAVY
 
 # The frieze carves the bells' tune on a staff whose lines it numbers as the ringers number their
-# bells, from the left of the beam, the cracked one counted; the boathouse flies its flags left to
-# right, and the chart
-# gives each flag's sign its number of dots, the strongbox's wheels.
+# bells, from the left of the beam, the cracked one counted.
 TUNE = ("star", "moon", "star", "sun", "heart")
-FLAGS = ("leaf", "heart", "drop")
-CHART = {"heart": 5, "leaf": 2, "drop": 7, "sun": 4}
-FLAG_COLOURS = {"heart": RED, "leaf": GREEN, "drop": BLUE, "sun": YELLOW}
+# The boathouse's loft has three rows of four windows; it signals by hanging a flag in three of
+# them, and the chart numbers every window. Read from the top, which is also from the left, the
+# flagged windows' numbers are the strongbox's wheels.
+LOFT = ((2, 8, 3, 6),
+        (9, 4, 5, 1),
+        (6, 3, 0, 7))
+FLAGGED = ((0, 0), (1, 2), (2, 3))
 # The fish on each plaque, left to right, and its length on the plaque's carved rule; the knockers'
 # cards show a kind each, and each knocker takes as many knocks as its kind's fish is long.
 PLAQUES = (("trout", 3), ("perch", 2), ("pike", 5))
@@ -54,17 +56,15 @@ def view(c, x, y, w, h, near):
     bx, by = x + w * 0.66, y + h * 0.56
     s = near * 0.18 * w / 480
     c.solid(f"M{bx - 60 * s} {by}h{120 * s}v{-40 * s}l{-60 * s}{-30 * s}l{-60 * s}{30 * s}z", dark(PLANK, 0.2), 2, 1.5 * near)
-    pole = bx + 90 * s
-    c.line(f"M{pole} {by}V{by - 230 * s}", INK, 2 * near)
-    if near > 1:
-        for i, sign in enumerate(FLAGS):
-            fy = by - 220 * s + i * 60 * s
-            c.solid(f"M{pole} {fy}h{80 * s}l{-14 * s} {22 * s}l{14 * s} {22 * s}h{-80 * s}z", FLAG_COLOURS[sign], 2, 3)
-            c.symbol(sign, pole + 34 * s, fy + 22 * s, 26 * s, WHITE, 1.5)
-    else:
-        for i, sign in enumerate(FLAGS):
-            fy = by - 220 * s + i * 60 * s
-            c.fill(f"M{pole} {fy}h{80 * s}l{-14 * s} {22 * s}l{14 * s} {22 * s}h{-80 * s}z", FLAG_COLOURS[sign], 0.8)
+    for row, col in FLAGGED:
+        c.fill(rect(bx + (col * 26 - 46) * s, by + (row * 12 - 36) * s, 14 * s, 8 * s), RED, 0.8)
+
+
+def loft(c, x, y, cell_w, cell_h, pane_w, pane_h, inside):
+    """The loft's grid of windows, its top left cell at (x, y); `inside` draws each window's pane."""
+    for row in range(len(LOFT)):
+        for col in range(len(LOFT[0])):
+            inside(row, col, x + cell_w * (col + 0.5), y + cell_h * (row + 0.5), pane_w, pane_h)
 
 
 @picture("rooms/m_4/spyglass_view.svg", 1000, 600)
@@ -83,14 +83,22 @@ def view_in_circle(c):
     c.fill("M220 300Q360 200 500 260T780 250A280 280 0 0 1 780 300Z", FAR_HILL)
     c.fill("M228 380H772A280 280 0 0 1 228 380Z", LAKE)
     c.fill("M220 300L780 300L772 380H228Z", FAR_HILL)
-    bx, by, s = 450, 392, 0.9
-    c.solid(f"M{bx - 120 * s} {by}h{240 * s}v{-80 * s}l{-120 * s}{-60 * s}l{-120 * s}{60 * s}z", dark(PLANK, 0.2), 4, 3)
-    pole = bx + 170 * s
-    c.line(f"M{pole} {by}V{by - 300 * s}", INK, 5)
-    for i, sign in enumerate(FLAGS):
-        fy = by - 290 * s + i * 74 * s
-        c.solid(f"M{pole} {fy}h{110 * s}l{-20 * s} {30 * s}l{20 * s} {30 * s}h{-110 * s}z", FLAG_COLOURS[sign], 3, 3)
-        c.symbol(sign, pole + 46 * s, fy + 30 * s, 36 * s, WHITE, 2)
+    bx, by, w, h = 500, 392, 340, 172
+    c.solid(f"M{bx - w / 2} {by}h{w}v{-h}l{-w / 2} -70l{-w / 2} 70z", dark(PLANK, 0.2), 4, 3)
+    c.fill(rect(bx - w / 2 + 6, by - 10, w - 12, 10), dark(PLANK, 0.45))
+
+    def window(row, col, x, y, pw, ph):
+        c.solid(rect(x - pw / 2 - 4, y - ph / 2 - 4, pw + 8, ph + 8, 3), dark(PLANK, 0.45), 2, 2)
+        if (row, col) in FLAGGED:
+            c.fill(rect(x - pw / 2, y - ph / 2, pw, ph), "#1e140e")
+            c.solid(f"M{x - pw / 2 + 2} {y - ph / 2 + 2}h{pw - 4}v{ph * 0.7}l{-(pw - 4) / 2} {ph * 0.25}l{-(pw - 4) / 2}{-ph * 0.25}z", RED, 2, 2)
+            c.line(f"M{x} {y - ph / 2 + 4}V{y + ph * 0.38}M{x - pw * 0.32} {y - 2}H{x + pw * 0.32}", WHITE, 5)
+        else:
+            c.solid(rect(x - pw / 2, y - ph / 2, pw, ph, 2), light(PLANK, 0.05), 2, 1.5)
+            c.line(f"M{x - pw / 2 + 3} {y - ph / 2 + 3}L{x + pw / 2 - 3} {y + ph / 2 - 3}M{x - pw / 2 + 3} {y + ph / 2 - 3}L{x + pw / 2 - 3} {y - ph / 2 + 3}",
+                   dark(PLANK, 0.35), 3)
+
+    loft(c, bx - w / 2 + 14, by - h + 8, (w - 28) / 4, (h - 22) / 3, 46, 32, window)
 
 
 @picture("rooms/m_4/spyglass.svg", 200, 90)
@@ -167,16 +175,19 @@ def note_blank(c):
 
 @picture("rooms/m_4/chart.svg", 280, 360)
 def chart(c):
-    """The boathouse's signal chart: each flag's sign and its number, in dots."""
+    """The boathouse's signal chart: its front drawn with a number in every loft window."""
     c.cast(rect(10, 10, 260, 340, 6), 10)
     c.solid(rect(10, 10, 260, 340, 6), BEAM, 8)
     c.solid(rect(30, 30, 220, 300, 4), PARCHMENT, 3, 3)
-    for i, (sign, dots) in enumerate(CHART.items()):
-        y = 70 + i * 72
-        c.solid(f"M50 {y - 22}h64l-12 22l12 22h-64z", FLAG_COLOURS[sign], 3, 2.5)
-        c.symbol(sign, 76, y, 24, WHITE, 1.5)
-        for d in range(dots):
-            c.fill(circle(138 + (d % 4) * 24, y - 10 + (d // 4) * 22, 7), INK)
+    ink = dark(PARCHMENT, 0.7)
+    c.line("M44 300V126L140 60L236 126V300Z", ink, 4)
+    c.line("M40 300H240", ink, 4)
+
+    def window(row, col, x, y, pw, ph):
+        c.line(rect(x - pw / 2, y - ph / 2, pw, ph, 3), ink, 2.5)
+        c.text(str(LOFT[row][col]), x, y + 1, 26, ink, 3)
+
+    loft(c, 50, 136, 45, 52, 36, 42, window)
 
 
 @picture("rooms/m_4/chart_big.svg", 560, 720)
