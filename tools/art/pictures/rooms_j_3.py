@@ -10,11 +10,12 @@ from pictures import wing_j, wings
 QUILT = "#8fae8a"
 # The butterflies of the case, left to right: colour, the shape of the wings, and the number on
 # the label pinned under each, which only the glass makes out.
-BUTTERFLIES = (("red", RED, "round", 7), ("blue", BLUE, "pointed", 2),
-               ("yellow", YELLOW, "tailed", 5), ("green", GREEN, "spotted", 8))
-# The box's lid shows them in the order that its wheels take their numbers.
-LID_ORDER = ("yellow", "red", "green", "blue")
-CODE = [next(n for name, _, _, n in BUTTERFLIES if name == wanted) for wanted in LID_ORDER]
+BUTTERFLIES = (("red", RED, "round", 4), ("blue", BLUE, "pointed", 1),
+               ("yellow", YELLOW, "tailed", 3), ("green", GREEN, "spotted", 5))
+# The box's lid adds two butterflies over each wheel: the wheel takes the sum of their labels.
+LID_PAIRS = (("yellow", "green"), ("red", "blue"), ("red", "green"), ("blue", "yellow"))
+LABELS = {name: number for name, _, _, number in BUTTERFLIES}
+CODE = [LABELS[a] + LABELS[b] for a, b in LID_PAIRS]
 
 
 @picture("rooms/j_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -160,9 +161,14 @@ picture("rooms/j_3/box_open.svg", 180, 90, open_=True)(box)
 
 @picture("rooms/j_3/lid.svg", 720, 170)
 def lid(c):
-    """The box's lid, inlaid with the four butterflies over its four wheels."""
+    """The box's lid, inlaid over each of its four wheels with two butterflies and a cross between."""
     c.solid(rect(10, 10, 700, 150, 14), light(MAHOGANY, 0.1), 6)
-    colours = {name: (colour, shape) for name, colour, shape, _ in BUTTERFLIES}
-    for i, name in enumerate(LID_ORDER):
-        colour, shape = colours[name]
-        butterfly(c, 360 + (i - 1.5) * 175, 84, colour, shape, 1.05)
+    looks = {name: (colour, shape) for name, colour, shape, _ in BUTTERFLIES}
+    for i, pair in enumerate(LID_PAIRS):
+        x = 360 + (i - 1.5) * 175
+        for side, name in zip((-1, 1), pair):
+            colour, shape = looks[name]
+            butterfly(c, x + side * 46, 84, colour, shape, 0.62)
+        c.line(f"M{x - 9} 84h18M{x} 75v18", light(BRASS, 0.1), 5)
+        if i:
+            c.line(f"M{x - 87} 30V138", dark(MAHOGANY, 0.2), 3, 0.7)
