@@ -1,7 +1,6 @@
 """What only room t_4 has: the crest hall, with the banner of the sanctum's crest, the baize
-board whose clock face shows three kinds of hand at three hours, the hand box whose dial is let go
-at the hour of each kind,
-the crest cabinet that wants a handle, and the bracket clock that wants its pendulum bob."""
+board of trial faces on which each kind of hand steps round by its own count, the hand box whose
+dial is let go at the hour each kind steps to next, the crest cabinet that wants a handle, and the bracket clock that wants its pendulum bob."""
 
 from kit import *
 from pictures import wings, wing_t
@@ -11,11 +10,13 @@ SIGN_COLOURS = {"crown": GOLD, "sun": ORANGE, "bell": BRASS, "moon": SILVER, "cr
                 "hourglass": SKY, "keyhole": STEEL, "heart": ROSE}
 GROUNDS = ("#26335c", "#3c2a52", "#1f4a44")
 BAIZE = "#2f5a48"
-# The hour at which each kind of hand stands on the board's face, in the order of the plate over
-# the hand box's dial, which is let go at those hours; and how long each is drawn there, so that
-# the three stay apart where they cross.
-HANDS = {"spade": 5, "arrow": 3, "baton": 8}
-LENGTHS = {"spade": 0.62, "arrow": 0.5, "baton": 0.74}
+# Each kind of hand's row on the board: the hours it stands at on three trial faces, stepping by
+# its own count (the spade on by two, the arrow back by one, the baton on by three), and the fourth
+# face left bare. The hand box's dial is let go at the hour each steps to next (5, 3 and 8), in
+# the order of the kinds on the plate over it, which is this order.
+ROWS = {"spade": (11, 1, 3), "arrow": (6, 5, 4), "baton": (11, 2, 5)}
+HANDS = {kind: (hours[-1] + hours[1] - hours[0] - 1) % 12 + 1 for kind, hours in ROWS.items()}
+assert HANDS == {"spade": 5, "arrow": 3, "baton": 8}
 
 
 @picture("rooms/t_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -54,42 +55,57 @@ def banner(c):
         c.solid(circle(x, 30, 12), wing_t.SANCTUM_BRASS, outline=2.5)
 
 
-def hand(c, x, y, kind, turn):
+def hand(c, x, y, kind, turn, reach=110):
+    """A clock hand of its kind, `reach` long from its arbor: a baton, an arrow or a heart-tipped spade."""
     with c.at(x, y, turn):
         if kind == "baton":
-            c.solid("M-5 0H5V-110H-5Z", INK, outline=0)
+            c.solid(f"M-5 0H5V-{reach}H-5Z", INK, outline=0)
         elif kind == "arrow":
-            c.solid("M-3 0H3V-84H12L0-114L-12-84H-3Z", INK, outline=0)
+            neck = reach - 30
+            c.solid(f"M-3 0H3V-{neck}H12L0-{reach}L-12-{neck}H-3Z", INK, outline=0)
         else:
-            c.solid("M-3 0H3V-80H-3Z", INK, outline=0)
-            c.symbol("heart", 0, -86, 30, INK, 0, 180)
+            c.solid(f"M-3 0H3V-{reach - 30}H-3Z", INK, outline=0)
+            c.symbol("heart", 0, 24 - reach, 30, INK, 0, 180)
         c.fill(circle(0, 0, 9), INK)
         c.fill(circle(0, 0, 4), wing_t.SANCTUM_BRASS)
 
 
+def trial_face(c, x, y, kind, hour):
+    """A small trial face with a hand of that kind at that hour, or bare (kind None)."""
+    c.solid(circle(x, y, 40), wing_t.SANCTUM_BRASS, 3, 2.5)
+    c.solid(circle(x, y, 34), CREAM, 1, 2)
+    for mark in range(12):
+        inner = 26 if mark % 3 else 23
+        c.line(polyline([polar(x, y, 31, -90 + 30 * mark), polar(x, y, inner, -90 + 30 * mark)]), INK, 3 if mark % 3 == 0 else 2)
+    c.fill(circle(*polar(x, y, 17, -90), 3.5), "#9a2a22")
+    if kind:
+        with c.at(x, y, 0, 0.4):
+            hand(c, 0, 0, kind, 30 * hour, 66)
+    else:
+        c.fill(circle(x, y, 4), INK)
+        c.fill(circle(x, y, 1.8), wing_t.SANCTUM_BRASS)
+
+
 @picture("rooms/t_4/hand_board.svg", 440, 320)
 def hand_board(c):
-    """A baize board with a clockmaker's trial face, on whose one arbor a hand of each kind is set
-    at its own hour."""
+    """A baize board of trial faces: a row for each kind of hand, whose hand steps round by its own
+    count from face to face, and whose last face is bare, its hand to be found."""
     c.cast(rect(10, 10, 420, 300, 10), 10)
     wings.block(c, rect(10, 10, 420, 300, 10), wing_t.WALNUT_DEEP, 7)
     c.fill(rect(30, 30, 380, 260, 4), BAIZE)
-    x, y = 220, 160
-    c.solid(circle(x, y, 122), wing_t.SANCTUM_BRASS, 4, 3)
-    c.solid(circle(x, y, 110), CREAM, 2, 2.5)
-    for hour in range(12):
-        c.line(polyline([polar(x, y, 104, -90 + 30 * hour), polar(x, y, 96, -90 + 30 * hour)]), INK, 3)
-        u, v = polar(x, y, 82, -90 + 30 * hour)
-        c.text(hour or 12, u, v, 18, INK, 2.6, spacing=7.4)
-    for kind, hour in HANDS.items():
-        with c.at(x, y, 0, LENGTHS[kind]):
-            hand(c, 0, 0, kind, 30 * hour)
+    for row, (kind, hours) in enumerate(ROWS.items()):
+        y = 72 + 88 * row
+        for col in range(4):
+            x = 76 + 96 * col
+            if col:
+                c.line(f"M{x - 52} {y}h8", CREAM, 3, 0.55)
+            trial_face(c, x, y, kind if col < 3 else None, hours[col] if col < 3 else 0)
 
 
 def hand_box_picture(c, open_):
     c.shadow(150, 200, 130, 12)
     if open_:
-        # The lid is thrown back low, clear of the foot of the trial face on the board above.
+        # The lid is thrown back low, clear of the foot of the board above.
         c.solid("M40 62L50 44H250L260 62Z", wing_t.WALNUT_PALE, 4)
         c.fill("M26 74L40 60H260L274 74Z", "#1a110b")
     c.solid(rect(20, 70, 260, 130, 10), wing_t.WALNUT_DEEP, 8)
