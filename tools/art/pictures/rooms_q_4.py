@@ -4,8 +4,9 @@ machine on a cabinet and the till on its counter.
 
 The sorter's cups take the ribbons' colours in the order of the numbers painted inside their
 holes in luminous paint, which shows only with the lights out: blue, yellow, green, pink. The
-counting machine, cranked and solved, prints a tape of three sums, each beside a shape; the till's
-plate orders the shapes square, triangle, circle, so its wheels read 6, 2 and 5.
+counting machine, cranked and solved, prints a tape of its counts in three columns, each column
+stepping by its own amount from line to line (on by two, back by one, on by one); the till's plate
+asks for the line that would come next, so its keypad takes 6, 2 and 5.
 
 Draw it with tools/art/draw.py rooms/q_4/ and commit both."""
 
@@ -18,9 +19,11 @@ GLOW = "#c8ff9a"
 HOLES = (("Red", None), ("Pink", 4), ("Blue", 1), ("Gray", None), ("Yellow", 2), ("Green", 3))
 CASE = (403, 238)  # the pigeonhole case's top left, in the backdrop's pixels
 CELL = (130, 110)
-# The tape's sums, as printed, and the order of the till plate's shapes.
-SUMS = (("triangle", "8-6"), ("circle", "1+4"), ("square", "9-3"))
-PLATE = ("square", "triangle", "circle")
+# The tape's lines as printed, each column stepping by its own amount; the till takes the next line.
+LINES = ((0, 5, 2), (2, 4, 3), (4, 3, 4))
+STEPS = tuple(b - a for a, b in zip(*LINES[:2]))
+NEXT = tuple(last + step for last, step in zip(LINES[-1], STEPS))
+assert all(tuple(b - a for a, b in zip(*pair)) == STEPS for pair in zip(LINES, LINES[1:])) and NEXT == (6, 2, 5)
 
 
 def hole_centre(i):
@@ -153,7 +156,7 @@ def machine(c, state):
         c.solid(rect(242, 56, 16, 28, 7), "#2a2522", 2)
     if state == "done":
         c.solid("M104 160H136V236L120 228L104 236Z", WHITE, 2, 2)
-        for i, (shape, _) in enumerate(SUMS):
+        for i in range(len(LINES)):
             c.line(f"M110 {176 + i * 18}H130", INK, 2, 0.6)
 
 
@@ -174,13 +177,17 @@ def machine_done(c):
 
 @picture("rooms/q_4/tape.svg", 300, 300)
 def tape(c):
-    """The machine's tape, torn off and pinned to the cabinet: three sums, each beside a shape."""
+    """The machine's tape, torn off and pinned to the cabinet: three lines of counts in three
+    columns, and the tear below the last."""
     c.cast(rect(40, 10, 220, 280, 2), 8)
     c.solid("M40 10H260V280L230 290L200 280L170 290L140 280L110 290L80 280L50 290L40 280Z", WHITE, 3)
-    for i, (shape, text) in enumerate(SUMS):
-        y = 60 + i * 80
-        c.symbol(shape, 90, y, 46, INK)
-        c.text(text, 190, y, 40, INK, 5)
+    for x in (113, 187):
+        c.line(f"M{x} 44V224", SKY, 2, 0.7)
+    for i, line in enumerate(LINES):
+        y = 74 + i * 62
+        for k, digit in enumerate(line):
+            c.text(digit, 76 + 74 * k, y, 44, INK, 5)
+    c.line("M52 244H248", INK, 2, 0.35)
     c.solid(circle(150, 22, 8), RED, 2, 2)
 
 
@@ -188,9 +195,8 @@ def till(c, opened):
     c.shadow(120, 150, 120, 10)
     c.solid(rect(20, 30, 200, 110, 10), "#3f5a4a", 6)
     c.solid(rect(36, 44, 168, 50, 6), BRASS, 4, 3)
-    for i, shape in enumerate(PLATE):
+    for i in range(3):
         c.solid(rect(46 + i * 54, 50, 44, 38, 4), CREAM, 2, 2)
-        c.symbol(shape, 68 + i * 54, 69, 24, INK)
     if opened:
         c.solid(rect(30, 124, 180, 46, 6), light("#3f5a4a", 0.1), 5)
         c.fill(rect(44, 130, 152, 22, 3), "#1c1410")
@@ -211,10 +217,18 @@ def till_open(c):
 
 @picture("rooms/q_4/plate.svg", 260, 100)
 def plate(c):
+    """Over the till's keys: a strip of tape whose lines of dashes end on an empty line, and an arrow
+    from that line to the keypad's three fields: the till takes the line that comes next."""
     c.solid(rect(10, 10, 240, 80, 8), BRASS, 4)
-    for i, shape in enumerate(PLATE):
-        c.solid(rect(24 + i * 76, 20, 60, 60, 5), CREAM, 2, 2)
-        c.symbol(shape, 54 + i * 76, 50, 36, INK)
+    c.solid(rect(24, 16, 74, 68, 2), WHITE, 2, 2)
+    for i in range(3):
+        for k in range(3):
+            c.line(f"M{34 + 20 * k} {25 + 14 * i}h14", INK, 4, 0.75)
+    for k in range(3):
+        c.solid(rect(33 + 20 * k, 63, 16, 16, 2), CREAM, 0, 2, ink=RED)
+    c.symbol("arrow", 128, 71, 34, INK)
+    for k in range(3):
+        c.solid(rect(154 + 30 * k, 56, 24, 30, 3), CREAM, 2, 2)
 
 
 @picture("rooms/q_4/switch.svg", 100, 150)
