@@ -1,9 +1,10 @@
 """The clerks' common room: a notice board with two prints pinned for a puzzle, a slate for noughts
 and crosses, a cash box on a high shelf that only a hooked pole reaches, a tea tray, a jar of
-pencils, a coat rack of hats, and the board of the day's hours under the shelf.
+pencils, a coat rack of hats, and the office scale's card of trials under the shelf.
 
-The cash box's plate runs cup, pencil, hat: the hours board sets tea (the cup) at four, the desk
-(the pencil) at one and home time (the hat) at six, so the box's wheels read 4, 1 and 6. The tray's
+The cash box's plate runs cup, pencil, hat. The card's three balances hang level: two pencils
+against the weight of two, a cup against four pencils, and a hat against a cup and two pencils; so
+a pencil weighs one, a cup four and a hat six, and the box's wheels read 4, 1 and 6. The tray's
 three cups, the jar's five pencils and the rack's two hats are only the room's.
 
 Draw it with tools/art/draw.py rooms/q_3/ and commit both."""
@@ -12,8 +13,10 @@ from kit import *
 from pictures import wing_q, wings
 
 CHALK = "#e9ece4"
-# The hours board, left to right: each emblem and the hour its face's hand is set at.
-HOURS = (("cup", 4), ("pencil", 1), ("hat", 6))
+# The scale's card, left to right: what lies in each balance's left and right pans, all level.
+BALANCES = ((("pencil", "pencil"), (2,)), (("cup",), ("pencil",) * 4), (("hat",), ("cup", "pencil", "pencil")))
+WEIGHTS = {"pencil": 1, "cup": 4, "hat": 6}
+assert all(sum(WEIGHTS.get(t, t) for t in left) == sum(WEIGHTS.get(t, t) for t in right) for left, right in BALANCES)
 SLATE = "#2f3a34"
 
 
@@ -204,37 +207,52 @@ def plate(c):
         emblem(c, kind, 54 + i * 76, 46, 0.6)
 
 
-def hours_board(c, scale):
-    """The board of the day's hours: under each emblem a face with one hand, set at its hour."""
+def pan_load(c, things, x, y):
+    """What stands in a pan whose floor is at (x, y), side by side: pencils upright, a cup, a hat or
+    a brass weight stamped with what it weighs."""
+    widths = {"pencil": 7, "cup": 19, "hat": 32}
+    left = x - sum(widths.get(t, 24) for t in things) / 2
+    for thing in things:
+        u = left + widths.get(thing, 24) / 2
+        left += widths.get(thing, 24)
+        if thing == "pencil":
+            pencil(c, u, y, 0, 0.3)
+        elif thing == "cup":
+            cup(c, u - 3, y - 8, 0.38)
+        elif thing == "hat":
+            hat(c, u, y - 3, 0.31)
+        else:
+            c.solid(f"M{u - 12} {y}L{u - 8} {y - 22}H{u + 8}L{u + 12} {y}Z", BRASS, 2, 2)
+            c.solid(rect(u - 4, y - 28, 8, 6, 2), BRASS, 0, 2)
+            c.text(thing, u, y - 11, 12, INK, 2.2)
+
+
+def balances_board(c, scale):
+    """The office scale's card of trials: three balances, each hanging level."""
     with c.at(0, 0, scale=scale):
         c.cast(rect(8, 8, 344, 164, 10), 8)
         c.solid(rect(8, 8, 344, 164, 10), OAK, 6)
-        for i, (kind, hour) in enumerate(HOURS):
+        for i, (left, right) in enumerate(BALANCES):
             x = 66 + 114 * i
-            c.solid(rect(x - 30, 16, 60, 40, 5), CREAM, 2, 2)
-            emblem(c, kind, x, 34, 0.45)
-            c.solid(circle(x, 112, 46), CREAM, 3, 3)
-            for tick in range(12):
-                turn = math.radians(tick * 30 - 90)
-                inner = 34 if tick % 3 == 0 else 39
-                c.line(f"M{x + inner * math.cos(turn):.1f} {112 + inner * math.sin(turn):.1f}"
-                       f"L{x + 43 * math.cos(turn):.1f} {112 + 43 * math.sin(turn):.1f}", INK, 5 if tick % 3 == 0 else 2.5)
-            turn = math.radians(hour * 30 - 90)
-            tip = (x + 30 * math.cos(turn), 112 + 30 * math.sin(turn))
-            c.line(f"M{x} 112L{tip[0]:.1f} {tip[1]:.1f}", INK, 7)
-            side = (math.cos(turn + math.pi / 2), math.sin(turn + math.pi / 2))
-            head = (x + 22 * math.cos(turn), 112 + 22 * math.sin(turn))
-            c.solid(f"M{tip[0] + 6 * math.cos(turn):.1f} {tip[1] + 6 * math.sin(turn):.1f}"
-                    f"L{head[0] + 9 * side[0]:.1f} {head[1] + 9 * side[1]:.1f}"
-                    f"L{head[0] - 9 * side[0]:.1f} {head[1] - 9 * side[1]:.1f}Z", INK, 0, 0)
-            c.solid(circle(x, 112, 6), BRASS, 2, 2)
+            c.solid(rect(x - 54, 16, 108, 148, 5), CREAM, 2, 2)
+            c.solid(f"M{x - 18} 156H{x + 18}L{x + 12} 148H{x - 12}Z", STEEL, 0, 2)
+            c.tube(f"M{x} 148V44", STEEL, 5, 2)
+            c.tube(f"M{x - 38} 44H{x + 38}", STEEL, 4, 2)
+            c.solid(f"M{x - 5} 36L{x} 30L{x + 5} 36V44H{x - 5}Z", STEEL, 0, 2)
+            for side, things in ((-1, left), (1, right)):
+                u = x + 38 * side
+                c.line(f"M{u} 44L{u - 15} 120M{u} 44L{u + 15} 120", INK, 1.5, 0.8)
+                pan_load(c, things, u, 119)
+                c.solid(f"M{u - 18} 119H{u + 18}Q{u} 134 {u - 18} 119Z", BRASS, 0, 2)
+                c.solid(circle(u, 44, 3), STEEL, 0, 1.5)
+            c.solid(circle(x, 44, 4), BRASS, 0, 1.5)
 
 
-@picture("rooms/q_3/hours.svg", 360, 180)
-def hours_small(c):
-    hours_board(c, 1)
+@picture("rooms/q_3/balances.svg", 360, 180)
+def balances_small(c):
+    balances_board(c, 1)
 
 
-@picture("rooms/q_3/hours_big.svg", 1080, 540)
-def hours_big(c):
-    hours_board(c, 3)
+@picture("rooms/q_3/balances_big.svg", 1080, 540)
+def balances_big(c):
+    balances_board(c, 3)
