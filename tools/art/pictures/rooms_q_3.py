@@ -237,10 +237,10 @@ def balances_board(c, scale):
             c.solid(rect(x - 54, 16, 108, 148, 5), CREAM, 2, 2)
             c.solid(f"M{x - 18} 156H{x + 18}L{x + 12} 148H{x - 12}Z", STEEL, 0, 2)
             c.tube(f"M{x} 148V44", STEEL, 5, 2)
-            c.tube(f"M{x - 38} 44H{x + 38}", STEEL, 4, 2)
+            c.tube(f"M{x - 34} 44H{x + 34}", STEEL, 4, 2)
             c.solid(f"M{x - 5} 36L{x} 30L{x + 5} 36V44H{x - 5}Z", STEEL, 0, 2)
             for side, things in ((-1, left), (1, right)):
-                u = x + 38 * side
+                u = x + 34 * side
                 c.line(f"M{u} 44L{u - 15} 120M{u} 44L{u + 15} 120", INK, 1.5, 0.8)
                 pan_load(c, things, u, 119)
                 c.solid(f"M{u - 18} 119H{u + 18}Q{u} 134 {u - 18} 119Z", BRASS, 0, 2)
