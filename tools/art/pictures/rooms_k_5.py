@@ -1,5 +1,6 @@
-"""The caretaker's bedroom: his club's pennant over the bed, a chest of drawers whose sock drawer
-holds pairs of socks and an odd one of each colour, the blanket chest with its buttons of signs, the easel with the flag to paint, and behind it the airing
+"""The caretaker's bedroom: his club's pennant over the bed, a patchwork quilt half made on the
+bed, a chest of drawers whose sock drawer holds pairs of socks and an odd one of each colour, the
+blanket chest with its buttons of signs, the easel with the flag to paint, and behind it the airing
 cupboard with the boiler, on whose pipe the door key hangs.
 
 Draw it with tools/art/draw.py rooms/k_5/ and commit both."""
@@ -8,13 +9,15 @@ from kit import *
 from pictures import puzzle_flag, wing_k, wings
 
 # The socks in the drawer, each a colour and the sign knitted on it: all in pairs but for one of
-# each colour. The odd socks' signs, in the order of the pennant's stripes from the top, are the
-# blanket chest's buttons (content/rooms/k_5/room.items.json).
+# each colour. The quilt's patches keep each colour once in every row and column; its bottom row,
+# still bare, can only run red, green, white, and the odd socks of those colours, in that order,
+# are the blanket chest's buttons (content/rooms/k_5/room.items.json).
 SOCKS = (("white", "moon"), ("red", "crown"), ("green", "drop"), ("red", "drop"), ("white", "star"), ("green", "bell"),
          ("red", "crown"), ("green", "drop"), ("white", "moon"))
 CHEST_BUTTONS = ("bell", "moon", "star", "drop", "crown", "diamond")
 COLOURS = {name: colour for name, colour, _ in puzzle_flag.PAINTS}
 SIGNS = {name: sign for name, _, sign in puzzle_flag.PAINTS}
+QUILT = (("green", "white", "red"), ("white", "red", "green"))
 FLAG = {"top": "green", "middle": "white", "bottom": "red", "hoist": "yellow", "badge": "red"}
 
 
@@ -55,6 +58,42 @@ def pennant(c):
     c.solid(rect(10, 10, 240, 180, 6), WALNUT, 5)
     c.fill(rect(24, 24, 212, 152, 3), CREAM)
     flag_picture(c, 130, 100, 0.34)
+
+
+def patchwork(c, x, y, w, h, stitch):
+    """The quilt's three rows of three patches, its top left corner at (x, y): the two made rows
+    in their colours, each stitched with its colour's sign, and the bare row tacked in outline."""
+    pw, ph = w / 3, h / 3
+    for row in range(3):
+        for col in range(3):
+            u, v = x + col * pw, y + row * ph
+            if row < len(QUILT):
+                name = QUILT[row][col]
+                c.solid(rect(u, v, pw, ph, 3), COLOURS[name], 2, stitch / 2)
+                c.symbol(SIGNS[name], u + pw / 2, v + ph / 2, min(pw, ph) * 0.5, dark(COLOURS[name], 0.5))
+            else:
+                c.fill(rect(u, v, pw, ph), puzzle_flag.CANVAS)
+                c.line("".join(f"M{u + pw * t / 8 + 4:.1f} {v + 5}h{pw / 20:.1f}M{u + pw * t / 8 + 4:.1f} {v + ph - 5}h{pw / 20:.1f}"
+                               for t in range(8)), dark(puzzle_flag.CANVAS, 0.4), stitch / 2)
+    c.line(rect(x, y, w, h, 4), INK, stitch)
+
+
+@picture("rooms/k_5/quilt.svg", 200, 100)
+def quilt(c):
+    """The half made quilt, laid over the foot of the bed."""
+    c.cast(rect(8, 10, 184, 82, 6), 5)
+    c.solid(rect(8, 10, 184, 82, 6), wing_k.PAPER_TEAL, 3, 2.5)
+    patchwork(c, 20, 18, 160, 66, 2.5)
+
+
+@picture("rooms/k_5/quilt_big.svg", 600, 560)
+def quilt_big(c):
+    """The quilt seen close, with its needle left in the bare row."""
+    c.cast(rect(20, 20, 560, 520, 12), 10)
+    c.solid(rect(20, 20, 560, 520, 12), wing_k.PAPER_TEAL, 6, 3)
+    patchwork(c, 60, 60, 480, 440, 4)
+    c.line("M120 420Q200 380 300 436T430 410", dark(puzzle_flag.CANVAS, 0.5), 3)
+    c.tube("M420 380L470 440", wing_k.CHROME, 6, 2)
 
 
 @picture("rooms/k_5/drawers.svg", 300, 300, open=False)
