@@ -10,10 +10,11 @@ from pictures.wing_m import ANTLER, BEAM, CHINK, LOG, PLANK, points
 
 # The mounts over the mantel, left to right: the sign on each plaque and the points of a side.
 MOUNTS = (("star", 4), ("moon", 3), ("leaf", 2))
-# The slate lists the signs in this order; the cabinet's dial is let go at their points, both sides
-# counted, as hours.
-SLATE = ("moon", "leaf", "star")
-CODE = [2 * dict(MOUNTS)[sign] for sign in SLATE]
+# Counted both sides, the heads run 8, 6, 4 points; the slate chalks them as a row that goes on
+# into three clock faces, so the cabinet's dial is let go at the next three, round the clock: 2,
+# 12 and 10.
+TOTALS = [2 * tips for _, tips in MOUNTS]
+CODE = [(TOTALS[-1] + (TOTALS[1] - TOTALS[0]) * (i + 1) - 1) % 12 + 1 for i in range(3)]
 
 
 @picture("rooms/m_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -176,8 +177,8 @@ def trough(c, clear):
 
 @picture("rooms/m_1/slate.svg", 300, 400)
 def slate(c):
-    """The season's bag, in chalk: the three plaques' signs in the order they were shot, each to be
-    told by its points, as the pair at the top shows with its four."""
+    """The keeper's slate, in chalk: the three heads' signs as they hang, each to be told by its
+    points as the pair at the top shows with its four, going on into three clock faces."""
     c.cast(rect(20, 20, 260, 360, 12), 10)
     c.solid(rect(20, 20, 260, 360, 12), LOG, 8)
     c.solid(rect(44, 44, 212, 312, 6), "#2f3436", 4, 3, sunken=True)
@@ -188,13 +189,20 @@ def slate(c):
             c.line(f"M{32 * side} -22q{-4 * side}-18 {-14 * side}-30", chalk, 4, 0.9)
     c.line("M170 96h14M170 108h14", chalk, 3, 0.9)
     c.line("M200 80v36M210 80v36M220 80v36M230 80v36", chalk, 4, 0.9)
-    for i, sign in enumerate(SLATE):
-        y = 180 + i * 62
-        c.symbol(sign, 96, y, 40, chalk, 0)
-        c.line(f"M130 {y}h30", chalk, 3, 0.7)
-        c.line(circle(200, y, 20), chalk, 3, 0.7)
-        c.text("?", 200, y, 22, chalk, 3)
     c.line("M64 150H236", chalk, 2, 0.5)
+    xs = (86, 150, 214)
+    for x, (sign, _) in zip(xs, MOUNTS):
+        c.symbol(sign, x, 200, 36, chalk, 0)
+    for x in xs:
+        c.line(circle(x, 300, 24), chalk, 3, 0.8)
+        for hour in range(0, 12, 3):
+            with c.at(x, 300, hour * 30):
+                c.line("M0-24V-18", chalk, 2.5, 0.8)
+        c.text("?", x, 301, 20, chalk, 3)
+    # The row's arrows: along the heads, then down and back to the first clock, then along the clocks.
+    arrows = "M106 200h24M170 200h24M234 214q14 26-20 36H92q-24 4-10 22M112 300h13M176 300h13"
+    heads = "M124 195l6 5-6 5M188 195l6 5-6 5M78 266l4 8 6-6M121 296l5 4-5 4M185 296l5 4-5 4"
+    c.line(arrows + heads, chalk, 2.5, 0.7)
 
 
 @picture("rooms/m_1/cabinet.svg", 320, 560, open_=False)
