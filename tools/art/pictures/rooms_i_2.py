@@ -13,7 +13,7 @@ GLYPHS = ("sun", "moon", "star", "bolt")
 BANDS = {"zigzag": "sun", "waves": "moon", "dots": "star", "checks": "bolt"}
 AMPHORAE = (("waves", TEAL), ("zigzag", OCHRE), ("dots", BRICK))
 TERRACOTTA, SANDSTONE = "#c8733f", "#d8c08c"
-NICHE = (-1.2, 1.0)  # its centre in the room
+NICHE = (-2.4, 1.0)  # its centre in the room
 
 
 def band(c, kind, x, y, w, colour):
@@ -41,7 +41,7 @@ def backdrop(c):
             c.line(f"M{u} {v}h28", dark(SANDSTONE, 0.3), 3)
     # Marching figures painted on the wall over the loom's bay.
     for i in range(8):
-        u = 1950 + i * 90
+        u = 2150 + i * 90
         c.fill(f"M{u} 330l14-40h12l14 40z", TERRACOTTA, 0.6)
         c.fill(circle(u + 20, 280, 10), TERRACOTTA, 0.6)
     wing_i.daylight(c)
