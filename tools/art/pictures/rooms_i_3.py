@@ -25,7 +25,7 @@ WAY = ("M96 206C200 190 300 230 420 206S560 190 600 170C640 150 630 140 650 128"
        "M686 112C720 80 600 60 520 84S440 100 420 140",
        "M412 150C380 210 360 230 320 262",
        "M330 300C420 340 520 330 596 304")
-SHRINE = (4.2, 0.9)  # the middle of the shrine's alcove, behind the screen
+SHRINE = (3.1, 0.9)  # the middle of the shrine's alcove, behind the screen
 
 
 @picture("rooms/i_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
