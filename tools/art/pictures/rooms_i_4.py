@@ -12,7 +12,7 @@ MISSING = 2  # the place of the candle that lies in the crate
 SIGNS = {1: "moon", 2: "leaf", 3: "crown", 4: "drop", 5: "star"}  # each height's sign, as the fresco paints it
 FRESCO_SIZES = (4, 1, 5, 3, 2)  # the fresco's candles from the left: not the altar's order, nor the rite's
 RITE = (2, 4, 1, 5, 3)  # the heights in the order that they are lit, as the altar's front carves their signs
-FRESCO, RELIEF = (-5.5, 1.6), (4.4, 1.5)
+FRESCO, RELIEF = (-3.4, 1.6), (1.4, 1.5)
 OCHRE_PLASTER = "#d9b98a"
 
 
