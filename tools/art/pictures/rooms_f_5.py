@@ -26,19 +26,19 @@ def backdrop(c):
     wings.kitchen_skin(c)
     wings.plaster_bricks(c, ((300, 380), (2780, 300)))
     # The boiler's brick surround and its flue, and a drain in the floor before it.
-    x = wings.px(-7.6, 0)[0]
-    c.fill(rect(x - 260, 200, 520, wings.FLOOR - 200), "#b5603f")
+    x = wings.px(-9.45, 0)[0]
+    c.fill(rect(x - 220, 200, 440, wings.FLOOR - 200), "#b5603f")
     spots = [(u + 4, v + 4) for row, v in enumerate(range(200, wings.FLOOR - 20, 28))
-             for u in range(int(x - 260) - (row % 2) * 32, int(x + 250), 64)]
+             for u in range(int(x - 220) - (row % 2) * 32, int(x + 210), 64)]
     for i, colour in enumerate(("#b5603f", "#a5553a", "#c06a47")):
         c.flat(wings.stamp("h56v20h-56z", spots[i::3]), colour, 3, colour)
-    c.line(rect(x - 260, 200, 520, wings.FLOOR - 200), dark("#b5603f", 0.3), 6)
+    c.line(rect(x - 220, 200, 440, wings.FLOOR - 200), dark("#b5603f", 0.3), 6)
     c.tube(f"M{x} 200V60", IRON, 50)
     c.solid(ellipse(x, 960, 60, 12), dark(IRON, 0.3), 3, 3, sunken=True)
     # Steam stains on the plaster, and a window of frosted panes on the right.
     for u in (700, 1100, 2300):
         c.fill(ellipse(u, 150, 120, 60), WHITE, 0.25)
-    wx, wy = wings.px(-12.6, 2.4)
+    wx, wy = wings.px(9.0, 2.4)
     c.solid(rect(wx - 120, wy - 150, 240, 300, 10), WHITE, 6)
     c.fill("".join(rect(wx - 104 + i * 106, wy - 134 + j * 140, 98, 128, 4) for i in range(2) for j in range(2)), light(SKY, 0.45))
     wings.lighting(c, corners=0.34)
