@@ -22,23 +22,23 @@ def backdrop(c):
     wings.kitchen_skin(c)
     wings.plaster_bricks(c, ((1500, 300), (2500, 420)))
     # The bread oven: a dome of brick with an iron door, its hearth on a plinth.
-    cx = wings.px(-9.6, 0)[0]
-    c.fill(ellipse(cx, 420, 420, 300), wings.GLOOM, 0.18)
-    c.solid(f"M{cx - 380} 925V460Q{cx - 380} 150 {cx} 150Q{cx + 380} 150 {cx + 380} 460V925Z", "#b5603f", 8, 5)
+    cx = wings.px(-7.4, 0)[0]
+    c.fill(ellipse(cx, 420, 340, 300), wings.GLOOM, 0.18)
+    c.solid(f"M{cx - 300} 925V460Q{cx - 300} 150 {cx} 150Q{cx + 300} 150 {cx + 300} 460V925Z", "#b5603f", 8, 5)
     for ring in range(5):
-        r = 330 - ring * 60
+        r = 260 - ring * 48
         c.line(f"M{cx - r} 470Q{cx - r} {190 + ring * 60} {cx} {190 + ring * 60}Q{cx + r} {190 + ring * 60} {cx + r} 470",
                dark("#b5603f", 0.2), 4, 0.6)
-    c.line("".join(f"M{cx - 380} {y}H{cx + 380}" for y in range(500, 925, 40)), dark("#b5603f", 0.25), 3, 0.6)
-    c.solid(rect(cx - 420, 600, 840, 40, 6), STONE, 6)
+    c.line("".join(f"M{cx - 300} {y}H{cx + 300}" for y in range(500, 925, 40)), dark("#b5603f", 0.25), 3, 0.6)
+    c.solid(rect(cx - 330, 600, 660, 40, 6), STONE, 6)
     c.solid(arch(cx - 150, 400, 300, 200, 100), dark(IRON, 0.2), 6, 3)
     c.line(arch(cx - 120, 430, 240, 170, 80), BRASS, 4, 0.8)
     c.tube(f"M{cx + 100} 500h40", BRASS, 12)
     c.glow(cx, 560, 150, 40, ORANGE, 0.35)
     # A baker's peel and flour dust.
-    c.tube(f"M{cx + 520} 160L{cx + 520} 700", OAK, 16)
-    c.solid(f"M{cx + 470} 700h100l-10 160h-80z", PINE, 5, 3)
-    c.fill(ellipse(cx + 200, 930, 260, 30), WHITE, 0.25)
+    c.tube(f"M{cx + 360} 160L{cx + 360} 700", OAK, 16)
+    c.solid(f"M{cx + 310} 700h100l-10 160h-80z", PINE, 5, 3)
+    c.fill(ellipse(cx + 160, 930, 220, 30), WHITE, 0.25)
     wings.lighting(c, corners=0.32)
 
 
