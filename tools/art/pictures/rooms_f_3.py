@@ -21,14 +21,14 @@ def backdrop(c):
     wings.kitchen_skin(c)
     wings.plaster_bricks(c, ((520, 420), (1700, 300), (2700, 380)))
     # A barred slit of a window high on the right, for the pantry's cool air.
-    x, y = wings.px(5.6, 3.1)
+    x, y = wings.px(3.9, 3.1)
     c.solid(rect(x - 110, y - 60, 220, 120, 10), STONE, 6)
     c.fill(rect(x - 90, y - 44, 180, 88, 6), SKY)
     c.fill(rect(x - 90, y + 10, 180, 34, 6), light(GREEN, 0.2))
     c.line("".join(f"M{x + u} {y - 44}v88" for u in (-45, 0, 45)), IRON, 8)
     # Strings of onions and garlic from a rail under the beams.
-    c.line(f"M{wings.px(-13.5, 0)[0]} 120H{wings.px(-8.5, 0)[0]}", IRON, 6)
-    for i, gx in enumerate(range(int(wings.px(-13.2, 0)[0]), int(wings.px(-8.6, 0)[0]), 110)):
+    c.line(f"M{wings.px(-10.7, 0)[0]} 120H{wings.px(-5.7, 0)[0]}", IRON, 6)
+    for i, gx in enumerate(range(int(wings.px(-10.4, 0)[0]), int(wings.px(-5.8, 0)[0]), 110)):
         c.line(f"M{gx} 120v{140 + (i % 2) * 40}", OCHRE, 3)
         for k in range(4 + i % 2):
             colour = (BRICK, OCHRE)[i % 2] if k % 2 else light((BRICK, OCHRE)[i % 2], 0.2)
