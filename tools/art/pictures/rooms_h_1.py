@@ -118,7 +118,7 @@ def backdrop(c):
     x, y = wings.px(2.6, -3.4)
     c.fill(rect(x - 260, y - 20, 520, 70, 6), dark("#7a6268", 0.12), 0.6)
     for dx in (-120, 0, 120):
-        c.line(f"M{wings.px(-7.8, 0)[0] + dx - 200} {wings.px(0, -4.1)[1] + dx / 8}q200 24 400 0", dark("#7a6268", 0.3), 3, 0.5)
+        c.line(f"M{wings.px(-8.4, 0)[0] + dx - 200} {wings.px(0, -4.1)[1] + dx / 8}q200 24 400 0", dark("#7a6268", 0.3), 3, 0.5)
     wings.observatory_light(c)
 
 
