@@ -19,7 +19,7 @@ def backdrop(c):
     x, y = wings.px(-6.3, -3.1)
     for dx, h in ((0, 150), (26, 130), (52, 110)):
         c.solid(f"M{x + dx} {y}L{x + dx + 14} {y - h}L{x + dx + 70} {y - h + 6}L{x + dx + 62} {y}Z", COPPER_PLATE, outline=3)
-    x, y = wings.px(0.6, 1.6)
+    x, y = wings.px(-0.7, 1.6)
     c.solid(circle(x, y, 90), dark(IRON, 0.1), 6)
     c.solid(circle(x, y, 70), wings.GLOOM, outline=3, sunken=True)
     for k in range(6):
