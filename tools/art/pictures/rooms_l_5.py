@@ -39,11 +39,11 @@ def backdrop(c):
     c.fill(wings.stamp(wings.SPARKLE, [(x + 45 * (y // 330), y) for x in range(740, 2260, 90) for y in (270, 330)]), GOLD, 0.8)
     c.line("M700 386H2300", wing_l.TOMB_OCHRE, 8)
     # A bier's painted frieze of mourners behind the sarcophagus, clear of the right-hand torch.
-    for k, x in enumerate(range(1180, 1800, 140)):
+    for k, x in enumerate(range(1000, 1501, 125)):
         c.flat(circle(x, 520, 16), "#a5653c", 2.5, dark(wing_l.SANDSTONE, 0.7))
         c.flat(f"M{x - 18} 540h36l14 120h-64z", (LINEN, "#cfe0ef")[k % 2], 2.5, dark(wing_l.SANDSTONE, 0.7))
         c.line(f"M{x - 10} 548L{x - 30} 500M{x + 10} 548L{x + 30} 500", "#a5653c", 7)
-    for u in (wings.px(-10.6, 0)[0], wings.px(3.4, 0)[0]):
+    for u in (wings.px(-9.8, 0)[0], wings.px(0.75, 0)[0]):
         wing_l.sconce(c, u, 470)
 
 
