@@ -27,13 +27,13 @@ def backdrop(c):
     c.fill(rect(0, 236, wings.WIDTH, 60), MIDNIGHT, 0.85)
     c.fill(wings.stamp(wings.SPARKLE, ((u, 266) for u in range(40, wings.WIDTH, 120))), GOLD, 0.8)
     # A shelf for the vessels, and the bell's bracket.
-    sx, sy = wings.px(5.5, -0.95)
+    sx, sy = wings.px(3.05, -0.95)
     c.solid(rect(sx - 260, sy, 520, 26, 4), CEDAR, 5, 3)
     for u in (sx - 220, sx + 220):
         c.solid(f"M{u - 12} {sy + 26}h24l-12 50z", CEDAR, 4, 3)
     bx, by = wings.px(-5.4, 3.4)
     c.solid(rect(bx - 70, by - 10, 140, 20, 4), dark(BRASS, 0.2), 4, 3)
-    for u in (wings.px(-10.2, 0)[0], wings.px(2.6, 0)[0]):
+    for u in (wings.px(-9.8, 0)[0], wings.px(0.2, 0)[0]):
         wing_l.sconce(c, u, 470)
 
 
