@@ -20,7 +20,7 @@ BOX_NOTES = (2.2, 1.75, 1.9)
 def backdrop(c):
     wings.room_backdrop(c, "n")
     # A roller map of the world, pulled down.
-    x, y = wings.px(5.6, 3.6)
+    x, y = wings.px(4.3, 3.6)
     c.solid(rect(x - 230, y - 20, 460, 30, 12), OAK, 4)
     c.cast(rect(x - 210, y + 10, 420, 300, 4), 10)
     c.solid(rect(x - 210, y + 10, 420, 300, 4), light(SKY, 0.3), 4)
@@ -38,7 +38,7 @@ def backdrop(c):
     c.line("".join(polyline([polar(cx, cy, 44, a), polar(cx, cy, 52, a)]) for a in range(0, 360, 30)), INK, 3)
     c.line(f"M{cx} {cy}L{cx + 20} {cy - 30}M{cx} {cy}L{cx - 36} {cy + 8}", INK, 5)
     # Pegs with the pupils' satchels.
-    for i, px_ in enumerate(range(120, 420, 140)):
+    for i, px_ in enumerate(range(2280, 2580, 140)):
         c.solid(circle(px_, 520, 12), OAK, 3, 3)
         c.tube(f"M{px_ - 30} 560Q{px_} 500 {px_ + 30} 560", dark(LEATHER, 0.2), 8, 3)
         c.solid(rect(px_ - 50, 560, 100, 110, 16), CRAYON[i], 4, 3)
