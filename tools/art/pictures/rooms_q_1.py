@@ -32,11 +32,11 @@ def seal(c, kind, x, y, size, colour=WAX):
 def backdrop(c):
     wings.room_backdrop(c, "q")
     # A framed table of interest hangs over the bells' table, and a calendar beside the hatch.
-    c.cast(rect(740, 180, 240, 170, 6))
-    c.solid(rect(740, 180, 240, 170, 6), WALNUT, 5)
-    c.fill(rect(760, 200, 200, 130, 3), CREAM)
-    c.line("".join(f"M776 {y}H944" for y in range(222, 320, 18)), wing_q.RULING, 3)
-    c.line("M830 206V326M890 206V326", wing_q.MARGIN, 2, 0.6)
+    c.cast(rect(880, 180, 240, 170, 6))
+    c.solid(rect(880, 180, 240, 170, 6), WALNUT, 5)
+    c.fill(rect(900, 200, 200, 130, 3), CREAM)
+    c.line("".join(f"M916 {y}H1084" for y in range(222, 320, 18)), wing_q.RULING, 3)
+    c.line("M970 206V326M1030 206V326", wing_q.MARGIN, 2, 0.6)
     c.cast(rect(1640, 200, 130, 170, 4))
     c.solid(rect(1640, 200, 130, 170, 4), CREAM, 4)
     c.fill(rect(1640, 200, 130, 40, 4), RED)
