@@ -21,7 +21,7 @@ def backdrop(c):
     wing_r.window_well(c, *wings.px(8.2, 3.9), 240)
     # The lead spout over the well, green with age, the wet stain under it and the water that
     # trickles from it into the well.
-    x, y = wings.px(-2.2, 1.6)
+    x, y = wings.px(-2.5, 1.6)
     c.fill(ellipse(x + 40, y + 260, 60, 200), "#4a5a58", 0.25)
     c.line(f"M{x + 30} {y + 22}C{x + 34} {y + 120} {x + 28} {y + 240} {x + 32} {y + 370}", "#2f5f78", 14, 0.9)
     c.line(f"M{x + 30} {y + 22}C{x + 34} {y + 120} {x + 28} {y + 240} {x + 32} {y + 370}", "#a8d4e6", 7, 0.95)
