@@ -30,10 +30,10 @@ PAINT = "#7a3b2a"
 @picture("rooms/r_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "r")
-    wing_r.window_well(c, *wings.px(2.6, 3.9), 260)
+    wing_r.window_well(c, *wings.px(3.1, 3.9), 260)
     # The frieze: a painted band on the whitewash with the mark of an echo and the echoed tune's
     # eight signs.
-    x, y = wings.px(-1.8, 3.35)
+    x, y = wings.px(-1.4, 3.35)
     c.fill(rect(x - 310, y - 42, 620, 84, 10), wing_r.WHITEWASH, 0.9)
     c.line(rect(x - 310, y - 42, 620, 84, 10), PAINT, 4, 0.8)
     echo_mark(c, x - 272, y, 1, PAINT)
@@ -54,10 +54,10 @@ def backdrop(c):
             c.symbol(sign, u - 8 + k * 34, v + row, 26, PAINT, 0)
     c.line(f"M{u - 70} {v}H{u + 70}", PAINT, 2.5, 0.6)
     # The lyre's hook, driven into the stone.
-    u, v = wings.px(-1.8, 2.55)
+    u, v = wings.px(-1.4, 2.55)
     c.tube(f"M{u} {v - 30}V{v}Q{u} {v + 24} {u + 20} {v + 16}", wing_r.HOOP, 10, 3)
     # The niche in the right pier, dark behind its slab.
-    u, v = wings.px(5, 0.45)
+    u, v = wings.px(4.5, 0.45)
     c.solid(arch(u - 120, v - 150, 240, 300), "#1e1915", 6, 4, sunken=True)
     c.fill(ellipse(u, v + 140, 100, 14), "#000000", 0.3)
 
