@@ -19,7 +19,7 @@ SIGNS = ("moon", "star", "sun", "leaf")
 @picture("rooms/r_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "r")
-    wing_r.window_well(c, *wings.px(-10, 3.9), 280)
+    wing_r.window_well(c, *wings.px(-7.6, 3.9), 280)
     # The cistern's arch in the middle bay, black water under it and the far wall lost in the dark.
     x, y = wings.px(0, 0.4)
     c.solid(f"M{x - 330} {y + 300}V{y - 60}A330 330 0 0 1 {x + 330} {y - 60}V{y + 300}Z", wing_r.STONES[4], 10)
@@ -29,7 +29,7 @@ def backdrop(c):
     for k in range(5):
         c.line(f"M{x - 250 + k * 100} {y + 230 + (k % 2) * 20}q20 -6 40 0", "#40525a", 3, 0.6)
     # The safe's recess in the right pier.
-    u, v = wings.px(5, 0.6)
+    u, v = wings.px(4.4, 0.6)
     c.solid(rect(u - 120, v - 120, 240, 240, 10), "#1e1915", 5, 4, sunken=True)
 
 
