@@ -36,7 +36,7 @@ def backdrop(c):
     c.fill(circle(x, y, 88), "#e9f1f0")
     c.line(f"M{x - 88} {y}H{x + 88}M{x} {y - 88}V{y + 88}", wing_o.BEAM, 10)
     # A clockmaker's rack of wheels and springs on the right wall.
-    rx, ry = wings.px(5.2, 1.8)
+    rx, ry = wings.px(4.8, 1.8)
     c.cast(rect(rx - 160, ry + 60, 320, 20, 4))
     c.solid(rect(rx - 160, ry + 60, 320, 20, 4), OAK_CASE)
     for i, (radius, colour) in enumerate(((44, BRASS), (30, COPPER), (52, STEEL), (26, GOLD))):
