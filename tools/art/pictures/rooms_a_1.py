@@ -26,23 +26,24 @@ def backdrop(c):
     wings.line_shaft(c, ((700, 46, -60), (1260, 40, 50), (1740, 52, -40), (2420, 40, 60)))
     wings.workshop_frame(c)
     # A whitewashed patch where the sign-writer tries out his colours, splashed and ruled.
+    # It stops short of the door's frame.
     left, top = wings.px(-8.2, 0)[0], 230
-    c.fill(rect(left, top, 560, 420, 30), CREAM, 0.55)
+    c.fill(rect(left, top, 440, 420, 30), CREAM, 0.55)
     for i, colour in enumerate(PAINT * 3):
-        x, y = left + 60 + (i % 6) * 80, top + 300 + (i // 6) * 50
-        c.fill(ellipse(x, y, 26, 14), colour, 0.6)
-    c.line(f"M{left + 30} {top + 260}H{left + 530}", INK, 3, 0.3)
+        x, y = left + 60 + (i % 6) * 64, top + 300 + (i // 6) * 50
+        c.fill(ellipse(x, y, 24, 14), colour, 0.6)
+    c.line(f"M{left + 30} {top + 260}H{left + 410}", INK, 3, 0.3)
     # A tall window at the far end, its panes dusty with evening light.
     with c.at(*wings.px(9.8, 1.6)):
         c.solid(rect(-170, -150, 340, 300, 6), dark(wings.WORKSHOP_IRON, 0.2), 6, 3)
         c.fill(rect(-150, -130, 300, 260), c.linear(0, -130, 0, 130, (0, "#f3c98a"), (1, "#c77a52")))
         c.line("M-150-43H150M-150 43H150M-50-130V130M50-130V130", dark(wings.WORKSHOP_IRON, 0.2), 10)
         c.fill(rect(-150, -130, 300, 260), WHITE, 0.12)
-    # Letter stencils pinned up as a frieze.
+    # Letter stencils pinned up as a frieze between the lamp and the door's keystone.
     for i, letter in enumerate("WORKS"):
-        x = wings.px(-3.5, 0)[0] + i * 70
-        c.fill(rect(x - 26, 196, 52, 64, 4), PARCHMENT, 0.8)
-        c.text(letter, x, 228, 30, dark(BRICK, 0.3), 4)
+        x = wings.px(-4.33, 0)[0] + i * 54
+        c.fill(rect(x - 22, 200, 44, 56, 4), PARCHMENT, 0.8)
+        c.text(letter, x, 228, 26, dark(BRICK, 0.3), 4)
     wings.lighting(c)
 
 
