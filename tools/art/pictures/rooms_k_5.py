@@ -1,6 +1,6 @@
 """The caretaker's bedroom: his club's pennant over the bed, a patchwork quilt half made on the
 bed, a chest of drawers whose sock drawer holds pairs of socks and an odd one of each colour, the
-blanket chest with its buttons of signs, the easel with the flag to paint, and behind it the airing
+blanket chest with its brass plate of buttons of signs, the easel with the flag to paint, and behind it the airing
 cupboard with the boiler, on whose pipe the door key hangs.
 
 Draw it with tools/art/draw.py rooms/k_5/ and commit both."""
@@ -146,6 +146,22 @@ def chest(c, open):
         c.solid(rect(116, 92, 88, 56, 6), BRASS, 3, 3)
         for i in range(6):
             c.solid(circle(134 + (i % 3) * 26, 108 + (i // 3) * 24, 8), CREAM, 2, 2)
+
+
+@picture("rooms/k_5/chest_plate.svg", 1000, 590)
+def chest_plate(c):
+    """The blanket chest's brass plate as its close-up shows it, behind its buttons: screwed to the
+    chest's front, with punched dots all of one tone so that none reads as a mark."""
+    plate = rect(40, 30, 920, 530, 40)
+    c.cast(plate, 9)
+    c.solid(plate, BRASS, 12)
+    c.solid(rect(84, 70, 832, 450, 28), dark(BRASS, 0.12), 6, 4, sunken=True)
+    for x, y in ((78, 66), (922, 66), (78, 524), (922, 524)):
+        c.screw(x, y, 14, light(BRASS, 0.1))
+    dots = [(x, 498) for x in range(160, 860, 58)] + [(x, y) for x in (112, 888) for y in range(150, 460, 58)]
+    for x, y in dots:
+        c.solid(circle(x, y, 7), dark(BRASS, 0.3), 0, 2, sunken=True)
+    c.shine("M120 110Q220 92 330 96", 10, 0.35)
 
 
 @picture("rooms/k_5/easel.svg", 300, 380, state="bare")
