@@ -179,6 +179,20 @@ picture("rooms/o_2/cupboard_handle.svg", 300, 340, handle=True, open_=False)(cup
 picture("rooms/o_2/cupboard_open.svg", 300, 340, handle=True, open_=True)(cupboard)
 
 
+@picture("rooms/o_2/pulls_door.svg", 1000, 590)
+def pulls_door(c):
+    """The brass plate that holds the cupboard's pulls, as its close-up shows it behind them, screwed
+    to the door at its sides and with no mark on it."""
+    plate = rect(10, 8, 980, 574, 30)
+    c.cast(plate, 9)
+    c.solid(plate, BRASS, 10)
+    c.solid(rect(40, 34, 920, 522, 22), dark(BRASS, 0.12), 6, 4, sunken=True)
+    for x in (25, 975):
+        for y in (200, 400):
+            c.screw(x, y, 9, light(BRASS, 0.1))
+    c.shine("M70 130Q150 112 240 114", 10, 0.35)
+
+
 def pulls(c, rung):
     """The cupboard's three little bell pulls in their brass plate, as the room shows them."""
     c.solid(rect(4, 4, 112, 72, 8), BRASS, 5, 3)
