@@ -129,6 +129,22 @@ def hand_box_open(c):
     hand_box_picture(c, True)
 
 
+@picture("rooms/t_4/hand_box_door.svg", 1000, 590)
+def hand_box_door(c):
+    """The hand box's front as its close-up shows it, behind the dial: walnut, with the brass plate
+    that the room shows on it, riveted at its corners and bare of any mark."""
+    front = rect(6, 6, 988, 578, 30)
+    c.cast(front, 9)
+    c.solid(front, wing_t.WALNUT_DEEP, 10)
+    c.grain(20, 20, 960, 550, wing_t.WALNUT_DEEP, spacing=34)
+    plate = rect(70, 50, 860, 490, 30)
+    c.solid(plate, wing_t.SANCTUM_BRASS, 8)
+    c.solid(rect(100, 78, 800, 434, 22), dark(wing_t.SANCTUM_BRASS, 0.12), 5, 4, sunken=True)
+    for x, y in ((40, 40), (960, 40), (40, 550), (960, 550)):
+        c.rivet(x, y, 12, wing_t.SANCTUM_BRASS)
+    c.shine("M130 110Q220 94 320 98", 10, 0.35)
+
+
 @picture("rooms/t_4/wheel_marks.svg", 560, 170)
 def wheel_marks(c):
     """Over the hand box's dial: the kinds of hand at whose hours it is let go, in turn."""
