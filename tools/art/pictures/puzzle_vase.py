@@ -6,8 +6,8 @@ from pictures import wing_l
 CLAY = "#c9854c"
 # The nine dots painted round the vase's belly, three rows of three, and the route drawn over
 # them: from the ringed dot, through the dots it stops on, to the arrow. Rows and columns count
-# from the top left.
-DOTS = [(x, y) for y in (20, 68, 116) for x in (-70, 0, 70)]
+# from the top left; all of them lie on the belly's shard, clear of its broken edges.
+DOTS = [(x, y) for y in (24, 56, 88) for x in (-70, 0, 70)]
 ROUTE = ((0, 0), (1, 1), (0, 2), (1, 2))
 TOP, BOTTOM = -240, 240  # the vase's height in pixels, about its middle
 
@@ -57,26 +57,60 @@ def box(points):
     return min(xs) - 8, min(ys) - 8, max(xs) + 8, max(ys) + 8
 
 
-def decoration(c):
-    """The vase's painted bands, drawn over whatever part of it is shown."""
-    c.line("M-60 -190H60", wing_l.LAPIS, 8)
-    for y in (-100, -22, 160):
-        c.line(f"M{-half_width(y) + 6} {y}H{half_width(y) - 6}", INK, 6)
-    c.line("M-88 -61" + "".join(f"L{x} {-61 + (-14 if k % 2 else 14)}" for k, x in enumerate(range(-72, 100, 16))), wing_l.TOMB_RED, 6)
-    route(c)
+def inside(x, y, points):
+    """Whether a point lies within a shard's outline, by the crossings of a ray to its right."""
+    crossings = 0
+    for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (x1 - x0) * (y - y0) / (y1 - y0):
+            crossings += 1
+    return crossings % 2 == 1
 
 
-def route(c):
+def stroke(c, points, colour, width, within=None):
+    """A painted line through points; with `within`, only the runs of it that lie on that shard."""
+    if within is None:
+        c.line("M" + "L".join(f"{x} {y}" for x, y in points), colour, width)
+        return
+    run = []
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        steps = max(1, round(math.hypot(x1 - x0, y1 - y0) / 2))
+        for k in range(steps + 1):
+            x, y = x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps
+            if inside(x, y, within):
+                run.append((x, y))
+            else:
+                if len(run) > 1:
+                    stroke(c, run, colour, width)
+                run = []
+    if len(run) > 1:
+        stroke(c, run, colour, width)
+
+
+def decoration(c, within=None):
+    """The vase's painted bands, drawn over whatever part of it is shown: with `within`, a shard's
+    outline, only on that shard, so that nothing of its neighbours' paint hangs past its edges."""
+    stroke(c, [(-60, -190), (60, -190)], wing_l.LAPIS, 8, within)
+    for y in (-100, -34, 160):
+        stroke(c, [(-half_width(y) + 6, y), (half_width(y) - 6, y)], INK, 6, within)
+    zigzag = [(-88, -61)] + [(x, -61 + (-14 if k % 2 else 14)) for k, x in enumerate(range(-72, 100, 16))]
+    stroke(c, zigzag, wing_l.TOMB_RED, 6, within)
+    route(c, within)
+
+
+def route(c, within=None):
     """The belly's nine dots, and the route over them, ringed at its start and ending on an arrow."""
     points = [DOTS[3 * row + column] for row, column in ROUTE]
-    c.line("M" + "L".join(f"{x} {y}" for x, y in points), wing_l.LAPIS, 8)
+    stroke(c, points, wing_l.LAPIS, 8, within)
     for x, y in DOTS:
-        c.fill(circle(x, y, 11 if (x, y) in points else 6), INK)
+        if within is None or inside(x, y, within):
+            c.fill(circle(x, y, 11 if (x, y) in points else 6), INK)
     x, y = points[0]
-    c.line(circle(x, y, 19), wing_l.TOMB_RED, 5)
+    if within is None or inside(x, y, within):
+        c.line(circle(x, y, 19), wing_l.TOMB_RED, 5)
     (x0, y0), (x1, y1) = points[-2], points[-1]
-    with c.at(x1, y1, turn=math.degrees(math.atan2(y1 - y0, x1 - x0))):
-        c.fill("M8 -14L30 0L8 14Z", wing_l.TOMB_RED)
+    if within is None or inside(x1, y1, within):
+        with c.at(x1, y1, turn=math.degrees(math.atan2(y1 - y0, x1 - x0))):
+            c.fill("M8 -14L30 0L8 14Z", wing_l.TOMB_RED)
 
 
 def shard(c, points, lit):
@@ -88,7 +122,7 @@ def shard(c, points, lit):
         else:
             c.solid(polygon(points), CLAY, 6, 3)
             # The paint of the whole vase, seen only where this shard is.
-            decoration(c)
+            decoration(c, points)
             c.line(polygon(points), INK, 3)
 
 
