@@ -1,6 +1,6 @@
 """The woodshed of the lodge: a cold hearth under three antler mounts, a chopping block and its
 toolbox, a trough of herbs that the moles have found, a slate of the season's bag and the gun
-cabinet.
+cabinet, with its door behind the dial.
 
 Draw it with tools/art/draw.py rooms/m_1/ and commit both."""
 
@@ -231,6 +231,21 @@ def cabinet(c, open_):
         c.solid(circle(160, 282, 16), dark(BRASS, 0.15), 3, 2)
         c.line("M160 282V254", INK, 3.5)
     c.solid(rect(40, 512, 240, 28, 4), dark(BEAM, 0.2), 4, 3)
+
+
+@picture("rooms/m_1/cabinet_door.svg", 1000, 590)
+def cabinet_door(c):
+    """The gun cabinet's door as its close-up shows it, behind the dial: its planks in a frame, and
+    the brass rim that the room shows round the dial, with no mark on either."""
+    door = rect(6, 6, 988, 578, 16)
+    c.cast(door, 9)
+    c.solid(door, BEAM, 10)
+    for x in (40, 520):
+        c.solid(rect(x, 40, 440, 510, 8), dark(BEAM, 0.1), 5, 3, sunken=True)
+        c.grain(x + 14, 54, 412, 482, BEAM, True, 26)
+    c.solid(circle(500, 295, 262), BRASS, 8, 4)
+    c.solid(circle(500, 295, 238), dark(BRASS, 0.15), 4, 3, sunken=True)
+    c.shine("M320 140Q400 80 500 70", 10, 0.35)
 
 
 @picture("rooms/m_1/mounts_big.svg", 1000, 500, lit=True)
