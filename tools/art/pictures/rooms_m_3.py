@@ -146,15 +146,16 @@ def map_pin(c, x, y, sign, size=1.0):
 @picture("rooms/m_3/trail_map.svg", 320, 320)
 def trail_map(c):
     """The trail map of the woods round the lodge, pinned up: the lodge in the middle, a ring of
-    eight places about it with a north mark at the top, and pins of signs on some of them."""
+    eight places about it with a north mark at the top, and pins of signs on some of them, all
+    within the paper."""
     c.cast(rect(14, 14, 292, 292, 6), 8)
     c.solid(rect(14, 14, 292, 292, 6), PARCHMENT, 4, 3)
-    c.line("M160 14V306M14 160H306", dark(PARCHMENT, 0.12), 2)  # its folds
+    c.line("M160 18V302M18 160H302", dark(PARCHMENT, 0.12), 2)  # its folds
     c.solid(ellipse(262, 176, 36, 60), light(BLUE, 0.45), 2, 2)  # the lake to the east
     for x, y in ((262, 34), (290, 44), (276, 64)):
         c.solid(f"M{x} {y}l12 24h-24z", light(GREEN, 0.2), 2, 2)  # pines in the north-east
     for place in range(8):
-        u, v = polar(160, 160, 104, -90 + 45 * place)
+        u, v = polar(160, 160, 92, -90 + 45 * place)
         c.line(f"M160 160L{u} {v}", dark(PARCHMENT, 0.3), 2.5)
         c.solid(circle(u, v, 9), dark(PARCHMENT, 0.35), 2, 2)
     c.solid("M136 176V152L160 132L184 152V176Z", BEAM, 3, 2.5)  # the lodge
@@ -162,7 +163,7 @@ def trail_map(c):
     c.text("N", 38, 36, 18, INK, 3)  # north is up, as the handles' marks are
     c.line("M38 74V50M31 57L38 48L45 57", INK, 3)
     for place, sign in MAP_PINS.items():
-        u, v = polar(160, 160, 104, -90 + 45 * (place - 1))
+        u, v = polar(160, 160, 92, -90 + 45 * (place - 1))
         map_pin(c, u, v - 30, sign, 0.8)
 
 
