@@ -6,6 +6,13 @@
 #include "game/shell/sound/sound_manager.h"
 
 namespace game::level {
+namespace {
+
+constexpr std::string_view kWiggleRoutine = "wiggle";
+constexpr float kWiggleSeconds = 0.42f;
+constexpr float kWiggleDegrees = 5;
+
+}  // namespace
 
 void ClickableObject::Describe(Type<ClickableObject>& type) {
   type.Base<InteractableObject>().Operations(OPERATION(InteractableClicked));
@@ -35,6 +42,29 @@ void ClickableObject::MouseUp(Vec3, bool isClick) {
 
 void ClickableObject::InteractableClicked() {
   if (!CheckDropClickConflict()) InteractableObjectEvents::instance->interactableClicked(this);
+}
+
+void ClickableObject::Refuse() {
+  if (restingAngle) return;
+  restingAngle = node->LocalAngle();
+  Start(kWiggleRoutine, Wiggle());
+}
+
+// Switched off mid-wiggle, it is put back as it was.
+void ClickableObject::OnDisable() {
+  if (const auto angle = std::exchange(restingAngle, std::nullopt)) node->SetLocalAngle(*angle);
+}
+
+// The swing of a wiggle: out, back past the rest, and settling.
+Routine ClickableObject::Wiggle() {
+  const float rest = *restingAngle;
+  for (float t = 0; t < kWiggleSeconds; t += DeltaTime()) {
+    const float share = t / kWiggleSeconds;
+    node->SetLocalAngle(rest + kWiggleDegrees * (1 - share) * std::sin(share * 3 * kPi));
+    co_await NextFrame();
+  }
+  node->SetLocalAngle(rest);
+  restingAngle.reset();
 }
 
 void ClickableObject::ActLikePan() { InputManager::instance->MoveWithInput(); }

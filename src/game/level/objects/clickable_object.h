@@ -20,13 +20,23 @@ class ClickableObject : public InteractableObject {
   // click.
   bool CheckDropClickConflict();
 
+  // A short wiggle about its own angle, by which it answers a tap that it has no more use for.
+  // A tap during the wiggle changes nothing.
+  void Refuse();
+
+ protected:
+  void OnDisable() override;
+
  private:
+  Routine Wiggle();
+
   static constexpr float minMagnitude = 2000;  // square pixels
   static constexpr float minSecounds = 0.8f;
 
   float timeOfMouseDown = 0;
   Vec3 positionOfMouseDown;
   bool clickIsValid = false;
+  std::optional<float> restingAngle;  // its own angle, while it wiggles
 };
 
 // A clickable with a sound, which can also click itself when it appears.

@@ -5,6 +5,8 @@
 #include "game/level/interaction/interaction_controller.h"
 #include "game/level/inventory/asset_bar.h"
 #include "game/level/inventory/inventory_object_collection.h"
+#include "game/level/objects/clickable_object.h"
+#include "game/level/objects/collectable_object.h"
 #include "game/level/objects/droppable_object.h"
 #include "game/level/progress/single_level.h"
 #include "game/level/zoom/zoom_zone_click_object.h"
@@ -52,6 +54,27 @@ bool IsMinigameStep(const TaskCondition& condition, std::string_view minigame) {
                       condition.conditionEvent == ConditionEvent::CompleteKeypad;
   return solves && !condition.interactableNames.empty() &&
          condition.interactableNames[0] == minigame;
+}
+
+// Whether another step has made needless at least one of the steps that `picks` chooses, and the
+// rest of them are done.
+template <typename Picks>
+bool AreEndedOrDone(const Ref<SingleLevel>& level, Picks picks) {
+  if (!level) return false;
+  bool ended = false;
+  for (const Ref<TaskCollection>& collection : level->Steps()) {
+    for (const SingleTask& task : collection->tasks) {
+      for (const TaskCondition& condition : task.conditions) {
+        if (!picks(condition)) continue;
+        if (collection->IsEnded()) {
+          ended = true;
+        } else if (!collection->isFinished) {
+          return false;
+        }
+      }
+    }
+  }
+  return ended;
 }
 
 bool IsUndoable(const Candidate& each) {
@@ -121,21 +144,19 @@ void SingleLevelController::RefreshTaskCollection() {
 }
 
 bool SingleLevelController::IsMadeNeedless(std::string_view minigame) const {
-  if (!level) return false;
-  bool ended = false;
-  for (const Ref<TaskCollection>& collection : level->Steps()) {
-    for (const SingleTask& task : collection->tasks) {
-      for (const TaskCondition& condition : task.conditions) {
-        if (!IsMinigameStep(condition, minigame)) continue;
-        if (collection->IsEnded()) {
-          ended = true;
-        } else if (!collection->isFinished) {
-          return false;
-        }
-      }
-    }
-  }
-  return ended;
+  return AreEndedOrDone(
+      level, [&](const TaskCondition& condition) { return IsMinigameStep(condition, minigame); });
+}
+
+bool SingleLevelController::IsThingMadeNeedless(std::string_view name) const {
+  return AreEndedOrDone(level, [&](const TaskCondition& condition) {
+    return condition.interactableNames.Contains(name);
+  });
+}
+
+void SingleLevelController::RefuseIfNeedless(Ref<InteractableObject> object) const {
+  const auto clickable = object.As<ClickableObject>();
+  if (clickable && IsThingMadeNeedless(object->GetInteractableName())) clickable->Refuse();
 }
 
 bool SingleLevelController::IsZoneNeeded(std::string_view zoneId) const {
@@ -198,13 +219,21 @@ void SingleLevelController::OfferPair(ConditionEvent kind, Ref<InteractableObjec
   CheckAndExecuteCondition({kind, object->GetInteractableName(), spot->GetInteractableName()});
 }
 
+// A tap that no step takes, on a thing whose steps have been made needless, is answered with a
+// wiggle. A thing to pick up is answered at its collect, which follows its click.
 void SingleLevelController::InteractableClicked(Ref<InteractableObject> object) {
-  Offer(ConditionEvent::Clicked, object);
+  const bool taken = Offer(ConditionEvent::Clicked, object);
+  clickTaken = taken ? object : nullptr;
+  if (!taken && !object->node->Get<CollectableObject>()) RefuseIfNeedless(object);
   RefreshTaskCollection();
 }
 
 void SingleLevelController::InteractableCollected(Ref<InteractableObject> object) {
-  if (Offer(ConditionEvent::Collected, object)) AssetBar::instance->MoveToAssetbar(object);
+  if (Offer(ConditionEvent::Collected, object)) {
+    AssetBar::instance->MoveToAssetbar(object);
+  } else if (std::exchange(clickTaken, nullptr) != object) {
+    RefuseIfNeedless(object);
+  }
   RefreshTaskCollection();
 }
 

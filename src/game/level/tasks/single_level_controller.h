@@ -31,6 +31,9 @@ class SingleLevelController : public Component {
   bool IsMadeNeedless(std::string_view minigame) const;
   // Whether a step still to do is done in this close-up, or in one that is reached through it.
   bool IsZoneNeeded(std::string_view zoneId) const;
+  // Whether every step that names this thing is done, at least one of them made needless by
+  // another.
+  bool IsThingMadeNeedless(std::string_view name) const;
 
   static inline Ref<SingleLevelController> instance;
   static inline Ref<SingleLevel> staticLevel;
@@ -42,6 +45,7 @@ class SingleLevelController : public Component {
   Ref<InventoryObjectCollection> selectedInventoryItem;
 
  private:
+  Ref<InteractableObject> clickTaken;  // the last click was taken by a step
   void OnCreate() override { instance = this; }
   void OnStart() override;
 
@@ -60,6 +64,7 @@ class SingleLevelController : public Component {
   void ObjectShaken(Ref<InteractableObject> object);
   void MinigameSkipped(Ref<InteractableObject> object);
 
+  void RefuseIfNeedless(Ref<InteractableObject> object) const;
   void HideDropped(Node& dropped) const;
   void PutBackSelectedItem();
 };

@@ -20,9 +20,6 @@ constexpr std::string_view kAnimationRoutine = "animation";
 constexpr float kSquarishScreen = 0.74f;  // height over width
 constexpr float kSquarishScale = 0.75f;
 constexpr float kRiseAboveBanner = 1;
-constexpr std::string_view kShakeRoutine = "shake";
-constexpr float kShakeSeconds = 0.42f;
-constexpr float kShakeDegrees = 5;
 
 float OpenScale() { return 1 / CurrentScreen().Aspect() > kSquarishScreen ? kSquarishScale : 1; }
 
@@ -57,16 +54,14 @@ void ZoomZoneClickObject::OnStart() {
 
 void ZoomZoneClickObject::OnDisable() {
   if (animation) EndAnimation();
-  if (const auto angle = std::exchange(shakenFrom, std::nullopt)) node->SetLocalAngle(*angle);
+  ClickableObject::OnDisable();
 }
 
 void ZoomZoneClickObject::InteractableClicked() {
   if (!IsMadeNeedless()) {
     return ZoomZoneController::instance->FindZoomZoneAndOpen(zoomZoneId, node->Position(), false);
   }
-  if (shakenFrom) return;
-  shakenFrom = node->LocalAngle();
-  Start(kShakeRoutine, Shake());
+  Refuse();
 }
 
 // It holds a board still to solve, every step of which another step has made needless, and nothing
@@ -79,18 +74,6 @@ bool ZoomZoneClickObject::IsMadeNeedless() const {
     if (board->IsMadeNeedless()) return true;
   }
   return false;
-}
-
-// The swing of a wiggle: out, back past the rest, and settling.
-Routine ZoomZoneClickObject::Shake() {
-  const float rest = *shakenFrom;
-  for (float t = 0; t < kShakeSeconds; t += DeltaTime()) {
-    const float share = t / kShakeSeconds;
-    node->SetLocalAngle(rest + kShakeDegrees * (1 - share) * std::sin(share * 3 * kPi));
-    co_await NextFrame();
-  }
-  node->SetLocalAngle(rest);
-  shakenFrom.reset();
 }
 
 void ZoomZoneClickObject::Open() {

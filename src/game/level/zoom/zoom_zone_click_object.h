@@ -51,7 +51,6 @@ class ZoomZoneClickObject : public ClickableObject {
   void Pose(float openness);
   void EndAnimation();
   bool IsMadeNeedless() const;
-  Routine Shake();
 
   float minigameSpeed = 0.2f;  // seconds for the grow and the shrink
   Vec3 zeroFix{0.01f};         // the content's scale when closed
@@ -62,7 +61,6 @@ class ZoomZoneClickObject : public ClickableObject {
 
   Vec3 startPos;
   std::optional<Animation> animation;
-  std::optional<float> shakenFrom;  // the opener's own angle, while it shakes
 };
 
 }  // namespace game::level
