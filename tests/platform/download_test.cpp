@@ -188,13 +188,19 @@ TEST_F(DownloadTest, APackThatCannotBeHadIsAskedForLessAndLessOften) {
   EXPECT_EQ(server.RequestCount(pack.FileName()), 5);
 
   // The server mends the pack, and its catalogue is written anew. Until the new catalogue has
-  // come, the pack stays refused: the server holds it, since a refresh that the last failure
-  // started may still be on its way and would otherwise fetch it at any moment.
+  // come, the pack stays refused: the server holds it, and the failures go on asking for the
+  // catalogue, less and less often, until a request has reached the server and is held. A refresh
+  // that the last failure started may still be on its way with the old catalogue, and no other
+  // starts before it has come.
   const std::string mended = WriteCatalogue({pack}) + "\n";
   server.Put(pack.FileName(), {zip});
   server.Put(kCatalogueFile, {.body = mended, .held = true});
-  seconds(30);
-  EXPECT_FALSE(Download());
+  StepUntil([&] {
+    seconds(30);
+    EXPECT_FALSE(Download());
+    return server.HeldCount() > 0;
+  });
+  ASSERT_EQ(server.HeldCount(), 1);
   server.Release();
   StepUntil([&] { return scratch.Read(std::string("data/") + kCatalogueFile) == mended; });
   EXPECT_TRUE(Download());

@@ -87,6 +87,7 @@ void WebServer::Serve(int connection) {
                                page.status, page.body.size(), redirect));
   const auto body = std::string_view(page.body).substr(0, page.cutAfter.value_or(page.body.size()));
   Send(connection, body.substr(0, body.size() / 2));
+  if (page.held) ++heldCount;
   while (page.held && !released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   Send(connection, body.substr(body.size() / 2));
 }

@@ -33,6 +33,8 @@ class WebServer {
   void SetDown(bool value) { down = value; }
   void Release() { released = true; }
   int RequestCount(const std::string& path);
+  // How many answers it has begun and holds, or held, until Release.
+  int HeldCount() const { return heldCount; }
 
  private:
   void Run();
@@ -42,6 +44,7 @@ class WebServer {
   int listener;
   int port = 0;
   std::atomic<bool> down = false, released = false;
+  std::atomic<int> heldCount = 0;
   std::mutex mutex;
   std::map<std::string, Page> pages;
   std::map<std::string, int> requests;
