@@ -18,7 +18,7 @@ def backdrop(c):
     wings.kitchen_skin(c)
     wings.plaster_bricks(c, ((260, 300), (2480, 330), (2820, 460)))
     # The old range's brick arch behind the table, with its copper hood.
-    left, right = int(wings.px(-2.6, 0)[0]), int(wings.px(4.6, 0)[0])
+    left, right = int(wings.px(-2.6, 0)[0]), int(wings.px(2.7, 0)[0])
     c.fill(rect(left - 30, 150, right - left + 60, wings.FLOOR - 150), wings.GLOOM, 0.25)
     c.fill(rect(left - 30, 150, right - left + 60, wings.FLOOR - 190), "#d9b58f")
     spots = [(x + 4, y + 4) for row, y in enumerate(range(150, wings.FLOOR - 60, 28))
@@ -32,10 +32,10 @@ def backdrop(c):
     c.line(arch(left, 230, right - left, wings.FLOOR - 230, 150), "#8e4a33", 22, 0.9)
     c.solid(polygon([(left + 80, 236), (right - 80, 236), (right - 200, 120), (left + 200, 120)]), COPPER, 8)
     c.line(f"M{left + 120} 216H{right - 120}", dark(COPPER, 0.3), 5)
-    c.solid(rect(left + 330, 60, right - left - 660, 62, 6), dark(COPPER, 0.1), 6)
-    # A plate rail along the left wall.
-    c.solid(rect(80, 330, 1050, 22, 4), wings.KITCHEN_WOOD, 6)
-    for i, x in enumerate(range(140, 1100, 130)):
+    c.solid(rect((left + right) // 2 - 30, 60, 60, 62, 6), dark(COPPER, 0.1), 6)
+    # A plate rail over the gramophone.
+    c.solid(rect(380, 330, 220, 22, 4), wings.KITCHEN_WOOD, 6)
+    for i, x in enumerate(range(430, 600, 110)):
         c.solid(circle(x, 282, 52), WHITE, 4, 3)
         c.line(circle(x, 282, 36), (wings.KITCHEN_BLUE, RED, GREEN)[i % 3], 5)
         c.fill(circle(x, 282, 12), (wings.KITCHEN_BLUE, RED, GREEN)[i % 3], 0.6)
