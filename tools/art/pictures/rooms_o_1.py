@@ -19,10 +19,10 @@ def backdrop(c):
     # Daylight falls from the dial across the floor.
     c.fill(f"M{x - 200} {y + 120}L{x - 520} {wings.HEIGHT}H{x + 520}L{x + 200} {y + 120}Z", wing_o.DAYLIGHT, 0.12)
     wing_o.dial_back(c, x, y, DIAL_RADIUS)
-    # Chains of the old weights hang from the beam on the left, and a bell rope on the right.
-    for u in (330, 400):
-        c.line(f"M{u} 94V{560 + (u - 330) * 2}", wing_o.BEAM_DARK, 8)
-        c.line("".join(f"M{u - 6} {v}h12" for v in range(110, 560 + (u - 330) * 2, 22)), STEEL, 4, 0.7)
+    # Chains of the old weights hang from the beam at the far end, and a bell rope by the door.
+    for u in (2330, 2400):
+        c.line(f"M{u} 94V{560 + (u - 2330) * 2}", wing_o.BEAM_DARK, 8)
+        c.line("".join(f"M{u - 6} {v}h12" for v in range(110, 560 + (u - 2330) * 2, 22)), STEEL, 4, 0.7)
     c.tube("M570 94C580 300 550 420 566 600", "#b9955e", 12, 3)
     c.solid(ellipse(566, 624, 20, 34), "#a53d33", 6, 3)
     # A shelf of the clockmaker's tins and a framed notice of the tower's hours.
