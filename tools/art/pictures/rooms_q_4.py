@@ -76,24 +76,26 @@ def wastebasket(c, x):
 def backdrop(c):
     wings.room_backdrop(c, "q")
     pigeonholes(c)
-    calendar(c, 1680, 210)
-    # The clerk's high desk and its green lamp; the sorter stands on its lid.
-    wing_q.high_desk(c, 1080, 560, 520)
-    wing_q.green_lamp(c, 1530, 520, 0.8)
-    wastebasket(c, 980)
-    # The cabinet of the counting machine.
-    c.shadow(1780, 1000, 170, 14)
-    c.solid(rect(1630, 700, 300, 290, 8), WALNUT, 6)
-    c.solid(rect(1650, 740, 260, 220, 6), dark(WALNUT, 0.15), 4, 3, sunken=True)
-    c.solid(circle(1780, 850, 9), BRASS, 2, 2.5)
-    # The counter under the till.
-    c.shadow(2150, 1000, 230, 14)
-    c.solid(rect(1950, 640, 400, 350, 8), OAK, 6)
-    c.grain(1960, 650, 380, 330, OAK, spacing=18, opacity=0.25)
-    c.solid(rect(1930, 624, 440, 30, 6), dark(OAK, 0.15), 5)
-    for y in (720, 840):
-        c.solid(rect(1980, y, 340, 90, 6), light(OAK, 0.05), 4, 3)
-        c.solid(rect(2120, y + 36, 60, 16, 6), BRASS, 2, 2.5)
+    # The furniture along the wall, set as one group.
+    with c.at(-220):
+        calendar(c, 1680, 210)
+        # The clerk's high desk and its green lamp; the sorter stands on its lid.
+        wing_q.high_desk(c, 1080, 560, 520)
+        wing_q.green_lamp(c, 1530, 520, 0.8)
+        wastebasket(c, 980)
+        # The cabinet of the counting machine.
+        c.shadow(1780, 1000, 170, 14)
+        c.solid(rect(1630, 700, 300, 290, 8), WALNUT, 6)
+        c.solid(rect(1650, 740, 260, 220, 6), dark(WALNUT, 0.15), 4, 3, sunken=True)
+        c.solid(circle(1780, 850, 9), BRASS, 2, 2.5)
+        # The counter under the till.
+        c.shadow(2150, 1000, 230, 14)
+        c.solid(rect(1950, 640, 400, 350, 8), OAK, 6)
+        c.grain(1960, 650, 380, 330, OAK, spacing=18, opacity=0.25)
+        c.solid(rect(1930, 624, 440, 30, 6), dark(OAK, 0.15), 5)
+        for y in (720, 840):
+            c.solid(rect(1980, y, 340, 90, 6), light(OAK, 0.05), 4, 3)
+            c.solid(rect(2120, y + 36, 60, 16, 6), BRASS, 2, 2.5)
 
 
 def ball(c, colour, x, y, radius):
