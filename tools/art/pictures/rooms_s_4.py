@@ -22,11 +22,11 @@ def backdrop(c):
     wings.room_backdrop(c, "s")
     # Dusk: the skylights have gone blue and the plaster with them.
     c.fill(rect(0, 0, wings.WIDTH, wings.HEIGHT), DUSK, 0.32)
-    wing_s.easel(c, *wings.px(2.0, -3.1), 520)
+    wing_s.easel(c, *wings.px(0.2, -3.1), 520)
     wing_s.canvas_stack(c, *wings.px(9.2, -3.1))
     # The cable from the junction box up the rafter and along to the lamp.
-    x, y = wings.px(-3.6, 1.9)
-    lx, ly = wings.px(2.0, 3.3)
+    x, y = wings.px(-5.2, 1.9)
+    lx, ly = wings.px(0.2, 3.3)
     c.line(f"M{x} {y}V{ly}H{lx}", "#2a2622", 7)
 
 
