@@ -17,13 +17,13 @@ TRESTLE = wing_s.RAFTER
 def backdrop(c):
     wings.room_backdrop(c, "s")
     # A rag rug under the kit, and canvases by the door.
-    x, y = wings.px(-0.6, -3.6)
+    x, y = wings.px(-1.8, -3.6)
     c.solid(ellipse(x, y, 330, 60), "#c9a46a", outline=4)
     for r, colour in ((270, "#b84a4a"), (190, "#3f6fa8"), (110, "#e0b23c")):
         c.line(ellipse(x, y, r, r * 0.18), colour, 8, 0.5)
-    wing_s.canvas_stack(c, *wings.px(-7.4, -3.1))
+    wing_s.canvas_stack(c, *wings.px(-9.0, -3.1))
     # The shelf on the rafter, where the lead came is kept out of the way.
-    x, y = wings.px(3.6, 2.3)
+    x, y = wings.px(2.6, 2.3)
     wings.block(c, rect(x - 170, y, 340, 24), wing_s.RAFTER, 5)
     for dx in (-130, 130):
         c.solid(f"M{x + dx - 8} {y + 24}h16l-6 54h-4Z", wing_s.RAFTER_DARK, outline=3)
