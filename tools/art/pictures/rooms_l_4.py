@@ -34,7 +34,7 @@ def backdrop(c):
     c.flat(ellipse(x, y - 20, 90, 20), wing_l.TOMB_OCHRE, 2.5, dark(wing_l.SANDSTONE, 0.7))
     c.flat(f"M{x - 30} {y - 90}Q{x} {y - 130} {x + 30} {y - 90}L{x + 20} {y - 30}H{x - 20}Z", "#c9854c", 2.5, dark(wing_l.SANDSTONE, 0.7))
     # The safe's recess behind the mat.
-    sx, sy = wings.px(4.5, 1.0)
+    sx, sy = wings.px(3.9, 1.25)
     c.solid(rect(sx - 150, sy - 110, 300, 220, 6), "#2a1d18", 4, 3, sunken=True)
     for u in (wings.px(-6.2, 0)[0], wings.px(7.6, 0)[0]):
         wing_l.sconce(c, u, 470)
