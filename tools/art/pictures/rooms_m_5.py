@@ -27,7 +27,7 @@ def backdrop(c):
             for u in (120, 300, 480):
                 c.solid(f"M{u - 20} 0h44L0 {(u + 24) * 700 / 620:.0f}v-50z", BEAM, 5, 3)
     gable(c, 1500, 230)
-    shelf(c, 1850, 520)
+    shelf(c, 1815, 520)
     wings.lighting(c, wing_m.FIRELIGHT, 0.16)
 
 
