@@ -27,7 +27,7 @@ FUSEBOX = (560, 420)  # where the panel hangs, in the backdrop's pixels
 @picture("rooms/p_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wing_p.skin(c)
-    for x in (1300, 2300):
+    for x in (1300, 1900):
         c.solid(rect(x - 10, 300, 20, 60, 5), BRASS, 3, 2.5)
         c.solid(f"M{x - 44} 310C{x - 40} 270 {x + 40} 270 {x + 44} 310Z", SHADE, 4, 2.5)
     wings.lighting(c, LAMP_LIGHT, 0.1)
