@@ -22,7 +22,7 @@ RIGHT = [sign in {SIGNS[kind] for kind in PRIZES} for _, _, sign in BOOKS]
 @picture("rooms/p_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wing_p.skin(c)
-    for x in (1250, 2150):
+    for x in (1250, 1830):
         c.glow(x, 300, 160, 120, LAMP_LIGHT, 0.3)
         c.solid(rect(x - 10, 300, 20, 60, 5), BRASS, 3, 2.5)
         c.solid(f"M{x - 44} 310C{x - 40} 270 {x + 40} 270 {x + 44} 310Z", SHADE, 4, 2.5)
