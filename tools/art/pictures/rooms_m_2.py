@@ -21,7 +21,7 @@ WEIGHTS = (2, 3, 1)
 def backdrop(c):
     wing_m.skin(c)
     nook(c, 850)
-    shelf(c, 2150, 500)
+    shelf(c, 1960, 500)
     chandelier(c, 1500)
     wings.lighting(c, wing_m.FIRELIGHT, 0.18)
 
