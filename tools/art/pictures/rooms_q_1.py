@@ -44,7 +44,7 @@ def backdrop(c):
     c.line("".join(f"M{x} 252v100" for x in range(1670, 1760, 24)), dark(CREAM, 0.35), 2)
     # The clerk's high desk, on which the reckoning frame and the lamp stand.
     wing_q.high_desk(c, 1610, 690, 640)
-    # A coat stand by the door, with a bowler and an umbrella.
+    # A coat stand at the far end, with a bowler and an umbrella.
     c.tube("M2640 980V420", dark(WALNUT, 0.1), 16, 3)
     c.solid(ellipse(2640, 986, 80, 14), WALNUT, 4)
     c.tube("M2600 460L2640 430L2680 460", dark(WALNUT, 0.1), 10, 3)

@@ -68,7 +68,7 @@ def backdrop(c):
         pencil(c, 1500 + (i - 2) * 6, 390, turn)
     c.solid("M1462 420V350H1538V420Z", "#6e8b7c", 4)
     c.line("M1462 364H1538", light("#6e8b7c", 0.3), 3)
-    # The coat rack beside the door, with two hats.
+    # The coat rack at the far end, with two hats.
     c.tube("M2120 990V400", dark(WALNUT, 0.1), 16, 3)
     c.solid(ellipse(2120, 996, 90, 14), WALNUT, 4)
     c.tube("M2070 450L2120 420L2170 450M2070 560L2120 530L2170 560", dark(WALNUT, 0.1), 10, 3)

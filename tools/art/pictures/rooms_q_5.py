@@ -1,6 +1,6 @@
 """The chief clerk's office: a coat stand with a fire hammer on its hook, a glass case with the
 extinguisher, an iron stove whose fire has caught, the chief clerk's desk with its open ledger
-under the lamp sign, and a small key box beside the door.
+under the lamp sign, and a small key box beside the lamp.
 
 The ledger's page is a field of ink dots; the brass stencil from the stove's ash pan, laid on it,
 lets three groups of fifteen show through, and the dots inside them are the bulbs of the letters

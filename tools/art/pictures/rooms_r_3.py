@@ -2,7 +2,7 @@
 which of the chest lid's squares take a stud, an iron-bound chest holding a lyre's tuning peg, a
 lyre on its hook under a frieze where a cellarman painted its tune as the vault echoes it, end
 first, beside a plaque that shows how an echo turns a tune round, a slab in the
-right pier that the tune shakes loose from a niche of bronze spheres, and casks by the door.
+right pier that the tune shakes loose from a niche of bronze spheres, and casks under the window.
 
 Draw it with tools/art/draw.py rooms/r_3/ and commit both."""
 

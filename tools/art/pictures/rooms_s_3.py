@@ -1,6 +1,6 @@
 """What only room s_3 has: the mirror nook, where the painter works with light. The study of a beam
 pinned up back to front, the hand mirror that reads it, the marble tray under its drape on the
-table, the light box on the dais, and the dark alcove by the door that its beam lights."""
+table, the light box on the dais, and the dark alcove at the far end that its beam lights."""
 
 from kit import *
 from pictures import wings, wing_s
@@ -17,7 +17,7 @@ def backdrop(c):
     wings.room_backdrop(c, "s")
     wing_s.canvas_stack(c, *wings.px(-10.2, -3.1))
     wing_s.dais(c, *wings.px(4.0, -3.05), 440)
-    # The alcove by the door, a deep recess in the plaster where no daylight reaches.
+    # The alcove at the far end, a deep recess in the plaster where no daylight reaches.
     x, y = wings.px(6.9, 2.0)
     c.solid(arch(x - 110, y, 220, 340), wings.GLOOM, outline=4)
     c.fill(arch(x - 90, y + 20, 180, 310), dark(wings.GLOOM, 0.3))
