@@ -265,12 +265,11 @@ def dart(c, x, y, turn, scale):
 @picture("rooms/a_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def workshop_backdrop(c):
     wings.workshop_skin(c)
-    # A bricked-up archway behind the crate.
-    x, top = 740, 330
-    arch_ = f"M{x - 200} {wings.FLOOR}V{top + 200}A200 200 0 0 1 {x + 200} {top + 200}V{wings.FLOOR}Z"
+    # A low bricked-up archway behind the crate, under the drawing that hangs over it.
+    x, top, r = 740, 660, 170
+    arch_ = f"M{x - r} {wings.FLOOR}V{top + r}A{r} {r} 0 0 1 {x + r} {top + r}V{wings.FLOOR}Z"
     c.fill(arch_, wings.GLOOM, 0.35)
     c.line(arch_, dark(BRICK, 0.3), 22)
-    c.line("".join(f"M{x + 30 * i} {top + 30}L{x + 30 * i} {top - 10}" for i in range(-5, 6)), dark(BRICK, 0.35), 8)
     wings.lighting(c)
 
 
