@@ -112,8 +112,8 @@ def programme(c):
     c.cast(rect(10, 10, 180, 130, 6), 6)
     c.solid(rect(10, 10, 180, 130, 6), CREAM, 3, 3)
     for row, (sign, hour) in enumerate(PROGRAMME):
-        y = 24 + row * 25.5
-        c.clock(44, y, 11, hour, 1.8)
+        y = 28 + row * 23.5
+        c.clock(44, y, 10, hour, 1.8)
         c.line(f"M64 {y}H104", dark(CREAM, 0.35), 1.5)
         for r in (5, 9):
             c.line(arc(112, y, r, -50, 50), INK, 1.6)
