@@ -198,7 +198,8 @@ def lock_marks(c):
 @picture("rooms/n_1/padlock_door.svg", 1000, 590)
 def padlock_door(c):
     """The padlock's brass body as its close-up shows it, behind its buttons: the feet of the
-    shackle at the top, and a border of punched dots, all of one tone so that none reads as a mark."""
+    shackle at the top, and a row of punched dots along its foot, clear of the lamps and buttons,
+    all of one tone so that none reads as a mark."""
     for x in (250, 750):
         c.solid(rect(x - 46, 0, 92, 60, 10), STEEL, 6, 4)
     body = rect(10, 30, 980, 550, 70)
@@ -206,7 +207,7 @@ def padlock_door(c):
     c.solid(body, BRASS, 12)
     c.solid(rect(44, 62, 912, 486, 50), dark(BRASS, 0.12), 6, 4, sunken=True)
     c.line(rect(64, 82, 872, 446, 40), light(BRASS, 0.25), 4, 0.8)
-    dots = [(x, 82) for x in range(130, 880, 62)] + [(x, 528) for x in range(130, 880, 62)]
+    dots = [(x, 528) for x in range(130, 880, 62)]
     for x, y in dots:
         c.solid(circle(x, y, 8), dark(BRASS, 0.3), 0, 2, sunken=True)
     c.shine("M110 120Q300 80 500 100", 10, 0.35)
