@@ -99,7 +99,8 @@ def dartboard_picture(c, scale, lit):
 
 
 def humidor(c, open):
-    """A walnut humidor on a little table, with a lock of three wheels; open, its lid stands up."""
+    """A walnut humidor on a little table, its brass lock plate marked with a dartboard's rings;
+    open, its lid stands up."""
     c.shadow(160, 400, 140, 12)
     for x in (70, 250):
         c.solid(f"M{x - 12} 220H{x + 12}L{x + 8} 392H{x - 8}Z", MAHOGANY, 4, 3)
@@ -119,6 +120,22 @@ def humidor(c, open):
 @picture("rooms/p_4/humidor_open.svg", 320, 420, open=True)
 def humidor_picture(c, open):
     humidor(c, open)
+
+
+@picture("rooms/p_4/humidor_door.svg", 1000, 590)
+def humidor_door(c):
+    """The humidor's front as its close-up shows it, behind the keys: walnut, with the brass lock
+    plate that the room shows on it, screwed at its corners and bare of any mark."""
+    front = rect(6, 6, 988, 578, 24)
+    c.cast(front, 9)
+    c.solid(front, WALNUT, 10)
+    c.grain(20, 20, 960, 550, WALNUT, spacing=34)
+    plate = rect(28, 22, 944, 546, 30)
+    c.solid(plate, BRASS, 8)
+    c.solid(rect(56, 48, 888, 494, 22), dark(BRASS, 0.12), 5, 4, sunken=True)
+    for x, y in ((42, 36), (958, 36), (42, 554), (958, 554)):
+        c.screw(x, y, 9, light(BRASS, 0.1))
+    c.shine("M90 84Q180 68 280 72", 10, 0.35)
 
 
 @picture("rooms/p_4/score_rule.svg", 640, 150)
