@@ -1,6 +1,6 @@
 """The cashier's office: a case of six pigeonholes tagged with coloured ribbons, a light switch by
 the door to the clerks' room, a high desk with the ball sorter and the green lamp, a counting
-machine on a cabinet and the till on its counter.
+machine on a cabinet and the till on its counter, with its brass front behind the keys.
 
 The sorter's cups take the ribbons' colours in the order of the numbers painted inside their
 holes in luminous paint, which shows only with the lights out: blue, yellow, green, pink. The
@@ -215,6 +215,21 @@ def till_shut(c):
 @picture("rooms/q_4/till_open.svg", 240, 180)
 def till_open(c):
     till(c, True)
+
+
+@picture("rooms/q_4/till_front.svg", 1000, 590)
+def till_front(c):
+    """The till's front as its close-up shows it, behind the keys: its green casing, with the brass
+    plate that the room shows on it, screwed at its corners and bare of any mark."""
+    front = rect(6, 6, 988, 578, 40)
+    c.cast(front, 9)
+    c.solid(front, "#3f5a4a", 10)
+    plate = rect(28, 22, 944, 546, 30)
+    c.solid(plate, BRASS, 8)
+    c.solid(rect(56, 48, 888, 494, 22), dark(BRASS, 0.12), 5, 4, sunken=True)
+    for x, y in ((42, 36), (958, 36), (42, 554), (958, 554)):
+        c.screw(x, y, 9, light(BRASS, 0.1))
+    c.shine("M90 84Q180 68 280 72", 10, 0.35)
 
 
 @picture("rooms/q_4/plate.svg", 260, 100)
