@@ -1,6 +1,6 @@
 """The dial works at the top of the clock tower: the great going train under the roof, three
 wheels with coloured, signed bands, each hung by a rod that bears its numeral, a power panel that
-lacks its fuse, the tin of spares that holds it, a cabinet with a keypad, a spindle that lacks its
+lacks its fuse, the tin of spares that holds it, a cabinet with a keypad, its plate behind the keys, a spindle that lacks its
 gear, a control box of linked dials and the box that holds the key.
 
 Draw it with tools/art/draw.py rooms/o_5/ and commit both."""
@@ -105,6 +105,21 @@ def cabinet(c, state):
             c.solid(rect(96 + col * 38, 122 + row * 40, 28, 28, 4), STEEL if state == "dark" else light(STEEL, 0.15), 3, 2)
     if state == "lit":
         c.glow(150, 92, 70, 24, LAMPLIGHT, 0.5)
+
+
+@picture("rooms/o_5/keypad_front.svg", 1000, 590)
+def keypad_front(c):
+    """The cabinet's front as its close-up shows it, behind the keys: oak, with the grey keypad
+    plate that the room shows on it, screwed at its corners and bare of any mark."""
+    front = rect(6, 6, 988, 578, 20)
+    c.cast(front, 9)
+    c.solid(front, OAK_CASE, 10)
+    c.grain(20, 20, 960, 550, OAK_CASE, True, 34)
+    plate = rect(28, 22, 944, 546, 24)
+    c.solid(plate, "#4b5058", 8)
+    c.solid(rect(56, 48, 888, 494, 18), dark("#4b5058", 0.12), 5, 4, sunken=True)
+    for x, y in ((42, 36), (958, 36), (42, 554), (958, 554)):
+        c.screw(x, y, 9, STEEL)
 
 
 picture("rooms/o_5/cabinet.svg", 310, 360, state="dark")(cabinet)
