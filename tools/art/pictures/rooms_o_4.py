@@ -5,7 +5,7 @@ iron grille of padlocks before the way down.
 Draw it with tools/art/draw.py rooms/o_4/ and commit both."""
 
 from kit import *
-from pictures import puzzle_flower_shelf as shelf, wing_o, wings
+from pictures import puzzle_flower_shelf as shelf, puzzle_pairs as pairs, wing_o, wings
 
 OAK_CASE = "#7a4f2e"
 # The prints along the wall, left to right: each flower and the bees about it.
@@ -126,10 +126,13 @@ def grille(c, hung, open_):
     c.solid(rect(40, 40, 280, 400, 6), "#2a2d33", 4, 3, sunken=True)
     c.line("".join(f"M{x} 40V440" for x in range(70, 320, 50)), wing_o.BEAM, 12)
     c.tube("M40 240H320", wing_o.BEAM, 16, 3)
-    for i, colour in enumerate((GOLD, SILVER, COPPER, BRASS, STEEL)):
+    # The padlocks as the close-up shows them: brass bodies, each with its disc of colour and sign.
+    for i, (colour, sign) in enumerate(pairs.SIGNS.values()):
         x = 70 + i * 55
-        c.tube(arc(x, 226, 14, 180, 360), STEEL, 5, 2)
-        c.solid(rect(x - 16, 226, 32, 30, 5), colour, 4, 3)
+        c.tube(arc(x, 226, 14, 180, 360), SILVER, 5, 2)
+        c.solid(rect(x - 18, 226, 36, 32, 5), GOLD, 4, 3)
+        c.solid(circle(x, 242, 11), colour, 2, 2)
+        c.symbol(sign, x, 242, 12, WHITE)
     if hung:
         c.tube(circle(180, 330, 26), BRASS, 6, 2.5)
         for i in range(5):
