@@ -103,6 +103,21 @@ def strongbox_open(c):
     strongbox_picture(c, True)
 
 
+@picture("rooms/t_2/strongbox_front.svg", 1000, 590)
+def strongbox_front(c):
+    """The strongbox's front as its close-up shows it, behind the keys: iron, riveted, with the
+    brass plate that the room shows on it, bare of any mark."""
+    front = rect(6, 6, 988, 578, 24)
+    c.cast(front, 9)
+    c.solid(front, IRON, 10)
+    plate = rect(28, 22, 944, 546, 30)
+    c.solid(plate, wing_t.SANCTUM_BRASS, 8)
+    c.solid(rect(56, 48, 888, 494, 22), dark(wing_t.SANCTUM_BRASS, 0.12), 5, 4, sunken=True)
+    for x, y in ((42, 36), (958, 36), (42, 554), (958, 554)):
+        c.rivet(x, y, 9, SILVER)
+    c.shine("M90 84Q180 68 280 72", 10, 0.35)
+
+
 @picture("rooms/t_2/wheel_signs.svg", 560, 120)
 def wheel_signs(c):
     """Over the strongbox's keys, its rule: the weights go in from the lowest hanging to the highest."""
