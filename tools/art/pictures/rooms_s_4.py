@@ -192,17 +192,33 @@ def strongbox(c, opened):
         c.solid("M330 40L380 70V290L330 296Z", "#5a6570", 5)
         return
     c.solid(rect(50, 60, 260, 216, 8), "#56626e", 5)
-    # The brass plate: the fruit, in the order that the dial wants their numbers.
+    # The brass plate: the fruit, in the order that the keys want their numbers.
     c.solid(rect(70, 76, 220, 62, 8), BRASS, 5)
     for index, kind in enumerate(PLATE):
         fruit(c, kind, 100 + index * 54, 108, 0.8)
-    c.solid(circle(180, 210, 40), dark("#56626e", 0.2), 5)
-    c.solid(circle(180, 210, 14), BRASS, outline=3)
+    # The keypad that its close-up shows: a display over two rows of keys.
+    c.solid(rect(92, 152, 176, 108, 8), dark("#56626e", 0.2), 4, 3)
+    c.solid(rect(124, 162, 112, 22, 3), "#1c1714", 2, 2, sunken=True)
+    for row in range(2):
+        for col in range(6):
+            c.solid(circle(110 + col * 28, 206 + row * 30, 10), CREAM, 2, 2)
+
+
+@picture("rooms/s_4/strongbox_front.svg", 1000, 590)
+def strongbox_front(c):
+    """The strongbox's front as its close-up shows it, behind the keys: its grey steel door, riveted,
+    with nothing on it that could read as a mark."""
+    front = rect(6, 6, 988, 578, 24)
+    c.cast(front, 9)
+    c.solid(front, "#4a5560", 10)
+    c.solid(rect(30, 26, 940, 538, 18), "#56626e", 6, 4)
+    for x, y in ((52, 48), (948, 48), (52, 542), (948, 542)):
+        c.rivet(x, y, 9, SILVER)
 
 
 @picture("rooms/s_4/fruit_plate.svg", 520, 120)
 def fruit_plate(c):
-    """The strongbox's plate as its close-up shows it, over the dial."""
+    """The strongbox's plate as its close-up shows it, over the keys."""
     c.solid(rect(6, 6, 508, 108, 14), BRASS, 6)
     for index, kind in enumerate(PLATE):
         fruit(c, kind, 95 + index * 110, 64, 1.6)
