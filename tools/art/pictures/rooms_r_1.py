@@ -26,7 +26,7 @@ def backdrop(c):
     c.line("M2880 90L2990 40M2880 90L2990 150M2880 90L2930 20M2905 70Q2930 95 2950 60M2920 110Q2950 120 2970 90",
            "#f4f4f0", 2, 0.5)
     # The hatch's recess and the plate's seat in the right pier.
-    u, v = wings.px(4.4, -1.4)
+    u, v = wings.px(4.4, -0.85)
     c.solid(rect(u - 84, v - 74, 168, 148, 8), "#2b2520", 4, 3, sunken=True)
 
 
