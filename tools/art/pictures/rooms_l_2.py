@@ -66,7 +66,7 @@ def backdrop(c):
     for x, flip in ((1040, False), (1960, True)):
         with c.at(x, 0, flip=flip):
             priest(c)
-    for u in (wings.px(-8.4, 0)[0], wings.px(7.4, 0)[0]):
+    for u in (wings.px(-6.6, 0)[0], wings.px(7.4, 0)[0]):
         wing_l.sconce(c, u, 470)
 
 
