@@ -18,7 +18,7 @@ IRON_WALL = "#3d4a47"
 def backdrop(c):
     wings.study_skin(c)
     # The vault's end of the room is plated in riveted iron.
-    left = wings.px(2.2, 0)[0]
+    left = wings.px(0.0, 0)[0]
     c.fill(rect(left, 128, wings.WIDTH - left, wings.STUDY_DADO - 128), IRON_WALL)
     seams = range(128, wings.STUDY_DADO, 127)
     c.line("".join(f"M{left} {y}H{wings.WIDTH}" for y in seams), dark(IRON_WALL, 0.3), 4)
