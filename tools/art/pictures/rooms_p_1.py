@@ -20,8 +20,8 @@ TURNS = {"right": 0, "down": 90, "left": 180, "up": -90}
 @picture("rooms/p_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wing_p.skin(c)
-    dartboard(c, 150, 360)
-    for x in (1050, 1760):
+    dartboard(c, 2300, 360)
+    for x in (1760, 2130):
         sconce(c, x, 300)
     wings.lighting(c, LAMP_LIGHT, 0.18)
 
