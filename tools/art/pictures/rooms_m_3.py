@@ -36,8 +36,8 @@ PIN_COLOURS = {"leaf": GREEN, "drop": BLUE, "moon": "#6d5a9e", "heart": RED, "st
 @picture("rooms/m_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wing_m.skin(c)
-    counter(c, 300, 1000)
-    rack(c, 1250)
+    counter(c, 420, 1010)
+    rack(c, 1220)
     wings.lighting(c, wing_m.FIRELIGHT, 0.18)
 
 
