@@ -20,8 +20,8 @@ CODE = [(TOTALS[-1] + (TOTALS[1] - TOTALS[0]) * (i + 1) - 1) % 12 + 1 for i in r
 @picture("rooms/m_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wing_m.skin(c)
-    wing_m.chimney(c, 1200, lit=False)
-    window(c, 1950, 300)
+    wing_m.chimney(c, 1270, lit=False)
+    window(c, 1860, 300)
     wings.lighting(c, wing_m.FIRELIGHT, 0.16)
 
 
