@@ -429,6 +429,22 @@ class Canvas:
         self.flat(circle(x, y, radius), colour, min(2.5, radius * 0.4), ink)
         self.fill(circle(x - radius * 0.3, y - radius * 0.3, radius * 0.3), light(colour, 0.7))
 
+    def keys_front(self, board, plate, corners=(24, 30, 22), grain=None, fasten=None, shine=True):
+        """A lock's front as its close-up shows it behind the keys, 1000 by 590: a board, perhaps of
+        wood whose grain runs `grain` (False along, True up), with a plate sunk in it, fastened at
+        its corners by `fasten(x, y)` and bare of any mark."""
+        front = rect(6, 6, 988, 578, corners[0])
+        self.cast(front, 9)
+        self.solid(front, board, 10)
+        if grain is not None:
+            self.grain(20, 20, 960, 550, board, grain, 34)
+        self.solid(rect(28, 22, 944, 546, corners[1]), plate, 8)
+        self.solid(rect(56, 48, 888, 494, corners[2]), dark(plate, 0.12), 5, 4, sunken=True)
+        for x, y in ((42, 36), (958, 36), (42, 554), (958, 554)):
+            fasten(x, y)
+        if shine:
+            self.shine("M90 84Q180 68 280 72", 10, 0.35)
+
     def grain(self, x, y, w, h, colour, vertical=False, spacing=18, opacity=0.4):
         """Wood grain inside a rectangle of wood of that colour."""
         length, breadth = (h, w) if vertical else (w, h)

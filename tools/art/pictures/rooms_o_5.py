@@ -111,15 +111,8 @@ def cabinet(c, state):
 def keypad_front(c):
     """The cabinet's front as its close-up shows it, behind the keys: oak, with the grey keypad
     plate that the room shows on it, screwed at its corners and bare of any mark."""
-    front = rect(6, 6, 988, 578, 20)
-    c.cast(front, 9)
-    c.solid(front, OAK_CASE, 10)
-    c.grain(20, 20, 960, 550, OAK_CASE, True, 34)
-    plate = rect(28, 22, 944, 546, 24)
-    c.solid(plate, "#4b5058", 8)
-    c.solid(rect(56, 48, 888, 494, 18), dark("#4b5058", 0.12), 5, 4, sunken=True)
-    for x, y in ((42, 36), (958, 36), (42, 554), (958, 554)):
-        c.screw(x, y, 9, STEEL)
+    c.keys_front(OAK_CASE, "#4b5058", corners=(20, 24, 18), grain=True, shine=False,
+                 fasten=lambda x, y: c.screw(x, y, 9, STEEL))
 
 
 picture("rooms/o_5/cabinet.svg", 310, 360, state="dark")(cabinet)

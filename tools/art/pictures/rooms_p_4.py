@@ -126,16 +126,8 @@ def humidor_picture(c, open):
 def humidor_door(c):
     """The humidor's front as its close-up shows it, behind the keys: walnut, with the brass lock
     plate that the room shows on it, screwed at its corners and bare of any mark."""
-    front = rect(6, 6, 988, 578, 24)
-    c.cast(front, 9)
-    c.solid(front, WALNUT, 10)
-    c.grain(20, 20, 960, 550, WALNUT, spacing=34)
-    plate = rect(28, 22, 944, 546, 30)
-    c.solid(plate, BRASS, 8)
-    c.solid(rect(56, 48, 888, 494, 22), dark(BRASS, 0.12), 5, 4, sunken=True)
-    for x, y in ((42, 36), (958, 36), (42, 554), (958, 554)):
-        c.screw(x, y, 9, light(BRASS, 0.1))
-    c.shine("M90 84Q180 68 280 72", 10, 0.35)
+    c.keys_front(WALNUT, BRASS, grain=False,
+                 fasten=lambda x, y: c.screw(x, y, 9, light(BRASS, 0.1)))
 
 
 @picture("rooms/p_4/score_rule.svg", 640, 150)

@@ -221,15 +221,8 @@ def till_open(c):
 def till_front(c):
     """The till's front as its close-up shows it, behind the keys: its green casing, with the brass
     plate that the room shows on it, screwed at its corners and bare of any mark."""
-    front = rect(6, 6, 988, 578, 40)
-    c.cast(front, 9)
-    c.solid(front, "#3f5a4a", 10)
-    plate = rect(28, 22, 944, 546, 30)
-    c.solid(plate, BRASS, 8)
-    c.solid(rect(56, 48, 888, 494, 22), dark(BRASS, 0.12), 5, 4, sunken=True)
-    for x, y in ((42, 36), (958, 36), (42, 554), (958, 554)):
-        c.screw(x, y, 9, light(BRASS, 0.1))
-    c.shine("M90 84Q180 68 280 72", 10, 0.35)
+    c.keys_front("#3f5a4a", BRASS, corners=(40, 30, 22),
+                 fasten=lambda x, y: c.screw(x, y, 9, light(BRASS, 0.1)))
 
 
 @picture("rooms/q_4/plate.svg", 260, 100)

@@ -107,15 +107,7 @@ def strongbox_open(c):
 def strongbox_front(c):
     """The strongbox's front as its close-up shows it, behind the keys: iron, riveted, with the
     brass plate that the room shows on it, bare of any mark."""
-    front = rect(6, 6, 988, 578, 24)
-    c.cast(front, 9)
-    c.solid(front, IRON, 10)
-    plate = rect(28, 22, 944, 546, 30)
-    c.solid(plate, wing_t.SANCTUM_BRASS, 8)
-    c.solid(rect(56, 48, 888, 494, 22), dark(wing_t.SANCTUM_BRASS, 0.12), 5, 4, sunken=True)
-    for x, y in ((42, 36), (958, 36), (42, 554), (958, 554)):
-        c.rivet(x, y, 9, SILVER)
-    c.shine("M90 84Q180 68 280 72", 10, 0.35)
+    c.keys_front(IRON, wing_t.SANCTUM_BRASS, fasten=lambda x, y: c.rivet(x, y, 9, SILVER))
 
 
 @picture("rooms/t_2/wheel_signs.svg", 560, 120)
