@@ -19,18 +19,25 @@ SACKING = "#c4a878"
 def backdrop(c):
     wings.room_backdrop(c, "r")
     wing_r.window_well(c, *wings.px(8.2, 3.9), 240)
-    # The lead spout over the well, green with age, the wet stain under it and the water that
-    # trickles from it into the well.
+    # The lead spout over the well, green with age, and the wet stain under it; the water that
+    # trickles from it is the spout's own picture.
     x, y = wings.px(-2.5, 1.6)
     c.fill(ellipse(x + 40, y + 260, 60, 200), "#4a5a58", 0.25)
-    c.line(f"M{x + 30} {y + 22}C{x + 34} {y + 120} {x + 28} {y + 240} {x + 32} {y + 370}", "#2f5f78", 14, 0.9)
-    c.line(f"M{x + 30} {y + 22}C{x + 34} {y + 120} {x + 28} {y + 240} {x + 32} {y + 370}", "#a8d4e6", 7, 0.95)
-    for k, (u, v) in enumerate(((12, 150), (50, 210), (16, 290), (46, 330))):
-        c.solid(ellipse(x + u, y + v, 5, 8), "#a8d4e6", outline=2)
     c.tube(f"M{x - 120} {y - 30}H{x}Q{x + 30} {y - 30} {x + 30} {y}V{y + 20}", "#6f8079", 24, 3)
     # Pegs for the sacks over the cabinet.
     for u in (wings.px(-8.8, 2.2)[0], wings.px(-7.2, 2.2)[0]):
         c.solid(circle(u, wings.px(0, 2.2)[1], 10), OAK_DARK, 4, 3)
+
+
+# The water trickling from the spout, drawn over the backdrop where the spout ends, so that a tap
+# can set it splashing.
+@picture("rooms/r_2/spout.svg", 100, 380)
+def spout(c):
+    x, y = 20, -22
+    c.line(f"M{x + 30} {y + 22}C{x + 34} {y + 120} {x + 28} {y + 240} {x + 32} {y + 370}", "#2f5f78", 14, 0.9)
+    c.line(f"M{x + 30} {y + 22}C{x + 34} {y + 120} {x + 28} {y + 240} {x + 32} {y + 370}", "#a8d4e6", 7, 0.95)
+    for u, v in ((12, 150), (50, 210), (16, 290), (46, 330)):
+        c.solid(ellipse(x + u, y + v, 5, 8), "#a8d4e6", outline=2)
 
 
 @picture("rooms/r_2/sacks.svg", 360, 320)
