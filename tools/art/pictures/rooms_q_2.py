@@ -1,20 +1,25 @@
 """The tally alcove: a wall cupboard that keeps the clerk's abacus, the cabinet of tally drawers
 that has lost its pull, a sheet of postage stamps pinned too small to read without a glass, and
-the strongbox whose plate gives the order in which the stamps' values are read.
+the strongbox whose plate asks for the stamps torn from the sheet.
 
 Each emblem is printed at one value: the crown at 4, the anchor at 2, the bird at 5 and the leaf at
-7, three of each, so that counting them tells nothing; the strongbox's plate runs crown, anchor,
-bird, so its wheels read 4, 2 and 5.
+7. Every row of the sheet holds each emblem once, and one stamp is torn from each row; the plate
+draws the sheet with its three gaps, marked by one, two and three pips as its windows are. The
+missing stamps, top row first, are the leaf, the crown and the anchor, so the windows read 7, 4
+and 2.
 
 Draw it with tools/art/draw.py rooms/q_2/ and commit both."""
 
 from kit import *
 from pictures import wing_q, wings
 
-STAMPS = ["crown", "bird", "anchor", "leaf", "bird", "crown", "leaf", "anchor", "leaf", "anchor", "bird", "crown"]
+# The sheet's rows, each holding every emblem once; the stamp of each row marked torn is gone.
+ROWS = (("bird", "crown", "leaf", "anchor"), ("crown", "anchor", "bird", "leaf"), ("leaf", "bird", "anchor", "crown"))
+TORN = (2, 0, 2)  # the column of each row's gap
 VALUES = {"crown": 4, "anchor": 2, "bird": 5, "leaf": 7}
 STAMP_TONES = {"crown": RED, "anchor": BLUE, "bird": GREEN, "leaf": OCHRE}
-ORDER = ("crown", "anchor", "bird")
+assert all(sorted(row) == sorted(VALUES) for row in ROWS)
+assert [VALUES[row[column]] for row, column in zip(ROWS, TORN)] == [7, 4, 2]
 
 
 @picture("rooms/q_2/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -128,16 +133,15 @@ def cabinet_even(c):
     cabinet(c, True, True)
 
 
-def stamp(c, kind, x, y, size, value=True):
+def stamp(c, kind, x, y, size):
     """A postage stamp with a perforated edge and its emblem, and under it the stamp's value in a
-    white band; the plate's stamps go without."""
+    white band."""
     w, h = size, size * 1.2
     c.solid(rect(x - w / 2, y - h / 2, w, h, 2), WHITE, 2, 2)
     c.fill(rect(x - w * 0.38, y - h * 0.4, w * 0.76, h * 0.8, 1), STAMP_TONES[kind])
-    if value:
-        c.text(VALUES[kind], x, y + h * 0.22, size * 0.34, WHITE, max(2.5, size * 0.07))
-        y, size = y - h * 0.14, size * 0.7
-        w, h = size, size * 1.2
+    c.text(VALUES[kind], x, y + h * 0.22, size * 0.34, WHITE, max(2.5, size * 0.07))
+    y, size = y - h * 0.14, size * 0.7
+    w, h = size, size * 1.2
     emblem = {"crown": "crown", "anchor": "keyhole", "bird": "drop", "leaf": "leaf"}[kind]
     if kind == "anchor":
         c.line(f"M{x} {y - h * 0.28}V{y + h * 0.26}M{x - w * 0.22} {y - h * 0.14}H{x + w * 0.22}"
@@ -150,18 +154,31 @@ def stamp(c, kind, x, y, size, value=True):
         c.symbol(emblem, x, y, size * 0.55, WHITE)
 
 
+def torn_place(c, x, y, w, h):
+    """Where a stamp has been torn off: the cork behind, with the perforation's stubs round it."""
+    c.fill(rect(x - w / 2, y - h / 2, w, h, 1), "#7a5a3c")
+    c.line(rect(x - w / 2, y - h / 2, w, h, 1), dark(CREAM, 0.35), max(1.5, w * 0.04))
+    for i in range(5):
+        t = (i + 0.5) / 5
+        for u, v in ((x - w / 2 + w * t, y - h / 2), (x - w / 2 + w * t, y + h / 2), (x - w / 2, y - h / 2 + h * t), (x + w / 2, y - h / 2 + h * t)):
+            c.fill(circle(u, v, max(1.2, w * 0.045)), WHITE)
+
+
 def stamp_sheet(c, sharp):
     c.cast(rect(16, 16, 308, 228, 4), 8)
     c.solid(rect(16, 16, 308, 228, 4), CREAM, 4)
     c.solid(circle(170, 22, 8), RED, 2, 2)
-    for i, kind in enumerate(STAMPS):
-        x, y = 56 + (i % 4) * 76, 66 + (i // 4) * 72
-        if sharp:
-            stamp(c, kind, x, y, 52)
-        else:
-            # Too small to tell at arm's length: specks of colour, all alike.
-            c.solid(rect(x - 10, y - 12, 20, 24, 2), WHITE, 2, 1.5)
-            c.fill(rect(x - 6, y - 8, 12, 16), mix(STAMP_TONES[kind], "#8a8a8a", 0.8))
+    for r, row in enumerate(ROWS):
+        for k, kind in enumerate(row):
+            x, y = 56 + k * 76, 66 + r * 72
+            if k == TORN[r]:
+                torn_place(c, x, y, 52, 62)
+            elif sharp:
+                stamp(c, kind, x, y, 52)
+            else:
+                # Too small to tell at arm's length: specks of colour, all alike.
+                c.solid(rect(x - 10, y - 12, 20, 24, 2), WHITE, 2, 1.5)
+                c.fill(rect(x - 6, y - 8, 12, 16), mix(STAMP_TONES[kind], "#8a8a8a", 0.8))
     if not sharp:
         c.line("M40 226H300", dark(CREAM, 0.3), 2, 0.6)
 
@@ -182,7 +199,7 @@ def strongbox(c, opened):
     c.line(rect(36, 96, 268, 168, 6), dark(IRON, 0.3), 4)
     for x, y in ((36, 96), (304, 96), (36, 264), (304, 264)):
         c.rivet(x, y, 6, STEEL)
-    order_plate(c, 170, 50)
+    gaps_plate(c, 170, 50)
     if opened:
         c.solid(rect(60, 120, 220, 120, 6), "#1c1410", 4, 3, sunken=True)
         c.solid(rect(280, 120, 40, 120, 4), IRON, 5, 3)
@@ -192,11 +209,28 @@ def strongbox(c, opened):
             c.solid(rect(120 + i * 36, 150, 28, 50, 3), STEEL, 2, 2)
 
 
-def order_plate(c, x, y):
-    """The brass plate on the box's lid: the three emblems in the order of its wheels."""
+def pips(c, x, y, count, size, colour=INK):
+    for i in range(count):
+        c.fill(circle(x + (i - (count - 1) / 2) * size * 2.6, y, size), colour)
+
+
+def gaps_plate(c, x, y):
+    """The brass plate on the box's lid: the stamp sheet with its three gaps, each marked by the
+    pips of the window it fills, and the three windows, marked alike."""
     c.solid(rect(x - 120, y - 34, 240, 68, 8), BRASS, 4)
-    for i, kind in enumerate(ORDER):
-        stamp(c, kind, x - 70 + i * 70, y, 40, value=False)
+    c.solid(rect(x - 112, y - 29, 108, 58, 2), CREAM, 2, 1.5)
+    for r in range(3):
+        for k in range(4):
+            u, v = x - 95 + k * 26, y - 18 + r * 18
+            if k == TORN[r]:
+                c.fill(rect(u - 11, v - 8, 22, 16, 1), "#7a5a3c")
+                pips(c, u, v, r + 1, 1.9, WHITE)
+            else:
+                c.line(rect(u - 10, v - 7, 20, 14, 1), dark(CREAM, 0.4), 1.2)
+    for i in range(3):
+        u = x + 28 + i * 32
+        c.solid(rect(u - 12, y - 26, 24, 32, 3), STEEL, 2, 1.5)
+        pips(c, u, y + 18, i + 1, 2.4)
 
 
 @picture("rooms/q_2/strongbox.svg", 340, 300)
@@ -211,7 +245,7 @@ def strongbox_open(c):
 
 @picture("rooms/q_2/plate.svg", 260, 90)
 def plate(c):
-    order_plate(c, 130, 45)
+    gaps_plate(c, 130, 45)
 
 
 # The clerks' peg board: each sign's peg stands on a step of the board's scale. The docket beside
