@@ -1,11 +1,14 @@
 """The clerks' common room: a notice board with two prints pinned for a puzzle, a slate for noughts
 and crosses, a cash box on a high shelf that only a hooked pole reaches, a tea tray, a jar of
-pencils, a coat rack of hats, and the office scale's card of trials under the shelf.
+pencils, a coat rack of hats, the wall clock, the box's rota of hours under the pencils' shelf and
+the office scale's card of trials under the high one.
 
-The cash box's plate runs cup, pencil, hat. The card's three balances hang level: two pencils
-against the weight of two, a cup against four pencils, and a hat against a cup and two pencils; so
-a pencil weighs one, a cup four and a hat six, and the box's wheels read 4, 1 and 6. The tray's
-three cups, the jar's five pencils and the rack's two hats are only the room's.
+The box's wheels are set hour by hour to the weights of three things, in the order that the rota
+gives for the hour; the wall clock stands at eleven, whose line reads hat, cup, pencil. The card's
+three balances hang level: two pencils against the weight of two, a cup against four pencils, and
+a hat against a cup and two pencils; so a pencil weighs one, a cup four and a hat six, and the
+wheels read 6, 4 and 1. The tray's three cups, the jar's five pencils and the rack's two hats are
+only the room's.
 
 Draw it with tools/art/draw.py rooms/q_3/ and commit both."""
 
@@ -18,6 +21,12 @@ BALANCES = ((("pencil", "pencil"), (2,)), (("cup",), ("pencil",) * 4), (("hat",)
 WEIGHTS = {"pencil": 1, "cup": 4, "hat": 6}
 assert all(sum(WEIGHTS.get(t, t) for t in left) == sum(WEIGHTS.get(t, t) for t in right) for left, right in BALANCES)
 SLATE = "#2f3a34"
+# The rota: for each hour, the things whose weights the box's wheels take, left to right.
+ROTA = ((9, ("pencil", "hat", "cup")), (10, ("cup", "pencil", "hat")), (11, ("hat", "cup", "pencil")),
+        (12, ("pencil", "cup", "hat")), (1, ("hat", "pencil", "cup")), (2, ("cup", "hat", "pencil")))
+CLOCK_HOUR = 11
+assert len({things for _, things in ROTA}) == 6
+assert [WEIGHTS[t] for t in dict(ROTA)[CLOCK_HOUR]] == [6, 4, 1]
 
 
 def cup(c, x, y, scale=1.0):
@@ -74,6 +83,10 @@ def backdrop(c):
     c.tube("M2070 450L2120 420L2170 450M2070 560L2120 530L2170 560", dark(WALNUT, 0.1), 10, 3)
     hat(c, 2070, 470)
     hat(c, 2170, 580)
+    # The wall clock over the slate, stopped at eleven.
+    c.cast(circle(1140, 230, 62), 6)
+    c.solid(circle(1140, 230, 62), WALNUT, 5)
+    c.clock(1140, 230, 50, CLOCK_HOUR, 5)
     # The table under the high shelf, where the cash box is put down.
     c.shadow(1800, 1010, 220, 16)
     c.solid(rect(1600, 780, 400, 30, 4), OAK, 5)
@@ -165,10 +178,7 @@ def cash_box(c, x, y, scale=1.0, opened=False):
         if opened:
             c.solid(rect(-130, -100, 260, 46, 10), light("#3f5a4a", 0.08), 6)
             c.solid(rect(-124, -40, 248, 40, 4), "#1c1410", 3, 2, sunken=True)
-        c.solid(rect(-110, 30, 220, 56, 8), BRASS, 4, 3)
-        for i, kind in enumerate(("cup", "pencil", "hat")):
-            c.solid(rect(-100 + i * 70, 36, 60, 44, 5), CREAM, 2, 2)
-            emblem(c, kind, -70 + i * 70, 56, 0.55)
+        box_plate(c, 0, 58, 0.92)
 
 
 @picture("rooms/q_3/shelf.svg", 420, 200)
@@ -199,12 +209,54 @@ def cash_box_open(c):
     cash_box(c, 170, 120, opened=True)
 
 
-@picture("rooms/q_3/plate.svg", 260, 100)
+def box_plate(c, x, y, scale=1.0):
+    """The box's brass plate: the rota's card in little, a face and three blank places to a line,
+    and a balance, for wheels that take weights in the order of the hour's line."""
+    with c.at(x, y, scale=scale):
+        c.solid(rect(-120, -30, 240, 60, 8), BRASS, 4)
+        c.solid(rect(-104, -24, 96, 48, 3), CREAM, 2, 1.5)
+        for r in range(3):
+            v = -14 + r * 14
+            c.line(circle(-92, v, 5), INK, 1.5)
+            for k in range(3):
+                c.line(rect(-80 + k * 22, v - 5, 16, 10, 1), dark(CREAM, 0.45), 1.5)
+        c.line("M4 0H22M16-6L22 0L16 6", INK, 3)
+        c.tube("M60 20V-12M34-12H86", STEEL, 4, 1.5)
+        for u in (34, 86):
+            c.line(f"M{u}-12L{u - 10} 8M{u}-12L{u + 10} 8", INK, 1.5)
+            c.solid(f"M{u - 12} 8H{u + 12}Q{u} 18 {u - 12} 8Z", STEEL, 0, 1.5)
+        c.solid(rect(46, 18, 28, 6, 2), STEEL, 0, 1.5)
+
+
+@picture("rooms/q_3/plate.svg", 260, 80)
 def plate(c):
-    c.solid(rect(10, 10, 240, 80, 8), BRASS, 4)
-    for i, kind in enumerate(("cup", "pencil", "hat")):
-        c.solid(rect(24 + i * 76, 20, 60, 60, 5), CREAM, 2, 2)
-        emblem(c, kind, 54 + i * 76, 46, 0.6)
+    box_plate(c, 130, 40)
+
+
+def rota(c, scale):
+    """The box's rota of hours: for each hour's face, the three things whose weights the wheels
+    take, left to right."""
+    with c.at(0, 0, scale=scale):
+        c.cast(rect(8, 8, 304, 164, 8), 6)
+        c.solid(rect(8, 8, 304, 164, 8), CREAM, 3, 3)
+        c.line("M160 22V158", dark(CREAM, 0.3), 2)
+        for i, (hour, things) in enumerate(ROTA):
+            x, y = 22 + (i // 3) * 148, 36 + (i % 3) * 52
+            c.clock(x + 16, y, 15, hour, 2)
+            for k, thing in enumerate(things):
+                u = x + 52 + k * 32
+                c.solid(rect(u - 14, y - 17, 28, 34, 4), light(CREAM, 0.4), 1.5, 1.2)
+                emblem(c, thing, u, y - 2, 0.32)
+
+
+@picture("rooms/q_3/rota.svg", 320, 180)
+def rota_small(c):
+    rota(c, 1)
+
+
+@picture("rooms/q_3/rota_big.svg", 960, 540)
+def rota_big(c):
+    rota(c, 3)
 
 
 def pan_load(c, things, x, y):
