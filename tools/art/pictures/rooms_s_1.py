@@ -1,6 +1,7 @@
 """What only room s_1 has: the sketching loft under the skylights, with its canvas stack, the
 charcoal sketch pinned to the plaster, the easel and its drawer, the palette on its nail, the jars
-of brushes, the bundle on the dais and the locked paint box."""
+of brushes, and the bundle and the locked paint box on the dais, with the model's screen at the far
+end."""
 
 from kit import *
 from pictures import wings, wing_s
@@ -31,27 +32,46 @@ SKETCH = [(40, 150), (95, 46), (150, 120), (205, 40)]
 @picture("rooms/s_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "s")
-    wing_s.dais(c, *wings.px(3.6, -3.05), 640)
+    # The dais, wide enough for the bundle and the paint box beside it.
+    wing_s.dais(c, *wings.px(2.1, -3.05), 600)
     # The shelf under the palette, for the two jars.
-    x, y = wings.px(-0.4, -1.4)
-    wings.block(c, rect(x - 160, y, 320, 26), wing_s.RAFTER, 5)
-    for dx in (-120, 120):
+    x, y = wings.px(-2.05, -1.4)
+    wings.block(c, rect(x - 130, y, 260, 26), wing_s.RAFTER, 5)
+    for dx in (-96, 96):
         c.solid(f"M{x + dx - 8} {y + 26}h16l-6 60h-4Z", wing_s.RAFTER_DARK, outline=3)
+    screen(c, *wings.px(9.6, -3.1))
 
 
-@picture("rooms/s_1/canvases.svg", 460, 420)
+def screen(c, x, floor):
+    """The model's folding screen at the far end, three panels of cloth folded into a zigzag, with a
+    robe thrown over it."""
+    c.shadow(x, floor, 280, 16)
+    panels = ((-250, 170, 410, 450), (-80, 160, 450, 450), (80, 170, 450, 410))
+    for i, (left, width, high_left, high_right) in enumerate(panels):
+        right = left + width
+        c.solid(f"M{x + left} {floor}V{floor - high_left}L{x + right} {floor - high_right}V{floor}Z", wing_s.RAFTER, 6)
+        c.solid(f"M{x + left + 16} {floor - 30}V{floor - high_left + 20}L{x + right - 16} {floor - high_right + 20}"
+                f"V{floor - 30}Z", ("#c9b28e", "#ad9672", "#c9b28e")[i], outline=3)
+    for dx in (-250, -80, 80, 250):
+        c.solid(rect(x + dx - 12, floor - 10, 24, 14, 4), wing_s.RAFTER_DARK, outline=2)
+    c.solid(f"M{x - 120} {floor - 456}Q{x - 40} {floor - 490} {x + 30} {floor - 452}L{x + 20} {floor - 300}"
+            f"Q{x - 30} {floor - 318} {x - 70} {floor - 290}Q{x - 90} {floor - 380} {x - 120} {floor - 456}Z", "#8a569c", 5)
+    c.line(f"M{x - 60} {floor - 440}q10 60 -4 130", dark("#8a569c", 0.3), 3, 0.7)
+    wing_s.spatter(c, x - 260, floor - 110, 520, 90, 9)
+
+
+@picture("rooms/s_1/canvases.svg", 400, 380)
 def canvases(c):
-    with c.at(0, 0):
-        c.shadow(230, 400, 210, 16)
-        for dx, w, h, lean in ((40, 300, 380, -3), (130, 280, 330, -2)):
-            with c.at(dx, 400 - h, turn=lean):
-                wing_s.canvas_back(c, 0, 0, w, h)
+    c.shadow(200, 362, 180, 16)
+    for dx, w, h, lean in ((24, 260, 340, -3), (110, 250, 300, -2)):
+        with c.at(dx, 362 - h, turn=lean):
+            wing_s.canvas_back(c, 0, 0, w, h)
 
 
-@picture("rooms/s_1/canvas_front.svg", 300, 280)
+@picture("rooms/s_1/canvas_front.svg", 240, 240)
 def canvas_front(c):
-    wing_s.canvas_back(c, 6, 6, 288, 268)
-    wing_s.spatter(c, 20, 20, 260, 240, 6)
+    wing_s.canvas_back(c, 6, 6, 228, 228)
+    wing_s.spatter(c, 20, 20, 200, 200, 5)
 
 
 @picture("rooms/s_1/brush.svg", 200, 60)
