@@ -21,22 +21,34 @@ CLOCK_SIGNS = ("heart", "star", "sun", "moon")
 BRASS_DARK = dark(wing_t.SANCTUM_BRASS, 0.3)
 
 
+# Where the orrery's plinth, the cabinet's stand and the chimes' stand are, on the floor.
+ORRERY_X, CABINET_X, CHIMES_X = -8.95, -4.9, -0.38
+
+
 @picture("rooms/t_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "t")
-    wing_t.glazed_bay(c, 20, width=240, seed=8)
+    # The wall cases at the far end, past the great clock.
+    wing_t.glazed_bay(c, 2080, seed=8)
+    wing_t.glazed_bay(c, 2520, seed=3)
     # The orrery's plinth.
-    x, floor = wings.px(-10.5, -3.1)
+    x, floor = wings.px(ORRERY_X, -3.1)
     c.shadow(x, floor, 150, 14)
     wings.block(c, rect(x - 110, floor - 170, 220, 170, 6), wing_t.WALNUT_DEEP, 6)
     wings.block(c, rect(x - 130, floor - 190, 260, 26, 6), wing_t.WALNUT_PALE, 5)
     c.line(rect(x - 80, floor - 140, 160, 110, 4), wing_t.SANCTUM_BRASS, 3, 0.8)
+    # The low stand that the cabinet sits on, under the frame of the roll.
+    x, floor = wings.px(CABINET_X, -3.1)
+    c.shadow(x, floor, 150, 12)
+    for dx in (-120, 120):
+        wings.block(c, rect(x + dx - 16, floor - 50, 32, 50, 4), wing_t.WALNUT_DEEP, 4)
+    wings.block(c, rect(x - 150, floor - 66, 300, 24, 6), wing_t.WALNUT_PALE, 5)
     # The stand of the chimes.
-    x, floor = wings.px(3, -3.1)
-    c.shadow(x, floor, 220, 16)
+    x, floor = wings.px(CHIMES_X, -3.1)
+    c.shadow(x, floor, 210, 16)
     c.tube(f"M{x - 200} {floor}V{floor - 520}M{x + 200} {floor}V{floor - 520}", wing_t.WALNUT_DEEP, 22, 4)
-    c.tube(f"M{x - 230} {floor - 520}H{x + 230}", wing_t.WALNUT_PALE, 26, 4)
-    c.tube(f"M{x - 240} {floor}H{x - 160}M{x + 160} {floor}H{x + 240}", wing_t.WALNUT_DEEP, 18, 3)
+    c.tube(f"M{x - 215} {floor - 520}H{x + 215}", wing_t.WALNUT_PALE, 26, 4)
+    c.tube(f"M{x - 212} {floor}H{x - 150}M{x + 150} {floor}H{x + 212}", wing_t.WALNUT_DEEP, 18, 3)
 
 
 def planet(c, x, y, colour, mark, radius=34):
