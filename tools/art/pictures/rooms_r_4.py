@@ -1,8 +1,9 @@
-"""The boat cellar: a boatman's sea chest under a window well, oars and a cork buoy on the wall,
-an iron stove whose flue has blackened the wall beside it, and under the soot a chalked route of
-sixteen dots and the brass compass box whose ball must roll it; the compass draws the bolt of
-the stove's door, where the key is. A heap of coal lies by the door, and a wind rose on the wall
-gives the signs of the sea chest's log their ways.
+"""The boat cellar: a boatman's sea chest under a window well, a cork buoy on the wall and his oars
+leant on the pier, an iron stove whose flue has blackened the wall beside it, and under the soot a
+chalked route of sixteen dots and the brass compass box whose ball must roll it; the compass draws
+the bolt of the stove's door, where the key is. A heap of coal lies by the stove, a wind rose on the
+wall gives the signs of the sea chest's log their ways, and the boat itself lies keel up on its
+trestles at the far end.
 
 Draw it with tools/art/draw.py rooms/r_4/ and commit both."""
 
@@ -24,7 +25,8 @@ STEPS = {"R": (1, 0), "L": (-1, 0), "U": (0, 1), "D": (0, -1)}
 @picture("rooms/r_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "r")
-    wing_r.window_well(c, *wings.px(-9.5, 3.9), 260)
+    wing_r.window_well(c, *wings.px(-8.5, 3.9), 260)
+    boat(c, *wings.px(9.8, -3.1))
     # The chalked route on the plaster beside the flue, which the soot hides.
     x, y = wings.px(0.3, 1.2)
     pitch = 62
@@ -49,6 +51,23 @@ def backdrop(c):
     u, _ = wings.px(-2.2, 0)
     c.tube(f"M{u} {wings.px(0, -0.2)[1]}V{wings.px(0, 2.6)[1]}Q{u} {wings.px(0, 3.2)[1]} {u + 80} {wings.px(0, 3.4)[1]}H{u + 200}V0",
            "#3b3b40", 44, 3)
+
+
+def boat(c, x, floor):
+    """The rowing boat laid up keel to the vault on two trestles, its strakes tarred along the seams."""
+    c.shadow(x, floor, 330, 16)
+    for dx in (-200, 200):
+        c.tube(f"M{x + dx - 60} {floor}L{x + dx} {floor - 150}L{x + dx + 60} {floor}", OAK_DARK, 16, 3)
+        wings.block(c, rect(x + dx - 80, floor - 162, 160, 22, 4), OAK_DARK, 4)
+    hull = f"M{x - 330} {floor - 160}H{x + 330}Q{x + 350} {floor - 250} {x + 280} {floor - 300}" \
+           f"Q{x} {floor - 350} {x - 250} {floor - 310}Q{x - 330} {floor - 260} {x - 330} {floor - 160}Z"
+    c.cast(hull, 8)
+    c.solid(hull, "#7a5236", 7)
+    for k, lift in enumerate((40, 80, 120)):
+        c.line(f"M{x - 326 + k * 6} {floor - 160 - lift}Q{x} {floor - 170 - lift * 1.35} {x + 320 - k * 14} {floor - 170 - lift}",
+               dark("#7a5236", 0.35), 3, 0.8)
+    c.solid(rect(x - 334, floor - 178, 668, 20, 6), "#2f4f5f", 4, 2)
+    c.tube(f"M{x - 270} {floor - 318}Q{x} {floor - 362} {x + 270} {floor - 310}", dark("#7a5236", 0.4), 12, 3)
 
 
 @picture("rooms/r_4/soot.svg", 520, 360)
@@ -159,13 +178,16 @@ def stove_open(c):
     stove(c, True)
 
 
-@picture("rooms/r_4/oars.svg", 420, 360)
+@picture("rooms/r_4/oars.svg", 190, 480)
 def oars(c):
-    for turn in (-24, 24):
-        with c.at(210, 180, turn):
-            c.tube("M0 -170V110", OAK_DARK, 16)
-            c.solid("M-30 100Q0 90 30 100L24 176Q0 186 -24 176Z", OAK_DARK, 5, 3)
-    c.solid(circle(210, 60, 12), wing_r.HOOP, 3, 2)
+    """The pair of oars stood on their grips, blades up, leant on the pier."""
+    c.shadow(95, 470, 80, 8)
+    for x, turn in ((46, 3), (122, 3)):
+        with c.at(x, 466, turn):
+            c.tube("M0 0V-300", OAK_DARK, 14)
+            c.tube("M0 -6V-70", dark(OAK_DARK, 0.25), 18)
+            c.solid("M-7 -290Q-30 -330 -26 -420Q0 -452 26 -420Q30 -330 7 -290Z", OAK_DARK, 5, 3)
+            c.line("M0 -300V-430", dark(OAK_DARK, 0.35), 3, 0.6)
 
 
 @picture("rooms/r_4/buoy.svg", 220, 240)
