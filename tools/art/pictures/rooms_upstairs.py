@@ -32,10 +32,10 @@ KEYS = ("heart", "star", "drop", "moon", "leaf", "bell")
 
 @picture("rooms/e_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def dressing_room_backdrop(c):
-    # A square window bay under a fringed pelmet on the left, and a wide mirror-glass panel behind
-    # where the wardrobe stands.
+    # A window bay under a fringed pelmet between the wardrobe and the door, and a wide mirror-glass
+    # panel on the wall past the door.
     wings.dressing_skin(c, panels=(1500, 2000))
-    left, right = 700, 1500
+    left, right = 860, 1500
     c.fill(rect(left, 120, right - left, 570), dark(wings.PLUM_WALL, 0.3))
     c.fill(rect(left, 120, right - left, 90), wings.GLOOM, 0.25)
     for x in (left, right):
