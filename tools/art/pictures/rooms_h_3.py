@@ -14,6 +14,7 @@ SHELF = ("green", "blue", "yellow", "red")
 # buttons carry only signs, and the bell board tells the sign of each cord's colour and mark.
 PLATE = ("yellow", "green", "red", "blue")
 COLOURS = {name: colour for name, colour, _ in CORDS}
+OBSERVATORY_FRAME = dark(wings.OBSERVATORY_BRASS, 0.35)
 # Beside its colour, each cord's tassel and each hat's band wear the same mark.
 MARKS = {"red": "plain", "yellow": "bars", "green": "dots", "blue": "zigzag"}
 SIGNS = {name: sign for name, _, sign in CORDS}
@@ -34,6 +35,18 @@ def backdrop(c):
     for x in range(40, wings.WIDTH, 300):
         c.line(rect(x, 290, 240, 320, 10), "#21305e", 6, 0.8)
         c.line(rect(x + 10, 300, 220, 300, 8), SKY, 2, 0.08)
+    # Past the wardrobe, a tall arched window onto the night sky.
+    left, width, top, sill = 2250, 300, 290, 620
+    arch = f"M{left} {sill}V{top + width // 2}A{width // 2} {width // 2} 0 0 1 {left + width} {top + width // 2}V{sill}Z"
+    c.cast(arch, 10)
+    c.solid(arch, OBSERVATORY_FRAME, 8)
+    with c.at(left + width / 2, top + width / 2, scale=0.86):
+        pane = f"M{-width // 2} {sill - top - width // 2}V0A{width // 2} {width // 2} 0 0 1 {width // 2} 0V{sill - top - width // 2}Z"
+        c.fill(pane, c.linear(0, -width // 2, 0, sill - top, (0, "#0e1434"), (1, "#2a3f7a")))
+        for u, v, r in ((-80, -40, 5), (-30, -100, 4), (60, -70, 6), (90, 20, 4), (-60, 90, 4), (20, 40, 5), (70, 150, 3)):
+            c.fill(star(u, v, r * 2, 4, 0.4), CREAM, 0.8)
+        c.line(f"M0 {-width // 2}V{sill - top - width // 2}M{-width // 2} 40H{width // 2}", OBSERVATORY_FRAME, 12)
+    c.solid(rect(left - 24, sill - 6, width + 48, 26, 6), OBSERVATORY_FRAME, 6)
     c.fill(rect(0, 0, wings.WIDTH, 130), "#1a2146")
     wings.observatory_cornice(c)
     wings.observatory_light(c)
