@@ -10,9 +10,10 @@ from pictures import wings
 def backdrop(c):
     wings.kitchen_skin(c)
     wings.plaster_bricks(c, ((330, 330), (1010, 440), (1930, 300), (2620, 410)))
-    main = "M70 925V190q0-46 46-46H1130q24 0 24-24V110M2930 925V190q0-46-46-46H1870q-24 0-24-24V110"
+    # The door hangs at the left end, so there the pipe comes down out of the ceiling above it.
+    main = "M70 110V120q0 24 24 24H1130q24 0 24-24V110M2930 925V190q0-46-46-46H1870q-24 0-24-24V110"
     collars = [(x, 144, 0) for x in (260, 620, 980, 2020, 2380, 2740)]
-    collars += [(x, y, 90) for x in (70, 2930) for y in (330, 690, 922)] + [(1154, 108, 90), (1846, 108, 90)]
+    collars += [(2930, y, 90) for y in (330, 690, 922)] + [(70, 108, 90), (1154, 108, 90), (1846, 108, 90)]
     wings.pipe(c, main, COPPER, 24, collars)
     wings.gauge(c, 800, 144, 38, 300)
     wings.gauge(c, 2560, 144, 38, 210)
