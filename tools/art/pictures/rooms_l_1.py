@@ -21,25 +21,29 @@ GRID = (("moon", "leaf", "star", "sun"),
         ("sun", "star", "leaf", "moon"))
 STEPS = len(GRID[0]) - 1
 GOALS = [STEPS - column.index(sign) for sign, column in zip(RODS, GRID)]
+# Where the false door and the two torches stand in the room (world x), as room.items.json has them.
+SLAB = 0.9
+TORCHES = (-5.4, 4.0)
 
 
 @picture("rooms/l_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wing_l.skin(c)
-    # A procession painted between two lotus columns: bearers with jars, in profile.
-    for x in (650, 1900):
+    # A procession painted between two lotus columns on the far wall: bearers with jars, in profile.
+    for x in (2160, 2840):
         column(c, x)
-    for k, x in enumerate(range(880, 1300, 190)):
-        bearer(c, x, 600, (wing_l.TOMB_RED, wing_l.LAPIS, GREEN)[k])
-    c.line("M820 370H1290M820 650H1290", wing_l.TOMB_RED, 6, 0.8)
+    for k, x in enumerate(range(2330, 2700, 150)):
+        bearer(c, x, 600, (wing_l.TOMB_RED, wing_l.LAPIS, GREEN)[k % 3])
+    c.line("M2260 370H2740M2260 650H2740", wing_l.TOMB_RED, 6, 0.8)
     # The false door, its slab set in a frame of the tomb's colours.
-    x, y = wings.px(6.6, 1.2)
+    x, y = wings.px(SLAB, 1.2)
     c.solid(rect(x - 150, y - 190, 300, 380, 6), dark(wing_l.SANDSTONE, 0.2), 6, 4, sunken=True)
     for k, colour in enumerate((wing_l.LAPIS, wing_l.TOMB_RED, wing_l.TOMB_OCHRE)):
         c.line(rect(x - 140 + 10 * k, y - 180 + 10 * k, 280 - 20 * k, 360 - 20 * k, 4), colour, 6, 0.9)
     wing_l.winged_sun(c, x, y - 230, 140)
-    for u in (wings.px(-7.3, 0)[0], wings.px(2.6, 0)[0]):
-        wing_l.sconce(c, u, 470)
+    # Torches over the mortar and over the counting frame.
+    for u in TORCHES:
+        wing_l.sconce(c, wings.px(u, 0)[0], 470)
 
 
 def column(c, x):
