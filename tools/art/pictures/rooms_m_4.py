@@ -29,15 +29,18 @@ LAKE, FAR_HILL = "#7fb0c8", "#6f8f7a"
 @picture("rooms/m_4/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wing_m.skin(c)
-    window(c, 1600, 260)
-    c.solid(rect(600, 250, 560, 36, 6), BEAM, 6, 3)  # the bell beam
-    for x in (630, 1130):
+    window(c, 1260, 260, 520)
+    c.solid(rect(560, 250, 380, 36, 6), BEAM, 6, 3)  # the bell beam
+    for x in (590, 910):
         c.solid(f"M{x - 16} 286h32v30q-10 40-40 44v-24q16-4 8-50z", dark(BEAM, 0.1), 4, 3)
+    # Old trophies on the far wall.
+    for x, y, scale in ((2260, 380, 0.9), (2700, 330, 1.1)):
+        wing_m.antlers(c, x, y, scale)
     wings.lighting(c, wing_m.FIRELIGHT, 0.18)
 
 
-def window(c, x, y):
-    w, h = 480, 400
+def window(c, x, y, w):
+    h = 400
     c.cast(rect(x - w / 2, y, w, h), 12)
     view(c, x - w / 2, y, w, h, 1)
     c.line(f"M{x} {y}V{y + h}M{x - w / 2} {y + h / 2}H{x + w / 2}", BEAM, 14)
