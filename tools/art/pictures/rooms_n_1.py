@@ -1,7 +1,8 @@
-"""The day nursery: a giraffe height chart and a mobile on its walls; the blackboard whose chalk
-sums give each animal its worth; the play table whose drawer wants its knob, and the mouse board in
-it; the toy chest and the marble box in it; three painted blocks; the toy cupboard and its
-button padlock, its brass body behind the buttons, and the marks of the order of its presses."""
+"""The day nursery: a giraffe height chart and a mobile on its walls; the blackboard hung over the
+rocking horse, whose chalk sums give each animal its worth; the play table whose drawer wants its
+knob, and the mouse board in it; the toy chest and the marble box in it; three painted blocks; the
+toy cupboard and its button padlock, its brass body behind the buttons, and the marks of the order
+of its presses."""
 
 from kit import *
 from pictures import wings
@@ -21,7 +22,7 @@ BLOCKS = {"red": (RED_, "circle", "cat"), "yellow": (YELLOW, "triangle", "duck")
 def backdrop(c):
     wings.room_backdrop(c, "n")
     # A giraffe height chart, with its rungs.
-    x0, y0 = wings.px(-13.2, 3.2)
+    x0, y0 = wings.px(6.6, 3.2)
     c.cast(rect(x0 - 50, y0, 100, 560, 12), 10)
     c.solid(rect(x0 - 50, y0, 100, 560, 12), CREAM, 4)
     c.line("".join(f"M{x0 + 10} {y}h30" for y in range(round(y0) + 60, round(y0) + 540, 40)), dark(ORANGE, 0.2), 3)
@@ -29,7 +30,7 @@ def backdrop(c):
     for y in range(round(y0) + 170, round(y0) + 520, 60):
         c.fill(circle(x0 - 8, y, 7), ORANGE, 0.8)
     # A mobile of stars from the ceiling.
-    mx, my = wings.px(-9.6, 3.6)
+    mx, my = wings.px(10.4, 3.6)
     c.line(f"M{mx} 30V{my}M{mx - 150} {my}H{mx + 150}", dark(SKIRTING, 0.5), 3)
     for i, dx in enumerate((-150, -50, 50, 150)):
         c.line(f"M{mx + dx} {my}v{40 + 30 * (i % 2)}", dark(SKIRTING, 0.5), 2)
@@ -55,9 +56,9 @@ def sums(c, left, top, size):
         c.text(total, left + 4 * step, y, 44 * size, WHITE, 6 * size)
 
 
-@picture("rooms/n_1/blackboard.svg", 420, 520)
+@picture("rooms/n_1/blackboard.svg", 420, 360)
 def blackboard(c):
-    bare_blackboard(c)
+    bare_blackboard(c, legs=False)
     sums(c, 84, 96, 0.62)
 
 

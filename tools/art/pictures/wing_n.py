@@ -136,11 +136,17 @@ def rocking_horse(c):
 
 
 @picture("wings/n/blackboard.svg", 420, 520)
-def blackboard(c):
-    c.shadow(210, 504, 180, 12)
-    for x1, x2 in ((80, 40), (340, 380)):
-        c.tube(f"M{x1} 20L{x2} 500", OAK, 18, 4)
-    c.tube("M210 20L210 500", dark(OAK, 0.2), 14, 4)
+def blackboard(c, legs=True):
+    """A blackboard on its easel, or without the easel hung on the wall from a nail."""
+    if legs:
+        c.shadow(210, 504, 180, 12)
+        for x1, x2 in ((80, 40), (340, 380)):
+            c.tube(f"M{x1} 20L{x2} 500", OAK, 18, 4)
+        c.tube("M210 20L210 500", dark(OAK, 0.2), 14, 4)
+    else:
+        c.cast(rect(30, 40, 360, 300, 10), 10)
+        c.line("M70 44L210 8L350 44", dark(OAK, 0.4), 4)
+        c.solid(circle(210, 8, 6), BRASS, 3, 2)
     c.solid(rect(30, 40, 360, 280, 10), OAK, 6)
     c.solid(rect(48, 58, 324, 244, 4), "#2f4a40", 4, 2, sunken=True)
     c.line("M70 280Q130 270 160 286M250 90Q300 80 340 96", WHITE, 3, 0.25)
