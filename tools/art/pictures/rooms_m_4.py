@@ -39,6 +39,13 @@ def backdrop(c):
     wings.lighting(c, wing_m.FIRELIGHT, 0.18)
 
 
+# A gleam of daylight that crosses the window's panes when it is tapped; it stays within the glass.
+@picture("rooms/m_4/glint.svg", 140, 380)
+def glint(c):
+    c.fill("M60 0h50L60 380H10Z", WHITE, 0.55)
+    c.fill("M118 0h18L86 380H68Z", WHITE, 0.4)
+
+
 def window(c, x, y, w):
     h = 400
     c.cast(rect(x - w / 2, y, w, h), 12)
