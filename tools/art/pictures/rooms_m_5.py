@@ -9,13 +9,23 @@ from pictures import puzzle_tuning as tuning
 from pictures import wing_m, wings
 from pictures.wing_m import BEAM, LOG, PLANK, TARTAN_GREEN, TARTAN_NAVY, TARTAN_RED
 
-# Where the three darts stick, by their flights, and the slate's order of the flights: the
-# ottoman's buttons take the numbers in that order.
-DARTS = {"red": 4, "green": 9, "blue": 2}
-SLATE = ("blue", "red", "green")
+# The board's numbers, clockwise from the top, scattered round it as on a proper dartboard.
+NUMBERS = (5, 1, 8, 4, 2, 7, 10, 9, 3, 6)
+SECTORS = len(NUMBERS)
+# The sector, counted clockwise from the top, where each dart sticks: the one under the lamp at
+# which it was caught, in the order they are thrown (the case's, red first).
+DARTS = {"red": 4, "green": 2, "blue": 9}
 FLIGHTS = {"red": RED, "green": GREEN, "blue": BLUE}
 FLIGHT_SIGNS = {"red": "heart", "green": "leaf", "blue": "drop"}
-SECTORS = 10
+# The slate's order of the flights. Only with the board does it give the ottoman's code, which no
+# order of the board's own gives (as thrown, round it either way, or up or down).
+SLATE = ("blue", "green", "red")
+CODE = tuple(NUMBERS[DARTS[flight]] for flight in SLATE)
+assert CODE == (6, 8, 2)
+_round = [NUMBERS[sector] for sector in sorted(DARTS.values())]
+_thrown = [NUMBERS[sector] for sector in DARTS.values()]
+assert CODE not in {tuple(_thrown), tuple(_round), tuple(reversed(_round)),
+                    tuple(sorted(CODE)), tuple(sorted(CODE, reverse=True))}
 
 
 @picture("rooms/m_5/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -166,16 +176,18 @@ def dartboard(c, thrown):
             c.fill(f"M0 0L{polar(0, 0, 130, a)[0]:.1f} {polar(0, 0, 130, a)[1]:.1f}"
                    f"A130 130 0 0 1 {polar(0, 0, 130, b)[0]:.1f} {polar(0, 0, 130, b)[1]:.1f}Z", colour)
             u, v = polar(0, 0, 146, -90 + i * 36)
-            c.text(str(i + 1) if i < 9 else "10", u, v, 18, CREAM, 2.4, 7)
+            c.text(str(NUMBERS[i]), u, v, 18, CREAM, 2.4, 7)
         c.line(circle(0, 0, 130) + circle(0, 0, 70), dark(BRASS, 0.1), 3)
         c.solid(circle(0, 0, 16), RED, 3, 2.5)
         if thrown:
-            for colour, number in DARTS.items():
-                u, v = polar(0, 0, 96, -90 + (number - 1) * 36)
-                c.line(f"M{u} {v}l34 -26", INK, 7)
-                c.line(f"M{u} {v}l34 -26", SILVER, 4)
-                c.solid(f"M{u + 30} {v - 23}l30 -12l-10 32z", FLIGHTS[colour], 2, 2.5)
-                c.symbol(FLIGHT_SIGNS[colour], u + 46, v - 24, 14, WHITE)
+            # Each dart lies along its sector, point out, so that its flight hides no number.
+            for colour, sector in DARTS.items():
+                angle = -90 + sector * 36
+                with c.at(0, 0, angle):
+                    c.line("M68 0H122", INK, 7)
+                    c.line("M68 0H122", SILVER, 4)
+                    c.solid("M76 0L36 -15L44 0L36 15Z", FLIGHTS[colour], 2, 2.5)
+                c.symbol(FLIGHT_SIGNS[colour], *polar(0, 0, 52, angle), 15, WHITE)
 
 
 @picture("rooms/m_5/dartboard.svg", 340, 340, thrown=False)
