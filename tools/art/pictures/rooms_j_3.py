@@ -8,14 +8,36 @@ from kit import *
 from pictures import wing_j, wings
 
 QUILT = "#8fae8a"
-# The butterflies of the case, left to right: colour, the shape of the wings, and the number on
-# the label pinned under each, which only the glass makes out.
-BUTTERFLIES = (("red", RED, "round", 4), ("blue", BLUE, "pointed", 1),
-               ("yellow", YELLOW, "tailed", 3), ("green", GREEN, "spotted", 5))
-# The box's lid adds two butterflies over each wheel: the wheel takes the sum of their labels.
-LID_PAIRS = (("yellow", "green"), ("red", "blue"), ("red", "green"), ("blue", "yellow"))
-LABELS = {name: number for name, _, _, number in BUTTERFLIES}
-CODE = [LABELS[a] + LABELS[b] for a, b in LID_PAIRS]
+# The butterflies of the case, left to right: colour, the shape of the wings, its number, and the
+# wheel of the box that it sets, which the label pinned under it shows and only the glass makes out.
+BUTTERFLIES = (("red", RED, "round", 4, 3), ("blue", BLUE, "pointed", 1, 1),
+               ("yellow", YELLOW, "tailed", 3, 4), ("green", GREEN, "spotted", 5, 2))
+NUMBERS = {name: number for name, _, _, number, _ in BUTTERFLIES}
+WHEELS = {name: wheel for name, _, _, _, wheel in BUTTERFLIES}
+# The lid's sums, in its order. Only one of them has a single kind of butterfly, and each of the
+# others then has one unknown left, so they are solved one from another.
+SUMS = (("yellow", "green"), ("red", "blue"), ("red", "red"), ("blue", "yellow"))
+CODE = [number for _, number in sorted((WHEELS[name], NUMBERS[name]) for name in NUMBERS)]
+assert CODE == [1, 5, 4, 3]
+assert CODE != [NUMBERS[name] for name, *_ in BUTTERFLIES]
+
+
+def solve(sums):
+    """What the sums tell, each solved from the numbers the others have given."""
+    known = {}
+    for _ in sums:
+        for a, b in sums:
+            total = NUMBERS[a] + NUMBERS[b]
+            if a == b and a not in known:
+                known[a] = total // 2
+            elif a in known and b not in known:
+                known[b] = total - known[a]
+            elif b in known and a not in known:
+                known[a] = total - known[b]
+    return known
+
+
+assert solve(SUMS) == NUMBERS
 
 
 @picture("rooms/j_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
@@ -68,14 +90,20 @@ def case(c, big, read):
         c.cast(rect(10, 10, 880, 500, 16), 10)
         c.solid(rect(10, 10, 880, 500, 16), WALNUT, 8)
         c.fill(rect(50, 50, 800, 420), "#efe6cf")
-        for i, (name, colour, shape, number) in enumerate(BUTTERFLIES):
+        for i, (name, colour, shape, _, wheel) in enumerate(BUTTERFLIES):
             x = 150 + i * 200
             butterfly(c, x, 210, colour, shape, 1.6)
-            c.solid(rect(x - 40, 350, 80, 48, 4), WHITE, outline=2)
+            c.solid(rect(x - 64, 340, 128, 70, 4), WHITE, outline=2)
             if read:
-                c.text(str(number), x, 374, 30, INK, 4)
+                # Four little wheels, the one that the butterfly sets filled in.
+                for place in range(1, 5):
+                    u = x - 56 + (place - 1) * 29
+                    if place == wheel:
+                        c.fill(rect(u, 354, 25, 42, 4), INK)
+                    else:
+                        c.line(rect(u + 1.5, 355.5, 22, 39, 4), INK, 3)
             else:
-                c.line(f"M{x - 16} 372h32", dark(WHITE, 0.5), 3, 0.8)
+                c.line(f"M{x - 40} 375h80", dark(WHITE, 0.5), 3, 0.8)
         c.fill("M60 60L300 60L60 300Z", WHITE, 0.18)
         c.line(rect(50, 50, 800, 420), dark(WALNUT, 0.3), 4)
 
@@ -159,16 +187,17 @@ picture("rooms/j_3/box.svg", 180, 90, open_=False)(box)
 picture("rooms/j_3/box_open.svg", 180, 90, open_=True)(box)
 
 
-@picture("rooms/j_3/lid.svg", 720, 170)
+@picture("rooms/j_3/lid.svg", 720, 230)
 def lid(c):
-    """The box's lid, inlaid over each of its four wheels with two butterflies and a cross between."""
-    c.solid(rect(10, 10, 700, 150, 14), light(MAHOGANY, 0.1), 6)
-    looks = {name: (colour, shape) for name, colour, shape, _ in BUTTERFLIES}
-    for i, pair in enumerate(LID_PAIRS):
-        x = 360 + (i - 1.5) * 175
-        for side, name in zip((-1, 1), pair):
-            colour, shape = looks[name]
-            butterfly(c, x + side * 46, 84, colour, shape, 0.62)
-        c.line(f"M{x - 9} 84h18M{x} 75v18", light(BRASS, 0.1), 5)
-        if i:
-            c.line(f"M{x - 87} 30V138", dark(MAHOGANY, 0.2), 3, 0.7)
+    """The box's lid, inlaid with four sums of butterflies, two by two."""
+    c.solid(rect(10, 10, 700, 210, 14), light(MAHOGANY, 0.1), 6)
+    looks = {name: (colour, shape) for name, colour, shape, *_ in BUTTERFLIES}
+    brass = light(BRASS, 0.1)
+    for i, pair in enumerate(SUMS):
+        x, y = 190 + (i % 2) * 340, 66 + (i // 2) * 98
+        for u, name in zip((x - 118, x - 8), pair):
+            butterfly(c, u, y, *looks[name], 0.66)
+        c.line(f"M{x - 72} {y}h20M{x - 62} {y - 10}v20", brass, 5)
+        c.line(f"M{x + 46} {y - 6}h22M{x + 46} {y + 6}h22", brass, 5)
+        c.text(str(sum(NUMBERS[name] for name in pair)), x + 104, y, 44, brass, 6)
+    c.line("M360 26V204M26 115H694", dark(MAHOGANY, 0.2), 3, 0.7)
