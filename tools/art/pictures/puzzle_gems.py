@@ -1,13 +1,17 @@
-"""The gem puzzle: a brooch with eight settings. Each colour has a cut of its own."""
+"""The gem puzzle: a brooch with eight settings in four kinds of mount, two of each kind. Each colour
+has a cut of its own."""
 
 from kit import *
+from pictures import puzzle_fishing
 
 # Each colour's cut: its corners, and how far in every other corner lies. Orange, which is hard to
 # tell from red by colour, is cut as a star so that its outline is nothing like the red octagon.
 CUTS = {"red": (RED, 8, 1), "light_blue": (SKY, 6, 1), "green": (GREEN, 4, 1), "yellow": (YELLOW, 3, 1),
         "purple": (mix(PLUM, "#a060e0", 0.6), 5, 1), "orange": (ORANGE, 12, 0.72)}
-# Clockwise from the top, as in puzzles/gems/board.json.
-WANTED = ("red", "light_blue", "green", "yellow", "red", "purple", "green", "orange")
+# The mount of each setting, clockwise from the top, as in puzzles/gems/board.json. Like mounts take
+# like stones; the jeweller's drawing of the brooch shows which stone each kind of mount takes.
+MOUNTS = ("star", "square", "beads", "star", "petals", "square", "petals", "beads")
+STONES = {"star": "light_blue", "square": "yellow", "petals": "red", "beads": "green"}
 
 
 def gem(c, kind, x=70, y=70, radius=62):
@@ -31,22 +35,40 @@ for _kind in CUTS:
     picture(f"puzzles/gems/gem_{_kind}.svg", 140, 140, kind=_kind)(gem)
 
 
+def mount(shape, x, y, radius):
+    """The outline of a setting's mount about (x, y), `radius` out at its widest."""
+    if shape == "star":
+        return star(x, y, radius, 16, 0.86)
+    if shape == "square":
+        return polygon([polar(x, y, radius, 45 + 90 * i) for i in range(4)])
+    if shape == "petals":
+        return "".join(circle(*polar(x, y, radius * 0.62, 60 * i - 90), radius * 0.38) for i in range(6))
+    return "".join(circle(*polar(x, y, radius * 0.8, 45 * i + 22.5), radius * 0.24) for i in range(8))
+
+
+def around(x, y, rx, ry, slot):
+    """Where a setting lies, clockwise from the top."""
+    angle = math.radians(45 * slot - 90)
+    return x + rx * math.cos(angle), y + ry * math.sin(angle)
+
+
 @picture("puzzles/gems/brooch.svg", 1100, 700)
 def brooch(c):
-    def around(rx, ry, angle):
-        return 550 + rx * math.cos(math.radians(angle)), 350 + ry * math.sin(math.radians(angle))
-
     c.solid(rect(4, 4, 1092, 692, 24), MIDNIGHT, 14, sunken=True)
     c.glow(550, 350, 520, 330, BLUE, 0.6)
     c.tube(ellipse(550, 350, 360, 245), GOLD, 16)
     for slot in range(8):
-        c.tube(polyline([(550, 350), around(360, 245, 45 * slot)]), GOLD, 9, 3)
-        c.solid(circle(*around(360, 245, 45 * slot + 22.5), 19), WHITE, None, 3)
+        c.tube(polyline([(550, 350), around(550, 350, 360, 245, slot)]), GOLD, 9, 3)
+        c.solid(circle(*around(550, 350, 360, 245, slot + 0.5), 19), WHITE, None, 3)
+    # A cameo of a leaping fish in the middle.
     c.solid(ellipse(550, 350, 186, 142), GOLD)
-    c.solid(ellipse(550, 350, 168, 126), CREAM, 6, 3, sunken=True)
-    c.symbol("sun", 550, 350, 96, GOLD, 3)
-    for slot, kind in enumerate(WANTED):
-        x, y = around(360, 245, 45 * slot - 90)
-        c.solid(star(x, y, 90, 16, 0.86), GOLD, 4, 3)
+    c.solid(ellipse(550, 350, 168, 126), dark(ROSE, 0.35), 6, 3, sunken=True)
+    with c.at(550, 350, turn=-12, scale=1.5):
+        with c.at(-65, -35):
+            puzzle_fishing.fish(c, CREAM, light(CREAM, 0.4), "scales")
+    for slot, shape in enumerate(MOUNTS):
+        x, y = around(550, 350, 360, 245, slot)
+        if shape == "beads":
+            c.solid(circle(x, y, 80), GOLD, 4, 3)
+        c.solid(mount(shape, x, y, 104 if shape == "square" else 94), GOLD, 4, 3)
         c.solid(circle(x, y, 69), EBONY, 6, 3, sunken=True)
-        gem(c, kind, *around(126, 88, 45 * slot - 90), 28)

@@ -1,10 +1,10 @@
 """The pond room: a tank of fish in a tiled niche, the angler's trophy over a chest of drawers, and
-a jewel case on a table.
+a jewel case on a table under the jeweller's torn drawing of the brooch that it holds.
 
 Draw it with tools/art/draw.py rooms/g_3/ and commit both."""
 
 from kit import *
-from pictures import puzzle_fishing, wings
+from pictures import puzzle_fishing, puzzle_gems, wings
 
 # The tank holds fish of the pond's three kinds; the trophy names one kind, and the drawer whose
 # pips count that kind in the tank is the one that opens.
@@ -121,19 +121,73 @@ def jewel_case(c, open=False):
     c.solid("M116 84a4 4 0 1 1 8 0l2 12h-12z", INK, 1, 1)
 
 
+GEM_COLOURS = {kind: colour for kind, (colour, _, _) in puzzle_gems.CUTS.items()}
+
+
 @picture("rooms/g_3/brooch.svg", 140, 140)
 @picture("rooms/g_3/brooch_set.svg", 140, 140, done=True)
 def brooch(c, done=False):
     """The brooch as it lies in the case: dull and jumbled, or set and shining."""
     c.solid(circle(70, 70, 56), GOLD, 5, 4)
-    colours = (GREEN, PLUM, RED, ORANGE, YELLOW, GREEN, BLUE, RED)
-    order = colours if done else (RED, GREEN, BLUE, YELLOW, PLUM, RED, GREEN, ORANGE)
+    wanted = [GEM_COLOURS[puzzle_gems.STONES[shape]] for shape in puzzle_gems.MOUNTS]
+    order = wanted if done else wanted[3:] + wanted[:3]
     for i, colour in enumerate(order):
         x, y = polar(70, 70, 36, i * 45 - 90)
         c.solid(circle(x, y, 11), colour, 2, 2.5)
-    c.solid(circle(70, 70, 14), CREAM, 2, 2.5)
+    c.solid(circle(70, 70, 14), dark(ROSE, 0.35), 2, 2.5)
     if done:
         c.glow(70, 70, 70, colour=GOLD, opacity=0.4)
+
+
+# The drawing keeps the settings from the left over the top to the upper right; the tear took the
+# rest.
+DRAWN = (6, 7, 0, 1)
+TEAR = ((24, 106), (176, 62))
+
+
+def torn(y_at, points):
+    """The runs of `points` that lie on the sheet, above the tear."""
+    runs, run = [], []
+    for x, y in points:
+        if y < y_at(x) - 7:
+            run.append((x, y))
+        elif run:
+            runs, run = runs + [run], []
+    return "".join(polyline(run) for run in runs + [run] if len(run) > 1)
+
+
+@picture("rooms/g_3/sketch.svg", 200, 150)
+@picture("rooms/g_3/sketch_big.svg", 1000, 600, big=True)
+def sketch(c, big=False):
+    """The jeweller's drawing of the brooch, pinned in a frame over the case: each setting's mount
+    in pencil with its stone washed in, and the lower half torn away."""
+    (x0, y0), (x1, y1) = TEAR
+
+    def y_at(x):
+        return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+
+    if not big:
+        c.cast(rect(6, 6, 188, 138, 6), 6)
+        c.solid(rect(6, 6, 188, 138, 6), WALNUT, 4, 3)
+        c.solid(rect(16, 14, 168, 122, 2), dark(wings.STUDY_GREEN, 0.3), 2, 2, sunken=True)
+    with c.at(0, -30, scale=5) if big else c.at():
+        cx, cy = 100, 66
+        teeth = [(x, y_at(x) + (5 if i % 2 else -4)) for i, x in enumerate(range(x0 + 6, x1, 12))]
+        sheet = polyline([(x0, 12), (x1, 12), (x1, y1), *teeth[::-1], (x0, y0)]) + "Z"
+        c.solid(sheet, PARCHMENT, 3, 0.8 if big else 2)
+        pencil = dark(PARCHMENT, 0.55)
+        for rx, ry in ((58, 38), (22, 15)):
+            oval = [(cx + rx * math.cos(math.radians(a)), cy + ry * math.sin(math.radians(a))) for a in range(0, 361, 3)]
+            c.line(torn(y_at, oval), pencil, 0.8)
+        for slot in DRAWN:
+            x, y = puzzle_gems.around(cx, cy, 58, 38, slot)
+            shape = puzzle_gems.MOUNTS[slot]
+            c.line(puzzle_gems.mount(shape, x, y, 15 if shape == "square" else 13.5), pencil, 0.9)
+            with c.at(x - 7, y - 7, scale=0.1):
+                puzzle_gems.gem(c, puzzle_gems.STONES[shape])
+        c.line(polyline(teeth), dark(PARCHMENT, 0.3), 1.2, 0.8)
+    if not big:
+        c.solid(circle(100, 16, 3), BRASS, 1, 1)
 
 
 @picture("rooms/g_3/hold_sign.svg", 260, 150)
