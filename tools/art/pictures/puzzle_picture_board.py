@@ -1,9 +1,13 @@
-"""The picture board: six emblems, each over a place for the tile that goes with it."""
+"""The picture board: six places, each under a letter of the library's card catalogue, whose drawer
+of that letter bears the emblem of the tile that goes there."""
 
 from kit import *
 from pictures.items import fish
 
 FOLDER = "puzzles/picture_board"
+# The letter over each place, left to right, and the catalogue's drawers in the order of their
+# letters, each with the emblem of the tile that its place wants (a bee for the honeycomb).
+LETTERS = "DAFBEC"
 
 
 def tile(draw):
@@ -131,16 +135,19 @@ def nest(c):
     c.line("M-52 4L10 16M-20 6L52 8M-36 24L38 16M-22 18L24 29", WALNUT, 3)
 
 
+EMBLEMS = (honeycomb, postbox, caterpillar, supper, music, nest)
+DRAWERS = sorted(zip(LETTERS, EMBLEMS))
+
+
 @picture(f"{FOLDER}/board.svg", 1120, 680)
 def board(c):
     c.solid(rect(40, 10, 1040, 420, 20), FOREST, 8, sunken=True)
-    for place, emblem in enumerate((honeycomb, postbox, caterpillar, supper, music, nest)):
+    for place, letter in enumerate(LETTERS):
         x = 147.5 + 165 * place
         c.tube(f"M{x} 180V260", BRASS, 10, 3)
         c.solid(circle(x, 120, 76), BRASS)
         c.flat(circle(x, 120, 65), PARCHMENT, 3)
-        with c.at(x, 120, scale=1.05):
-            emblem(c)
+        c.text(letter, x, 120, 74, INK, 9)
         c.solid(rect(x - 74, 246, 148, 148, 18), BRASS)
         c.solid(rect(x - 62, 258, 124, 124, 12), EBONY, 6, 3, sunken=True)
     c.solid(rect(80, 472, 960, 176, 18), OAK)

@@ -1,5 +1,5 @@
 """The library: a brass ladder rail under the cornice with its ladder, the
-picture board, an orrery, and the shelf of books that the cuckoo's hour picks from.
+picture board with the card catalogue that names its pictures, an orrery, and the shelf of books that the cuckoo's hour picks from.
 
 Draw it with tools/art/draw.py rooms/g_4/ and commit both."""
 
@@ -165,20 +165,40 @@ def bookcase_swung(c):
     c.grain(48, 90, 56, 560, WALNUT, True, 16, 0.3)
 
 
+def catalogue_card(c, x, y, w, h, letter, emblem):
+    """A drawer's brass card holder, its card lettered on the left and drawn on the right."""
+    c.solid(rect(x, y, w, h, h / 8), BRASS, h / 12, 2)
+    c.flat(rect(x + h / 10, y + h / 10, w - h / 5, h * 0.8, h / 16), PARCHMENT, 1.5)
+    c.text(letter, x + w * 0.28, y + h / 2, h * 0.5, INK, h / 14)
+    c.line(f"M{x + w / 2} {y + h * 0.2}V{y + h * 0.8}", dark(PARCHMENT, 0.3), h / 40)
+    with c.at(x + w * 0.72, y + h / 2, scale=h / 130):
+        emblem(c)
+
+
 @picture("rooms/g_4/card_catalogue.svg", 260, 360)
 def card_catalogue(c):
-    """The library's card catalogue: a chest of little drawers on turned legs, each drawer with a
-    brass card holder and a pull."""
+    """The library's card catalogue: a chest of six drawers on turned legs, each drawer with a pull
+    and a brass card holder of its letter and emblem."""
     c.shadow(130, 350, 118, 9)
     for x in (34, 210):
         c.solid(rect(x, 280, 16, 64, 5), dark(WALNUT, 0.15), 4)
     c.cast(rect(16, 60, 228, 226, 10))
     c.solid(rect(16, 60, 228, 226, 10), WALNUT, 6)
     c.solid(rect(8, 48, 244, 22, 6), light(WALNUT, 0.1), 5)
-    for row in range(4):
-        for column in range(3):
-            x, y = 30 + column * 70, 80 + row * 50
-            c.solid(rect(x, y, 60, 42, 4), light(WALNUT, 0.08), 4, 2)
-            c.solid(rect(x + 16, y + 6, 28, 14, 2), BRASS, 2)
-            c.fill(rect(x + 19, y + 9, 22, 8), PARCHMENT)
-            c.solid(circle(x + 30, y + 31, 5), BRASS, 2)
+    for i, (letter, emblem) in enumerate(puzzle_picture_board.DRAWERS):
+        x, y = 28 + i % 2 * 104, 78 + i // 2 * 68
+        c.solid(rect(x, y, 100, 62, 4), light(WALNUT, 0.08), 4, 2)
+        catalogue_card(c, x + 14, y + 6, 72, 34, letter, emblem)
+        c.solid(circle(x + 50, y + 51, 5), BRASS, 2)
+
+
+@picture("rooms/g_4/card_catalogue_big.svg", 1000, 600)
+def card_catalogue_big(c):
+    """The catalogue's six drawers, close to: each card gives a letter and an emblem."""
+    c.solid(rect(40, 10, 920, 580, 16), WALNUT, 8)
+    for i, (letter, emblem) in enumerate(puzzle_picture_board.DRAWERS):
+        x, y = 70 + i % 2 * 440, 30 + i // 2 * 186
+        c.solid(rect(x, y, 420, 172, 10), light(WALNUT, 0.08), 8, 3)
+        c.grain(x + 8, y + 8, 404, 156, light(WALNUT, 0.08))
+        catalogue_card(c, x + 70, y + 14, 280, 120, letter, emblem)
+        c.solid(circle(x + 210, y + 152, 12), BRASS, 3, 3)
