@@ -7,12 +7,23 @@ from pictures.prop_parts import *
 @prop("armchair", 380, 420, colour=RED, seats=1)
 @prop("armchair_green", 380, 420, colour=mix(FOREST, GREEN, 0.4), seats=1)
 @prop("sofa", 720, 380, colour=TEAL, seats=3)
-def upholstered_seat(c, colour, seats):
+def upholstered_seat(c, colour, seats, back="wing", tufted=True, legs="bun", wood=WALNUT):
+    """A padded seat. A room's own may have a `back` "wing" or "round", plain or `tufted`, and
+    stand on `legs` "bun" feet or "turned" legs of `wood`."""
     w, floor = c.width, c.height - 18
-    feet(c, 66, w - 66, floor, WALNUT)
-    back = f"M62 {floor - 90}L50 100C46 40 {w * 0.24} 56 {w * 0.32} 34Q{w / 2} -4 {w * 0.68} 34"
-    c.solid(f"{back}C{w * 0.76} 56 {w - 46} 40 {w - 50} 100L{w - 62} {floor - 90}Z", colour)
-    for row, y in enumerate(range(92, floor - 160, 44)):
+    if legs == "bun":
+        feet(c, 66, w - 66, floor, wood)
+    else:
+        c.shadow(w / 2, floor - 4, w / 2 - 18, 15)
+        for x in (70, w - 70):
+            leg(c, x, floor - 40, floor, 26, wood)
+    if back == "wing":
+        outline = f"M62 {floor - 90}L50 100C46 40 {w * 0.24} 56 {w * 0.32} 34Q{w / 2} -4 {w * 0.68} 34"
+        c.solid(f"{outline}C{w * 0.76} 56 {w - 46} 40 {w - 50} 100L{w - 62} {floor - 90}Z", colour)
+    else:
+        c.solid(f"M62 {floor - 90}L60 150C60 40 {w - 60} 40 {w - 60} 150L{w - 62} {floor - 90}Z", colour)
+        c.line(f"M84 150C84 70 {w - 84} 70 {w - 84} 150", dark(colour, 0.3), 3)
+    for row, y in enumerate(range(92, floor - 160, 44)) if tufted else ():
         count = (w - 140) // 70 + 1 - row % 2
         for i in range(count):
             x = w / 2 + (i - (count - 1) / 2) * 60
@@ -31,7 +42,7 @@ def upholstered_seat(c, colour, seats):
             dark(colour, 0.4),
             3,
         )
-    board(c, 30, floor - 38, w - 60, 16, WALNUT)
+    board(c, 30, floor - 38, w - 60, 16, wood)
     for x in range(48, w - 40, 22):
         c.rivet(x, floor - 47, 3.5)
 
@@ -263,19 +274,36 @@ def dress_form(c):
 
 @prop("floor_lamp", 240, 600)
 @prop("table_lamp", 170, 230)
-def lamp(c):
+def lamp(c, shade="fringed", colour=LAMPLIGHT, trim=BRICK, metal=BRASS, stem="plain"):
+    """A lamp on a turned foot. A room's own has a `shade` "fringed", "dome" or "lily", in
+    `colour` edged with `trim`, and a `stem` "plain" or "twisted" of `metal`."""
     x, r = c.width / 2, c.width / 2 - 18
     hem, floor = r * 1.4 + 14, c.height - 14
-    c.tube(f"M{x} {hem}V{floor - 60}", BRASS, 9, 3)
-    pedestal(c, x, floor - r * 1.2, floor, r * 1.25, BRASS)
+    c.tube(f"M{x} {hem}V{floor - 60}", metal, 9, 3)
+    if stem == "twisted":
+        c.line("".join(f"M{x - 6} {y}l12 10" for y in range(int(hem + 20), int(floor - 80), 18)), dark(metal, 0.35), 3)
+    pedestal(c, x, floor - r * 1.2, floor, r * 1.25, metal)
     c.line(f"M{x + r * 0.4} {hem}v{r * 0.5}", INK, 2)
     c.rivet(x + r * 0.4, hem + r * 0.5, 5)
+    if shade == "dome":
+        c.solid(f"M{x - r} {hem}C{x - r} {16 - r * 0.1} {x + r} {16 - r * 0.1} {x + r} {hem}Z", colour)
+        c.tube(f"M{x - r} {hem}h{2 * r}", trim, 8, 2.5)
+        c.solid(circle(x, 16 + r * 0.12, r * 0.14), metal, 2, 2.5)
+        return
+    if shade == "lily":
+        scallops = "".join(f"Q{x + r * (k + 0.5) / 3} {hem + 16} {x + r * (k + 1) / 3} {hem}" for k in range(-3, 3))
+        c.solid(f"M{x - r * 0.22} 16C{x - r * 0.3} {hem * 0.6} {x - r} {hem * 0.7} {x - r} {hem}{scallops}"
+                f"C{x + r} {hem * 0.7} {x + r * 0.3} {hem * 0.6} {x + r * 0.22} 16Z", colour)
+        for k in (-0.5, 0.5):
+            c.line(f"M{x + r * k * 0.3} 20Q{x + r * k * 0.5} {hem * 0.7} {x + r * k * 1.2} {hem + 6}", dark(colour, 0.15), 2.5)
+        c.tube(f"M{x - r * 0.26} 16h{r * 0.52}", trim, 6, 2.5)
+        return
     for i in range(13):
-        c.tube(f"M{x + r * (i - 6) / 6.4} {hem}v13", BRICK, 3, 1.5)
-    c.solid(lathe(x, 16, (0, r * 0.42), (r * 0.7, r * 0.6), (r * 1.4, r)), LAMPLIGHT)
+        c.tube(f"M{x + r * (i - 6) / 6.4} {hem}v13", trim, 3, 1.5)
+    c.solid(lathe(x, 16, (0, r * 0.42), (r * 0.7, r * 0.6), (r * 1.4, r)), colour)
     for k in (-0.4, 0.4):
         c.line(f"M{x + r * k * 0.4} 18Q{x + r * k * 0.5} {hem * 0.6} {x + r * k} {hem}", OCHRE, 2.5)
-    c.tube(f"M{x - r} {hem}h{2 * r}M{x - r * 0.42} 16h{r * 0.84}", BRICK, 6, 2.5)
+    c.tube(f"M{x - r} {hem}h{2 * r}M{x - r * 0.42} 16h{r * 0.84}", trim, 6, 2.5)
 
 
 def gilt_frame(c, shape, inside, paint):

@@ -4,7 +4,7 @@ a jewel case on a table under the jeweller's torn drawing of the brooch that it 
 Draw it with tools/art/draw.py rooms/g_3/ and commit both."""
 
 from kit import *
-from pictures import puzzle_fishing, puzzle_gems, wings
+from pictures import furnishings, puzzle_fishing, puzzle_gems, wings
 
 # The tank holds fish of the pond's three kinds; the trophy names one kind, and the drawer whose
 # pips count that kind in the tank is the one that opens.
@@ -203,3 +203,11 @@ def hold_sign(c):
         c.line(f"M{x} 72V122" if down else f"M{x} 122V72", INK, 6)
         c.line(f"M{x - 12} 110l12 14l12-14" if down else f"M{x - 12} 84l12-14l12 14", INK, 6)
     c.line("M130 30V120", dark(BRASS, 0.4), 3)
+
+
+# The pond room's own corner: a lily lamp on a twisted iron stem, and a teal wing chair on turned
+# legs.
+picture("rooms/g_3/floor_lamp.svg", 240, 600, shade="lily", colour=mix(LAMPLIGHT, GLASS, 0.35), trim=IRON, metal=IRON,
+        stem="twisted")(furnishings.lamp)
+picture("rooms/g_3/armchair.svg", 380, 420, colour=dark(TEAL, 0.15), seats=1, tufted=False, legs="turned",
+        wood=OAK)(furnishings.upholstered_seat)
