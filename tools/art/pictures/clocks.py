@@ -51,37 +51,50 @@ CUCKOO, CUCKOO_INSIDE = (280, 460), (114, 80, 52, 56)
 
 
 @prop("cuckoo_clock", *CUCKOO)
-def cuckoo_clock(c):
+def cuckoo_clock(c, body=OAK, roof=WALNUT, trim="leaves", weights="cones"):
+    """A cuckoo's house with its door over the dial. A room's own may be of another `body` and
+    `roof`, carved with "leaves" or a fretted "gable" as its `trim`, and hang "cones" or brass
+    "cylinders" as its `weights`."""
     house = "M56 272V120L140 40L224 120V272Z"
     c.cast(house, 14)
     for x, y in ((98, 376), (182, 330)):
         for link in range(282, y, 10):
             c.line(ellipse(x, link, 3, 6), dark(BRASS, 0.4), 2)
-        c.solid(lathe(x, y, (0, 6), (16, 15), (44, 12), (66, 2)), LEATHER, 4, 3)
-        for row in (12, 25, 38):
-            c.line(f"M{x - 11} {y + row}q5 9 11 0q5 9 11 0", INK, 2)
-    c.solid(house, OAK)
-    c.grain(64, 124, 152, 140, OAK, vertical=True)
-    c.solid("M140 14L258 124L242 142L140 48L38 142L22 124Z", WALNUT, 4)
-    board(c, 42, 264, 196, 18, WALNUT)
-    for flip in (False, True):
-        with c.at(140, 0, flip=flip):
-            for x, y, angle in (
-                (76, 92, 50),
-                (42, 60, 40),
-                (4, 28, 25),
-                (70, 266, -70),
-                (4, 282, 12),
-            ):
-                leaf(c, x, y, 50, angle)
+        if weights == "cones":
+            c.solid(lathe(x, y, (0, 6), (16, 15), (44, 12), (66, 2)), LEATHER, 4, 3)
+            for row in (12, 25, 38):
+                c.line(f"M{x - 11} {y + row}q5 9 11 0q5 9 11 0", INK, 2)
+        else:
+            c.solid(rect(x - 12, y, 24, 62, 6), BRASS, 4, 3)
+            c.line(f"M{x - 12} {y + 12}h24M{x - 12} {y + 50}h24", dark(BRASS, 0.35), 2.5)
+    c.solid(house, body)
+    c.grain(64, 124, 152, 140, body, vertical=True)
+    c.solid("M140 14L258 124L242 142L140 48L38 142L22 124Z", roof, 4)
+    board(c, 42, 264, 196, 18, roof)
+    if trim == "leaves":
+        for flip in (False, True):
+            with c.at(140, 0, flip=flip):
+                for x, y, angle in (
+                    (76, 92, 50),
+                    (42, 60, 40),
+                    (4, 28, 25),
+                    (70, 266, -70),
+                    (4, 282, 12),
+                ):
+                    leaf(c, x, y, 50, angle)
+    else:
+        c.line("M66 118L140 50L214 118", light(roof, 0.3), 4)
+        c.line("".join(f"M{140 + k * 9} {58 + abs(k) * 8}v12" for k in range(-7, 8)), light(roof, 0.3), 3)
+        for x in (56, 224):
+            c.solid(circle(x, 282, 10), roof, 3, 3)
     c.rivet(140, 26, 9, RED)
-    recess(c, *CUCKOO_INSIDE, OAK)
-    dial(c, 140, 202, 48, WALNUT)
+    recess(c, *CUCKOO_INSIDE, body)
+    dial(c, 140, 202, 48, roof)
 
 
-def cuckoo_door(c, box, hinge, colour):
+def cuckoo_door(c, box, hinge, colour, sign="heart"):
     board(c, *box, colour, 3)
-    c.symbol("heart", box[0] + 25, box[1] + 27, 24, CREAM)
+    c.symbol(sign, box[0] + 25, box[1] + 27, 24, CREAM)
 
 
 add_door("cuckoo_clock_door", CUCKOO, CUCKOO_INSIDE, -1, RED, cuckoo_door)

@@ -9,23 +9,56 @@ DESK_DOOR = (488, 76, 150, 222)
 
 
 @prop("desk", *DESK)
-def desk(c):
+def desk(c, wood=WALNUT, leather=FOREST, stand="plinth", gallery=None, mounts=False):
+    """Two pedestals under a top with a leather inlay. A room's own desk may stand on `stand`
+    "plinth", "bun" or "bracket" feet, carry a `gallery` ("brass" spindles or a "scalloped" board)
+    along the back of its top, and have brass `mounts` on its corners."""
     c.shadow(360, 340, 330, 17)
-    board(c, 230, 100, 260, 170, dark(WALNUT, 0.5))
-    board(c, 230, 56, 260, 84, WALNUT)
+    if gallery == "brass":
+        c.tube("M70 10H650", BRASS, 6, 2.5)
+        for x in range(70, 651, 29):
+            c.tube(f"M{x} 10V28", BRASS, 4, 2)
+    elif gallery == "scalloped":
+        c.solid("M60 30V14" + "".join(f"Q{x + 30} -6 {x + 60} 14" for x in range(60, 660, 60)) + "V30Z", wood, 3, 3)
+    board(c, 230, 100, 260, 170, dark(wood, 0.5))
+    board(c, 230, 56, 260, 84, wood)
     for x in (66, 472):
-        board(c, x, 56, 182, 270, WALNUT)
-        board(c, x - 8, 312, 198, 30, dark(WALNUT, 0.1))
-    panel(c, 82, 232, 150, 66, WALNUT)
+        board(c, x, 56, 182, 270 if stand == "plinth" else 262, wood)
+        if stand == "plinth":
+            board(c, x - 8, 312, 198, 30, dark(wood, 0.1))
+        elif stand == "bun":
+            for foot in (x + 26, x + 156):
+                c.solid(ellipse(foot, 330, 24, 16), dark(wood, 0.12), 4, 3)
+        else:
+            for foot, way in ((x, 1), (x + 182, -1)):
+                c.solid(f"M{foot} 314h{44 * way}q{-14 * way} 6 {-26 * way} 30h{-18 * way}Z", dark(wood, 0.12), 3, 3)
+    panel(c, 82, 232, 150, 66, wood)
     for box in (*DESK_DRAWERS, DESK_DOOR):
-        recess(c, *box, WALNUT)
-    slab(c, 46, 30, 628, WALNUT, 22)
-    c.flat("M234 21H486L498 36H222Z", FOREST, 2, GOLD)
+        recess(c, *box, wood)
+    slab(c, 46, 30, 628, wood, 22)
+    c.flat("M234 21H486L498 36H222Z", leather, 2, GOLD)
+    if mounts:
+        for x in (66, 248, 472, 654):
+            with c.at(x, 62, flip=x in (248, 654)):
+                c.solid("M0 0H22Q10 4 4 12L0 26Z", BRASS, 2, 2)
 
 
 for number, box in enumerate(DESK_DRAWERS, 1):
     add_drawer(f"desk_drawer_{number}", DESK, box, WALNUT)
 add_door("desk_door", DESK, DESK_DOOR, 1, WALNUT)
+
+
+def add_desk(folder, opens=(), **style):
+    """A room's own desk in `folder`: its body, its drawers 1 to 3 and its door, with the kit desk's
+    boxes, and an open picture of each part named in `opens` (such as "desk_door")."""
+    wood = style.get("wood", WALNUT)
+    picture(f"{folder}/desk.svg", *DESK, **style)(desk)
+    parts = [(f"desk_drawer_{n}", box, drawer, pulled_drawer, {}) for n, box in enumerate(DESK_DRAWERS, 1)]
+    parts.append(("desk_door", DESK_DOOR, panelled_door, swung_door, {"hinge": 1}))
+    for name, box, closed, opened, more in parts:
+        picture(f"{folder}/{name}.svg", *DESK, box=box, colour=wood, **more)(closed)
+        if name in opens:
+            picture(f"{folder}/{name}_open.svg", *DESK, box=box, colour=wood, **more)(opened)
 
 CHEST = (440, 420)
 CHEST_DRAWERS = [(62, 74 + 90 * row, 316, 76) for row in range(3)]

@@ -4,7 +4,8 @@ picture board with the card catalogue that names its pictures, an orrery, and th
 Draw it with tools/art/draw.py rooms/g_4/ and commit both."""
 
 from kit import *
-from pictures import puzzle_orbits, puzzle_picture_board, wings
+from pictures import clocks, furnishings, furniture, puzzle_orbits, puzzle_picture_board, wings
+from pictures.prop_parts import swung_door
 
 # The plaque by the cuckoo clock gives a book for each hour; the clock, once wound, tells the hour.
 HOURS = ((1, "moon"), (2, "bell"), (3, "star"), (4, "sun"))
@@ -202,3 +203,14 @@ def card_catalogue_big(c):
         c.grain(x + 8, y + 8, 404, 156, light(WALNUT, 0.08))
         catalogue_card(c, x + 70, y + 14, 280, 120, letter, emblem)
         c.solid(circle(x + 210, y + 152, 12), BRASS, 3, 3)
+
+
+# The library's own furniture: a mahogany desk with a scalloped back board on bun feet, a brass
+# lamp with a green dome, a round-backed leather chair, and a walnut cuckoo clock with a green
+# roof, a fretted gable, brass weights and a star on its door.
+furniture.add_desk("rooms/g_4", opens=("desk_door",), wood=MAHOGANY, leather=dark(RED, 0.3), stand="bun", gallery="scalloped")
+picture("rooms/g_4/floor_lamp.svg", 240, 600, shade="dome", colour=mix(GREEN, LAMPLIGHT, 0.3), trim=FOREST)(furnishings.lamp)
+picture("rooms/g_4/armchair.svg", 380, 420, colour=LEATHER, seats=1, back="round")(furnishings.upholstered_seat)
+picture("rooms/g_4/cuckoo_clock.svg", *clocks.CUCKOO, body=WALNUT, roof=FOREST, trim="gable", weights="cylinders")(clocks.cuckoo_clock)
+picture("rooms/g_4/cuckoo_door.svg", *clocks.CUCKOO, box=clocks.CUCKOO_INSIDE, hinge=-1, colour=BLUE, sign="star")(clocks.cuckoo_door)
+picture("rooms/g_4/cuckoo_door_open.svg", *clocks.CUCKOO, box=clocks.CUCKOO_INSIDE, hinge=-1, colour=BLUE)(swung_door)
