@@ -4,7 +4,7 @@ carry butterflies, and a shelf of numbered books over a hatch in the panelling.
 Draw it with tools/art/draw.py rooms/g_2/ and commit both."""
 
 from kit import *
-from pictures import wings
+from pictures import furniture, wings
 from pictures.prop_parts import board
 
 # The cases hang in this order, each told by its colour and by the shape on its crest, and each
@@ -245,3 +245,7 @@ def map_rack(c):
         c.fill(rect(206, y + 22, 48, 12), PARCHMENT)
         for x in (120, 340):
             c.tube(f"M{x - 18} {y + 40}H{x + 18}", BRASS, 7, 2.5)
+
+
+# The map room's own desk: oak, with a blue leather top and a brass gallery along its back.
+furniture.add_desk("rooms/g_2", opens=("desk_drawer_3",), wood=OAK, leather=BLUE, gallery="brass")
