@@ -4,7 +4,7 @@ of deed boxes, a clerk's desk with the ledger and the round coin tray, and a ros
 Draw it with tools/art/draw.py rooms/g_5/ and commit both."""
 
 from kit import *
-from pictures import puzzle_block_slots, wings
+from pictures import furniture, puzzle_block_slots, wings
 
 # The round coin tray is marked like a clock face, and each coin lies at its hour, which is what it
 # counts for. The ledger's three lines add or take away two coins each, their totals left blank, and
@@ -171,3 +171,8 @@ def coins(c):
 @picture("rooms/g_5/coins_big.svg", 560, 560)
 def coins_big(c):
     coin_tray(c, 560, 560, 120)
+
+
+# The ledger room's own desk: ebony on bracket feet, with a brown leather top and brass mounts on
+# its corners.
+furniture.add_desk("rooms/g_5", opens=("desk_drawer_3",), wood=EBONY, leather=LEATHER, stand="bracket", mounts=True)
