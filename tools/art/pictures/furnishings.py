@@ -91,7 +91,18 @@ def table(c, colour, cloth):
 
 
 @prop("side_table", 240, 280)
-def side_table(c):
+def side_table(c, wood=MAHOGANY, top="round"):
+    """A small table; a room's own may be of another `wood`, with a "square" `top` on four legs."""
+    if top == "square":
+        c.shadow(120, 264, 104, 12)
+        c.tube("M44 210H196", dark(wood, 0.2), 10)
+        for x in (40, 86, 154, 200):
+            c.tube(f"M{x} 60L{x + (4 if x < 120 else -4)} 262", wood if x in (40, 200) else dark(wood, 0.25), 14)
+        board(c, 28, 56, 184, 46, wood)
+        c.flat("M24 58L40 30H200L216 58Z", light(wood, 0.22))
+        c.line("M70 79H170", dark(wood, 0.4), 3)
+        c.rivet(120, 79, 5)
+        return
     c.shadow(120, 264, 104, 12)
     c.tube(
         "M120 200C70 190 80 256 40 256M120 200C170 190 160 256 200 256M120 200V262", MAHOGANY, 14
@@ -103,13 +114,20 @@ def side_table(c):
 
 
 @prop("bookcase", 460, 740)
-def bookcase(c):
+def bookcase(c, wood=WALNUT, top="cornice"):
+    """Four shelves of books; a room's own may be of another `wood`, under a carved "pediment"."""
     c.cast(rect(36, 30, 392, 680), 14)
     c.shadow(230, 722, 225, 15)
-    board(c, 36, 44, 388, 656, WALNUT)
-    cornice(c, 16, 16, 428, WALNUT)
-    board(c, 24, 686, 412, 38, dark(WALNUT, 0.1))
-    recess(c, 60, 72, 340, 602, WALNUT, [214, 368, 522])
+    board(c, 36, 44, 388, 656, wood)
+    if top == "cornice":
+        cornice(c, 16, 16, 428, wood)
+    else:
+        c.solid("M16 44L230 4L444 44Z", wood, 5)
+        c.line("M60 38L230 12L400 38", light(wood, 0.3), 3)
+        c.symbol("sun", 230, 30, 20, GOLD, 2)
+        board(c, 16, 40, 428, 18, wood, 6)
+    board(c, 24, 686, 412, 38, dark(wood, 0.1))
+    recess(c, 60, 72, 340, 602, wood, [214, 368, 522])
     for x, floor, width in ((64, 213, 250), (64, 367, 130), (190, 521, 206), (64, 673, 332)):
         books(c, x, floor, width, 118)
     jar(c, 356, 212, 54, 70, OCHRE)
@@ -424,11 +442,18 @@ def telescope(c):
 
 
 @prop("globe", 260, 360)
-def globe(c):
-    pedestal(c, 130, 240, 346, 150, WALNUT)
+def globe(c, stand="pedestal", sea=None):
+    """A terrestrial globe in its brass meridian; a room's own may stand on a "tripod" of oak with a
+    horizon ring, over a `sea` of its own."""
+    if stand == "pedestal":
+        pedestal(c, 130, 240, 346, 150, WALNUT)
+    else:
+        c.shadow(130, 344, 110, 10)
+        c.tube("M130 236L40 344M130 236L220 344M130 236V340", OAK, 12)
+        c.tube("M74 304H186", dark(OAK, 0.2), 8)
     with c.at(130, 128, 20):
         c.tube(arc(0, 0, 108, -96, 96) + "M0 -114V114", BRASS, 9, 3)
-    c.solid(circle(130, 128, 92), mix(SKY, TEAL, 0.45))
+    c.solid(circle(130, 128, 92), sea or mix(SKY, TEAL, 0.45))
     c.flat(
         "M70 76Q96 50 124 62L116 84L98 100L106 120Q136 126 126 152L104 196Q90 170 90 140L84 116Q58 104 70 76Z",
         PARCHMENT,
@@ -447,6 +472,8 @@ def globe(c):
             0.35,
         )
     c.shine(arc(130, 128, 78, 190, 235), 6)
+    if stand != "pedestal":
+        c.tube("M18 132A112 22 0 0 0 242 132", BRASS, 8, 3)
 
 
 @prop("orrery", 360, 320)

@@ -4,7 +4,7 @@ carry butterflies, and a shelf of numbered books over a hatch in the panelling.
 Draw it with tools/art/draw.py rooms/g_2/ and commit both."""
 
 from kit import *
-from pictures import furniture, wings
+from pictures import furnishings, furniture, wings
 from pictures.prop_parts import board
 
 # The cases hang in this order, each told by its colour and by the shape on its crest, and each
@@ -249,3 +249,7 @@ def map_rack(c):
 
 # The map room's own desk: oak, with a blue leather top and a brass gallery along its back.
 furniture.add_desk("rooms/g_2", opens=("desk_drawer_3",), wood=OAK, leather=BLUE, gallery="brass")
+
+
+# The map room's own globe, on an oak tripod with a brass horizon ring, over a deeper sea.
+picture("rooms/g_2/globe.svg", 260, 360, stand="tripod", sea=mix(BLUE, SKY, 0.45))(furnishings.globe)
