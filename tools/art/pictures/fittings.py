@@ -257,13 +257,27 @@ def tulip_shade(c, x, y, glass, size=1):
 
 @picture("props/wall_lamp.svg", 130, 240, glass="#ffd98a")
 @picture("props/wall_lamp_off.svg", 130, 240, glass="#aeb4ab")
-def wall_lamp(c, glass):
-    plate = "M64 122q30 16 26 50q-2 34-26 56q-24-22-26-56q-4-34 26-50z"
+def wall_lamp(c, glass, shade="tulip", metal=BRASS):
+    """A sconce on a shield plate. A room's own has a `shade` "tulip", a frosted "globe" or a
+    "candle", on a bracket of `metal`."""
+    plate = "M64 122q30 16 26 50q-2 34-26 56q-24-22-26-56q-4-34 26-50z" if shade == "tulip" else circle(64, 180, 34)
     c.cast(plate)
-    c.solid(plate, dark(BRASS, 0.1), 6)
-    c.tube("M64 180c34 4 38-38 12-44q-12-4-12-28", BRASS, 8, 3)
-    c.gear(64, 180, 16, 8, GOLD, spokes=0, outline=2.5)
-    tulip_shade(c, 64, 98, glass)
+    c.solid(plate, dark(metal, 0.1), 6)
+    c.tube("M64 180c34 4 38-38 12-44q-12-4-12-28", metal, 8, 3)
+    if shade == "tulip":
+        c.gear(64, 180, 16, 8, GOLD, spokes=0, outline=2.5)
+        tulip_shade(c, 64, 98, glass)
+    elif shade == "globe":
+        c.rivet(64, 180, 12, light(metal, 0.2))
+        c.solid("M46 110h36l-4 -10h-28z", metal, 3, 3)
+        c.flat(circle(64, 68, 38), c.radial(56, 60, 44, light(glass, 0.9), glass, dark(glass, 0.15)), 3.5)
+        c.shine(arc(64, 68, 28, 200, 250), 5)
+    else:
+        c.symbol("diamond", 64, 180, 26, light(metal, 0.3), 2.5)
+        c.solid("M34 106h60q-6 14 -30 14q-24 0 -30 -14z", metal, 3, 3)
+        c.solid(rect(54, 46, 20, 62, 4), CREAM, 3, 3)
+        c.fill("M58 60q6 -8 12 0v10q-6 -6 -12 0z", dark(CREAM, 0.12))
+        c.flat("M64 12q12 16 8 26q-4 8 -8 8q-4 0 -8 -8q-4 -10 8 -26z", glass, 2.5)
 
 
 @picture("props/wall_lamp_lantern.svg", 170, 260)

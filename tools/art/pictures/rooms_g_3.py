@@ -4,7 +4,7 @@ a jewel case on a table under the jeweller's torn drawing of the brooch that it 
 Draw it with tools/art/draw.py rooms/g_3/ and commit both."""
 
 from kit import *
-from pictures import furnishings, puzzle_fishing, puzzle_gems, wings
+from pictures import fittings, furnishings, puzzle_fishing, puzzle_gems, wings
 
 # The tank holds fish of the pond's three kinds; the trophy names one kind, and the drawer whose
 # pips count that kind in the tank is the one that opens.
@@ -211,3 +211,7 @@ picture("rooms/g_3/floor_lamp.svg", 240, 600, shade="lily", colour=mix(LAMPLIGHT
         stem="twisted")(furnishings.lamp)
 picture("rooms/g_3/armchair.svg", 380, 420, colour=dark(TEAL, 0.15), seats=1, tufted=False, legs="turned",
         wood=OAK)(furnishings.upholstered_seat)
+
+
+# The pond room's own sconce: a frosted globe on a copper bracket.
+picture("rooms/g_3/wall_lamp.svg", 130, 240, glass="#ffd98a", shade="globe", metal=COPPER)(fittings.wall_lamp)
