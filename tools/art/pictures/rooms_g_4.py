@@ -214,3 +214,9 @@ picture("rooms/g_4/armchair.svg", 380, 420, colour=LEATHER, seats=1, back="round
 picture("rooms/g_4/cuckoo_clock.svg", *clocks.CUCKOO, body=WALNUT, roof=FOREST, trim="gable", weights="cylinders")(clocks.cuckoo_clock)
 picture("rooms/g_4/cuckoo_door.svg", *clocks.CUCKOO, box=clocks.CUCKOO_INSIDE, hinge=-1, colour=BLUE, sign="star")(clocks.cuckoo_door)
 picture("rooms/g_4/cuckoo_door_open.svg", *clocks.CUCKOO, box=clocks.CUCKOO_INSIDE, hinge=-1, colour=BLUE)(swung_door)
+
+
+# The library's own bookcase, mahogany under a carved pediment, and its own reading lamp with an
+# amber dome.
+picture("rooms/g_4/bookcase.svg", 460, 740, wood=MAHOGANY, top="pediment")(furnishings.bookcase)
+picture("rooms/g_4/table_lamp.svg", 170, 230, shade="dome", colour=mix(OCHRE, LAMPLIGHT, 0.5))(furnishings.lamp)
