@@ -4,7 +4,7 @@ of deed boxes, a clerk's desk with the ledger and the round coin tray, and a ros
 Draw it with tools/art/draw.py rooms/g_5/ and commit both."""
 
 from kit import *
-from pictures import furniture, puzzle_block_slots, wings
+from pictures import fittings, furnishings, furniture, puzzle_block_slots, wings
 
 # The round coin tray is marked like a clock face, and each coin lies at its hour, which is what it
 # counts for. The ledger's three lines add or take away two coins each, their totals left blank, and
@@ -176,3 +176,8 @@ def coins_big(c):
 # The ledger room's own desk: ebony on bracket feet, with a brown leather top and brass mounts on
 # its corners.
 furniture.add_desk("rooms/g_5", opens=("desk_drawer_3",), wood=EBONY, leather=LEATHER, stand="bracket", mounts=True)
+
+
+# The ledger room's own square walnut side table and its candle sconce on an iron bracket.
+picture("rooms/g_5/side_table.svg", 240, 280, wood=WALNUT, top="square")(furnishings.side_table)
+picture("rooms/g_5/wall_lamp.svg", 130, 240, glass="#ffd98a", shade="candle", metal=IRON)(fittings.wall_lamp)
