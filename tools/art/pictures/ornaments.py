@@ -186,21 +186,31 @@ def cushion(c, colour):
 
 
 @prop("book_stack", 170, 130)
-def book_stack(c):
+def book_stack(c, books=((14, 142, FOREST), (26, 122, RED), (18, 120, BLUE), (36, 100, OCHRE))):
+    """Books lying one on another, each (left, width, colour), from the bottom."""
     c.shadow(85, 118, 82, 8)
-    for i, (x, width, colour) in enumerate(
-        ((14, 142, FOREST), (26, 122, RED), (18, 120, BLUE), (36, 100, OCHRE))
-    ):
+    for i, (x, width, colour) in enumerate(books):
         lying_book(c, x, 118 - 26 * i, width, colour)
 
 
 @prop("inkwell", 120, 170)
-def inkwell(c):
+def inkwell(c, bottle=MIDNIGHT, shape="round", quill=WHITE):
+    """A quill in an inkwell; a room's own may be a "square" block or a "squat" pot on a brass tray, of `bottle` glass, with a quill
+    of its own colour."""
     c.shadow(46, 160, 42, 7)
-    leaf(c, 54, 96, 104, -60, WHITE, 0.22)
+    leaf(c, 54, 96, 104, -60, quill, 0.22)
     c.line("M44 118L88 36", INK, 2.5)
-    c.solid(lathe(46, 118, (0, 14), (12, 27), (40, 31)), MIDNIGHT, 5, 3)
-    c.solid(rect(29, 110, 34, 12, 4), BRASS, 2, 3)
+    if shape == "round":
+        c.solid(lathe(46, 118, (0, 14), (12, 27), (40, 31)), bottle, 5, 3)
+        c.solid(rect(29, 110, 34, 12, 4), BRASS, 2, 3)
+    elif shape == "squat":
+        c.solid(ellipse(46, 154, 40, 8), BRASS, 2, 3)
+        c.solid(lathe(46, 122, (0, 10), (10, 30), (30, 36)), bottle, 5, 3)
+        c.solid(rect(32, 114, 28, 10, 4), BRASS, 2, 3)
+    else:
+        c.solid(rect(14, 120, 64, 38, 4), bottle, 5, 3)
+        c.line("M24 126L24 152M68 126L68 152", light(bottle, 0.3), 2.5)
+        c.solid(rect(32, 110, 28, 12, 3), BRASS, 2, 3)
     c.shine("M28 136v12", 3)
 
 
