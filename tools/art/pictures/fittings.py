@@ -191,7 +191,9 @@ def small_flame(c):
 @picture("props/rug_red.svg", 1000, 200, field="#a5403a", border="#34486e")
 @picture("props/rug_blue.svg", 1000, 200, field="#3d5c8e", border="#8e4038")
 @picture("props/rug_green.svg", 1000, 200, field="#4c7c5c", border="#7a4a34")
-def woven_rug(c, field, border):
+def woven_rug(c, field, border, medallion="cog"):
+    """A fringed rug in perspective; a room's own has its `field`, `border` and its medallions a
+    "cog", a compass "star" or a "flower"."""
     def seen(u, v):
         """u and v run from -1 to 1 across the rug and towards the viewer."""
         return 500 + u * (425 + 45 * v), 96 + v * 80 + (v * v - 1) * 6
@@ -215,7 +217,12 @@ def woven_rug(c, field, border):
     for u, size in ((-0.58, 0.6), (0.58, 0.6), (0, 1)):
         c.flat(diamond(u, 0, 0.36 * size, 0.54 * size), border, 3, OCHRE)
         with c.at(*seen(u, 0), scale=(size, size * 0.3)):
-            c.fill(cog(0, 0, 76, 10) + circle(0, 0, 40), OCHRE)
+            if medallion == "cog":
+                c.fill(cog(0, 0, 76, 10) + circle(0, 0, 40), OCHRE)
+            elif medallion == "star":
+                c.fill(star(0, 0, 84, 8, 0.3), OCHRE)
+            else:
+                c.fill("".join(circle(*polar(0, 0, 46, 60 * i), 30) for i in range(6)), OCHRE)
             c.fill(circle(0, 0, 20), PARCHMENT)
     c.fill("".join(diamond(u, v, 0.04, 0.1) for u in (-0.76, -0.35, 0.35, 0.76) for v in (-0.38, 0.38)), OCHRE, 0.7)
 

@@ -4,7 +4,7 @@ carry butterflies, and a shelf of numbered books over a hatch in the panelling.
 Draw it with tools/art/draw.py rooms/g_2/ and commit both."""
 
 from kit import *
-from pictures import furnishings, furniture, ornaments, wings
+from pictures import fittings, furnishings, furniture, ornaments, wings
 from pictures.prop_parts import board
 
 # The cases hang in this order, each told by its colour and by the shape on its crest, and each
@@ -258,3 +258,7 @@ picture("rooms/g_2/globe.svg", 260, 360, stand="tripod", sea=mix(BLUE, SKY, 0.45
 # The map room's own books and inkwell: three atlases, and a square green well with a brown quill.
 picture("rooms/g_2/book_stack.svg", 170, 130, books=((8, 154, TEAL), (22, 130, BRICK), (30, 112, MIDNIGHT)))(ornaments.book_stack)
 picture("rooms/g_2/inkwell.svg", 120, 170, bottle=dark(GREEN, 0.35), shape="square", quill=OCHRE)(ornaments.inkwell)
+
+
+# The map room's own rug, sea blue with compass stars.
+picture("rooms/g_2/rug.svg", 1000, 200, field="#35607a", border="#7a4a34", medallion="star")(fittings.woven_rug)
