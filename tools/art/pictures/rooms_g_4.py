@@ -4,7 +4,7 @@ picture board with the card catalogue that names its pictures, an orrery, and th
 Draw it with tools/art/draw.py rooms/g_4/ and commit both."""
 
 from kit import *
-from pictures import clocks, furnishings, furniture, ornaments, puzzle_orbits, puzzle_picture_board, wings
+from pictures import clocks, fittings, furnishings, furniture, ornaments, puzzle_orbits, puzzle_picture_board, wings
 from pictures.prop_parts import swung_door
 
 # The plaque by the cuckoo clock gives a book for each hour; the clock, once wound, tells the hour.
@@ -224,3 +224,7 @@ picture("rooms/g_4/table_lamp.svg", 170, 230, shade="dome", colour=mix(OCHRE, LA
 
 # The library's own inkwell: a squat red pot on a brass tray.
 picture("rooms/g_4/inkwell.svg", 120, 170, bottle=dark(RED, 0.35), shape="squat")(ornaments.inkwell)
+
+
+# The library's own rug, wine red bordered in green, with flowers.
+picture("rooms/g_4/rug.svg", 1000, 200, field="#7c3440", border="#3f6a52", medallion="flower")(fittings.woven_rug)
