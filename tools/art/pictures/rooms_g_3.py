@@ -215,3 +215,22 @@ picture("rooms/g_3/armchair.svg", 380, 420, colour=dark(TEAL, 0.15), seats=1, tu
 
 # The pond room's own sconce: a frosted globe on a copper bracket.
 picture("rooms/g_3/wall_lamp.svg", 130, 240, glass="#ffd98a", shade="globe", metal=COPPER)(fittings.wall_lamp)
+
+
+@picture("rooms/g_3/stand.svg", 180, 340)
+def stand(c):
+    """The angler's stand by the chest: a sea-green crock banded with waves, holding a landing net
+    and a wading staff."""
+    c.shadow(90, 324, 74, 11)
+    c.tube("M66 190L52 36", OAK, 8, 3)
+    c.solid(circle(51, 30, 10), IRON, 3, 3)
+    c.tube("M112 190L128 74", WALNUT, 7, 3)
+    net = ellipse(134, 48, 30, 22)
+    c.fill(net, LINEN, 0.35)
+    c.line("".join(f"M{x} 28V70" for x in range(114, 156, 10)) + "".join(f"M106 {y}H162" for y in range(34, 66, 10)), LINEN, 1.5, 0.8)
+    c.tube(net, IRON, 4, 2.5)
+    crock = "M40 170Q30 250 46 320H134Q150 250 140 170Z"
+    c.solid(crock, mix(TEAL, SAGE, 0.4), 6)
+    c.line("M44 200H136M42 292H138", dark(TEAL, 0.3), 3)
+    c.line("M46 246q11-10 22 0t22 0t22 0t22 0", light(TEAL, 0.45), 4)
+    c.solid(rect(34, 160, 112, 18, 8), dark(TEAL, 0.2), 4, 3)
