@@ -5,6 +5,7 @@ Draw it with tools/art/draw.py rooms/g_5/ and commit both."""
 
 from kit import *
 from pictures import fittings, furnishings, furniture, puzzle_block_slots, wings
+from pictures.prop_parts import recess
 
 # The round coin tray is marked like a clock face, and each coin lies at its hour, which is what it
 # counts for. The ledger's three lines add or take away two coins each, their totals left blank, and
@@ -181,3 +182,23 @@ furniture.add_desk("rooms/g_5", opens=("desk_drawer_3",), wood=EBONY, leather=LE
 # The ledger room's own square walnut side table and its candle sconce on an iron bracket.
 picture("rooms/g_5/side_table.svg", 240, 280, wood=WALNUT, top="square")(furnishings.side_table)
 picture("rooms/g_5/wall_lamp.svg", 130, 240, glass="#ffd98a", shade="candle", metal=IRON)(fittings.wall_lamp)
+
+
+@picture("rooms/g_5/old_safe.svg", 400, 280)
+def old_safe(c):
+    """The clerks' old strongbox on its iron feet, its door long left open on empty shelves."""
+    c.shadow(200, 272, 150, 9)
+    for x in (96, 304):
+        c.solid(rect(x - 16, 240, 32, 30, 6), IRON, 3, 3)
+    body = rect(70, 24, 260, 224, 10)
+    c.cast(body, 12)
+    c.solid(body, dark(GREEN, 0.45), 6)
+    c.line(rect(84, 38, 232, 196, 6), GOLD, 2.5)
+    recess(c, 100, 52, 200, 168, STEEL, [136])
+    for x, y in ((84, 38), (316, 38), (84, 234), (316, 234)):
+        c.rivet(x, y, 6, BRASS)
+    # The door, swung wide on its left hinge.
+    c.solid("M70 30L18 14V262L70 246Z", dark(GREEN, 0.3), 5, 3)
+    c.solid(circle(42, 138, 16), BRASS, 3, 3)
+    c.solid(rect(160, 4, 80, 20, 8), BRASS, 3, 3)
+
