@@ -9,7 +9,7 @@ from pictures import puzzle_fishing
 CUTS = {"red": (RED, 8, 1), "light_blue": (SKY, 6, 1), "green": (GREEN, 4, 1), "yellow": (YELLOW, 3, 1),
         "purple": (mix(PLUM, "#a060e0", 0.6), 5, 1), "orange": (ORANGE, 12, 0.72)}
 # The mount of each setting, clockwise from the top, as in puzzles/gems/board.json. Like mounts take
-# like stones; the jeweller's drawing of the brooch shows which stone each kind of mount takes.
+# like stones; the jeweller's card shows which stone each kind of mount takes.
 MOUNTS = ("star", "square", "beads", "star", "petals", "square", "petals", "beads")
 STONES = {"star": "light_blue", "square": "yellow", "petals": "red", "beads": "green"}
 

@@ -1,5 +1,5 @@
 """The pond room: a tank of fish in a tiled niche, the angler's trophy over a chest of drawers, and
-a jewel case on a table under the jeweller's torn drawing of the brooch that it holds.
+a jewel case on a table under the jeweller's card of the mounts of the brooch that it holds.
 
 Draw it with tools/art/draw.py rooms/g_3/ and commit both."""
 
@@ -139,55 +139,31 @@ def brooch(c, done=False):
         c.glow(70, 70, 70, colour=GOLD, opacity=0.4)
 
 
-# The drawing keeps the settings from the left over the top to the upper right; the tear took the
-# rest.
-DRAWN = (6, 7, 0, 1)
-TEAR = ((24, 106), (176, 62))
-
-
-def torn(y_at, points):
-    """The runs of `points` that lie on the sheet, above the tear."""
-    runs, run = [], []
-    for x, y in points:
-        if y < y_at(x) - 7:
-            run.append((x, y))
-        elif run:
-            runs, run = runs + [run], []
-    return "".join(polyline(run) for run in runs + [run] if len(run) > 1)
+# The jeweller's card draws each kind of mount once, with the stone that it takes; the brooch has
+# two mounts of each kind, in an order of its own.
+CARD = ("petals", "star", "beads", "square")
 
 
 @picture("rooms/g_3/sketch.svg", 200, 150)
 @picture("rooms/g_3/sketch_big.svg", 1000, 600, big=True)
 def sketch(c, big=False):
-    """The jeweller's drawing of the brooch, pinned in a frame over the case: each setting's mount
-    in pencil with its stone washed in, and the lower half torn away."""
-    (x0, y0), (x1, y1) = TEAR
-
-    def y_at(x):
-        return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
-
+    """The jeweller's card of the brooch's mounts, framed over the case: each kind of mount in
+    pencil with its stone washed in."""
     if not big:
         c.cast(rect(6, 6, 188, 138, 6), 6)
         c.solid(rect(6, 6, 188, 138, 6), WALNUT, 4, 3)
         c.solid(rect(16, 14, 168, 122, 2), dark(wings.STUDY_GREEN, 0.3), 2, 2, sunken=True)
     with c.at(0, -30, scale=5) if big else c.at():
-        cx, cy = 100, 66
-        teeth = [(x, y_at(x) + (5 if i % 2 else -4)) for i, x in enumerate(range(x0 + 6, x1, 12))]
-        sheet = polyline([(x0, 12), (x1, 12), (x1, y1), *teeth[::-1], (x0, y0)]) + "Z"
-        c.solid(sheet, PARCHMENT, 3, 0.8 if big else 2)
+        c.solid(rect(30, 14, 140, 102, 3), PARCHMENT, 3, 0.8 if big else 2)
         pencil = dark(PARCHMENT, 0.55)
-        for rx, ry in ((58, 38), (22, 15)):
-            oval = [(cx + rx * math.cos(math.radians(a)), cy + ry * math.sin(math.radians(a))) for a in range(0, 361, 3)]
-            c.line(torn(y_at, oval), pencil, 0.8)
-        for slot in DRAWN:
-            x, y = puzzle_gems.around(cx, cy, 58, 38, slot)
-            shape = puzzle_gems.MOUNTS[slot]
-            c.line(puzzle_gems.mount(shape, x, y, 15 if shape == "square" else 13.5), pencil, 0.9)
-            with c.at(x - 7, y - 7, scale=0.1):
+        c.line("M100 22V108M38 65H162", dark(PARCHMENT, 0.25), 0.6)
+        for i, shape in enumerate(CARD):
+            x, y = 65 + i % 2 * 70, 43 + i // 2 * 44
+            c.line(puzzle_gems.mount(shape, x, y, 17 if shape == "square" else 15.5), pencil, 0.9)
+            with c.at(x - 8, y - 8, scale=0.115):
                 puzzle_gems.gem(c, puzzle_gems.STONES[shape])
-        c.line(polyline(teeth), dark(PARCHMENT, 0.3), 1.2, 0.8)
     if not big:
-        c.solid(circle(100, 16, 3), BRASS, 1, 1)
+        c.solid(circle(100, 17, 3), BRASS, 1, 1)
 
 
 @picture("rooms/g_3/hold_sign.svg", 260, 150)
