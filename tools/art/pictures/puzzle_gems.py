@@ -43,7 +43,7 @@ def mount(shape, x, y, radius):
         return polygon([polar(x, y, radius, 45 + 90 * i) for i in range(4)])
     if shape == "petals":
         return "".join(circle(*polar(x, y, radius * 0.62, 60 * i - 90), radius * 0.38) for i in range(6))
-    return "".join(circle(*polar(x, y, radius * 0.8, 45 * i + 22.5), radius * 0.24) for i in range(8))
+    return "".join(circle(*polar(x, y, radius * 0.84, 30 * i + 15), radius * 0.15) for i in range(12))
 
 
 def around(x, y, rx, ry, slot):
@@ -69,6 +69,9 @@ def brooch(c):
     for slot, shape in enumerate(MOUNTS):
         x, y = around(550, 350, 360, 245, slot)
         if shape == "beads":
+            # A gold collar ringed with pearls, apart from one another so as not to read as petals.
             c.solid(circle(x, y, 80), GOLD, 4, 3)
-        c.solid(mount(shape, x, y, 104 if shape == "square" else 94), GOLD, 4, 3)
+            c.solid(mount(shape, x, y, 98), WHITE, 3, 2)
+        else:
+            c.solid(mount(shape, x, y, 104 if shape == "square" else 94), GOLD, 4, 3)
         c.solid(circle(x, y, 69), EBONY, 6, 3, sunken=True)
