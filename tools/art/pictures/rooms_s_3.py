@@ -10,18 +10,22 @@ CHARCOAL = "#3a3636"
 PAPER = "#f3ecdc"
 # The mirrors' right angles, left to right, in eighths of a turn (0 flat, 2 upright).
 ANGLES = (1, 3, 0, 2)
+# Where the light box stands on its dais and where the alcove opens, in world units.
+LIGHT_BOX_X, ALCOVE_X = 2.2, 5.0
 
 
 @picture("rooms/s_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wings.room_backdrop(c, "s")
-    wing_s.canvas_stack(c, *wings.px(-10.2, -3.1))
-    wing_s.dais(c, *wings.px(4.0, -3.05), 440)
+    # A short stack, so that the study hangs clear above it.
+    with c.at(*wings.px(-10.2, -3.1), scale=0.85):
+        wing_s.canvas_stack(c, 0, 0)
+    wing_s.dais(c, *wings.px(LIGHT_BOX_X, -3.05), 340)
     # The alcove at the far end, a deep recess in the plaster where no daylight reaches.
-    x, y = wings.px(6.9, 2.0)
-    c.solid(arch(x - 110, y, 220, 340), wings.GLOOM, outline=4)
-    c.fill(arch(x - 90, y + 20, 180, 310), dark(wings.GLOOM, 0.3))
-    c.solid(rect(x - 130, y + 330, 260, 24, 4), wing_s.RAFTER, 4)
+    x, y = wings.px(ALCOVE_X, 2.0)
+    c.solid(arch(x - 100, y, 200, 340), wings.GLOOM, outline=4)
+    c.fill(arch(x - 82, y + 20, 164, 310), dark(wings.GLOOM, 0.3))
+    c.solid(rect(x - 115, y + 330, 230, 24, 4), wing_s.RAFTER, 4)
 
 
 def beam_marks(c, flipped, x0, y0, scale=1):
