@@ -138,12 +138,25 @@ def chest(c, open_):
         c.solid(rect(70, 106, 120, 58, 8), BRASS, 5, 3)
         for i, (sign, _) in enumerate(PLATE):
             c.symbol(sign, 88 + 22 * i, 122, 14, INK)
-        c.solid(circle(162, 135, 20), STEEL, 3, 2)
-        c.tube("M162 135V119", INK, 5, 2)
+        # The dial: a cream face round a steel knob, as its close-up shows it.
+        c.solid(circle(162, 135, 21), CREAM, 3, 2)
+        c.solid(circle(162, 135, 12), STEEL, outline=2)
+        c.tube("M162 135V124", INK, 4, 1.5)
 
 
 picture("rooms/o_3/chest.svg", 260, 190, open_=False)(chest)
 picture("rooms/o_3/chest_open.svg", 260, 190, open_=True)(chest)
+
+
+@picture("rooms/o_3/chest_front.svg", 1000, 590)
+def chest_front(c):
+    """The iron chest's front as its close-up shows it, behind the dial: riveted iron, with the brass
+    plate that the room shows on it and bare of any mark."""
+    c.keys_front(wing_o.BEAM, BRASS, corners=(14, 18, 14), shine=False,
+                 fasten=lambda x, y: c.rivet(x, y, 9, STEEL))
+    for x in range(130, 900, 110):
+        for y in (14, 576):
+            c.rivet(x, y, 6, STEEL)
 
 
 @picture("rooms/o_3/signs_plate.svg", 560, 150)
