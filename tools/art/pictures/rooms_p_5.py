@@ -113,6 +113,15 @@ def chest_picture(c, open):
     chest(c, open)
 
 
+@picture("rooms/p_5/chest_front.svg", 1000, 590)
+def chest_front(c):
+    """The prize chest's front as its close-up shows it, behind the keys: walnut planks standing
+    up, with the brass lock plate that the room shows on it, studded at its corners like the wall's
+    baize and bare of any mark."""
+    c.keys_front(WALNUT, BRASS, corners=(34, 40, 30), grain=True,
+                 fasten=lambda x, y: c.rivet(x, y, 11, light(BRASS, 0.15)))
+
+
 @picture("rooms/p_5/wires.svg", 560, 110)
 def wires(c):
     """Over the chest's keys: the signs of the wires, in the order that they are keyed."""
