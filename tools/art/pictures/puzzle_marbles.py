@@ -54,7 +54,8 @@ def orrery(c):
     for x, radius, colour in ((330, 78, COPPER), (462, 62, BRASS), (700, 70, STEEL), (830, 66, COPPER)):
         c.gear(x, 560, radius, round(radius / 6), colour)
     c.tube("M95 300V560", BRASS, 22)
-    c.symbol("sun", 95, 250, 165, GOLD, 4)
+    # Small enough that its rays keep clear of the ring of a planet lifted from the first stalk.
+    c.symbol("sun", 95, 250, 120, GOLD, 4)
     for slot in range(6):
         x, y = 260 + 155 * slot, 250 + (45 if slot % 2 else -45)
         c.tube(f"M{x} {y + 70}V{440 + slot * 16}H95", BRASS, 8, 3)
