@@ -20,7 +20,7 @@ CODE = [(TOTALS[-1] + (TOTALS[1] - TOTALS[0]) * (i + 1) - 1) % 12 + 1 for i in r
 @picture("rooms/m_1/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def backdrop(c):
     wing_m.skin(c)
-    wing_m.chimney(c, 1270, lit=False)
+    wing_m.chimney(c, 1270, lit=False, grate=False)
     window(c, 1860, 300)
     wings.lighting(c, wing_m.FIRELIGHT, 0.16)
 
@@ -74,6 +74,19 @@ def fire(c):
         x = 160 + dx
         c.fill(f"M{x - 34} 180q10-{h} 34-{h + 20}q-6 {h // 2} 30 {h // 2}q8 40-20 {h - 20}z", ORANGE, 0.92)
         c.fill(f"M{x - 16} 178q6-{h // 2} 20-{h // 2 + 20}q10 {h // 2} 8 {h // 2 + 20}z", YELLOW, 0.92)
+
+
+@picture("rooms/m_1/grate.svg", 320, 130)
+def grate(c):
+    """The iron basket in the cold hearth, grey with old ash and a charred stub."""
+    c.shadow(160, 122, 140, 8)
+    c.fill(ellipse(160, 80, 118, 22), "#8d8680", 0.9)
+    c.solid(rect(92, 62, 92, 20, 10), dark(LOG, 0.45), 3, 2)
+    c.solid(rect(150, 68, 82, 18, 9), dark(LOG, 0.35), 3, 2)
+    c.line("".join(f"M{x} 96V52" for x in range(50, 281, 30)), dark(IRON, 0.2), 7)
+    c.line("M40 52H280", dark(IRON, 0.2), 8)
+    c.solid("M28 92H292L276 108H44Z", dark(IRON, 0.3), 3, 2.5)
+    c.tube("M58 106L46 124M262 106L274 124", dark(IRON, 0.3), 8, 2)
 
 
 @picture("rooms/m_1/kindling_laid.svg", 300, 100)

@@ -51,9 +51,9 @@ def skin(c):
         c.glow(x, 700, reach, 360, FIRELIGHT, 0.16)
 
 
-def chimney(c, x, top=90, breadth=620, hearth=True, lit=True):
+def chimney(c, x, top=90, breadth=620, hearth=True, lit=True, grate=True):
     """A stone chimney breast rising through the ceiling, with an open hearth at its foot, burning
-    unless it is cold."""
+    unless it is cold; without `grate` its iron and ash are left to a picture of their own."""
     left, right = x - breadth // 2, x + breadth // 2
     c.fill(rect(left - 14, top, breadth + 28, FLOOR - top), wings.GLOOM, 0.3)
     c.fill(rect(left, top - 100, breadth, FLOOR - top + 100), dark(STONES[1], 0.35))
@@ -70,9 +70,11 @@ def chimney(c, x, top=90, breadth=620, hearth=True, lit=True):
         c.solid(mouth, "#1c1410", 10, 4)
         block(c, rect(x - 230, FLOOR - 320, 460, 40, 6), BEAM, 8)
         c.grain(x - 226, FLOOR - 316, 452, 32, BEAM)
-        c.solid(f"M{x - 130} {FLOOR - 16}h260l-16-22h-228z", dark(IRON, 0.3), 3, 2.5)
+        if grate:
+            c.solid(f"M{x - 130} {FLOOR - 16}h260l-16-22h-228z", dark(IRON, 0.3), 3, 2.5)
         if not lit:
-            c.fill(ellipse(x, FLOOR - 20, 120, 14), "#8d8680", 0.8)
+            if grate:
+                c.fill(ellipse(x, FLOOR - 20, 120, 14), "#8d8680", 0.8)
             return
         c.glow(x, FLOOR - 70, 200, 110, FIRELIGHT, 0.75)
         for dx in (-70, 0, 70):
