@@ -135,7 +135,7 @@ bool IsClear(const Collider& collider, const Camera& camera, Vec2 pan) {
 }
 
 // How much of the collider lies under the interface, of what is on the screen as the view stands,
-// from 0 to 1; 0 also when none of it can be seen beside the interface, as a thing off the screen.
+// from 0 to 1: 1 for a thing wholly under it, 0 for a thing off the screen.
 float CutShare(const Collider& collider, const Camera& camera) {
   constexpr int kSteps = 6;  // samples along each side, the edges among them
   const Rect screen{{0, 0}, ScreenSize()};
@@ -149,7 +149,7 @@ float CutShare(const Collider& collider, const Camera& camera) {
       ++(InterfaceAt(onScreen) ? covered : seen);
     }
   }
-  return seen && covered ? float(covered) / float(seen + covered) : 0.0f;
+  return covered ? float(covered) / float(seen + covered) : 0.0f;
 }
 
 // The room's tappable things, backdrop aside, as each of them is named.
