@@ -351,6 +351,33 @@ def safe_door(c, box, hinge, colour):
 add_door("safe_door", SAFE, SAFE_INSIDE, -1, mix(FOREST, TEAL, 0.4), safe_door)
 
 
+def safe_lock(c, kind, x, y, plate=BRASS, symbols=()):
+    """A safe's lock as the room sees it on the door, centred on (x, y) and 120 across: a "keypad"
+    of two rows of five keys under a strip of windows, a "knob" in a ring of twelve hours, or
+    "buttons" in two rows, each with one of `symbols` on it."""
+    c.solid(rect(x - 60, y - 46, 120, 92, 10), plate, 4, 3)
+    if kind == "knob":
+        c.solid(circle(x, y, 40), CREAM, 3, 2.5)
+        for hour in range(12):
+            c.line(polyline(polar(x, y, r, hour * 30) for r in (31, 37)), INK, 3 if hour % 3 == 0 else 1.6)
+        c.solid(circle(x, y, 22), STEEL, 3, 2.5)
+        c.tube(f"M{x} {y - 18}V{y + 18}", plate, 9, 2.5)
+        c.fill(f"M{x - 6} {y - 44}h12l-6 10Z", RED)
+        return
+    if kind == "keypad":
+        c.solid(rect(x - 44, y - 38, 88, 20, 4), dark(EBONY, 0.4), 2, 2, sunken=True)
+        rows = [(y + 2, 5), (y + 28, 5)]
+    else:
+        rows = [(y - 18, (len(symbols) + 1) // 2), (y + 20, len(symbols) // 2)]
+    names = iter(symbols)
+    for row, count in rows:
+        for i in range(count):
+            kx = x + (i - (count - 1) / 2) * (100 / max(count, 4))
+            c.solid(circle(kx, row, 9 if kind == "keypad" else 14), CREAM, 2, 2)
+            if kind == "buttons":
+                c.symbol(next(names), kx, row, 16)
+
+
 def straps(c, x, w, top, bottom):
     for share in (0.2, 0.8):
         c.solid(rect(x + w * (share - 0.035), top, w * 0.07, bottom - top, 2), BRASS, 2, 3)

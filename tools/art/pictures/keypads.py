@@ -52,25 +52,35 @@ def plate(c):
         c.screw(x, y, 11, GOLD, c.random.uniform(0, 180))
 
 
-@part("safe_door", 1000, 590)
-def safe_door(c):
+def door_face(c, rim=dark(FOREST, 0.3), face=FOREST, trim=GOLD, rivets=STEEL, corner=None):
+    """A safe door's face, 1000 by 590, that a keypad's parts stand on: a `face` inside a `rim`
+    studded with `rivets`, a `trim` line round it, two hinges on the left and, at the top corners,
+    scrolls or whatever `corner(c, x, y, flip)` draws there instead."""
     body = rect(10, 10, 980, 570, 30)
     c.cast(body, 9)
-    c.solid(body, dark(FOREST, 0.3), 12)
-    c.solid(rect(40, 38, 920, 514, 18), FOREST, 9)
-    c.glow(380, 190, 330, 145, light(FOREST, 0.4), 0.4)
-    c.line(rect(60, 58, 880, 474, 12), GOLD, 3, 0.85)
+    c.solid(body, rim, 12)
+    c.solid(rect(40, 38, 920, 514, 18), face, 9)
+    c.glow(380, 190, 330, 145, light(face, 0.4), 0.4)
+    c.line(rect(60, 58, 880, 474, 12), trim, 3, 0.85)
     for x, y in corners(c, 25):
-        c.rivet(x + (9 if x < 500 else -9), y + (4 if y < 300 else -4), 6, STEEL)
+        c.rivet(x + (9 if x < 500 else -9), y + (4 if y < 300 else -4), 6, rivets)
     for x in range(140, 900, 103):
         for y in (24, 566):
-            c.rivet(x, y, 5, STEEL)
+            c.rivet(x, y, 5, rivets)
     for x, flip in ((72, False), (928, True)):
+        if corner:
+            corner(c, x, 70, flip)
+            continue
         with c.at(x, 70, flip=flip):
-            c.line("M0 58Q0 0 58 0M14 44C14 10 50 8 46 28C43 40 28 36 32 27", GOLD, 3, 0.85)
+            c.line("M0 58Q0 0 58 0M14 44C14 10 50 8 46 28C43 40 28 36 32 27", trim, 3, 0.85)
     for y in (170, 360):
         c.solid(rect(14, y, 40, 70, 12), BRASS, 7)
         c.line(f"M16 {y + 24}h36M16 {y + 46}h36", INK, 2.5)
+
+
+@part("safe_door", 1000, 590)
+def safe_door(c):
+    door_face(c)
 
 
 @part("drum", 170, 220)

@@ -4,8 +4,9 @@ carry butterflies, and a shelf of numbered books over a hatch in the panelling.
 Draw it with tools/art/draw.py rooms/g_2/ and commit both."""
 
 from kit import *
-from pictures import fittings, furnishings, furniture, ornaments, wings
-from pictures.prop_parts import board
+from pictures import fittings, furnishings, furniture, keypads, ornaments, wings
+from pictures.furniture import safe_lock
+from pictures.prop_parts import board, recess, swung_door
 
 # The cases hang in this order, each told by its colour and by the shape on its crest, and each
 # holds three butterflies of one kind. Read through the lens, the chart's corner shows a ship's
@@ -262,3 +263,58 @@ picture("rooms/g_2/inkwell.svg", 120, 170, bottle=dark(GREEN, 0.35), shape="squa
 
 # The map room's own rug, sea blue with compass stars.
 picture("rooms/g_2/rug.svg", 1000, 200, field="#35607a", border="#7a4a34", medallion="star")(fittings.woven_rug)
+
+
+# The navigator's strongbox behind the hatch: brass-bound mahogany round a door of blued steel with
+# the compass rose on it, and a keypad of two rows of five keys under four windows, as its close-up.
+STRONGBOX, STRONGBOX_INSIDE, BLUED = (400, 280), (100, 45, 200, 190), mix(MIDNIGHT, STEEL, 0.25)
+
+
+def compass_rose(c, x, y, size, colour=BRASS):
+    for turn in range(0, 360, 45):
+        reach = size if turn % 90 == 0 else size * 0.6
+        tip, left, right = polar(x, y, reach, turn - 90), polar(x, y, size * 0.18, turn - 135), polar(x, y, size * 0.18, turn - 45)
+        c.flat(polygon([tip, left, (x, y)]), light(colour, 0.3), 1.5)
+        c.flat(polygon([tip, right, (x, y)]), dark(colour, 0.2), 1.5)
+    c.fill(circle(x, y, size * 0.12), RED)
+
+
+@picture("rooms/g_2/strongbox.svg", *STRONGBOX)
+def strongbox(c):
+    """The box, its corners capped and its top and foot banded in brass, open on a dim steel inside."""
+    body = rect(40, 16, 320, 248, 10)
+    c.cast(body, 10)
+    c.solid(body, dark(MAHOGANY, 0.2), 6)
+    c.grain(50, 26, 300, 228, dark(MAHOGANY, 0.2), opacity=0.3)
+    for y in (30, 250):
+        c.solid(rect(40, y - 7, 320, 14, 3), BRASS, 2, 2.5)
+    for x, y in ((40, 16), (360, 16), (40, 264), (360, 264)):
+        with c.at(x, y, scale=(1 if x < 200 else -1, 1 if y < 140 else -1)):
+            c.solid("M0 0H40L32 8H8V32L0 40Z", BRASS, 2, 2.5)
+            c.rivet(8, 8, 3.5, GOLD)
+    recess(c, *STRONGBOX_INSIDE, STEEL)
+
+
+def strongbox_front(c, box, hinge, colour):
+    x, y, w, h = box
+    c.solid(rect(*box, 6), colour, 6)
+    c.line(rect(x + 12, y + 12, w - 24, h - 24, 4), BRASS, 2.5)
+    safe_lock(c, "keypad", x + 100, y + 64, dark(colour, 0.3))
+    compass_rose(c, x + 58, y + 144, 30)
+    c.tube(f"M{x + 150} {y + 122}V{y + 166}", BRASS, 10, 3)
+    c.rivet(x + 150, y + 120, 8)
+    for hy in (y + 26, y + h - 60):
+        c.solid(rect(x - 6, hy, 14, 34, 4), BRASS, 2, 2.5)
+
+
+picture("rooms/g_2/strongbox_door.svg", *STRONGBOX, box=STRONGBOX_INSIDE, hinge=-1, colour=BLUED)(strongbox_front)
+picture("rooms/g_2/strongbox_door_open.svg", *STRONGBOX, box=STRONGBOX_INSIDE, hinge=-1, colour=BLUED)(swung_door)
+
+
+@picture("rooms/g_2/strongbox_face.svg", 1000, 590)
+def strongbox_face(c):
+    """The strongbox's door up close, blued steel in a brass rim, with a rose at each top corner."""
+    def rose(c, x, y, flip):
+        compass_rose(c, x + 14 if not flip else x - 14, y + 12, 44)
+
+    keypads.door_face(c, rim=BRASS, face=BLUED, trim=light(BRASS, 0.2), rivets=dark(BRASS, 0.3), corner=rose)
