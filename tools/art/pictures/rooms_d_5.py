@@ -5,7 +5,9 @@ Draw it with tools/art/draw.py rooms/d_5/ and commit both."""
 from itertools import accumulate
 
 from kit import *
-from pictures import wings
+from pictures import keypads, wings
+from pictures.furniture import safe_lock
+from pictures.prop_parts import board, flourish, recess, swung_door
 
 # The clock that the mirror shows hangs behind the player: it reads 10:25, seen back to front.
 HOUR, MINUTE = 10, 25
@@ -171,3 +173,46 @@ def watch_rim(c):
     c.solid(rect(50, 80, 740, 290, 96), CREAM, 4, 3, sunken=True)
     ticks = "".join(f"M{x} 92v18M{x} 340v18" for x in range(170, 680, 50))
     c.line(ticks, dark(CREAM, 0.45), 4)
+
+
+# The safe let into the wainscot: a gilt frame round a door veneered like the panels, with the
+# knob in its ring of hours between the two lamps that its close-up lights, and that face up close.
+WALL_SAFE, WALL_SAFE_INSIDE = (400, 280), (105, 45, 190, 190)
+
+
+@picture("rooms/d_5/wall_safe.svg", *WALL_SAFE)
+def wall_safe(c):
+    """The gilt frame in the panelling, a rosette at each corner, round the dim inside."""
+    c.solid(rect(64, 14, 272, 252, 8), dark(wings.PARLOUR_WOOD, 0.25), 5, 3, sunken=True)
+    c.solid(rect(78, 24, 244, 232, 6), GOLD, 6)
+    c.line(rect(88, 34, 224, 212, 4), dark(GOLD, 0.35), 2.5)
+    for x, y in ((84, 30), (316, 30), (84, 250), (316, 250)):
+        c.solid(circle(x, y, 9), light(GOLD, 0.15), 2, 2.5)
+        c.fill(circle(x, y, 3), dark(GOLD, 0.45))
+    recess(c, *WALL_SAFE_INSIDE, dark(wings.PARLOUR_WOOD, 0.2))
+
+
+def wall_safe_front(c, box, hinge, colour):
+    x, y, w, h = box
+    board(c, *box, colour, 3)
+    c.line(rect(x + 12, y + 12, w - 24, h - 24, 4), GOLD, 2.5)
+    safe_lock(c, "knob", x + w / 2, y + 98, dark(colour, 0.25))
+    for lamp in (x + 22, x + w - 22):
+        c.solid(circle(lamp, y + 98, 9), STEEL, 2, 2)
+    flourish(c, x + w / 2, y + 28, 70)
+    flourish(c, x + w / 2, y + h - 28, 70)
+
+
+picture("rooms/d_5/wall_safe_door.svg", *WALL_SAFE, box=WALL_SAFE_INSIDE, hinge=-1, colour=wings.PARLOUR_WOOD)(wall_safe_front)
+picture("rooms/d_5/wall_safe_door_open.svg", *WALL_SAFE, box=WALL_SAFE_INSIDE, hinge=-1, colour=wings.PARLOUR_WOOD)(swung_door)
+
+
+@picture("rooms/d_5/wall_safe_face.svg", 1000, 590)
+def wall_safe_face(c):
+    """The safe's door up close: veneer in a gilt rim, with a rosette at each top corner."""
+    def rosette(c, x, y, flip):
+        for turn in range(0, 360, 45):
+            c.solid(ellipse(*polar(x, y, 16, turn), 9, 9), light(GOLD, 0.1), 0, 2)
+        c.solid(circle(x, y, 10), GOLD, 2, 2.5)
+
+    keypads.door_face(c, rim=dark(GOLD, 0.2), face=wings.PARLOUR_WOOD, trim=GOLD, rivets=light(GOLD, 0.2), corner=rosette)
