@@ -4,7 +4,9 @@ screen before the wall safe, whose keys stand in two rows of five as the panes d
 tools/art/draw.py rooms/e_5/ and commit both."""
 
 from kit import *
-from pictures import wings
+from pictures import keypads, wings
+from pictures.furniture import safe_lock
+from pictures.prop_parts import blossom, recess, swung_door
 
 LEAF = "#5f8f4a"
 
@@ -173,3 +175,44 @@ def folding_screen(c):
 def screen_folded(c):
     c.shadow(380, 500, 70, 10)
     screen_panel(c, 320, 120)
+
+
+# The lady's jewel safe on the wall: plum lacquer under a gilt cresting, lined in rose silk, and on
+# its door the keypad of two rows of five keys that its close-up opens on; and that door up close.
+JEWEL_SAFE, JEWEL_SAFE_INSIDE = (400, 280), (105, 52, 190, 186)
+
+
+@picture("rooms/e_5/jewel_safe.svg", *JEWEL_SAFE)
+def jewel_safe(c):
+    """The plum case with its scalloped gilt cresting and gilt feet, open on rose silk."""
+    body = rect(76, 30, 248, 226, 12)
+    c.cast(body, 10)
+    c.solid("M96 34Q120 2 150 22Q176 -4 200 16Q224 -4 250 22Q280 2 304 34Z", GOLD, 3, 3)
+    for x in (100, 300):
+        c.solid(ellipse(x, 260, 18, 12), GOLD, 2, 2.5)
+    c.solid(body, PLUM, 6)
+    c.line(rect(88, 40, 224, 206, 8), GOLD, 2.5)
+    c.solid(circle(200, 18, 8), ROSE, 2, 2)
+    recess(c, *JEWEL_SAFE_INSIDE, ROSE)
+
+
+def jewel_safe_front(c, box, hinge, colour):
+    x, y, w, h = box
+    c.solid(rect(*box, 8), colour, 6)
+    c.line(rect(x + 10, y + 10, w - 20, h - 20, 6), GOLD, 2.5)
+    safe_lock(c, "keypad", x + w / 2, y + 72, GOLD)
+    blossom(c, x + w / 2, y + 148, 16, ROSE)
+    c.tube(f"M{x + w - 22} {y + 120}v40", GOLD, 8, 2.5)
+
+
+picture("rooms/e_5/jewel_safe_door.svg", *JEWEL_SAFE, box=JEWEL_SAFE_INSIDE, hinge=-1, colour=light(PLUM, 0.1))(jewel_safe_front)
+picture("rooms/e_5/jewel_safe_door_open.svg", *JEWEL_SAFE, box=JEWEL_SAFE_INSIDE, hinge=-1, colour=light(PLUM, 0.1))(swung_door)
+
+
+@picture("rooms/e_5/jewel_safe_face.svg", 1000, 590)
+def jewel_safe_face(c):
+    """The jewel safe's door up close: plum lacquer in a gilt rim, a rose blossom at each top corner."""
+    def rose(c, x, y, flip):
+        blossom(c, x + (8 if not flip else -8), y + 6, 26, ROSE)
+
+    keypads.door_face(c, rim=GOLD, face=light(PLUM, 0.1), trim=ROSE, rivets=light(GOLD, 0.3), corner=rose)
