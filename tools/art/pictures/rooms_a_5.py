@@ -3,7 +3,9 @@ that prints on a paper tape and the safe that its symbols open. Draw it with
 tools/art/draw.py rooms/a_5/ and commit both."""
 
 from kit import *
-from pictures import wings
+from pictures import keypads, wings
+from pictures.furniture import safe_lock
+from pictures.prop_parts import recess, swung_door
 from pictures.puzzle_jigsaw import SCENE
 from pictures.puzzle_torn_picture import cut
 
@@ -201,3 +203,48 @@ def roll(c):
         c.solid(ellipse(-40, 0, 12, 26), light(WHITE, 0.2), 3, 2)
         c.solid(ellipse(-40, 0, 5, 10), OAK, 2, 2)
         c.line("M40 -22Q56 -10 50 26", WHITE, 6)
+
+
+# The strongroom's deposit box, let into a steel panel of the wall: its door carries the safe's two
+# lamps over its two rows of five buttons, as its close-up does, and a brass pull.
+DEPOSIT_BOX, DEPOSIT_INSIDE = (400, 280), (105, 45, 190, 190)
+BUTTONS = ("bell", "bolt", "crown", "diamond", "drop", "heart", "leaf", "moon", "star", "sun")
+
+
+@picture("rooms/a_5/deposit_box.svg", *DEPOSIT_BOX)
+def deposit_box(c):
+    """The box's heavy steel frame, bolted at its corners and along its sides, round its dim inside."""
+    frame = rect(70, 14, 260, 252, 10)
+    c.cast(frame, 10)
+    c.solid(frame, dark(IRON, 0.2), 6)
+    c.line(rect(82, 26, 236, 228, 6), BRASS, 2.5)
+    for y in (36, 140, 244):
+        for x in (84, 316):
+            c.solid(polygon(polar(x, y, 8, turn) for turn in range(0, 360, 60)), STEEL, 2, 2.5)
+    recess(c, *DEPOSIT_INSIDE, STEEL)
+
+
+def deposit_front(c, box, hinge, colour):
+    x, y, w, h = box
+    c.solid(rect(*box, 6), colour, 6)
+    c.line(rect(x + 10, y + 10, w - 20, h - 20, 4), BRASS, 2.5)
+    for lamp in (x + w / 2 - 16, x + w / 2 + 16):
+        c.solid(circle(lamp, y + 30, 8), IRON, 2, 2)
+    safe_lock(c, "buttons", x + w / 2, y + 94, dark(colour, 0.3), BUTTONS)
+    c.tube(f"M{x + w / 2 - 34} {y + 164}h68", BRASS, 10, 3)
+    for end in (x + w / 2 - 34, x + w / 2 + 34):
+        c.rivet(end, y + 164, 7)
+
+
+picture("rooms/a_5/deposit_door.svg", *DEPOSIT_BOX, box=DEPOSIT_INSIDE, hinge=-1, colour=PLATE)(deposit_front)
+picture("rooms/a_5/deposit_door_open.svg", *DEPOSIT_BOX, box=DEPOSIT_INSIDE, hinge=-1, colour=PLATE)(swung_door)
+
+
+@picture("rooms/a_5/deposit_face.svg", 1000, 590)
+def deposit_face(c):
+    """The deposit box's door up close: plain steel in a darker rim, a hex bolt at each top corner."""
+    def bolt(c, x, y, flip):
+        c.solid(polygon(polar(x, y + 4, 18, turn) for turn in range(0, 360, 60)), STEEL, 4, 3)
+        c.fill(circle(x, y + 4, 6), dark(STEEL, 0.4))
+
+    keypads.door_face(c, rim=dark(PLATE, 0.35), face=PLATE, trim=BRASS, rivets=STEEL, corner=bolt)
