@@ -5,7 +5,9 @@ flowers, and a painting of roses that hides the wall safe.
 Draw it with tools/art/draw.py rooms/j_2/ and commit both."""
 
 from kit import *
-from pictures import puzzle_lacing, puzzle_linked_dials, wing_j, wings
+from pictures import keypads, puzzle_lacing, puzzle_linked_dials, wing_j, wings
+from pictures.furniture import safe_lock
+from pictures.prop_parts import recess, swung_door
 
 ROSE_QUILT, LACE = "#e7a6ae", "#f4e6c8"
 # The flowers of the press, each pressed beside the sign of the safe's key that it stands for.
@@ -230,3 +232,52 @@ def painting(c):
     for x, y, s in ((160, 100, 1), (120, 120, 0.8), (200, 118, 0.85), (140, 80, 0.7), (184, 78, 0.7)):
         rose(c, x, y, s)
     c.line(rect(34, 34, 252, 192), INK, 3)
+
+
+# The wall safe behind the painting, painted to go with the room: a cream case with roses at its
+# corners round a dusty blue door that carries the four lamps over the two rows of five keys that
+# its close-up opens on; and that door up close.
+WALL_SAFE, WALL_SAFE_INSIDE, SAFE_BLUE = (400, 280), (105, 45, 190, 190), "#7d97b8"
+SAFE_KEYS = ("sun", "moon", "star", "bell", "heart", "leaf", "crown", "drop", "bolt", "diamond")
+
+
+def painted_rose(c, x, y, size):
+    for turn in (-150, -30):
+        c.solid(ellipse(*polar(x, y, size * 0.9, turn), size * 0.55, size * 0.3), SAGE, 0, 2)
+    c.solid(circle(x, y, size * 0.6), RED, 2, 2)
+    c.line(arc(x, y, size * 0.3, 180, 450), dark(RED, 0.35), 2)
+
+
+@picture("rooms/j_2/wall_safe.svg", *WALL_SAFE)
+def wall_safe(c):
+    """The cream-painted case, a rose at each corner, round the dim inside."""
+    case = rect(70, 14, 260, 252, 12)
+    c.cast(case, 10)
+    c.solid(case, CREAM, 6)
+    c.line(rect(82, 26, 236, 228, 8), ROSE, 2.5)
+    for x, y in ((88, 32), (312, 32), (88, 248), (312, 248)):
+        painted_rose(c, x, y, 11)
+    recess(c, *WALL_SAFE_INSIDE, STEEL)
+
+
+def wall_safe_front(c, box, hinge, colour):
+    x, y, w, h = box
+    c.solid(rect(*box, 6), colour, 6)
+    c.line(rect(x + 10, y + 10, w - 20, h - 20, 4), CREAM, 2.5)
+    for i in range(4):
+        c.solid(circle(x + w / 2 + (i - 1.5) * 24, y + 32, 7), IRON, 2, 2)
+    safe_lock(c, "buttons", x + w / 2, y + 100, dark(colour, 0.3), SAFE_KEYS)
+    painted_rose(c, x + w / 2, y + 164, 11)
+
+
+picture("rooms/j_2/wall_safe_door.svg", *WALL_SAFE, box=WALL_SAFE_INSIDE, hinge=-1, colour=SAFE_BLUE)(wall_safe_front)
+picture("rooms/j_2/wall_safe_door_open.svg", *WALL_SAFE, box=WALL_SAFE_INSIDE, hinge=-1, colour=SAFE_BLUE)(swung_door)
+
+
+@picture("rooms/j_2/wall_safe_face.svg", 1000, 590)
+def wall_safe_face(c):
+    """The wall safe's door up close: dusty blue in a cream rim, a painted rose at each top corner."""
+    def rose(c, x, y, flip):
+        painted_rose(c, x + (10 if not flip else -10), y + 8, 20)
+
+    keypads.door_face(c, rim=CREAM, face=SAFE_BLUE, trim=ROSE, rivets=light(STEEL, 0.2), corner=rose)
