@@ -12,7 +12,7 @@ HALL_CODE = ("bell", "moon", "star")
 @picture("rooms/c_3/backdrop.svg", wings.WIDTH, wings.HEIGHT)
 def hall_backdrop(c):
     wings.entrance_hall(c)
-    # The stair that climbs from the hall to the floor above, behind the mirror and the palm.
+    # The stair that climbs from the hall to the floor above, behind the coat stand and the palm.
     wood = wings.HALL_WOOD
     foot, head = (2380, 930), (3060, 360)
     for k in range(8):
