@@ -86,22 +86,23 @@ def pips(c, count):
         c.fill(circle(50 + (i - (count - 1) / 2) * 22, 25, 7), INK)
 
 
-@picture("rooms/g_3/rod.svg", 420, 420)
-@picture("rooms/g_3/rod_line.svg", 420, 420, line=True)
+@picture("rooms/g_3/rod.svg", 360, 460)
+@picture("rooms/g_3/rod_line.svg", 360, 460, line=True)
 def rod(c, line=False):
-    """A rod laid across the corner, its reel bare or wound with line."""
-    c.tube("M40 390L380 30", WALNUT, 12)
-    c.tube("M40 390L140 284", "#b38b58", 18)
-    c.solid(circle(150, 272, 26), STEEL, 4, 3)
+    """A rod standing in the angler's crock and leaning on the wall, its reel bare or wound with line."""
+    c.tube("M80 440L290 25", WALNUT, 12)
+    c.tube("M80 440L143 316", "#b38b58", 18)
+    c.line("M146 320L170 308", IRON, 6)
+    c.solid(circle(170, 308, 26), STEEL, 4, 3)
     if line:
-        c.solid(circle(150, 272, 18), LINEN, 2, 2.5)
-        c.line("M150 254L380 30V120", LINEN, 3)
-        c.line("M380 120v8q0 14 12 14q10 0 10-12", IRON, 4)
+        c.solid(circle(170, 308, 18), LINEN, 2, 2.5)
+        c.line("M170 290L290 25V115", LINEN, 3)
+        c.line("M290 115v8q0 14 12 14q10 0 10-12", IRON, 4)
     else:
-        c.solid(circle(150, 272, 10), dark(STEEL, 0.3), 2, 2.5, sunken=True)
+        c.solid(circle(170, 308, 10), dark(STEEL, 0.3), 2, 2.5, sunken=True)
     for t in (0.45, 0.65, 0.85):
-        x, y = 40 + 340 * t, 390 - 360 * t
-        c.line(f"M{x} {y}l10 10", IRON, 4)
+        x, y = 80 + 210 * t, 440 - 415 * t
+        c.line(f"M{x} {y}l10 5", IRON, 4)
 
 
 @picture("rooms/g_3/jewel_case.svg", 240, 170)
