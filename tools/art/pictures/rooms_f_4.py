@@ -35,9 +35,9 @@ def backdrop(c):
     c.line(arch(cx - 120, 430, 240, 170, 80), BRASS, 4, 0.8)
     c.tube(f"M{cx + 100} 500h40", BRASS, 12)
     c.glow(cx, 560, 150, 40, ORANGE, 0.35)
-    # A baker's peel and flour dust.
-    c.tube(f"M{cx + 360} 160L{cx + 360} 700", OAK, 16)
-    c.solid(f"M{cx + 310} 700h100l-10 160h-80z", PINE, 5, 3)
+    # A baker's peel stood on its blade against the wall, and flour dust.
+    c.tube(f"M{cx + 360} 230L{cx + 360} 765", OAK, 16)
+    c.solid(f"M{cx + 310} 765h100l-10 155h-80z", PINE, 5, 3)
     c.fill(ellipse(cx + 160, 930, 220, 30), WHITE, 0.25)
     wings.lighting(c, corners=0.32)
 
