@@ -85,14 +85,13 @@ def chart_roll(c):
         c.gear(x, 33, 20, 8, COPPER, spokes=0)
 
 
-@picture("rooms/h_5/lock.svg", 140, 130, open_=False)
-@picture("rooms/h_5/lock_open.svg", 140, 130, open_=True)
-def cupboard_lock(c, open_):
-    """The cupboard's safe door as the room shows it: three lamps over two rows of five keys."""
+@picture("rooms/h_5/lock.svg", 140, 130)
+def cupboard_lock(c):
+    """The lock on the cupboard's door: three lamps over two rows of five keys."""
     c.symbol("star", 70, 30, 50, GOLD, 3)
     c.solid(rect(10, 60, 120, 64, 10), BRASS, outline=3)
     for lamp in range(3):
-        c.flat(circle(52 + lamp * 18, 72, 5), "#b6f07a" if open_ else IRON, 2)
+        c.flat(circle(52 + lamp * 18, 72, 5), IRON, 2)
     for row in range(2):
         for column in range(5):
             c.flat(rect(20 + column * 21, 84 + row * 18, 16, 14, 3), CREAM, 2)
