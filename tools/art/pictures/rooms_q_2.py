@@ -59,7 +59,7 @@ def cupboard(c, opened, solved=False):
     for i, step in enumerate(steps):
         x = 110 + i * 40
         c.line(f"M{x} 96V224", STEEL, 4)
-        c.solid(ellipse(x, 210 - step * 36, 16, 11), RED if i % 2 else OCHRE, 2, 2.5)
+        c.solid(ellipse(x, 210 - step * 36, 16, 11), RED, 2, 2.5)
     # The lower shelf's compartment, whose flap drops once the beads are set.
     if solved:
         c.solid(rect(90, 290, 160, 70, 4), "#1c1410", 3, 2, sunken=True)
