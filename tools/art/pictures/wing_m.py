@@ -90,12 +90,16 @@ def tartan(c, shape_box, base=TARTAN_RED):
     """A tartan sett across a box (x, y, w, h): broad bands both ways, and fine lines between."""
     x, y, w, h = shape_box
     c.fill(rect(x, y, w, h), base)
-    for u in range(x, x + w, 90):
-        c.fill(rect(u + 20, y, 34, h), TARTAN_GREEN, 0.55)
-        c.fill(rect(u + 70, y, 6, h), YELLOW, 0.6)
-    for v in range(y, y + h, 90):
-        c.fill(rect(x, v + 20, w, 34), TARTAN_NAVY, 0.45)
-        c.fill(rect(x, v + 70, w, 6), YELLOW, 0.6)
+    right, bottom = x + w, y + h
+    # A band that starts near the far edge is cut there, never drawn past the cloth.
+    for u in range(x, right, 90):
+        for at, width, colour, opacity in ((u + 20, 34, TARTAN_GREEN, 0.55), (u + 70, 6, YELLOW, 0.6)):
+            if at < right:
+                c.fill(rect(at, y, min(width, right - at), h), colour, opacity)
+    for v in range(y, bottom, 90):
+        for at, width, colour, opacity in ((v + 20, 34, TARTAN_NAVY, 0.45), (v + 70, 6, YELLOW, 0.6)):
+            if at < bottom:
+                c.fill(rect(x, at, w, min(width, bottom - at)), colour, opacity)
 
 
 @doors.frame("lodge")
