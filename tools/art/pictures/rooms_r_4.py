@@ -72,7 +72,7 @@ def boat(c, x, floor):
 
 @picture("rooms/r_4/soot.svg", 520, 360)
 def soot(c):
-    c.fill("M30 60Q120 0 260 20Q420 0 500 80Q530 200 480 320Q300 370 120 340Q10 300 20 180Z", SOOT)
+    c.fill("M30 60Q120 0 260 20Q420 0 500 80Q536 200 505 326Q300 370 120 340Q10 300 20 180Z", SOOT)
     for k in range(9):
         c.fill(circle(60 + k * 50, 40 + (k * 37) % 280, 30 + (k * 13) % 25), "#3b3532", 0.5)
     # A smudge where a hand once wiped it, showing a glint of brass beneath: it will come off.
