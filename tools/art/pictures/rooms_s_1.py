@@ -195,6 +195,9 @@ def paint_box(c, open_):
         c.solid("M30 84L46 8H294L310 84Z", light(TIN_BOX, 0.15), 5)
         c.line("M62 24H278", dark(TIN_BOX, 0.2), 4, 0.6)
     c.solid(rect(20, 80 if open_ else 40, 300, 190 if open_ else 190, 10), TIN_BOX, 8)
+    if open_:
+        # Open, the box shows its dark well above the tubes, where the key lies.
+        c.solid(rect(38, 94, 264, 46, 6), "#2a3136", 3, 2, sunken=True)
     for x, colour in ((70, RED), (130, BLUE), (190, YELLOW), (250, "#5c8a4a")):
         c.solid(rect(x - 22, 150, 44, 70, 6), colour, 4)
     if not open_:
