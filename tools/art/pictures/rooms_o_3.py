@@ -99,6 +99,15 @@ def curtain(c):
     c.line("M90 40Q80 300 100 540M170 36Q160 300 170 546M290 36Q300 300 290 546M370 40Q380 300 360 540", "#5e2a34", 5)
 
 
+@picture("rooms/o_3/curtain_drawn.svg", 460, 560)
+def curtain_drawn(c):
+    """The curtain drawn aside: gathered at the end of a short rod, narrow enough to hang clear
+    of the door and of the clock."""
+    c.tube("M10 20H150", wing_o.BEAM, 12, 3)
+    c.solid("M24 26Q80 36 136 26L150 540Q80 552 14 540Z", "#7a3b46", 8)
+    c.line("M50 36Q40 300 36 544M80 36Q84 300 80 548M110 36Q120 300 124 544", "#5e2a34", 5)
+
+
 def quoits(c, done):
     c.shadow(160, 140, 150, 10)
     c.solid(rect(30, 100, 90, 30, 6), OAK_CASE, 5, 3)
