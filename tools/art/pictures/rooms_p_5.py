@@ -143,9 +143,9 @@ def cup(c, x, base, size, sign):
         c.symbol(sign, 0, -152, 64, dark(GOLD, 0.5))
 
 
-def trophies(c, scale, open):
+def trophies(c, scale, open, safe_open=False):
     """The trophy cabinet: three cups behind glass over a little safe; locked, the glass is
-    frosted."""
+    frosted. Opened, the safe's door stands back on its left hinge."""
     with c.at(0, 0, scale=scale):
         c.shadow(230, 608, 210, 12)
         c.solid(rect(20, 20, 420, 580, 8), PANEL, 7)
@@ -158,6 +158,10 @@ def trophies(c, scale, open):
             c.solid(rect(360, 200, 30, 46, 6), BRASS, 3, 2.5)
             c.symbol("keyhole", 375, 222, 20, INK)
         c.solid(rect(120, 420, 220, 150, 8), IRON, 5)
+        if safe_open:
+            c.solid(rect(136, 434, 188, 122, 6), "#1b1310", 3, 3, sunken=True)
+            c.solid("M120 420L92 404V586L120 570Z", dark(IRON, 0.15), 4, 2.5)
+            return
         c.solid(rect(150, 440, 160, 60, 6), BRASS, 3, 2.5)
         for i, size in enumerate(SAFE):
             with c.at(180 + i * 50, 470, scale=0.3 * SIZES[size] / 0.72):
@@ -166,8 +170,9 @@ def trophies(c, scale, open):
 
 @picture("rooms/p_5/trophies.svg", 460, 620, scale=1, open=False)
 @picture("rooms/p_5/trophies_open.svg", 460, 620, scale=1, open=True)
-def trophy_picture(c, scale, open):
-    trophies(c, scale, open)
+@picture("rooms/p_5/trophies_done.svg", 460, 620, scale=1, open=True, safe_open=True)
+def trophy_picture(c, scale, open, safe_open=False):
+    trophies(c, scale, open, safe_open)
 
 
 @picture("rooms/p_5/shapes.svg", 700, 130)
