@@ -3,7 +3,7 @@ buttons to light them two at a time, and a card that gives the two arrows of eac
 
 from kit import *
 
-WINDOWS = (-3.5, -1.2, 1.1)  # their x, in world units, at y 1.5
+WINDOWS = (-3.95, -1.65, 0.65)  # their x, in world units, at y 1.5: centred in the dark panel
 SIDES = {"left": (-0.6, 0, 180), "right": (0.6, 0, 0), "up": (0, 0.6, -90), "down": (0, -0.6, 90)}
 
 
