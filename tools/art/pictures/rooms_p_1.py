@@ -204,15 +204,16 @@ def frames_picture(c, scale):
     frames(c, scale)
 
 
-def rules(c, scale):
-    """The house rules, framed: each of the four balls and the way its arrow points."""
+def rules(c, scale, balls=True):
+    """The house rules, framed: each of the four balls and the way its arrow points. Without the
+    balls, the frame as it shows behind the frosted pane, where no line can be made out."""
     with c.at(0, 0, scale=scale):
         c.cast(rect(14, 14, 252, 332, 8), 8)
         c.solid(rect(14, 14, 252, 332, 8), dark(PANEL, 0.1), 6)
         c.solid(rect(30, 30, 220, 300, 4), PARCHMENT, 4, 3)
         c.text("RULES", 140, 62, 26, dark(BAIZE, 0.2), 4)
         c.line("M56 84H224", dark(PARCHMENT, 0.4), 2)
-        for i, (n, (colour, way)) in enumerate(BALLS.items()):
+        for i, (n, (colour, way)) in enumerate(BALLS.items() if balls else ()):
             y = 122 + i * 56
             ball(c, 90, y, 22, n, colour)
             c.symbol("arrow", 182, y, 56, dark(BAIZE, 0.1), 2, TURNS[way])
@@ -221,7 +222,7 @@ def rules(c, scale):
 @picture("rooms/p_1/rules_case.svg", 280, 360)
 def rules_case(c):
     """The house rules' frame shut behind a pane of frosted glass, whose latch is a game of pairs."""
-    rules(c, 1)
+    rules(c, 1, balls=False)
     c.fill(rect(30, 30, 220, 300, 4), "#e9f2f2", 0.92)
     c.line("M50 90L120 50M50 170L180 60M120 300L230 210", WHITE, 4, 0.7)
     for i in range(8):
