@@ -210,8 +210,13 @@ def slab(c, open_):
         c.solid(rect(10, 10, 260, 46, 4), dark(wing_l.SANDSTONE, 0.1), 5)
     else:
         c.solid(rect(10, 10, 260, 340, 4), light(wing_l.SANDSTONE, 0.04), 6)
-        for k, sign in enumerate(("sun", "moon", "star")):
-            c.symbol(sign, 140, 90 + 90 * k, 50, dark(wing_l.SANDSTONE, 0.3))
+        # Carved as a false door is: jambs stepping in to a narrow doorway under its drum, and no
+        # sign of the ones the counting frame asks about.
+        for k in range(3):
+            inset = 34 + 26 * k
+            c.line(rect(inset, inset + 10, 280 - 2 * inset, 330 - inset - 10 - inset // 2, 3),
+                   dark(wing_l.SANDSTONE, 0.25 + 0.05 * k), 4)
+        c.solid(rect(104, 120, 72, 18, 8), dark(wing_l.SANDSTONE, 0.2), 3, 2)
 
 
 picture("rooms/l_1/slab.svg", 280, 360, open_=False)(slab)
