@@ -19,7 +19,7 @@ CODE = "".join(str(PLACES[a] + PLACES[b]) for a, b in SAFE_CARD)
 def backdrop(c):
     wings.parlour_skin(c)
     # A wide arch over a low dais, where the xylophone stands, with a column either side.
-    left, right = wings.px(-3.2, 0)[0], wings.px(3.2, 0)[0]
+    left, right = wings.px(-2.2, 0)[0], wings.px(2.2, 0)[0]
     middle, top = (left + right) / 2, 200
     c.fill(f"M{left} 880V{top + 260}A{(right - left) / 2} 260 0 0 1 {right} {top + 260}V880Z", wings.GLOOM, 0.4)
     c.fill(f"M{left} 880V{top + 260}A{(right - left) / 2} 260 0 0 1 {right} {top + 260}V880Z",
