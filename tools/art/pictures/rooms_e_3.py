@@ -32,7 +32,7 @@ def backdrop(c):
     c.fill(wings.stamp(wings.DAMASK, ((x, y) for x in range(int(left) + 70, int(right), 110) for y in (300, 450, 600))),
            light(wings.PLUM_WALL, 0.15), 0.25)
     c.line(niche, wings.GILT, 9, 0.9)
-    for x in (wings.px(6.4, 0)[0], wings.px(9.4, 0)[0]):
+    for x in (wings.px(6.6, 0)[0], wings.px(9.6, 0)[0]):
         c.fill(rect(x - 118, 190, 236, 470, 10), wings.GLOOM, 0.3)
         c.solid(rect(x - 110, 196, 220, 456, 8), light(wings.ROSE_PAPER, 0.1), 6, 3)
         c.line("".join(f"M{x - 96} {y}H{x + 96}" for y in range(226, 640, 26)), dark(wings.ROSE_PAPER, 0.25), 4)
