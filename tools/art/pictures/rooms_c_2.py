@@ -28,7 +28,7 @@ def backdrop(c):
     c.solid(rect(x0 - 40, 640, x1 - x0 + 80, 26, 4), light(WOOD, 0.1), 5, 3)
     # The rope from the lantern's pulley down to its cleat by the door.
     pulley = wings.px(-0.1, 5)
-    cleat = wings.px(2.1, 0.5)
+    cleat = wings.px(1.3, 0.5)
     c.line(f"M{pulley[0]} {pulley[1] + 60}L{cleat[0]} 240L{cleat[0]} {cleat[1]}", dark(LINEN, 0.35), 7)
     c.line(f"M{pulley[0]} {pulley[1] + 60}L{cleat[0]} 240L{cleat[0]} {cleat[1]}", LINEN, 3)
     c.solid(circle(pulley[0], pulley[1] + 60, 26), BRASS, 4, 3)
