@@ -429,7 +429,7 @@ class Canvas:
         self.flat(circle(x, y, radius), colour, min(2.5, radius * 0.4), ink)
         self.fill(circle(x - radius * 0.3, y - radius * 0.3, radius * 0.3), light(colour, 0.7))
 
-    def keys_front(self, board, plate, corners=(24, 30, 22), grain=None, fasten=None, shine=True):
+    def keys_front(self, board, plate, *, fasten, corners=(24, 30, 22), grain=None, shine=True):
         """A lock's front as its close-up shows it behind the keys, 1000 by 590: a board, perhaps of
         wood whose grain runs `grain` (False along, True up), with a plate sunk in it, fastened at
         its corners by `fasten(x, y)` and bare of any mark."""
